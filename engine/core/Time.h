@@ -1,0 +1,16 @@
+#pragma once
+// Game time, advanced by the frame loop. Scaled time stops while the app is paused.
+namespace engine {
+
+struct Time
+{
+    float deltaTime = 0.0f;          // scaled seconds of the current frame
+    float unscaledDeltaTime = 0.0f;  // seconds of the current frame before scaling
+    double time = 0.0;               // scaled seconds since start
+    double unscaledTime = 0.0;       // unscaled seconds since start
+    float timeScale = 1.0f;
+    float fixedDeltaTime = 0.02f;
+    long long frameCount = 0;
+};
+
+} // namespace engine

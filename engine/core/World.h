@@ -1,0 +1,184 @@
+#pragma once
+// A world owns everything of one run of the game: the scene graph, time, the device clock, the
+// random source, the key/value store, resources, timers, routines, and every singleton of the game
+// (services keyed by type, made on first use, destroyed in reverse order of creation).
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+#include <cassert>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class Resources;
+class KeyValueStore;
+class Timers;
+class Routines;
+
+// An engine subsystem that takes part in the frame (physics, tweens, gestures, UI events, ...).
+class System
+{
+public:
+    virtual ~System() = default;
+    virtual void BeginFrame() {}     // before Start and FixedUpdate: input, gestures
+    virtual void FixedStep() {}      // after each FixedUpdate pass: physics, triggers
+    virtual void Update() {}         // after component Update: tweens, spline followers
+    virtual void LateUpdate() {}     // after component LateUpdate
+    virtual void EndFrame() {}       // after destruction: rendering hand-off, commits
+};
+
+class World
+{
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+    void MakeCurrent();
+
+    // Makes a world current for a scope and restores the previous one after.
+    class Scope
+    {
+    public:
+        explicit Scope(World& w);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        World* m_previous;
+    };
+
+    template <typename T> T& Get()
+    {
+        auto it = m_index.find(typeid(T));
+        if (it != m_index.end())
+        {
+            return *static_cast<T*>(m_services[it->second]->Pointer());
+        }
+        auto holder = std::make_unique<Holder<T>>();
+        m_constructing.push_back(typeid(T));
+        holder->value = std::make_unique<T>();
+        m_constructing.pop_back();
+        T* raw = holder->value.get();
+        m_index.emplace(typeid(T), m_services.size());
+        m_services.push_back(std::move(holder));
+        if constexpr (std::is_base_of_v<System, T>)
+        {
+            AddSystem(raw);
+        }
+        return *raw;
+    }
+    template <typename T> T* Find() const
+    {
+        auto it = m_index.find(typeid(T));
+        return it == m_index.end() ? nullptr : static_cast<T*>(m_services[it->second]->Pointer());
+    }
+    template <typename T> bool Has() const { return Find<T>() != nullptr; }
+    // Drops a service (a log-off clears models this way).
+    template <typename T> void Remove()
+    {
+        auto it = m_index.find(typeid(T));
+        if (it == m_index.end())
+        {
+            return;
+        }
+        size_t slot = it->second;
+        m_index.erase(it);
+        if constexpr (std::is_base_of_v<System, T>)
+        {
+            RemoveSystem(static_cast<System*>(static_cast<T*>(m_services[slot]->Pointer())));
+        }
+        m_services[slot].reset();
+    }
+
+    Scene& GetScene() { return *m_scene; }
+    Time& GetTime() { return m_time; }
+    Clock& GetClock() { return m_clock; }
+    Random& GetRandom() { return m_random; }
+    Resources& GetResources() { return *m_resources; }
+    Timers& GetTimers() { return *m_timers; }
+    Routines& GetRoutines() { return *m_routines; }
+    KeyValueStore& Store();
+    void SetStore(std::unique_ptr<KeyValueStore> store);
+
+    void AddSystem(System* system);
+    void RemoveSystem(System* system);
+
+    // One frame of dt seconds (unscaled).
+    void Step(float dt);
+    // Steps whole frames of `frame` seconds until `seconds` have passed (a shorter last frame).
+    void Advance(double seconds, float frame = 1.0f / 60.0f);
+
+    // The app goes to the background (true) or comes back (false). While paused no frame runs.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return m_paused; }
+    // The app quits: quit callbacks run and the store is flushed. Frames stop.
+    void Quit();
+    bool HasQuit() const { return m_quit; }
+    // Set by the game to ask the host to end the run.
+    void RequestQuit() { m_quitRequested = true; }
+    bool IsQuitRequested() const { return m_quitRequested; }
+
+    // Scene loading by name: "Scenes/<name>" is instantiated at the end of the current frame,
+    // after every root not kept across loads is destroyed.
+    void LoadScene(const std::string& name);
+    bool IsSceneLoadPending() const { return !m_pendingScene.empty(); }
+    void LoadScenePending();
+    std::function<void(const std::string&)> onSceneLoaded;
+
+    // Screen size in pixels (the desktop backend sets it; headless keeps the reference size).
+    int ScreenWidth() const { return m_screenWidth; }
+    int ScreenHeight() const { return m_screenHeight; }
+    void SetScreenSize(int w, int h)
+    {
+        m_screenWidth = w;
+        m_screenHeight = h;
+    }
+    std::string DeviceUniqueIdentifier();
+
+private:
+    struct HolderBase
+    {
+        virtual ~HolderBase() = default;
+        virtual void* Pointer() = 0;
+    };
+    template <typename T> struct Holder : HolderBase
+    {
+        std::unique_ptr<T> value;
+        void* Pointer() override { return value.get(); }
+    };
+
+    std::unique_ptr<Scene> m_scene;
+    std::unique_ptr<Resources> m_resources;
+    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<Routines> m_routines;
+    std::unique_ptr<KeyValueStore> m_store;
+    std::vector<std::unique_ptr<HolderBase>> m_services;
+    std::unordered_map<std::type_index, size_t> m_index;
+    std::vector<std::type_index> m_constructing;
+    std::vector<System*> m_systems;
+    Time m_time;
+    Clock m_clock;
+    Random m_random;
+    double m_fixedAccumulator = 0.0;
+    bool m_paused = false;
+    bool m_quit = false;
+    bool m_quitRequested = false;
+    std::string m_pendingScene;
+    int m_screenWidth = 720;
+    int m_screenHeight = 1280;
+    World* m_previousCurrent = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,265 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+namespace {
+
+// No exception crosses a frame: a failing callback is logged and the frame goes on.
+template <typename Fn> void Guarded(Component& c, const char* phase, Fn&& fn)
+{
+    try
+    {
+        fn();
+    }
+    catch (const std::exception& e)
+    {
+        Log::Errorf("ENGINE: {} of {} on '{}' threw: {}", phase, c.TypeName(), c.Name(), e.what());
+    }
+}
+
+} // namespace
+
+Scene::~Scene() { Clear(); }
+
+GameObject* Scene::FindRoot(std::string_view name) const
+{
+    for (const auto& r : m_roots)
+    {
+        if (r->Name() == name && !r->IsDestroyPending())
+        {
+            return r.get();
+        }
+    }
+    return nullptr;
+}
+
+size_t Scene::ObjectCount() const
+{
+    size_t n = 0;
+    ForEachObject([&n](GameObject&) { ++n; });
+    return n;
+}
+
+std::vector<Ref<Component>> Scene::ActiveComponents(bool updatingOnly) const
+{
+    std::vector<Ref<Component>> out;
+    auto visit = [&](auto& self, GameObject* o) -> void {
+        if (!o->ActiveSelf() || o->m_building)
+        {
+            return;
+        }
+        for (const auto& c : o->Components())
+        {
+            if (c->Enabled() && !c->m_destroyPending && (!updatingOnly || c->WantsUpdate()))
+            {
+                out.emplace_back(c.get());
+            }
+        }
+        for (size_t i = 0; i < o->ChildCount(); ++i)
+        {
+            self(self, o->Child(i));
+        }
+    };
+    for (const auto& root : m_roots)
+    {
+        visit(visit, root.get());
+    }
+    return out;
+}
+
+void Scene::RunStart()
+{
+    for (auto& ref : ActiveComponents(false))
+    {
+        Component* c = ref.Get();
+        if (c && !c->m_started && c->IsActiveAndEnabled())
+        {
+            c->m_started = true;
+            Guarded(*c, "Start", [c] { c->Start(); });
+        }
+    }
+}
+
+void Scene::RunFixedUpdate()
+{
+    for (auto& ref : ActiveComponents(true))
+    {
+        Component* c = ref.Get();
+        if (c && c->m_started && c->IsActiveAndEnabled())
+        {
+            Guarded(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        }
+    }
+}
+
+void Scene::RunUpdate()
+{
+    for (auto& ref : ActiveComponents(false))
+    {
+        Component* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled())
+        {
+            continue;
+        }
+        if (!c->m_started)
+        {
+            c->m_started = true;
+            Guarded(*c, "Start", [c] { c->Start(); });
+        }
+        if (c->WantsUpdate() && c->IsActiveAndEnabled())
+        {
+            Guarded(*c, "Update", [c] { c->Update(); });
+        }
+    }
+}
+
+void Scene::RunLateUpdate()
+{
+    for (auto& ref : ActiveComponents(true))
+    {
+        Component* c = ref.Get();
+        if (c && c->m_started && c->IsActiveAndEnabled())
+        {
+            Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        }
+    }
+}
+
+void Scene::BroadcastPause(bool paused)
+{
+    for (auto& ref : ActiveComponents(false))
+    {
+        if (Component* c = ref.Get())
+        {
+            Guarded(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        }
+    }
+}
+
+void Scene::BroadcastQuit()
+{
+    for (auto& ref : ActiveComponents(false))
+    {
+        if (Component* c = ref.Get())
+        {
+            Guarded(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+        }
+    }
+}
+
+void Scene::FlushDestroyed()
+{
+    // Destroy callbacks may queue further destruction; loop until the queues are empty.
+    while (!m_pendingComponents.empty() || !m_pendingObjects.empty())
+    {
+        auto components = std::move(m_pendingComponents);
+        m_pendingComponents.clear();
+        for (auto& ref : components)
+        {
+            Component* c = ref.Get();
+            if (!c)
+            {
+                continue;
+            }
+            GameObject& owner = c->GetGameObject();
+            if (c->m_enabledCalled)
+            {
+                c->m_enabledCalled = false;
+                Guarded(*c, "OnDisable", [c] { c->OnDisable(); });
+            }
+            if (c->m_awoken)
+            {
+                Guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+            }
+            auto& list = owner.m_components;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+        auto objects = std::move(m_pendingObjects);
+        m_pendingObjects.clear();
+        for (auto& ref : objects)
+        {
+            GameObject* o = ref.Get();
+            if (!o)
+            {
+                continue;
+            }
+            o->CallDestroyCallbacks();
+            auto owned = o->Detach();
+            owned.reset();
+        }
+    }
+}
+
+void Scene::UnloadForSceneChange()
+{
+    std::vector<Ref<GameObject>> doomed;
+    for (const auto& root : m_roots)
+    {
+        if (!root->DontDestroyOnLoad())
+        {
+            doomed.emplace_back(root.get());
+        }
+    }
+    for (auto& ref : doomed)
+    {
+        if (GameObject* o = ref.Get())
+        {
+            GameObject::DestroyImmediate(o);
+        }
+    }
+}
+
+void Scene::Clear()
+{
+    while (!m_roots.empty())
+    {
+        GameObject::DestroyImmediate(m_roots.back().get());
+    }
+    m_pendingObjects.clear();
+    m_pendingComponents.clear();
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> object, int index)
+{
+    if (index < 0 || index > static_cast<int>(m_roots.size()))
+    {
+        m_roots.push_back(std::move(object));
+    }
+    else
+    {
+        m_roots.insert(m_roots.begin() + index, std::move(object));
+    }
+}
+
+std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object)
+{
+    for (auto it = m_roots.begin(); it != m_roots.end(); ++it)
+    {
+        if (it->get() == object)
+        {
+            auto owned = std::move(*it);
+            m_roots.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+int Scene::RootIndex(const GameObject* object) const
+{
+    for (size_t i = 0; i < m_roots.size(); ++i)
+    {
+        if (m_roots[i].get() == object)
+        {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace engine

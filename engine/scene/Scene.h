@@ -1,0 +1,78 @@
+#pragma once
+// The scene graph of a world: root objects in order, the frame phases over their components, and
+// the deferred destruction queue.
+#include "engine/core/Delegate.h"
+#include "engine/scene/GameObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+class Scene
+{
+public:
+    explicit Scene(World& world) : m_world(world) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+
+    size_t RootCount() const { return m_roots.size(); }
+    GameObject* Root(size_t i) const { return i < m_roots.size() ? m_roots[i].get() : nullptr; }
+    GameObject* FindRoot(std::string_view name) const;
+
+    // Frame phases, in the order the world calls them.
+    void RunStart();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    // Destroys every root not marked to survive a scene load (at once).
+    void UnloadForSceneChange();
+    // Destroys everything at once (world tear-down).
+    void Clear();
+
+    template <typename Fn> void ForEachObject(Fn&& fn) const
+    {
+        for (const auto& root : m_roots)
+        {
+            Walk(root.get(), fn);
+        }
+    }
+    size_t ObjectCount() const;
+
+private:
+    friend class GameObject;
+
+    template <typename Fn> static void Walk(GameObject* o, Fn& fn)
+    {
+        fn(*o);
+        for (size_t i = 0; i < o->ChildCount(); ++i)
+        {
+            Walk(o->Child(i), fn);
+        }
+    }
+    std::vector<Ref<Component>> ActiveComponents(bool updatingOnly) const;
+    void AddRoot(std::unique_ptr<GameObject> object, int index = -1);
+    std::unique_ptr<GameObject> TakeRoot(GameObject* object);
+    int RootIndex(const GameObject* object) const;
+    void QueueDestroy(GameObject* object) { m_pendingObjects.emplace_back(object); }
+    void QueueDestroy(Component* component) { m_pendingComponents.emplace_back(component); }
+
+    World& m_world;
+    std::string m_name;
+    std::vector<std::unique_ptr<GameObject>> m_roots;
+    std::vector<Ref<GameObject>> m_pendingObjects;
+    std::vector<Ref<Component>> m_pendingComponents;
+};
+
+} // namespace engine

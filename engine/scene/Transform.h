@@ -1,0 +1,57 @@
+#pragma once
+// Local position, rotation and scale of a game object; world values are computed through the parents.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+class Transform
+{
+public:
+    explicit Transform(GameObject& owner) : m_owner(owner) {}
+
+    GameObject& Owner() const { return m_owner; }
+
+    const glm::vec3& LocalPosition() const { return m_localPosition; }
+    const glm::quat& LocalRotation() const { return m_localRotation; }
+    const glm::vec3& LocalScale() const { return m_localScale; }
+    void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+    void SetLocalRotation(const glm::quat& r) { m_localRotation = r; }
+    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+    // Euler angles in degrees, applied Z, then X, then Y (as the usual game engines do).
+    glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorld() const;
+    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& world);
+    glm::vec3 LossyScale() const;
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    void LookAt(const glm::vec3& worldTarget, const glm::vec3& up = {0, 1, 0});
+
+    static glm::quat FromEuler(const glm::vec3& degrees);
+    static glm::vec3 ToEuler(const glm::quat& q);
+
+private:
+    GameObject& m_owner;
+    glm::vec3 m_localPosition{0.0f};
+    glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_localScale{1.0f};
+};
+
+} // namespace engine

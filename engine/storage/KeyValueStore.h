@@ -1,0 +1,40 @@
+#pragma once
+// The persistent key/value preference store: ints, floats and strings by key, each read with a
+// default. A value of another type than asked reads as the default.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class KeyValueStore
+{
+public:
+    enum class Type
+    {
+        Int = 1,
+        Float = 2,
+        String = 3
+    };
+
+    virtual ~KeyValueStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+
+    virtual std::vector<std::string> Keys() const = 0;
+
+    // Makes every write so far durable.
+    virtual void Flush() = 0;
+    // Called by the frame loop at the end of every frame: the frame's writes become one commit.
+    virtual void EndFrame() { Flush(); }
+};
+
+} // namespace engine
