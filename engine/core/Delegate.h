@@ -79,6 +79,18 @@ public:
         return *this;
     }
 
+    // The same identity and owner around another call signature (events erase their class this way).
+    template <typename... B, typename F> Listener<B...> Adapt(F&& call) const
+    {
+        Listener<B...> l;
+        l.m_call = std::forward<F>(call);
+        l.m_id = m_id;
+        l.m_owner = m_owner;
+        l.m_hasOwner = m_hasOwner;
+        return l;
+    }
+    const std::function<void(Args...)>& Call() const { return m_call; }
+
     bool IsDead() const
     {
         if (!m_hasOwner)
@@ -101,6 +113,7 @@ public:
     }
 
 private:
+    template <typename...> friend class Listener;
     std::function<void(Args...)> m_call;
     ListenerIdentity m_id;
     std::weak_ptr<Object*> m_owner;
