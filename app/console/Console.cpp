@@ -1,1 +1,321 @@
-// placeholder replaced below
+#include "app/console/Console.h"
+
+#include "engine/core/Clock.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace lapmerge {
+namespace {
+
+// Command and state-field tables, filled by static registration; no game state.
+std::map<std::string, Console::Handler>& Handlers()
+{
+    static std::map<std::string, Console::Handler> map;
+    return map;
+}
+std::vector<std::pair<std::string, Console::StateField>>& StateFields()
+{
+    static std::vector<std::pair<std::string, Console::StateField>> fields;
+    return fields;
+}
+
+bool ParseSeconds(const std::string& text, double& out)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    out = std::strtod(begin, &end);
+    return end != begin && *end == '\0' && std::isfinite(out);
+}
+
+std::string Advance(GameRun& run, const std::vector<std::string>& args, nlohmann::json& out)
+{
+    double seconds = 0;
+    if (args.size() != 1 || !ParseSeconds(args[0], seconds) || seconds < 0)
+    {
+        return "usage: advance SECONDS (a number of seconds, 0 or more)";
+    }
+    if (run.HasQuit())
+    {
+        return "the game has quit; use restart";
+    }
+    run.Advance(seconds);
+    out["time"] = run.World().GetTime().time;
+    out["frames"] = run.World().GetTime().frameCount;
+    return {};
+}
+
+std::string ClockCmd(GameRun& run, const std::vector<std::string>& args, nlohmann::json& out)
+{
+    auto& clock = run.World().GetClock();
+    if (args.size() == 1 && !args[0].empty() && (args[0][0] == '+' || args[0][0] == '-'))
+    {
+        double seconds = 0;
+        if (!ParseSeconds(args[0].substr(1), seconds))
+        {
+            return "usage: clock +SECONDS";
+        }
+        clock.Advance(args[0][0] == '-' ? -seconds : seconds);
+    }
+    else if (args.size() == 2 && args[0] == "set")
+    {
+        auto ticks = engine::Clock::Parse(args[1]);
+        if (!ticks)
+        {
+            return "clock set: not a time \"" + args[1] + "\" (expected \"YYYY-MM-DD HH:MM:SS\")";
+        }
+        bool follows = clock.FollowsGameTime();
+        clock.SetLocal(*ticks);
+        clock.SetFollowsGameTime(follows);
+    }
+    else
+    {
+        return "usage: clock +SECONDS | clock set \"YYYY-MM-DD HH:MM:SS\"";
+    }
+    out["clock"] = clock.LocalText();
+    return {};
+}
+
+std::string NoArgs(const std::vector<std::string>& args, const char* name)
+{
+    return args.empty() ? std::string() : std::string("usage: ") + name + " (no arguments)";
+}
+
+const bool kBuiltins = [] {
+    Console::Register("advance", Advance);
+    Console::Register("clock", ClockCmd);
+    Console::Register("pause", [](GameRun& run, const std::vector<std::string>& a, nlohmann::json&) {
+        if (auto e = NoArgs(a, "pause"); !e.empty())
+        {
+            return e;
+        }
+        run.Pause();
+        return std::string();
+    });
+    Console::Register("resume", [](GameRun& run, const std::vector<std::string>& a, nlohmann::json&) {
+        if (auto e = NoArgs(a, "resume"); !e.empty())
+        {
+            return e;
+        }
+        run.Resume();
+        return std::string();
+    });
+    Console::Register("quit", [](GameRun& run, const std::vector<std::string>& a, nlohmann::json&) {
+        if (auto e = NoArgs(a, "quit"); !e.empty())
+        {
+            return e;
+        }
+        run.Quit();
+        return std::string();
+    });
+    Console::Register("restart", [](GameRun& run, const std::vector<std::string>& a, nlohmann::json&) {
+        if (auto e = NoArgs(a, "restart"); !e.empty())
+        {
+            return e;
+        }
+        run.Restart();
+        return std::string();
+    });
+    Console::Register("echo", [](GameRun&, const std::vector<std::string>& a, nlohmann::json& out) {
+        std::string text;
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            text += (i ? " " : "") + a[i];
+        }
+        out["text"] = text;
+        return std::string();
+    });
+    Console::AddStateField("time", [](GameRun& run, nlohmann::json& s) { s["time"] = run.World().GetTime().time; });
+    Console::AddStateField("clock",
+                           [](GameRun& run, nlohmann::json& s) { s["clock"] = run.World().GetClock().LocalText(); });
+    Console::AddStateField("paused", [](GameRun& run, nlohmann::json& s) { s["paused"] = run.World().IsPaused(); });
+    Console::AddStateField("quit", [](GameRun& run, nlohmann::json& s) { s["quit"] = run.HasQuit(); });
+    return true;
+}();
+
+} // namespace
+
+bool Console::Register(const std::string& name, Handler handler)
+{
+    Handlers()[name] = std::move(handler);
+    return true;
+}
+
+bool Console::AddStateField(const std::string& name, StateField field)
+{
+    auto& fields = StateFields();
+    for (auto& [n, f] : fields)
+    {
+        if (n == name)
+        {
+            f = std::move(field);
+            return true;
+        }
+    }
+    fields.emplace_back(name, std::move(field));
+    return true;
+}
+
+std::vector<std::string> Console::Tokenize(const std::string& line, std::string& error)
+{
+    std::vector<std::string> tokens;
+    std::string current;
+    bool inQuotes = false, has = false;
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        char c = line[i];
+        if (inQuotes)
+        {
+            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+            {
+                current += line[++i];
+            }
+            else if (c == '"')
+            {
+                inQuotes = false;
+            }
+            else
+            {
+                current += c;
+            }
+        }
+        else if (c == '"')
+        {
+            inQuotes = true;
+            has = true;
+        }
+        else if (c == ' ' || c == '\t' || c == '\r')
+        {
+            if (has)
+            {
+                tokens.push_back(std::move(current));
+                current.clear();
+                has = false;
+            }
+        }
+        else
+        {
+            current += c;
+            has = true;
+        }
+    }
+    if (inQuotes)
+    {
+        error = "unterminated quote";
+    }
+    if (has)
+    {
+        tokens.push_back(std::move(current));
+    }
+    return tokens;
+}
+
+nlohmann::json Console::State()
+{
+    nlohmann::json state = nlohmann::json::object();
+    state["views"] = nlohmann::json::array();
+    engine::World::Scope scope(m_run.World());
+    for (auto& [name, field] : StateFields())
+    {
+        field(m_run, state);
+    }
+    return state;
+}
+
+nlohmann::json Console::RunLine(const std::string& rawLine, bool& isCommand)
+{
+    std::string line = rawLine;
+    isCommand = false;
+    // A '#' outside quotes starts a comment.
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        if (line[i] == '"')
+        {
+            quoted = !quoted;
+        }
+        else if (line[i] == '#' && !quoted)
+        {
+            line.resize(i);
+            break;
+        }
+    }
+    std::string error;
+    auto tokens = Tokenize(line, error);
+    if (tokens.empty() && error.empty())
+    {
+        return {};
+    }
+    isCommand = true;
+    nlohmann::json out = nlohmann::json::object();
+    out["cmd"] = tokens.empty() ? std::string() : tokens[0];
+    out["ok"] = false;
+    if (!error.empty())
+    {
+        out["error"] = error;
+        return out;
+    }
+    std::vector<std::string> args(tokens.begin() + 1, tokens.end());
+    if (tokens[0] == "state")
+    {
+        if (!args.empty())
+        {
+            out["error"] = "usage: state (no arguments)";
+            return out;
+        }
+        nlohmann::json state = State();
+        for (auto& [k, v] : state.items())
+        {
+            out[k] = v;
+        }
+        out["ok"] = true;
+        return out;
+    }
+    auto it = Handlers().find(tokens[0]);
+    if (it == Handlers().end())
+    {
+        out["error"] = "unknown command '" + tokens[0] + "'";
+        return out;
+    }
+    try
+    {
+        engine::World::Scope scope(m_run.World());
+        std::string failure = it->second(m_run, args, out);
+        if (!failure.empty())
+        {
+            out["error"] = failure;
+            return out;
+        }
+    }
+    catch (const std::exception& e)
+    {
+        out["error"] = std::string("command failed: ") + e.what();
+        return out;
+    }
+    out["ok"] = true;
+    return out;
+}
+
+bool Console::RunAll(std::istream& in, std::ostream& out)
+{
+    bool allOk = true;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        bool isCommand = false;
+        nlohmann::json answer = RunLine(line, isCommand);
+        if (!isCommand)
+        {
+            continue;
+        }
+        allOk = allOk && answer.value("ok", false);
+        // Invalid UTF-8 from the game must not break the one-object-per-line contract.
+        out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out.flush();
+    }
+    return allOk;
+}
+
+} // namespace lapmerge

@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -57,7 +58,7 @@ void Clock::SetUtc(int64_t utcTicks)
 
 void Clock::Advance(double seconds)
 {
-    auto ticks = static_cast<int64_t>(seconds * TicksPerSecond);
+    auto ticks = static_cast<int64_t>(std::llround(seconds * TicksPerSecond));
     if (m_fixed)
     {
         m_fixedUtcTicks += ticks;

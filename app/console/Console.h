@@ -1,0 +1,45 @@
+#pragma once
+// The automation console: one command a line ('#' starts a comment), one JSON object printed per
+// command. Features add their own commands and snapshot fields through Register and AddStateField.
+#include "app/console/GameRun.h"
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace lapmerge {
+
+class Console
+{
+public:
+    // Fills `out` (beside cmd and ok); returns an error text, or empty on success.
+    using Handler = std::function<std::string(GameRun& run, const std::vector<std::string>& args, nlohmann::json& out)>;
+    using StateField = std::function<void(GameRun& run, nlohmann::json& state)>;
+
+    static bool Register(const std::string& name, Handler handler);
+    static bool AddStateField(const std::string& name, StateField field);
+
+    explicit Console(GameRun& run) : m_run(run) {}
+
+    // Runs one line; returns the answer (nullopt-like empty object for blank and comment lines).
+    nlohmann::json RunLine(const std::string& line, bool& isCommand);
+    // Runs every line of `in`, printing one JSON line per command; false if any command failed.
+    bool RunAll(std::istream& in, std::ostream& out);
+
+    static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
+    nlohmann::json State();
+
+private:
+    GameRun& m_run;
+};
+
+// Registers a console command from a feature's own file.
+#define LAPMERGE_CONSOLE_COMMAND(ID, NAME, HANDLER)                                                     \
+    namespace {                                                                                        \
+    [[maybe_unused]] const bool kConsoleCommand_##ID = ::lapmerge::Console::Register(NAME, HANDLER);      \
+    }
+
+} // namespace lapmerge

@@ -1,0 +1,136 @@
+#include "app/console/GameRun.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/SqliteStore.h"
+#include "game/core/SystemBootStrap.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace lapmerge {
+
+std::string DefaultSavePath()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (xdg && *xdg)
+    {
+        base = xdg;
+    }
+    else
+    {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+    }
+    return (base / "lapmerge" / "save.db").string();
+}
+
+GameRun::GameRun(RunOptions options) : m_options(std::move(options))
+{
+    m_savePath = m_options.savePath;
+    if (m_savePath.empty())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lapmerge-XXXXXX").string();
+        if (char* dir = mkdtemp(pattern.data()))
+        {
+            m_tempDir = dir;
+            m_savePath = (std::filesystem::path(dir) / "save.db").string();
+        }
+        else
+        {
+            m_savePath = ":memory:";
+        }
+    }
+    std::optional<int64_t> utc;
+    if (m_options.clockLocalTicks)
+    {
+        int offset = m_options.utcOffsetSeconds.value_or(engine::Clock::SystemLocalOffsetSeconds());
+        utc = *m_options.clockLocalTicks - static_cast<int64_t>(offset) * engine::Clock::TicksPerSecond;
+    }
+    Boot(utc);
+}
+
+GameRun::~GameRun()
+{
+    m_world.reset();
+    if (!m_tempDir.empty())
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_tempDir, ec);
+    }
+}
+
+void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
+{
+    m_world = std::make_unique<engine::World>();
+    engine::World::Scope scope(*m_world);
+    auto& w = *m_world;
+    if (m_options.utcOffsetSeconds)
+    {
+        w.GetClock().SetLocalOffset(*m_options.utcOffsetSeconds);
+    }
+    if (m_options.headless)
+    {
+        // Headless: the device clock is fixed and moves with play time (or by the console).
+        w.GetClock().SetUtc(clockUtcTicks.value_or(w.GetClock().UtcTicks()));
+        w.GetClock().SetFollowsGameTime(true);
+    }
+    else if (clockUtcTicks)
+    {
+        w.GetClock().Advance(static_cast<double>(*clockUtcTicks - w.GetClock().UtcTicks()) /
+                             engine::Clock::TicksPerSecond);
+    }
+    if (m_options.seed)
+    {
+        w.GetRandom().Seed(*m_options.seed);
+    }
+    if (!m_options.resourcesDir.empty())
+    {
+        w.GetResources().SetRoot(m_options.resourcesDir);
+    }
+    w.SetStore(engine::SqliteStore::Open(m_savePath));
+
+    // The first scene: the start-up component on an object that outlives scene loads.
+    auto* boot = engine::GameObject::Create("SystemBootStrap");
+    boot->SetDontDestroyOnLoad();
+    boot->AddComponent<Com::Orvane::Core::SystemBootStrap>();
+}
+
+void GameRun::Advance(double seconds)
+{
+    engine::World::Scope scope(*m_world);
+    m_world->Advance(seconds);
+}
+
+void GameRun::Pause()
+{
+    engine::World::Scope scope(*m_world);
+    m_world->SetPaused(true);
+}
+
+void GameRun::Resume()
+{
+    engine::World::Scope scope(*m_world);
+    m_world->SetPaused(false);
+}
+
+void GameRun::Quit()
+{
+    engine::World::Scope scope(*m_world);
+    m_world->Quit();
+}
+
+bool GameRun::HasQuit() const { return m_world->HasQuit(); }
+
+void GameRun::Restart()
+{
+    Quit();
+    int64_t utc = m_world->GetClock().UtcTicks();
+    bool fixed = m_world->GetClock().IsFixed();
+    m_world.reset();
+    Boot(fixed ? std::optional<int64_t>(utc) : std::nullopt);
+}
+
+} // namespace lapmerge

@@ -1,0 +1,55 @@
+#pragma once
+// One run of the game on a save: the world, its store and clock, and the first scene with the
+// start-up component. A restart makes a new run on the same save, as a relaunch does.
+#include "engine/core/World.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace lapmerge {
+
+struct RunOptions
+{
+    std::string savePath;                 // empty: a fresh temporary save
+    std::string resourcesDir;             // empty: the built-in resources directory
+    std::optional<int64_t> clockLocalTicks; // fixed device clock start (local time)
+    std::optional<int> utcOffsetSeconds;
+    std::optional<uint64_t> seed;
+    bool headless = true;
+};
+
+class GameRun
+{
+public:
+    explicit GameRun(RunOptions options);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    engine::World& World() { return *m_world; }
+    const RunOptions& Options() const { return m_options; }
+    const std::string& SavePath() const { return m_savePath; }
+
+    void Advance(double seconds);
+    void Pause();
+    void Resume();
+    void Quit();
+    // Quit, then a new world on the same save; the device clock carries on from where it was.
+    void Restart();
+    bool HasQuit() const;
+
+private:
+    void Boot(std::optional<int64_t> clockUtcTicks);
+
+    RunOptions m_options;
+    std::string m_savePath;
+    std::string m_tempDir;
+    std::unique_ptr<engine::World> m_world;
+};
+
+// The desktop save location: $XDG_DATA_HOME/lapmerge/save.db, else ~/.local/share/lapmerge/save.db.
+std::string DefaultSavePath();
+
+} // namespace lapmerge

@@ -1,0 +1,21 @@
+#include "game/core/DontDestoryOnLoad.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+
+namespace Com::Orvane::Core {
+
+LAPMERGE_REGISTER_COMPONENT(DontDestoryOnLoad)
+
+void DontDestoryOnLoad::Start()
+{
+    // Only whole trees survive a load: mark the root this object belongs to.
+    engine::GameObject* root = &GetGameObject();
+    while (root->Parent())
+    {
+        root = root->Parent();
+    }
+    root->SetDontDestroyOnLoad(true);
+}
+
+} // namespace Com::Orvane::Core

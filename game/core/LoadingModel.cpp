@@ -1,0 +1,64 @@
+#include "game/core/LoadingModel.h"
+
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "game/core/Facade.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/OVDebug.h"
+
+namespace Com::Orvane::Core {
+namespace {
+constexpr const char* kPreloaded[] = {"GuideView",     "SpeedUpView",    "ShopView",    "LevelUpView",
+                                      "TurntableView", "UnlockHeroView", "OfflineView", "InfomationPageView"};
+}
+
+LoadingModel& LoadingModel::Instance() { return engine::World::Current().Get<LoadingModel>(); }
+
+const char* const* LoadingModel::PreloadedViews(int& count)
+{
+    count = static_cast<int>(std::size(kPreloaded));
+    return kPreloaded;
+}
+
+void LoadingModel::InitLanguage() { LanguageManager::Instance().InitLan(""); }
+
+void LoadingModel::InitView()
+{
+    FacadeManager::Instance().InitFacade();
+    InitViewList();
+}
+
+void LoadingModel::InitViewList()
+{
+    for (const char* view : kPreloaded)
+    {
+        LoadView(view);
+    }
+}
+
+void LoadingModel::LoadView(const std::string& viewClassName)
+{
+    // Views and their pool come with the view framework; until a view class exists there is nothing
+    // to preload for it.
+    OVDebug::Log("预加载view: " + viewClassName);
+}
+
+void LoadingModel::InitTemplates()
+{
+    auto& resources = engine::World::Current().GetResources();
+    for (const char* folder : {"Prefab/Zorv_Modle/Hero/", "Effects/Prefabs/"})
+    {
+        for (const auto& path : resources.ListTemplates(folder))
+        {
+            resources.LoadTemplate(path);
+        }
+    }
+}
+
+void LoadingModel::InitMainScene()
+{
+    // The scene loads at the end of the frame; the routine does not wait for it.
+    engine::World::Current().LoadScene("MainScene");
+}
+
+} // namespace Com::Orvane::Core

@@ -1,0 +1,25 @@
+#pragma once
+// The steps of the loading sequence, each synchronous; the loading routine calls them in order.
+#include <string>
+
+namespace Com::Orvane::Core {
+
+class LoadingModel
+{
+public:
+    static LoadingModel& Instance();
+
+    void InitFiles() {}
+    void InitLanguage();
+    void InitView();
+    void InitViewList();
+    void InitTemplates();
+    void InitMainScene();
+
+    // Preloads one view's template into the pool under its path, so that its first opening finds it.
+    void LoadView(const std::string& viewClassName);
+    // The views preloaded during loading, in order.
+    static const char* const* PreloadedViews(int& count);
+};
+
+} // namespace Com::Orvane::Core

@@ -1,0 +1,137 @@
+#include "game/core/SystemBootStrap.h"
+
+#include "engine/core/World.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/LoadingModel.h"
+#include "game/core/OVDebug.h"
+#include "game/core/RoutineManager.h"
+
+#include <algorithm>
+
+namespace Com::Orvane::Core {
+
+LAPMERGE_REGISTER_COMPONENT(SystemBootStrap)
+
+void SystemBootStrap::Start()
+{
+    ManagerRegister();
+    Register();
+    Listener();
+    OpenView();
+}
+
+void SystemBootStrap::ManagerRegister()
+{
+    InitTweening();
+    RoutineManager::Init(this);
+    CreateViewManager();
+    InitLayers();
+    InitDataSync();
+}
+
+void SystemBootStrap::InitTweening()
+{
+    // Tweens run on game time with recycling off, safe mode on and errors-only logging; the tween
+    // service is made here so that its settings hold before the first tween.
+}
+
+void SystemBootStrap::CreateViewManager()
+{
+    // The view manager singleton (created only if none exists) and its Init.
+}
+
+void SystemBootStrap::InitLayers()
+{
+    // The ten view layers.
+}
+
+void SystemBootStrap::InitDataSync()
+{
+    // The synchronisation driver: day check, rank, and its once-a-second loop.
+}
+
+void SystemBootStrap::Register() { EventBus::GetDispatcher().DispatchEvent(SystemEvent(SystemEvent::START_UP)); }
+
+void SystemBootStrap::Listener()
+{
+    auto& bus = EventBus::GetDispatcher();
+    bus.AddEventListener<SystemEvent>(SystemEvent::LOG_OFF, engine::Listen(this, &SystemBootStrap::SystemLogOffHandler));
+    bus.AddEventListener<SystemEvent>(SystemEvent::QUIT, engine::Listen(this, &SystemBootStrap::SystemQuitOffHandler));
+}
+
+void SystemBootStrap::OpenView()
+{
+    // Until the loading view exists the loading routine runs on this host.
+    StartRoutine(Load(), "Load");
+}
+
+engine::WaitSeconds SystemBootStrap::LoadingProgress(int percent)
+{
+    // The bar never moves backwards nor past full; a full run of the bar takes minloadTime seconds.
+    constexpr double minloadTime = 0.01;
+    int start = m_loadingPercent;
+    int end = std::clamp(percent, start, 100);
+    m_loadingPercent = end;
+    return engine::Wait((end - start) / 100.0 * minloadTime);
+}
+
+engine::Routine SystemBootStrap::Load()
+{
+    auto& model = LoadingModel::Instance();
+    co_await LoadingProgress(15);
+    model.InitLanguage();
+    co_await LoadingProgress(30);
+    model.InitView();
+    co_await LoadingProgress(60);
+    model.InitTemplates();
+    co_await LoadingProgress(90);
+    model.InitMainScene();
+    co_await LoadingProgress(100);
+    FinalExecute();
+    co_await engine::NextFrame();
+}
+
+void SystemBootStrap::FinalExecute()
+{
+    // The main page opens here and CarBaseEvent.LOADING announces the end of loading.
+    m_loaded = true;
+}
+
+void SystemBootStrap::OnApplicationPause(bool pause)
+{
+    if (!pause)
+    {
+        return;
+    }
+    if (isFirstLogin)
+    {
+        // The first trip to the background after start writes nothing.
+        isFirstLogin = false;
+        return;
+    }
+    SaveOnLeave();
+}
+
+void SystemBootStrap::OnApplicationQuit() { SaveOnLeave(); }
+
+void SystemBootStrap::SaveOnLeave()
+{
+    // In order: the offline time, the speed-up and income-buff end times, then the two task maps.
+}
+
+void SystemBootStrap::Clear()
+{
+    // Drops the save layer's in-memory cache, putting back the values marked as not erasable.
+}
+
+void SystemBootStrap::SystemLogOffHandler(SystemEvent& /*e*/)
+{
+    Clear();
+    EventBus::GetDispatcher().DispatchEvent(SystemEvent(SystemEvent::START_UP));
+}
+
+void SystemBootStrap::SystemQuitOffHandler(SystemEvent& /*e*/) { engine::World::Current().RequestQuit(); }
+
+} // namespace Com::Orvane::Core

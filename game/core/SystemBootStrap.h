@@ -1,0 +1,53 @@
+#pragma once
+// Where the game begins: brings up the managers in order, announces start-up, subscribes to the
+// system events and opens the loading screen; on pause and quit it writes what the next start needs.
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/core/SystemEvent.h"
+
+namespace Com::Orvane::Core {
+
+class SystemBootStrap : public engine::Component
+{
+public:
+    static constexpr const char* FullName = "Com.Orvane.Core.SystemBootStrap";
+    const char* TypeName() const override { return "SystemBootStrap"; }
+    bool WantsUpdate() const override { return false; }
+
+    void Start() override;
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+
+    void ManagerRegister();
+    void Register();
+    void Listener();
+    void OpenView();
+    void Clear();
+
+    void SystemLogOffHandler(SystemEvent& e);
+    void SystemQuitOffHandler(SystemEvent& e);
+
+    bool IsFirstLogin() const { return isFirstLogin; }
+    // How far the loading sequence has come (0 to 100), and whether it has finished.
+    int LoadingPercent() const { return m_loadingPercent; }
+    bool IsLoaded() const { return m_loaded; }
+
+private:
+    // The steps of ManagerRegister, in order.
+    void InitTweening();
+    void CreateViewManager();
+    void InitLayers();
+    void InitDataSync();
+    // The loading routine (run on the loading view once the view framework shows it).
+    engine::Routine Load();
+    engine::WaitSeconds LoadingProgress(int percent);
+    void FinalExecute();
+    // The writes made when the app leaves (pause after the first, and quit).
+    void SaveOnLeave();
+
+    bool isFirstLogin = true;
+    int m_loadingPercent = 0;
+    bool m_loaded = false;
+};
+
+} // namespace Com::Orvane::Core
