@@ -25,6 +25,7 @@ public:
     {
         return ToObject<T>(ToJsonData(text));
     }
+    template <typename T> static std::optional<T> ToObject(const char* text) { return ToObject<T>(std::string(text)); }
     template <typename T> static std::optional<T> ToObject(const nlohmann::json& tree)
     {
         if (tree.is_null() || tree.is_discarded())

@@ -1,0 +1,210 @@
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records every callback with its owner's name, in order.
+struct Recorder : engine::Component
+{
+    explicit Recorder(std::vector<std::string>* l) : log(l) {}
+    std::vector<std::string>* log;
+    void Note(const char* what) { log->push_back(GetGameObject().Name() + ":" + what); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+Recorder* AddRecorder(engine::GameObject* o, std::vector<std::string>& log)
+{
+    return o->AddComponent<Recorder>(&log);
+}
+
+TEST(Scene, CallbacksRunInEngineOrder)
+{
+    std::vector<std::string> log; // outlives the world, whose tear-down still logs
+    engine::World world;
+    auto* a = engine::GameObject::Create("a");
+    AddRecorder(a, log);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    log.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+    log.clear();
+    engine::GameObject::Destroy(a);
+    EXPECT_TRUE(log.empty()) << "destruction is deferred to the end of the frame";
+    world.Step(0.001f);
+    EXPECT_EQ(log.back(), "a:OnDestroy");
+    EXPECT_EQ(log[log.size() - 2], "a:OnDisable");
+}
+
+TEST(Scene, InactiveObjectWakesOnlyWhenActivated)
+{
+    std::vector<std::string> log; // outlives the world, whose tear-down still logs
+    engine::World world;
+    auto* parent = engine::GameObject::Create("p");
+    parent->SetActive(false);
+    auto* child = engine::GameObject::Create("c", parent);
+    AddRecorder(child, log);
+    EXPECT_TRUE(log.empty());
+    world.Step(0.02f);
+    EXPECT_TRUE(log.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(log.back(), "c:OnDisable");
+}
+
+TEST(Scene, RefReadsNullAfterDestructionAndSubtreeGoes)
+{
+    engine::World world;
+    auto* parent = engine::GameObject::Create("p");
+    auto* child = engine::GameObject::Create("c", parent);
+    engine::Ref<engine::GameObject> p(parent), c(child);
+    engine::GameObject::Destroy(parent);
+    EXPECT_TRUE(p) << "still there until the frame ends";
+    world.Step(0.016f);
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(world.GetScene().RootCount(), 0u);
+}
+
+TEST(Scene, DestroyDuringUpdateOfAnotherIsSafe)
+{
+    std::vector<std::string> log;
+    engine::World world;
+    struct Killer : engine::Component
+    {
+        engine::GameObject* victim = nullptr;
+        void Update() override { engine::GameObject::DestroyImmediate(victim); }
+    };
+    auto* a = engine::GameObject::Create("a");
+    auto* b = engine::GameObject::Create("b");
+    a->AddComponent<Killer>()->victim = b;
+    AddRecorder(b, log);
+    world.Step(0.016f);
+    // b was destroyed before its Update could run; no crash, and b never updated.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b:Update"), 0);
+}
+
+TEST(Scene, FindByPathAndSiblingOrder)
+{
+    engine::World world;
+    auto* root = engine::GameObject::Create("Main Sence");
+    auto* mid = engine::GameObject::Create("luntai", root);
+    auto* leaf = engine::GameObject::Create("guanggaopai (1)", mid);
+    EXPECT_EQ(engine::GameObject::Find("Main Sence/luntai/guanggaopai (1)"), leaf);
+    EXPECT_EQ(engine::GameObject::Find("luntai"), mid);
+    mid->SetActive(false);
+    EXPECT_EQ(engine::GameObject::Find("Main Sence/luntai/guanggaopai (1)"), nullptr) << "inactive is not found";
+    auto* second = engine::GameObject::Create("second", root);
+    second->SetAsFirstSibling();
+    EXPECT_EQ(root->Child(0), second);
+    EXPECT_EQ(leaf->Path(), "Main Sence/luntai/guanggaopai (1)");
+}
+
+TEST(Scene, ReparentKeepsWorldPoseWhenAsked)
+{
+    engine::World world;
+    auto* a = engine::GameObject::Create("a");
+    a->GetTransform().SetLocalPosition({10, 0, 0});
+    a->GetTransform().SetLocalScale({2, 2, 2});
+    auto* b = engine::GameObject::Create("b");
+    b->GetTransform().SetLocalPosition({1, 2, 3});
+    b->SetParent(a, true);
+    auto p = b->GetTransform().Position();
+    EXPECT_NEAR(p.x, 1, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    EXPECT_NEAR(p.z, 3, 1e-4);
+    b->SetParent(nullptr, false);
+    EXPECT_EQ(world.GetScene().RootCount(), 2u);
+}
+
+TEST(Scene, SceneLoadKeepsOnlyMarkedRoots)
+{
+    engine::World world;
+    world.GetResources().AddText("Scenes/Test", R"({"name":"Test","children":[{"name":"Fresh"}]})");
+    auto* keep = engine::GameObject::Create("Keep");
+    keep->SetDontDestroyOnLoad();
+    engine::Ref<engine::GameObject> gone(engine::GameObject::Create("Gone"));
+    world.LoadScene("Test");
+    world.Step(0.016f);
+    EXPECT_FALSE(gone);
+    EXPECT_NE(world.GetScene().FindRoot("Keep"), nullptr);
+    EXPECT_NE(world.GetScene().FindRoot("Fresh"), nullptr);
+    EXPECT_EQ(world.GetScene().Name(), "Test");
+}
+
+TEST(Scene, CallbackExceptionIsLoggedAndFrameGoesOn)
+{
+    std::vector<std::string> log;
+    engine::World world;
+    engine::LogCapture capture;
+    struct Thrower : engine::Component
+    {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    engine::GameObject::Create("t")->AddComponent<Thrower>();
+    AddRecorder(engine::GameObject::Create("after"), log);
+    world.Step(0.016f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "after:Update"), log.end());
+    EXPECT_TRUE(capture.Contains("boom"));
+}
+
+TEST(World, ServicesAreMadeOnceAndDestroyedInReverse)
+{
+    static std::vector<int>* order = nullptr;
+    std::vector<int> seen;
+    order = &seen;
+    struct A
+    {
+        ~A() { order->push_back(1); }
+    };
+    struct B
+    {
+        B() { engine::World::Current().Get<A>(); }
+        ~B() { order->push_back(2); }
+    };
+    {
+        engine::World world;
+        auto& b1 = world.Get<B>();
+        auto& b2 = world.Get<B>();
+        EXPECT_EQ(&b1, &b2);
+        EXPECT_TRUE(world.Has<A>());
+    }
+    // A was made first (inside B's constructor) and so is destroyed last.
+    EXPECT_EQ(seen, (std::vector<int>{2, 1}));
+}
+
+TEST(World, FixedStepRunsEvery20MillisecondsOfGameTime)
+{
+    engine::World world;
+    struct Counter : engine::Component
+    {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto* c = engine::GameObject::Create("c")->AddComponent<Counter>();
+    world.Advance(1.0);
+    EXPECT_NEAR(c->fixed, 50, 1);
+    world.GetTime().timeScale = 0.0f;
+    int before = c->fixed;
+    world.Advance(1.0);
+    EXPECT_EQ(c->fixed, before) << "no fixed steps while time is stopped";
+}
+
+} // namespace
