@@ -144,7 +144,9 @@ void Physics::ReportTriggers()
             {
                 continue;
             }
-            auto key = std::minmax(a.collider->Serial(), b.collider->Serial());
+            uint64_t sa = a.collider->Serial();
+            uint64_t sb = b.collider->Serial();
+            std::pair<uint64_t, uint64_t> key = sa < sb ? std::pair(sa, sb) : std::pair(sb, sa);
             now.insert(key);
             if (!m_contacts.count(key))
             {

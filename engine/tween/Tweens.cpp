@@ -259,7 +259,7 @@ size_t Tweens::ActiveCount() const
     size_t n = 0;
     for (auto* list : {&m_tweens, &m_added})
     {
-        n += static_cast<size_t>(std::count_if(list->begin(), list->end(), [](const TweenPtr& t) { return t->IsActive(); }));
+        n += static_cast<size_t>(std::count_if(list->begin(), list->end(), [](const TweenPtr& t) { return t->IsActive() && !t->InSequence(); }));
     }
     return n;
 }
@@ -294,7 +294,8 @@ void Tweens::Update()
     for (size_t i = 0; i < n; ++i)
     {
         TweenPtr t = m_tweens[i];
-        if (!t->IsActive())
+        // A sequence member is run by its sequence.
+        if (!t->IsActive() || t->InSequence())
         {
             continue;
         }
@@ -326,7 +327,7 @@ void Tweens::Update()
         }
     }
     }
-    std::erase_if(m_tweens, [](const TweenPtr& t) { return !t->IsActive(); });
+    std::erase_if(m_tweens, [](const TweenPtr& t) { return !t->IsActive() || t->InSequence(); });
     for (auto& t : m_added)
     {
         m_tweens.push_back(std::move(t));
