@@ -1,0 +1,133 @@
+#pragma once
+// A signed decimal integer of unlimited length. The game sees, stores and shows its canonical text
+// (`Body`: an optional "-" and digits without leading zeros, zero is "0"); underneath it computes
+// on base-10^9 limbs, kept inline up to 72 digits, and writes the text only when asked (then keeps
+// it until the value changes). Values are used as immutable: operators return new values.
+//
+// Text that is not an optional sign followed by digits (white space around it is fine) reads as 0
+// and logs one warning: saves and server answers reach these constructors.
+//
+// The text cache makes `Body()` on a shared const value a write: values belong to one thread, as
+// everything in the game runs on the main thread.
+#include "game/numbers/DecimalLimbs.h"
+#include "game/numbers/DivideByZeroError.h"
+
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Com::Orvane::Core::Utils {
+
+class AlphasFloat;
+
+class AlphasInt
+{
+public:
+    using Limb = DecimalLimbs::Limb;
+
+    AlphasInt() noexcept : m_inline{} {}
+    AlphasInt(const char* text) : AlphasInt() { Assign(text ? std::string_view(text) : std::string_view()); }
+    AlphasInt(const std::string& text) : AlphasInt() { Assign(text); }
+    AlphasInt(std::string_view text) : AlphasInt() { Assign(text); }
+    template <std::integral T> AlphasInt(T value) noexcept : AlphasInt()
+    {
+        if constexpr (std::is_signed_v<T>)
+        {
+            bool negative = value < 0;
+            uint64_t magnitude = static_cast<uint64_t>(value);
+            SetMagnitude(negative ? 0 - magnitude : magnitude, negative);
+        }
+        else
+        {
+            SetMagnitude(static_cast<uint64_t>(value), false);
+        }
+    }
+    // A float counts by its shortest decimal text, truncated toward zero; NaN and infinities read
+    // as 0 with a warning.
+    template <std::floating_point T> AlphasInt(T value) : AlphasInt() { AssignFloat(static_cast<double>(value), sizeof(T) == sizeof(float)); }
+
+    AlphasInt(const AlphasInt& other);
+    AlphasInt(AlphasInt&& other) noexcept;
+    AlphasInt& operator=(const AlphasInt& other);
+    AlphasInt& operator=(AlphasInt&& other) noexcept;
+    ~AlphasInt();
+
+    // The shared zero, alive from first use.
+    static const AlphasInt& Zero();
+
+    // Canonical text.
+    const std::string& Body() const;
+    std::string ToString() const { return Body(); }
+    explicit operator std::string() const { return Body(); }
+
+    // Number of digits, the sign not counted.
+    int64_t Length() const { return static_cast<int64_t>(DecimalLimbs::DigitCount(Data(), m_size)); }
+    // The i-th digit from the left (0 to 9), sign skipped; 0 outside the digits.
+    int operator[](int64_t i) const;
+    // True unless negative; zero is positive.
+    bool IsPositive() const { return !m_negative; }
+    bool IsZero() const { return m_size == 0; }
+
+    // Values are always canonical, so this changes nothing; kept for callers that ask for it.
+    AlphasInt& Trim() { return *this; }
+    // Canonical form of a text (with the same rules as the constructor).
+    static std::string Trim(std::string_view text);
+    // True when the text is an optional sign and digits, with white space around; an empty text
+    // counts as a valid 0. `out` gets the value, 0 when invalid. Logs nothing.
+    static bool TryParse(std::string_view text, AlphasInt& out);
+
+    AlphasInt Absolute() const;
+    AlphasFloat ToComputeStringFloat() const;
+
+    AlphasInt operator-() const;
+
+    friend AlphasInt operator+(const AlphasInt& a, const AlphasInt& b) { return AddSigned(a, b, b.m_negative); }
+    friend AlphasInt operator-(const AlphasInt& a, const AlphasInt& b) { return AddSigned(a, b, !b.m_negative); }
+    friend AlphasInt operator*(const AlphasInt& a, const AlphasInt& b);
+    // Truncates toward zero; throws DivideByZeroError for b == 0.
+    friend AlphasInt operator/(const AlphasInt& a, const AlphasInt& b);
+    // Has the sign of a; throws DivideByZeroError for b == 0.
+    friend AlphasInt operator%(const AlphasInt& a, const AlphasInt& b);
+    friend bool operator==(const AlphasInt& a, const AlphasInt& b) noexcept;
+    friend std::strong_ordering operator<=>(const AlphasInt& a, const AlphasInt& b) noexcept;
+
+    AlphasInt& operator+=(const AlphasInt& b) { return *this = *this + b; }
+    AlphasInt& operator-=(const AlphasInt& b) { return *this = *this - b; }
+    AlphasInt& operator*=(const AlphasInt& b) { return *this = *this * b; }
+    AlphasInt& operator/=(const AlphasInt& b) { return *this = *this / b; }
+    AlphasInt& operator%=(const AlphasInt& b) { return *this = *this % b; }
+
+private:
+    static constexpr uint32_t kInline = 8;
+
+    const Limb* Data() const { return m_capacity > kInline ? m_heap : m_inline; }
+    Limb* Data() { return m_capacity > kInline ? m_heap : m_inline; }
+    // Room for n limbs; the old limbs are not kept.
+    Limb* Prepare(size_t n);
+    void SetMagnitude(uint64_t magnitude, bool negative);
+    void Assign(std::string_view text);
+    void AssignFloat(double value, bool single);
+    // Parses into *this; false (and *this == 0) when the text is not a decimal integer.
+    bool Parse(std::string_view text);
+    void ReleaseHeap();
+    void CopyLimbs(const AlphasInt& other);
+
+    // a + b with b's sign taken as bNegative (subtraction flips it).
+    static AlphasInt AddSigned(const AlphasInt& a, const AlphasInt& b, bool bNegative);
+    static void DivMod(const AlphasInt& a, const AlphasInt& b, AlphasInt* q, AlphasInt* r);
+
+    uint32_t m_size = 0;
+    uint32_t m_capacity = kInline;
+    bool m_negative = false;
+    mutable bool m_hasText = false;
+    union
+    {
+        Limb m_inline[kInline];
+        Limb* m_heap;
+    };
+    mutable std::string m_text;
+};
+
+} // namespace Com::Orvane::Core::Utils

@@ -1,0 +1,419 @@
+#include "game/numbers/DecimalLimbs.h"
+
+#include <bit>
+#include <cassert>
+#include <cstring>
+#include <memory>
+
+namespace Com::Orvane::Core::Utils {
+
+namespace {
+
+using Limb = DecimalLimbs::Limb;
+constexpr uint64_t kBase = DecimalLimbs::kBase;
+
+size_t Normalized(const Limb* r, size_t n)
+{
+    while (n > 0 && r[n - 1] == 0)
+    {
+        --n;
+    }
+    return n;
+}
+
+// "00" .. "99", two characters per entry.
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+void WritePair(char* out, uint32_t v) { std::memcpy(out, kPairs + 2 * v, 2); }
+
+// Nine digits with leading zeros.
+void WriteNine(char* out, uint32_t v)
+{
+    uint32_t hi = v / 100'000'000u;
+    uint32_t lo = v % 100'000'000u;
+    out[0] = static_cast<char>('0' + hi);
+    uint32_t a = lo / 10'000u;
+    uint32_t b = lo % 10'000u;
+    WritePair(out + 1, a / 100u);
+    WritePair(out + 3, a % 100u);
+    WritePair(out + 5, b / 100u);
+    WritePair(out + 7, b % 100u);
+}
+
+int DigitsOf(uint32_t v)
+{
+    int d = 1;
+    while (v >= 10u)
+    {
+        v /= 10u;
+        ++d;
+    }
+    return d;
+}
+
+uint32_t ReadScalar(const char* s, size_t len)
+{
+    uint32_t v = 0;
+    for (size_t i = 0; i < len; ++i)
+    {
+        v = v * 10u + static_cast<uint32_t>(s[i] - '0');
+    }
+    return v;
+}
+
+// Nine digits at once: eight through SWAR lanes (the first character is the most significant and
+// sits in the low byte on a little-endian machine), then the ninth.
+uint32_t ReadNine(const char* s)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        uint64_t v;
+        std::memcpy(&v, s, 8);
+        v = ((v & 0x0F0F0F0F0F0F0F0Full) * 2561u) >> 8;
+        v = ((v & 0x00FF00FF00FF00FFull) * 6553601u) >> 16;
+        v = ((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+        return static_cast<uint32_t>(v) * 10u + static_cast<uint32_t>(s[8] - '0');
+    }
+    else
+    {
+        return ReadScalar(s, 9);
+    }
+}
+
+// Scratch space that lives on the stack for the sizes the game uses.
+template <typename T, size_t N> class Scratch
+{
+public:
+    explicit Scratch(size_t n) : m_heap(n > N ? std::make_unique<T[]>(n) : nullptr) {}
+    T* Data() { return m_heap ? m_heap.get() : m_stack; }
+
+private:
+    T m_stack[N];
+    std::unique_ptr<T[]> m_heap;
+};
+
+// r = a * m (m < kBase); r has room for n + 1 limbs and may alias a. Returns the size.
+size_t MulSmall(const Limb* a, size_t n, uint32_t m, Limb* r)
+{
+    uint64_t carry = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        uint64_t p = static_cast<uint64_t>(a[i]) * m + carry;
+        r[i] = static_cast<Limb>(p % kBase);
+        carry = p / kBase;
+    }
+    r[n] = static_cast<Limb>(carry);
+    return Normalized(r, n + 1);
+}
+
+// q = a / d (0 < d < kBase); q may alias a or be null. Returns the remainder.
+uint32_t DivSmall(const Limb* a, size_t n, uint32_t d, Limb* q)
+{
+    uint64_t rem = 0;
+    for (size_t i = n; i-- > 0;)
+    {
+        uint64_t cur = rem * kBase + a[i];
+        if (q)
+        {
+            q[i] = static_cast<Limb>(cur / d);
+        }
+        rem = cur % d;
+    }
+    return static_cast<uint32_t>(rem);
+}
+
+} // namespace
+
+int DecimalLimbs::Compare(const Limb* a, size_t an, const Limb* b, size_t bn)
+{
+    if (an != bn)
+    {
+        return an < bn ? -1 : 1;
+    }
+    for (size_t i = an; i-- > 0;)
+    {
+        if (a[i] != b[i])
+        {
+            return a[i] < b[i] ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+size_t DecimalLimbs::Add(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
+{
+    if (an < bn)
+    {
+        std::swap(a, b);
+        std::swap(an, bn);
+    }
+    Limb carry = 0;
+    size_t i = 0;
+    for (; i < bn; ++i)
+    {
+        Limb s = a[i] + b[i] + carry;
+        carry = s >= kBase ? 1 : 0;
+        r[i] = carry ? s - kBase : s;
+    }
+    for (; i < an; ++i)
+    {
+        Limb s = a[i] + carry;
+        carry = s >= kBase ? 1 : 0;
+        r[i] = carry ? s - kBase : s;
+    }
+    r[an] = carry;
+    return an + carry;
+}
+
+size_t DecimalLimbs::Sub(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
+{
+    assert(Compare(a, an, b, bn) >= 0);
+    Limb borrow = 0;
+    size_t i = 0;
+    for (; i < bn; ++i)
+    {
+        Limb sub = b[i] + borrow;
+        borrow = a[i] < sub ? 1 : 0;
+        r[i] = borrow ? a[i] + static_cast<Limb>(kBase) - sub : a[i] - sub;
+    }
+    for (; i < an; ++i)
+    {
+        Limb x = a[i];
+        r[i] = x < borrow ? static_cast<Limb>(kBase) - 1 : x - borrow;
+        borrow = x < borrow ? 1 : 0;
+    }
+    return Normalized(r, an);
+}
+
+size_t DecimalLimbs::Mul(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
+{
+    if (an == 0 || bn == 0)
+    {
+        return 0;
+    }
+    if (an < bn)
+    {
+        std::swap(a, b);
+        std::swap(an, bn);
+    }
+    if (bn == 1)
+    {
+        return MulSmall(a, an, b[0], r);
+    }
+    // Column sums in 64 bits, reduced to limbs every kRows rows: a limb (< 10^9) plus kRows
+    // products (< 10^18 each) must stay below 2^64.
+    constexpr size_t kRows = 18;
+    static_assert((kBase - 1) * (kBase - 1) <= (UINT64_MAX - kBase) / kRows);
+    size_t rn = an + bn;
+    Scratch<uint64_t, 64> scratch(rn);
+    uint64_t* t = scratch.Data();
+    std::memset(t, 0, rn * sizeof(uint64_t));
+    size_t pending = 0;
+    for (size_t j = 0; j < bn; ++j)
+    {
+        uint64_t m = b[j];
+        uint64_t* row = t + j;
+        for (size_t i = 0; i < an; ++i)
+        {
+            row[i] += a[i] * m;
+        }
+        if (++pending == kRows && j + 1 < bn)
+        {
+            uint64_t carry = 0;
+            for (size_t k = 0; k < rn; ++k)
+            {
+                uint64_t v = t[k] + carry;
+                t[k] = v % kBase;
+                carry = v / kBase;
+            }
+            pending = 0;
+        }
+    }
+    uint64_t carry = 0;
+    for (size_t k = 0; k < rn; ++k)
+    {
+        uint64_t v = t[k] + carry;
+        r[k] = static_cast<Limb>(v % kBase);
+        carry = v / kBase;
+    }
+    assert(carry == 0);
+    return Normalized(r, rn);
+}
+
+void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* q, size_t* qn, Limb* rem,
+                          size_t* remn)
+{
+    assert(bn > 0);
+    if (Compare(a, an, b, bn) < 0)
+    {
+        if (qn)
+        {
+            *qn = 0;
+        }
+        if (rem)
+        {
+            std::memcpy(rem, a, an * sizeof(Limb));
+            *remn = an;
+        }
+        return;
+    }
+    if (bn == 1)
+    {
+        uint32_t r = DivSmall(a, an, b[0], q);
+        if (q)
+        {
+            *qn = Normalized(q, an);
+        }
+        if (rem)
+        {
+            rem[0] = r;
+            *remn = r ? 1 : 0;
+        }
+        return;
+    }
+    // Long division with quotient limbs estimated from the top limbs (Knuth's algorithm D): scaling
+    // both operands so that the divisor's top limb is at least kBase / 2 makes each estimate at
+    // most two too large.
+    uint32_t f = static_cast<uint32_t>(kBase / (static_cast<uint64_t>(b[bn - 1]) + 1));
+    Scratch<Limb, 80> uScratch(an + 1);
+    Scratch<Limb, 40> vScratch(bn + 1);
+    Limb* u = uScratch.Data();
+    Limb* v = vScratch.Data();
+    {
+        uint64_t carry = 0;
+        for (size_t i = 0; i < an; ++i)
+        {
+            uint64_t p = static_cast<uint64_t>(a[i]) * f + carry;
+            u[i] = static_cast<Limb>(p % kBase);
+            carry = p / kBase;
+        }
+        u[an] = static_cast<Limb>(carry);
+        carry = 0;
+        for (size_t i = 0; i < bn; ++i)
+        {
+            uint64_t p = static_cast<uint64_t>(b[i]) * f + carry;
+            v[i] = static_cast<Limb>(p % kBase);
+            carry = p / kBase;
+        }
+        assert(carry == 0);
+    }
+    const uint64_t vTop = v[bn - 1];
+    const uint64_t vNext = v[bn - 2];
+    for (size_t j = an - bn + 1; j-- > 0;)
+    {
+        uint64_t num = static_cast<uint64_t>(u[j + bn]) * kBase + u[j + bn - 1];
+        uint64_t qhat = num / vTop;
+        uint64_t rhat = num % vTop;
+        while (qhat >= kBase || qhat * vNext > rhat * kBase + u[j + bn - 2])
+        {
+            --qhat;
+            rhat += vTop;
+            if (rhat >= kBase)
+            {
+                break;
+            }
+        }
+        // u[j .. j+bn] -= qhat * v
+        uint64_t carry = 0;
+        int64_t borrow = 0;
+        for (size_t i = 0; i < bn; ++i)
+        {
+            uint64_t p = qhat * v[i] + carry;
+            carry = p / kBase;
+            int64_t t = static_cast<int64_t>(u[i + j]) - static_cast<int64_t>(p % kBase) - borrow;
+            borrow = t < 0 ? 1 : 0;
+            u[i + j] = static_cast<Limb>(t < 0 ? t + static_cast<int64_t>(kBase) : t);
+        }
+        int64_t top = static_cast<int64_t>(u[j + bn]) - static_cast<int64_t>(carry) - borrow;
+        if (top < 0)
+        {
+            // The estimate was one too large: add the divisor back once.
+            --qhat;
+            Limb c = 0;
+            for (size_t i = 0; i < bn; ++i)
+            {
+                Limb s = u[i + j] + v[i] + c;
+                c = s >= kBase ? 1 : 0;
+                u[i + j] = c ? s - static_cast<Limb>(kBase) : s;
+            }
+            top += c;
+            assert(top == 0);
+        }
+        u[j + bn] = static_cast<Limb>(top);
+        if (q)
+        {
+            q[j] = static_cast<Limb>(qhat);
+        }
+    }
+    if (q)
+    {
+        *qn = Normalized(q, an - bn + 1);
+    }
+    if (rem)
+    {
+        DivSmall(u, bn, f, rem);
+        *remn = Normalized(rem, bn);
+    }
+}
+
+size_t DecimalLimbs::DigitCount(const Limb* a, size_t n)
+{
+    if (n == 0)
+    {
+        return 1;
+    }
+    return (n - 1) * kDigitsPerLimb + static_cast<size_t>(DigitsOf(a[n - 1]));
+}
+
+void DecimalLimbs::WriteDigits(const Limb* a, size_t n, char* out)
+{
+    if (n == 0)
+    {
+        *out = '0';
+        return;
+    }
+    uint32_t top = a[n - 1];
+    int topDigits = DigitsOf(top);
+    for (int i = topDigits; i-- > 0;)
+    {
+        out[i] = static_cast<char>('0' + top % 10u);
+        top /= 10u;
+    }
+    out += topDigits;
+    for (size_t i = n - 1; i-- > 0;)
+    {
+        WriteNine(out, a[i]);
+        out += kDigitsPerLimb;
+    }
+}
+
+size_t DecimalLimbs::ReadDigits(const char* digits, size_t len, Limb* out)
+{
+    size_t n = 0;
+    const char* end = digits + len;
+    while (static_cast<size_t>(end - digits) >= static_cast<size_t>(kDigitsPerLimb))
+    {
+        end -= kDigitsPerLimb;
+        out[n++] = ReadNine(end);
+    }
+    if (end > digits)
+    {
+        out[n++] = ReadScalar(digits, static_cast<size_t>(end - digits));
+    }
+    return Normalized(out, n);
+}
+
+bool DecimalLimbs::AllDigits(const char* text, size_t len)
+{
+    // No early exit, so the loop vectorises; texts are short.
+    unsigned bad = 0;
+    for (size_t i = 0; i < len; ++i)
+    {
+        bad |= static_cast<unsigned char>(text[i] - '0') > 9u ? 1u : 0u;
+    }
+    return bad == 0 && len > 0;
+}
+
+} // namespace Com::Orvane::Core::Utils
