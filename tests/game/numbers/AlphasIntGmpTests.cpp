@@ -120,8 +120,8 @@ std::string Actual(const AlphasInt& a, char op, const AlphasInt& b)
 // Checks every operator and comparison on one pair; returns false after the first mismatch.
 bool CheckPair(const std::string& x, const std::string& y)
 {
-    mpz_class ga(x);
-    mpz_class gb(y);
+    mpz_class ga(x, 10);
+    mpz_class gb(y, 10);
     AlphasInt a(x);
     AlphasInt b(y);
     for (char op : {'+', '-', '*', '/', '%'})
@@ -210,14 +210,40 @@ TEST(AlphasIntGmp, SixtyFourBitOperands)
             n >>= random() % 63;
         }
         AlphasInt a(x);
-        mpz_class ga(x);
-        mpz_class gn(std::to_string(n));
+        mpz_class ga(x, 10);
+        mpz_class gn(std::to_string(n), 10);
         std::string sum = (a + n).Body();
         std::string difference = (a - n).Body();
         EXPECT_EQ(sum, mpz_class(ga + gn).get_str()) << x << " + " << n;
         EXPECT_EQ(difference, mpz_class(ga - gn).get_str()) << x << " - " << n;
         EXPECT_EQ(a < n, ga < gn) << x << " < " << n;
         failures += sum == mpz_class(ga + gn).get_str() ? 0 : 1;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Pairs whose first quotient estimate survives the two-limb check and is still one too large, so
+// the divisor must be added back: random operands almost never reach that step.
+TEST(AlphasIntGmp, QuotientEstimateOneTooLarge)
+{
+    const char* pairs[][2] = {
+        {"475287623000000000950574743145694865000000384", "500000000000000000999999471"},
+        {"432104713728418849728418304412272301000000776", "500000002000000001999999371"},
+        {"265331917561327667061327518475454425000000169", "500000002000000001999999722"},
+        {"495151285480605134990302048081454891000000188", "500000002000000000999999476"},
+    };
+    for (const auto& pair : pairs)
+    {
+        for (const char* sa : {"", "-"})
+        {
+            for (const char* sb : {"", "-"})
+            {
+                CheckPair(std::string(sa) + pair[0], std::string(sb) + pair[1]);
+            }
+        }
     }
 }
 
