@@ -16,7 +16,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool AlphasFloat::Parse(std::string_view text)
 {
-    m_body = "0";
+    m_body.assign(1, '0');
     size_t b = 0;
     size_t e = text.size();
     while (b < e && IsSpace(text[b]))
@@ -107,7 +107,7 @@ void AlphasFloat::Derive()
     }
     if (m_bodyNoDotNoSignal.empty() || m_bodyNoDotNoSignal[0] == '-')
     {
-        m_bodyNoDotNoSignal = "0";
+        m_bodyNoDotNoSignal.assign(1, '0');
     }
 }
 
@@ -184,7 +184,13 @@ AlphasFloat AlphasFloat::operator-() const
     {
         return Absolute();
     }
-    return m_body == "0" ? *this : AlphasFloat("-" + m_body);
+    if (m_body == "0")
+    {
+        return *this;
+    }
+    std::string negated = "-";
+    negated += m_body;
+    return AlphasFloat(negated);
 }
 
 std::string AlphasFloat::Trim(std::string_view text) { return AlphasFloat(text).Body(); }
@@ -208,16 +214,25 @@ AlphasFloat AlphasFloat::FromScaled(const AlphasInt& digits, int64_t scale)
     {
         return AlphasFloat((digits * PowerOfTen(-scale)).Body());
     }
-    std::string text = digits.Absolute().Body();
-    auto needed = static_cast<size_t>(scale) + 1;
-    if (text.size() < needed)
-    {
-        text.insert(0, needed - text.size(), '0');
-    }
-    text.insert(text.size() - static_cast<size_t>(scale), 1, '.');
+    std::string magnitude = digits.Absolute().Body();
+    auto fraction = static_cast<size_t>(scale);
+    std::string text;
+    text.reserve(magnitude.size() + fraction + 3);
     if (!digits.IsPositive())
     {
-        text.insert(0, 1, '-');
+        text += '-';
+    }
+    if (magnitude.size() <= fraction)
+    {
+        text += "0.";
+        text.append(fraction - magnitude.size(), '0');
+        text += magnitude;
+    }
+    else
+    {
+        text.append(magnitude, 0, magnitude.size() - fraction);
+        text += '.';
+        text.append(magnitude, magnitude.size() - fraction, std::string::npos);
     }
     AlphasFloat r;
     r.Parse(text);

@@ -28,25 +28,6 @@ AlphasInt::AlphasInt(const AlphasInt& other)
     }
 }
 
-AlphasInt::AlphasInt(AlphasInt&& other) noexcept
-    : m_size(other.m_size), m_negative(other.m_negative), m_hasText(other.m_hasText), m_inline{},
-      m_text(std::move(other.m_text))
-{
-    if (other.m_capacity > kInline)
-    {
-        m_heap = other.m_heap;
-        m_capacity = other.m_capacity;
-        other.m_capacity = kInline;
-    }
-    else
-    {
-        std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
-    }
-    other.m_size = 0;
-    other.m_negative = false;
-    other.m_hasText = false;
-}
-
 AlphasInt& AlphasInt::operator=(const AlphasInt& other)
 {
     if (this != &other)
@@ -61,49 +42,6 @@ AlphasInt& AlphasInt::operator=(const AlphasInt& other)
         }
     }
     return *this;
-}
-
-AlphasInt& AlphasInt::operator=(AlphasInt&& other) noexcept
-{
-    if (this == &other)
-    {
-        return *this;
-    }
-    if (other.m_capacity > kInline)
-    {
-        ReleaseHeap();
-        m_heap = other.m_heap;
-        m_capacity = other.m_capacity;
-        other.m_capacity = kInline;
-    }
-    else
-    {
-        std::memcpy(Data(), other.m_inline, other.m_size * sizeof(Limb));
-    }
-    m_size = other.m_size;
-    m_negative = other.m_negative;
-    // A value without text keeps this one's text buffer, so a running total rewritten every tick
-    // does not allocate its text anew.
-    m_hasText = other.m_hasText;
-    if (m_hasText)
-    {
-        m_text = std::move(other.m_text);
-    }
-    other.m_size = 0;
-    other.m_negative = false;
-    other.m_hasText = false;
-    return *this;
-}
-
-AlphasInt::~AlphasInt() { ReleaseHeap(); }
-
-void AlphasInt::ReleaseHeap()
-{
-    if (m_capacity > kInline)
-    {
-        delete[] m_heap;
-        m_capacity = kInline;
-    }
 }
 
 void AlphasInt::CopyLimbs(const AlphasInt& other)
@@ -176,6 +114,12 @@ void AlphasInt::SetMagnitude(uint64_t magnitude, bool negative)
     m_hasText = false;
 }
 
+void AlphasInt::FreeHeap() noexcept
+{
+    delete[] m_heap;
+    m_capacity = kInline;
+}
+
 bool AlphasInt::Parse(std::string_view text)
 {
     m_size = 0;
@@ -201,7 +145,7 @@ bool AlphasInt::Parse(std::string_view text)
         negative = text[b] == '-';
         ++b;
     }
-    if (!DecimalLimbs::AllDigits(text.data() + b, e - b))
+    if (b == e)
     {
         return false;
     }
@@ -211,7 +155,12 @@ bool AlphasInt::Parse(std::string_view text)
     }
     size_t digits = e - b;
     Limb* out = Prepare(DecimalLimbs::LimbsForDigits(digits));
-    m_size = static_cast<uint32_t>(DecimalLimbs::ReadDigits(text.data() + b, digits, out));
+    size_t size = 0;
+    if (!DecimalLimbs::ReadDigits(text.data() + b, digits, out, &size))
+    {
+        return false;
+    }
+    m_size = static_cast<uint32_t>(size);
     m_negative = negative && m_size != 0;
     return true;
 }
@@ -265,37 +214,6 @@ AlphasInt AlphasInt::operator-() const
     r.CopyLimbs(*this);
     r.m_size = m_size;
     r.m_negative = !m_negative && m_size != 0;
-    return r;
-}
-
-AlphasInt AlphasInt::AddSigned(const AlphasInt& a, const AlphasInt& b, bool bNegative)
-{
-    AlphasInt r;
-    const Limb* ad = a.Data();
-    const Limb* bd = b.Data();
-    if (a.m_negative == bNegative || b.m_size == 0 || a.m_size == 0)
-    {
-        bool negative = a.m_size != 0 ? a.m_negative : bNegative;
-        Limb* out = r.Prepare(std::max(a.m_size, b.m_size) + 1u);
-        r.m_size = static_cast<uint32_t>(DecimalLimbs::Add(ad, a.m_size, bd, b.m_size, out));
-        r.m_negative = negative && r.m_size != 0;
-        return r;
-    }
-    int c = DecimalLimbs::Compare(ad, a.m_size, bd, b.m_size);
-    if (c == 0)
-    {
-        return r;
-    }
-    if (c > 0)
-    {
-        r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(ad, a.m_size, bd, b.m_size, r.Prepare(a.m_size)));
-        r.m_negative = a.m_negative;
-    }
-    else
-    {
-        r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(bd, b.m_size, ad, a.m_size, r.Prepare(b.m_size)));
-        r.m_negative = bNegative;
-    }
     return r;
 }
 

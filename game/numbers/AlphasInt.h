@@ -12,8 +12,10 @@
 #include "game/numbers/DecimalLimbs.h"
 #include "game/numbers/DivideByZeroError.h"
 
+#include <algorithm>
 #include <compare>
 #include <concepts>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,10 +51,54 @@ public:
     template <std::floating_point T> AlphasInt(T value) : AlphasInt() { AssignFloat(static_cast<double>(value), sizeof(T) == sizeof(float)); }
 
     AlphasInt(const AlphasInt& other);
-    AlphasInt(AlphasInt&& other) noexcept;
+    AlphasInt(AlphasInt&& other) noexcept
+        : m_size(other.m_size), m_capacity(other.m_capacity), m_negative(other.m_negative),
+          m_hasText(other.m_hasText), m_text(std::move(other.m_text))
+    {
+        // Whole inline array: a fixed-size copy is cheaper than one sized by m_size.
+        std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
+        other.m_capacity = kInline;
+        other.m_size = 0;
+        other.m_negative = false;
+        other.m_hasText = false;
+    }
     AlphasInt& operator=(const AlphasInt& other);
-    AlphasInt& operator=(AlphasInt&& other) noexcept;
-    ~AlphasInt();
+    AlphasInt& operator=(AlphasInt&& other) noexcept
+    {
+        if (this == &other)
+        {
+            return *this;
+        }
+        if (other.m_capacity > kInline)
+        {
+            ReleaseHeap();
+            m_heap = other.m_heap;
+            m_capacity = other.m_capacity;
+            other.m_capacity = kInline;
+        }
+        else if (m_capacity > kInline)
+        {
+            std::memcpy(m_heap, other.m_inline, other.m_size * sizeof(Limb));
+        }
+        else
+        {
+            std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
+        }
+        m_size = other.m_size;
+        m_negative = other.m_negative;
+        // A value without text keeps this one's text buffer, so a running total rewritten every
+        // tick does not allocate its text anew.
+        m_hasText = other.m_hasText;
+        if (m_hasText)
+        {
+            m_text = std::move(other.m_text);
+        }
+        other.m_size = 0;
+        other.m_negative = false;
+        other.m_hasText = false;
+        return *this;
+    }
+    ~AlphasInt() { ReleaseHeap(); }
 
     // The shared zero, alive from first use.
     static const AlphasInt& Zero();
@@ -111,7 +157,14 @@ private:
     void AssignFloat(double value, bool single);
     // Parses into *this; false (and *this == 0) when the text is not a decimal integer.
     bool Parse(std::string_view text);
-    void ReleaseHeap();
+    void ReleaseHeap() noexcept
+    {
+        if (m_capacity > kInline)
+        {
+            FreeHeap();
+        }
+    }
+    void FreeHeap() noexcept;
     void CopyLimbs(const AlphasInt& other);
 
     // a + b with b's sign taken as bNegative (subtraction flips it).
@@ -129,5 +182,38 @@ private:
     };
     mutable std::string m_text;
 };
+
+// Inline: the game adds and subtracts far more than anything else, and a call costs as much as
+// the work on a few limbs.
+inline AlphasInt AlphasInt::AddSigned(const AlphasInt& a, const AlphasInt& b, bool bNegative)
+{
+    AlphasInt r;
+    const Limb* ad = a.Data();
+    const Limb* bd = b.Data();
+    if (a.m_negative == bNegative || b.m_size == 0 || a.m_size == 0)
+    {
+        bool negative = a.m_size != 0 ? a.m_negative : bNegative;
+        Limb* out = r.Prepare(std::max(a.m_size, b.m_size) + 1u);
+        r.m_size = static_cast<uint32_t>(DecimalLimbs::Add(ad, a.m_size, bd, b.m_size, out));
+        r.m_negative = negative && r.m_size != 0;
+        return r;
+    }
+    int c = DecimalLimbs::Compare(ad, a.m_size, bd, b.m_size);
+    if (c == 0)
+    {
+        return r;
+    }
+    if (c > 0)
+    {
+        r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(ad, a.m_size, bd, b.m_size, r.Prepare(a.m_size)));
+        r.m_negative = a.m_negative;
+    }
+    else
+    {
+        r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(bd, b.m_size, ad, a.m_size, r.Prepare(b.m_size)));
+        r.m_negative = bNegative;
+    }
+    return r;
+}
 
 } // namespace Com::Orvane::Core::Utils

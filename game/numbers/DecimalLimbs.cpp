@@ -63,6 +63,26 @@ uint32_t ReadScalar(const char* s, size_t len)
     return v;
 }
 
+bool AreDigits(const char* s, size_t len)
+{
+    unsigned bad = 0;
+    for (size_t i = 0; i < len; ++i)
+    {
+        bad |= static_cast<unsigned char>(s[i] - '0') > 9u ? 1u : 0u;
+    }
+    return bad == 0;
+}
+
+// Eight bytes are digits when none is below '0' nor above '9' (each lane checked for a borrow or
+// a carry into its top bit).
+bool AreNineDigits(const char* s)
+{
+    uint64_t v;
+    std::memcpy(&v, s, 8);
+    uint64_t outside = (v - 0x3030303030303030ull) | (v + 0x4646464646464646ull);
+    return (outside & 0x8080808080808080ull) == 0 && static_cast<unsigned char>(s[8] - '0') <= 9u;
+}
+
 // Nine digits at once: eight through SWAR lanes (the first character is the most significant and
 // sits in the low byte on a little-endian machine), then the ninth.
 uint32_t ReadNine(const char* s)
@@ -151,17 +171,18 @@ size_t DecimalLimbs::Add(const Limb* a, size_t an, const Limb* b, size_t bn, Lim
     }
     Limb carry = 0;
     size_t i = 0;
+    // Carries are data, not branches: random digits would mispredict every other limb.
     for (; i < bn; ++i)
     {
         Limb s = a[i] + b[i] + carry;
-        carry = s >= kBase ? 1 : 0;
-        r[i] = carry ? s - kBase : s;
+        carry = static_cast<Limb>(s >= kBase);
+        r[i] = s - (static_cast<Limb>(kBase) & (0u - carry));
     }
     for (; i < an; ++i)
     {
         Limb s = a[i] + carry;
-        carry = s >= kBase ? 1 : 0;
-        r[i] = carry ? s - kBase : s;
+        carry = static_cast<Limb>(s >= kBase);
+        r[i] = s - (static_cast<Limb>(kBase) & (0u - carry));
     }
     r[an] = carry;
     return an + carry;
@@ -174,15 +195,15 @@ size_t DecimalLimbs::Sub(const Limb* a, size_t an, const Limb* b, size_t bn, Lim
     size_t i = 0;
     for (; i < bn; ++i)
     {
-        Limb sub = b[i] + borrow;
-        borrow = a[i] < sub ? 1 : 0;
-        r[i] = borrow ? a[i] + static_cast<Limb>(kBase) - sub : a[i] - sub;
+        Limb d = a[i] - b[i] - borrow;
+        borrow = d >> 31;
+        r[i] = d + (static_cast<Limb>(kBase) & (0u - borrow));
     }
     for (; i < an; ++i)
     {
-        Limb x = a[i];
-        r[i] = x < borrow ? static_cast<Limb>(kBase) - 1 : x - borrow;
-        borrow = x < borrow ? 1 : 0;
+        Limb d = a[i] - borrow;
+        borrow = d >> 31;
+        r[i] = d + (static_cast<Limb>(kBase) & (0u - borrow));
     }
     return Normalized(r, an);
 }
@@ -389,31 +410,25 @@ void DecimalLimbs::WriteDigits(const Limb* a, size_t n, char* out)
     }
 }
 
-size_t DecimalLimbs::ReadDigits(const char* digits, size_t len, Limb* out)
+bool DecimalLimbs::ReadDigits(const char* digits, size_t len, Limb* out, size_t* size)
 {
     size_t n = 0;
+    bool valid = true;
     const char* end = digits + len;
     while (static_cast<size_t>(end - digits) >= static_cast<size_t>(kDigitsPerLimb))
     {
         end -= kDigitsPerLimb;
+        valid &= AreNineDigits(end);
         out[n++] = ReadNine(end);
     }
     if (end > digits)
     {
-        out[n++] = ReadScalar(digits, static_cast<size_t>(end - digits));
+        auto rest = static_cast<size_t>(end - digits);
+        valid &= AreDigits(digits, rest);
+        out[n++] = ReadScalar(digits, rest);
     }
-    return Normalized(out, n);
-}
-
-bool DecimalLimbs::AllDigits(const char* text, size_t len)
-{
-    // No early exit, so the loop vectorises; texts are short.
-    unsigned bad = 0;
-    for (size_t i = 0; i < len; ++i)
-    {
-        bad |= static_cast<unsigned char>(text[i] - '0') > 9u ? 1u : 0u;
-    }
-    return bad == 0 && len > 0;
+    *size = Normalized(out, n);
+    return valid;
 }
 
 } // namespace Com::Orvane::Core::Utils

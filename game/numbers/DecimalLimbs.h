@@ -36,11 +36,9 @@ public:
     static size_t DigitCount(const Limb* a, size_t n);
     // Writes exactly DigitCount(a, n) digits to out.
     static void WriteDigits(const Limb* a, size_t n, char* out);
-    // Reads `len` characters that are all decimal digits (leading zeros allowed) into out, which
-    // has room for LimbsForDigits(len) limbs. Returns the size.
-    static size_t ReadDigits(const char* digits, size_t len, Limb* out);
-    // True when all `len` characters are decimal digits.
-    static bool AllDigits(const char* text, size_t len);
+    // Reads `len` decimal digits (leading zeros allowed) into out, which has room for
+    // LimbsForDigits(len) limbs, and sets the size. False when a character is not a digit.
+    static bool ReadDigits(const char* digits, size_t len, Limb* out, size_t* size);
 };
 
 } // namespace Com::Orvane::Core::Utils

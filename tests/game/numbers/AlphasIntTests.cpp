@@ -229,3 +229,30 @@ TEST(AlphasInt, ValuesStayIndependent)
 }
 
 } // namespace
+
+namespace {
+
+// Digits are checked eight bytes at a time: any other byte value, at any place of a limb, must be
+// seen.
+TEST(AlphasInt, EveryNonDigitByteIsSeen)
+{
+    engine::LogCapture log;
+    std::string digits = "123456789012345678901";
+    for (size_t at = 0; at < digits.size(); ++at)
+    {
+        for (int byte = 1; byte < 256; ++byte)
+        {
+            bool sign = at == 0 && (byte == '+' || byte == '-');
+            if ((byte >= '0' && byte <= '9') || byte == ' ' || (byte >= '\t' && byte <= '\r') || sign)
+            {
+                continue;
+            }
+            std::string text = digits;
+            text[at] = static_cast<char>(byte);
+            AlphasInt out;
+            ASSERT_FALSE(AlphasInt::TryParse(text, out)) << "byte " << byte << " at " << at;
+        }
+    }
+}
+
+} // namespace
