@@ -170,7 +170,7 @@ template <Op op> void AlphasText(benchmark::State& state)
 
 class Gmp
 {
-public:
+  public:
     explicit Gmp(const Texts& t)
     {
         mpz_inits(a, b, c, nullptr);
@@ -260,7 +260,7 @@ void GmpTick(benchmark::State& state)
 }
 
 #define NUMBERS_SIZES ->Arg(10)->Arg(30)->Arg(60)->Arg(200)
-#define NUMBERS_OP(op)                                                                                      \
+#define NUMBERS_OP(op)                                                                                       \
     BENCHMARK_TEMPLATE(Alphas, Op::op) NUMBERS_SIZES;                                                        \
     BENCHMARK_TEMPLATE(GmpRaw, Op::op) NUMBERS_SIZES;                                                        \
     BENCHMARK_TEMPLATE(AlphasText, Op::op) NUMBERS_SIZES;                                                    \

@@ -9,8 +9,14 @@ namespace Com::Orvane::Core::Utils {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -193,9 +199,15 @@ AlphasFloat AlphasFloat::operator-() const
     return AlphasFloat(negated);
 }
 
-std::string AlphasFloat::Trim(std::string_view text) { return AlphasFloat(text).Body(); }
+std::string AlphasFloat::Trim(std::string_view text)
+{
+    return AlphasFloat(text).Body();
+}
 
-bool AlphasFloat::TryParse(std::string_view text, AlphasFloat& out) { return out.Parse(text); }
+bool AlphasFloat::TryParse(std::string_view text, AlphasFloat& out)
+{
+    return out.Parse(text);
+}
 
 AlphasFloat::Scaled AlphasFloat::ToScaled() const
 {
@@ -246,7 +258,8 @@ AlphasInt AlphasFloat::PowerOfTen(int64_t exponent)
     return AlphasInt(text);
 }
 
-void AlphasFloat::Align(const AlphasFloat& a, const AlphasFloat& b, AlphasInt& x, AlphasInt& y, int64_t& scale)
+void AlphasFloat::Align(const AlphasFloat& a, const AlphasFloat& b, AlphasInt& x, AlphasInt& y,
+                        int64_t& scale)
 {
     Scaled sa = a.ToScaled();
     Scaled sb = b.ToScaled();

@@ -18,12 +18,15 @@ namespace Com::Orvane::Core::Utils {
 
 class AlphasFloat
 {
-public:
+  public:
     // Fraction digits kept by division.
     static constexpr int DividResaultPrecision = 50;
 
     AlphasFloat() : m_body("0"), m_bodyNoDotNoSignal("0") {}
-    AlphasFloat(const char* text) : AlphasFloat() { Assign(text ? std::string_view(text) : std::string_view()); }
+    AlphasFloat(const char* text) : AlphasFloat()
+    {
+        Assign(text ? std::string_view(text) : std::string_view());
+    }
     AlphasFloat(const std::string& text) : AlphasFloat() { Assign(text); }
     AlphasFloat(std::string_view text) : AlphasFloat() { Assign(text); }
     template <std::integral T> AlphasFloat(T value) : AlphasFloat(AlphasInt(value).Body()) {}
@@ -71,7 +74,7 @@ public:
     friend bool operator==(const AlphasFloat& a, const AlphasFloat& b) { return a.m_body == b.m_body; }
     friend std::strong_ordering operator<=>(const AlphasFloat& a, const AlphasFloat& b);
 
-private:
+  private:
     // value = digits / 10^scale
     struct Scaled
     {

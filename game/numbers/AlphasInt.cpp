@@ -14,7 +14,10 @@ namespace {
 
 constexpr uint32_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 } // namespace
 
@@ -49,15 +52,43 @@ void AlphasInt::CopyLimbs(const AlphasInt& other)
     std::memcpy(Prepare(other.m_size), other.Data(), other.m_size * sizeof(Limb));
 }
 
-AlphasInt::Limb* AlphasInt::Prepare(size_t n)
+// Freed limb blocks wait here for the next long result, so that operations on values past the
+// inline size do not go to the allocator each time. Plain data, so the thread-local needs no guard;
+// blocks still cached when a thread ends are left to the process.
+namespace {
+
+struct LimbBlockCache
 {
-    if (n <= m_capacity)
-    {
-        return Data();
-    }
+    static constexpr int kSlots = 8;
+    static constexpr uint32_t kLargestCached = 4096;
+    AlphasInt::Limb* blocks[kSlots];
+    uint32_t capacities[kSlots];
+    int count;
+};
+thread_local LimbBlockCache t_limbBlocks;
+
+} // namespace
+
+AlphasInt::Limb* AlphasInt::Grow(size_t n)
+{
     ReleaseHeap();
-    m_heap = new Limb[n];
-    m_capacity = static_cast<uint32_t>(n);
+    // Whole groups of eight limbs, so that one cached block serves results of nearby sizes.
+    auto capacity = static_cast<uint32_t>((n + 7) & ~size_t{7});
+    LimbBlockCache& cache = t_limbBlocks;
+    for (int i = 0; i < cache.count; ++i)
+    {
+        if (cache.capacities[i] >= capacity && cache.capacities[i] <= 2 * capacity)
+        {
+            m_heap = cache.blocks[i];
+            m_capacity = cache.capacities[i];
+            --cache.count;
+            cache.blocks[i] = cache.blocks[cache.count];
+            cache.capacities[i] = cache.capacities[cache.count];
+            return m_heap;
+        }
+    }
+    m_heap = new Limb[capacity];
+    m_capacity = capacity;
     return m_heap;
 }
 
@@ -116,7 +147,17 @@ void AlphasInt::SetMagnitude(uint64_t magnitude, bool negative)
 
 void AlphasInt::FreeHeap() noexcept
 {
-    delete[] m_heap;
+    LimbBlockCache& cache = t_limbBlocks;
+    if (cache.count < LimbBlockCache::kSlots && m_capacity <= LimbBlockCache::kLargestCached)
+    {
+        cache.blocks[cache.count] = m_heap;
+        cache.capacities[cache.count] = m_capacity;
+        ++cache.count;
+    }
+    else
+    {
+        delete[] m_heap;
+    }
     m_capacity = kInline;
 }
 
@@ -190,9 +231,15 @@ void AlphasInt::AssignFloat(double value, bool single)
     Parse(text.substr(0, text.find('.')));
 }
 
-std::string AlphasInt::Trim(std::string_view text) { return AlphasInt(text).Body(); }
+std::string AlphasInt::Trim(std::string_view text)
+{
+    return AlphasInt(text).Body();
+}
 
-bool AlphasInt::TryParse(std::string_view text, AlphasInt& out) { return out.Parse(text); }
+bool AlphasInt::TryParse(std::string_view text, AlphasInt& out)
+{
+    return out.Parse(text);
+}
 
 AlphasInt AlphasInt::Absolute() const
 {
@@ -206,7 +253,10 @@ AlphasInt AlphasInt::Absolute() const
     return r;
 }
 
-AlphasFloat AlphasInt::ToComputeStringFloat() const { return AlphasFloat(Body()); }
+AlphasFloat AlphasInt::ToComputeStringFloat() const
+{
+    return AlphasFloat(Body());
+}
 
 AlphasInt AlphasInt::operator-() const
 {
@@ -284,7 +334,9 @@ std::strong_ordering operator<=>(const AlphasInt& a, const AlphasInt& b) noexcep
     {
         c = -c;
     }
-    return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    return c < 0   ? std::strong_ordering::less
+           : c > 0 ? std::strong_ordering::greater
+                   : std::strong_ordering::equal;
 }
 
 } // namespace Com::Orvane::Core::Utils

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <compare>
 #include <concepts>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,7 +26,7 @@ class AlphasFloat;
 
 class AlphasInt
 {
-public:
+  public:
     using Limb = DecimalLimbs::Limb;
 
     AlphasInt() noexcept : m_inline{} {}
@@ -48,7 +48,10 @@ public:
     }
     // A float counts by its shortest decimal text, truncated toward zero; NaN and infinities read
     // as 0 with a warning.
-    template <std::floating_point T> AlphasInt(T value) : AlphasInt() { AssignFloat(static_cast<double>(value), sizeof(T) == sizeof(float)); }
+    template <std::floating_point T> AlphasInt(T value) : AlphasInt()
+    {
+        AssignFloat(static_cast<double>(value), sizeof(T) == sizeof(float));
+    }
 
     AlphasInt(const AlphasInt& other);
     AlphasInt(AlphasInt&& other) noexcept
@@ -129,8 +132,14 @@ public:
 
     AlphasInt operator-() const;
 
-    friend AlphasInt operator+(const AlphasInt& a, const AlphasInt& b) { return AddSigned(a, b, b.m_negative); }
-    friend AlphasInt operator-(const AlphasInt& a, const AlphasInt& b) { return AddSigned(a, b, !b.m_negative); }
+    friend AlphasInt operator+(const AlphasInt& a, const AlphasInt& b)
+    {
+        return AddSigned(a, b, b.m_negative);
+    }
+    friend AlphasInt operator-(const AlphasInt& a, const AlphasInt& b)
+    {
+        return AddSigned(a, b, !b.m_negative);
+    }
     friend AlphasInt operator*(const AlphasInt& a, const AlphasInt& b);
     // Truncates toward zero; throws DivideByZeroError for b == 0.
     friend AlphasInt operator/(const AlphasInt& a, const AlphasInt& b);
@@ -139,19 +148,42 @@ public:
     friend bool operator==(const AlphasInt& a, const AlphasInt& b) noexcept;
     friend std::strong_ordering operator<=>(const AlphasInt& a, const AlphasInt& b) noexcept;
 
+    // A machine integer operand needs no value of its own: the game adds 64-bit lap payments.
+    template <std::integral T> friend AlphasInt operator+(const AlphasInt& a, T b)
+    {
+        Small s(b);
+        return AddSigned(a.Data(), a.m_size, a.m_negative, s.limbs, s.size, s.negative);
+    }
+    template <std::integral T> friend AlphasInt operator+(T a, const AlphasInt& b)
+    {
+        Small s(a);
+        return AddSigned(s.limbs, s.size, s.negative, b.Data(), b.m_size, b.m_negative);
+    }
+    template <std::integral T> friend AlphasInt operator-(const AlphasInt& a, T b)
+    {
+        Small s(b);
+        return AddSigned(a.Data(), a.m_size, a.m_negative, s.limbs, s.size, !s.negative);
+    }
+    template <std::integral T> friend AlphasInt operator-(T a, const AlphasInt& b)
+    {
+        Small s(a);
+        return AddSigned(s.limbs, s.size, s.negative, b.Data(), b.m_size, !b.m_negative);
+    }
+
     AlphasInt& operator+=(const AlphasInt& b) { return *this = *this + b; }
     AlphasInt& operator-=(const AlphasInt& b) { return *this = *this - b; }
     AlphasInt& operator*=(const AlphasInt& b) { return *this = *this * b; }
     AlphasInt& operator/=(const AlphasInt& b) { return *this = *this / b; }
     AlphasInt& operator%=(const AlphasInt& b) { return *this = *this % b; }
 
-private:
+  private:
     static constexpr uint32_t kInline = 8;
 
     const Limb* Data() const { return m_capacity > kInline ? m_heap : m_inline; }
     Limb* Data() { return m_capacity > kInline ? m_heap : m_inline; }
     // Room for n limbs; the old limbs are not kept.
-    Limb* Prepare(size_t n);
+    Limb* Prepare(size_t n) { return n <= m_capacity ? Data() : Grow(n); }
+    Limb* Grow(size_t n);
     void SetMagnitude(uint64_t magnitude, bool negative);
     void Assign(std::string_view text);
     void AssignFloat(double value, bool single);
@@ -167,16 +199,44 @@ private:
     void FreeHeap() noexcept;
     void CopyLimbs(const AlphasInt& other);
 
+    // The limbs of a machine integer.
+    struct Small
+    {
+        template <std::integral T> explicit Small(T value)
+        {
+            uint64_t magnitude = static_cast<uint64_t>(value);
+            negative = false;
+            if constexpr (std::is_signed_v<T>)
+            {
+                negative = value < 0;
+                magnitude = negative ? 0 - magnitude : magnitude;
+            }
+            size = 0;
+            while (magnitude != 0)
+            {
+                limbs[size++] = static_cast<Limb>(magnitude % DecimalLimbs::kBase);
+                magnitude /= DecimalLimbs::kBase;
+            }
+        }
+        Limb limbs[3];
+        uint32_t size;
+        bool negative;
+    };
+
     // a + b with b's sign taken as bNegative (subtraction flips it).
-    static AlphasInt AddSigned(const AlphasInt& a, const AlphasInt& b, bool bNegative);
+    static AlphasInt AddSigned(const AlphasInt& a, const AlphasInt& b, bool bNegative)
+    {
+        return AddSigned(a.Data(), a.m_size, a.m_negative, b.Data(), b.m_size, bNegative);
+    }
+    static AlphasInt AddSigned(const Limb* ad, uint32_t an, bool aNegative, const Limb* bd, uint32_t bn,
+                               bool bNegative);
     static void DivMod(const AlphasInt& a, const AlphasInt& b, AlphasInt* q, AlphasInt* r);
 
     uint32_t m_size = 0;
     uint32_t m_capacity = kInline;
     bool m_negative = false;
     mutable bool m_hasText = false;
-    union
-    {
+    union {
         Limb m_inline[kInline];
         Limb* m_heap;
     };
@@ -185,32 +245,31 @@ private:
 
 // Inline: the game adds and subtracts far more than anything else, and a call costs as much as
 // the work on a few limbs.
-inline AlphasInt AlphasInt::AddSigned(const AlphasInt& a, const AlphasInt& b, bool bNegative)
+inline AlphasInt AlphasInt::AddSigned(const Limb* ad, uint32_t an, bool aNegative, const Limb* bd,
+                                      uint32_t bn, bool bNegative)
 {
     AlphasInt r;
-    const Limb* ad = a.Data();
-    const Limb* bd = b.Data();
-    if (a.m_negative == bNegative || b.m_size == 0 || a.m_size == 0)
+    if (aNegative == bNegative || an == 0 || bn == 0)
     {
-        bool negative = a.m_size != 0 ? a.m_negative : bNegative;
-        Limb* out = r.Prepare(std::max(a.m_size, b.m_size) + 1u);
-        r.m_size = static_cast<uint32_t>(DecimalLimbs::Add(ad, a.m_size, bd, b.m_size, out));
+        bool negative = an != 0 ? aNegative : bNegative;
+        Limb* out = r.Prepare(std::max(an, bn) + 1u);
+        r.m_size = static_cast<uint32_t>(DecimalLimbs::Add(ad, an, bd, bn, out));
         r.m_negative = negative && r.m_size != 0;
         return r;
     }
-    int c = DecimalLimbs::Compare(ad, a.m_size, bd, b.m_size);
+    int c = DecimalLimbs::Compare(ad, an, bd, bn);
     if (c == 0)
     {
         return r;
     }
     if (c > 0)
     {
-        r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(ad, a.m_size, bd, b.m_size, r.Prepare(a.m_size)));
-        r.m_negative = a.m_negative;
+        r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(ad, an, bd, bn, r.Prepare(an)));
+        r.m_negative = aNegative;
     }
     else
     {
-        r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(bd, b.m_size, ad, a.m_size, r.Prepare(b.m_size)));
+        r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(bd, bn, ad, an, r.Prepare(bn)));
         r.m_negative = bNegative;
     }
     return r;

@@ -11,7 +11,7 @@ namespace Com::Orvane::Core::Utils {
 
 class CoinUnitSource
 {
-public:
+  public:
     using Provider = std::function<const std::string*(int64_t index)>;
 
     // The source of the current world; null when no world is current.
@@ -22,7 +22,7 @@ public:
     // The suffix of 1000^index, or null when there is no such row.
     const std::string* Suffix(int64_t index) const { return m_provider ? m_provider(index) : nullptr; }
 
-private:
+  private:
     Provider m_provider;
 };
 

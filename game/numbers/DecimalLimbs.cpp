@@ -21,33 +21,43 @@ size_t Normalized(const Limb* r, size_t n)
     return n;
 }
 
-// "00" .. "99", two characters per entry.
-constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                          "8081828384858687888990919293949596979899";
-
-void WritePair(char* out, uint32_t v) { std::memcpy(out, kPairs + 2 * v, 2); }
+// Eight digits (n < 10^8) as eight ASCII bytes in one word, most significant first: split into
+// halves of four, pairs and single digits in parallel lanes, so no division and no table.
+uint64_t EightDigits(uint32_t n)
+{
+    uint64_t merged = (n / 10000u) | (static_cast<uint64_t>(n % 10000u) << 32);
+    uint64_t hundreds = ((merged * 10486u) >> 20) & ((0x7Full << 32) | 0x7Full);
+    uint64_t pairs = ((merged - 100u * hundreds) << 16) + hundreds;
+    uint64_t tens = ((pairs * 103u) >> 10) & 0x000F000F000F000Full;
+    uint64_t digits = tens + ((pairs - 10u * tens) << 8);
+    return digits + 0x3030303030303030ull;
+}
 
 // Nine digits with leading zeros.
 void WriteNine(char* out, uint32_t v)
 {
-    uint32_t hi = v / 100'000'000u;
-    uint32_t lo = v % 100'000'000u;
-    out[0] = static_cast<char>('0' + hi);
-    uint32_t a = lo / 10'000u;
-    uint32_t b = lo % 10'000u;
-    WritePair(out + 1, a / 100u);
-    WritePair(out + 3, a % 100u);
-    WritePair(out + 5, b / 100u);
-    WritePair(out + 7, b % 100u);
+    out[0] = static_cast<char>('0' + v / 100'000'000u);
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        uint64_t eight = EightDigits(v % 100'000'000u);
+        std::memcpy(out + 1, &eight, 8);
+    }
+    else
+    {
+        uint32_t lo = v % 100'000'000u;
+        for (int i = 8; i >= 1; --i)
+        {
+            out[i] = static_cast<char>('0' + lo % 10u);
+            lo /= 10u;
+        }
+    }
 }
 
 int DigitsOf(uint32_t v)
 {
     int d = 1;
-    while (v >= 10u)
+    for (uint32_t p = 10; d < 10 && v >= p; p *= 10)
     {
-        v /= 10u;
         ++d;
     }
     return d;
@@ -105,11 +115,11 @@ uint32_t ReadNine(const char* s)
 // Scratch space that lives on the stack for the sizes the game uses.
 template <typename T, size_t N> class Scratch
 {
-public:
+  public:
     explicit Scratch(size_t n) : m_heap(n > N ? std::make_unique<T[]>(n) : nullptr) {}
     T* Data() { return m_heap ? m_heap.get() : m_stack; }
 
-private:
+  private:
     T m_stack[N];
     std::unique_ptr<T[]> m_heap;
 };
@@ -222,6 +232,28 @@ size_t DecimalLimbs::Mul(const Limb* a, size_t an, const Limb* b, size_t bn, Lim
     if (bn == 1)
     {
         return MulSmall(a, an, b[0], r);
+    }
+    static_assert(16 * (kBase - 1) * (kBase - 1) <= UINT64_MAX - UINT64_MAX / kBase);
+    if (bn <= 16)
+    {
+        // Column by column: a column of at most 16 products (< 10^18 each) and the carry fit in
+        // 64 bits, so each output limb needs one reduction and no scratch space.
+        size_t rn = an + bn;
+        uint64_t carry = 0;
+        for (size_t k = 0; k + 1 < rn; ++k)
+        {
+            uint64_t column = carry;
+            size_t iFirst = k < bn ? 0 : k - bn + 1;
+            size_t iLast = k < an ? k : an - 1;
+            for (size_t i = iFirst; i <= iLast; ++i)
+            {
+                column += static_cast<uint64_t>(a[i]) * b[k - i];
+            }
+            r[k] = static_cast<Limb>(column % kBase);
+            carry = column / kBase;
+        }
+        r[rn - 1] = static_cast<Limb>(carry);
+        return Normalized(r, rn);
     }
     // Column sums in 64 bits, reduced to limbs every kRows rows: a limb (< 10^9) plus kRows
     // products (< 10^18 each) must stay below 2^64.

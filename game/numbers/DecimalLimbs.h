@@ -10,7 +10,7 @@ namespace Com::Orvane::Core::Utils {
 
 class DecimalLimbs
 {
-public:
+  public:
     using Limb = uint32_t;
     static constexpr Limb kBase = 1'000'000'000u;
     static constexpr int kDigitsPerLimb = 9;

@@ -7,7 +7,7 @@ namespace Com::Orvane::Core::Utils {
 
 class DivideByZeroError : public std::runtime_error
 {
-public:
+  public:
     static constexpr const char* Text = "除零错误！";
     DivideByZeroError() : std::runtime_error(Text) {}
 };

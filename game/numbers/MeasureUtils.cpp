@@ -11,14 +11,29 @@ namespace {
 
 constexpr size_t kShortenFrom = 7;
 
-size_t ShownDigits(size_t n) { return (n - 4) % 3 + 4; }
-int64_t UnitIndex(size_t n) { return static_cast<int64_t>((n - 4) / 3); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+size_t ShownDigits(size_t n)
+{
+    return (n - 4) % 3 + 4;
+}
+int64_t UnitIndex(size_t n)
+{
+    return static_cast<int64_t>((n - 4) / 3);
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 } // namespace
 
-std::string MeasureUtils::SwitchUnits(std::string_view text) { return SwitchUnits(text, CoinUnitSource::Current()); }
+std::string MeasureUtils::SwitchUnits(std::string_view text)
+{
+    return SwitchUnits(text, CoinUnitSource::Current());
+}
 
 std::string MeasureUtils::SwitchUnits(std::string_view text, const CoinUnitSource* units)
 {
@@ -37,7 +52,10 @@ std::string MeasureUtils::SwitchUnits(std::string_view text, const CoinUnitSourc
     return shown;
 }
 
-std::string MeasureUtils::SwitchUnits(int64_t value) { return SwitchUnits(std::to_string(value)); }
+std::string MeasureUtils::SwitchUnits(int64_t value)
+{
+    return SwitchUnits(std::to_string(value));
+}
 
 std::string MeasureUtils::SwitchNum(std::string_view text)
 {
@@ -81,7 +99,10 @@ std::string MeasureUtils::SwitchNum(std::string_view text)
     return out;
 }
 
-std::string MeasureUtils::Units(std::string_view text) { return Units(text, CoinUnitSource::Current()); }
+std::string MeasureUtils::Units(std::string_view text)
+{
+    return Units(text, CoinUnitSource::Current());
+}
 
 std::string MeasureUtils::Units(std::string_view text, const CoinUnitSource* units)
 {

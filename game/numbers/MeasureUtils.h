@@ -12,7 +12,7 @@ namespace Com::Orvane::Core::Utils {
 
 class MeasureUtils
 {
-public:
+  public:
     // Texts of 7 or more characters become their leading ((n - 4) mod 3) + 4 characters and the
     // suffix of row (n - 4) div 3. Without that row the text stays whole: a long exact amount
     // rather than a short one that reads a thousand or a million times too small.

@@ -8,7 +8,7 @@ namespace Com::Orvane::Core::Utils {
 
 class NumbersLog
 {
-public:
+  public:
     // Logs `NUMBERS: "<text>" is not <what>; read as 0`, with the text shortened and escaped.
     static void Rejected(std::string_view text, std::string_view what);
     // At most 40 bytes of the text, printable ASCII as is and other bytes as \xNN.

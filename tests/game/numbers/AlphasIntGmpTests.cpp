@@ -15,7 +15,7 @@ namespace {
 
 class Operands
 {
-public:
+  public:
     explicit Operands(uint64_t seed) : m_random(seed) {}
 
     std::string Random(size_t maxDigits)
@@ -37,8 +37,9 @@ public:
     // Values whose digits or limbs sit on a boundary.
     std::vector<std::string> Shapes()
     {
-        std::vector<std::string> shapes = {"0", "1", "-1", "2", "-2", "9", "10", "999999999", "1000000000",
-                                           "1000000001", "-999999999", "-1000000000"};
+        std::vector<std::string> shapes = {"0",          "1",          "-1",         "2",
+                                           "-2",         "9",          "10",         "999999999",
+                                           "1000000000", "1000000001", "-999999999", "-1000000000"};
         for (size_t digits : {2, 8, 9, 10, 17, 18, 19, 27, 36, 60, 61, 72, 73, 100, 200, 299, 300})
         {
             std::string nines(digits, '9');
@@ -56,7 +57,7 @@ public:
 
     bool Chance(unsigned oneIn) { return m_random() % oneIn == 0; }
 
-private:
+  private:
     std::mt19937_64 m_random;
 };
 

@@ -22,9 +22,17 @@ TEST(AlphasInt, CanonicalText)
         const char* body;
     };
     const Case cases[] = {
-        {"  +007 ", "7"},   {"-0", "0"},     {"", "0"},         {"   ", "0"},       {"0000", "0"},
-        {"-000120", "-120"}, {"+0", "0"},     {"\t42\r\n", "42"}, {"1000000000", "1000000000"},
-        {"999999999", "999999999"}, {"-1000000000000000000000", "-1000000000000000000000"},
+        {"  +007 ", "7"},
+        {"-0", "0"},
+        {"", "0"},
+        {"   ", "0"},
+        {"0000", "0"},
+        {"-000120", "-120"},
+        {"+0", "0"},
+        {"\t42\r\n", "42"},
+        {"1000000000", "1000000000"},
+        {"999999999", "999999999"},
+        {"-1000000000000000000000", "-1000000000000000000000"},
     };
     for (const Case& c : cases)
     {
@@ -39,7 +47,8 @@ TEST(AlphasInt, CanonicalText)
 // with one tagged warning, instead of a value the digit operations would garble.
 TEST(AlphasInt, RejectsTextThatIsNotAnInteger)
 {
-    const char* bad[] = {"12a", "abc", "1 2", "--5", "+-5", "-+5", "+", "-", "1.5", "1e5", "0x10", "١٢", "12\xEF\xBC\x90"};
+    const char* bad[] = {"12a", "abc", "1 2", "--5",  "+-5", "-+5",           "+",
+                         "-",   "1.5", "1e5", "0x10", "١٢",  "12\xEF\xBC\x90"};
     for (const char* text : bad)
     {
         engine::LogCapture log;
@@ -112,7 +121,11 @@ TEST(AlphasInt, ArithmeticEdgeCases)
     {
         AlphasInt a(c.a);
         AlphasInt b(c.b);
-        AlphasInt r = c.op == '+' ? a + b : c.op == '-' ? a - b : c.op == '*' ? a * b : c.op == '/' ? a / b : a % b;
+        AlphasInt r = c.op == '+'   ? a + b
+                      : c.op == '-' ? a - b
+                      : c.op == '*' ? a * b
+                      : c.op == '/' ? a / b
+                                    : a % b;
         EXPECT_EQ(r.Body(), c.result) << c.a << ' ' << c.op << ' ' << c.b;
     }
 }
@@ -138,7 +151,8 @@ TEST(AlphasInt, DivisionByZeroThrowsTheGameText)
 TEST(AlphasInt, Comparisons)
 {
     // Ascending, with equal neighbours written differently.
-    const char* order[] = {"-10000000000", "-10", "-9", "-3", "0", "2", "999999999", "1000000000", "1000000001"};
+    const char* order[] = {"-10000000000", "-10",        "-9",        "-3", "0", "2",
+                           "999999999",    "1000000000", "1000000001"};
     for (size_t i = 0; i < std::size(order); ++i)
     {
         for (size_t j = 0; j < std::size(order); ++j)

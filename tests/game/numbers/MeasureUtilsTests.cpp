@@ -19,12 +19,13 @@ namespace {
 // characters, not bytes.
 class MeasureUtilsTest : public ::testing::Test
 {
-protected:
+  protected:
     MeasureUtilsTest()
     {
         CoinUnitSource::Current()->SetProvider([this](int64_t index) -> const std::string* {
-            return index >= 0 && index < static_cast<int64_t>(m_rows.size()) ? &m_rows[static_cast<size_t>(index)]
-                                                                                : nullptr;
+            return index >= 0 && index < static_cast<int64_t>(m_rows.size())
+                       ? &m_rows[static_cast<size_t>(index)]
+                       : nullptr;
         });
     }
 
@@ -75,9 +76,10 @@ TEST_F(MeasureUtilsTest, SwitchNumPlacesOneComma)
         const char* shown;
     };
     const Case cases[] = {
-        {"", ""},           {"12", "12"},         {"123", "123"},     {"1234", "1,234"},   {"12K", "12K"},
-        {"1234K", "1,234K"}, {"1234aa", "1,234aa"}, {"12万", "12万"}, {"123万", "123万"}, {"1234万", "1,234万"},
-        {"-123", "-123"},   {"-1234", "-1,234"},  {"1aa", "1aa"},
+        {"", ""},           {"12", "12"},          {"123", "123"},        {"1234", "1,234"},
+        {"12K", "12K"},     {"1234K", "1,234K"},   {"1234aa", "1,234aa"}, {"12万", "12万"},
+        {"123万", "123万"}, {"1234万", "1,234万"}, {"-123", "-123"},      {"-1234", "-1,234"},
+        {"1aa", "1aa"},
     };
     for (const Case& c : cases)
     {
