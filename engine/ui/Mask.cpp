@@ -1,0 +1,9 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/resources/ComponentRegistry.h"
+
+namespace engine::ui {
+
+LAPMERGE_REGISTER_COMPONENT(Mask)
+
+} // namespace engine::ui
