@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/ComponentRegistry.h"
 

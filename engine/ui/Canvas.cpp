@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiJson.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {

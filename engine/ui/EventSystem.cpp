@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"

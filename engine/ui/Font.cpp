@@ -1,4 +1,5 @@
 #include "engine/ui/Font.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/GridLayoutGroup.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"

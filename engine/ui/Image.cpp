@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/UiJson.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/InputField.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"

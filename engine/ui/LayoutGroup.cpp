@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"

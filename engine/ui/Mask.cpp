@@ -1,4 +1,5 @@
 #include "engine/ui/Mask.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/ComponentRegistry.h"
 

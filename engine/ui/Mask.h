@@ -1,6 +1,7 @@
 #pragma once
 // Clips its subtree to its own rectangle, for drawing and for pointer hits alike.
 #include "engine/scene/Component.h"
+#include <nlohmann/json.hpp>
 
 namespace engine::ui {
 

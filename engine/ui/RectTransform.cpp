@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"

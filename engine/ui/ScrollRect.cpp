@@ -1,4 +1,5 @@
 #include "engine/ui/ScrollRect.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"

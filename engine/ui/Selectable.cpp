@@ -1,4 +1,5 @@
 #include "engine/ui/Selectable.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/TextAnchor.h"
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 

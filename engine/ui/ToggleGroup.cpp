@@ -1,4 +1,5 @@
 #include "engine/ui/ToggleGroup.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Toggle.h"

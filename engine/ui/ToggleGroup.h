@@ -1,6 +1,7 @@
 #pragma once
 // At most one toggle of the group is on; with allowSwitchOff the one that is on may be switched off.
 #include "engine/core/Object.h"
+#include <nlohmann/json.hpp>
 #include "engine/scene/Component.h"
 
 #include <vector>

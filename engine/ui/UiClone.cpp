@@ -1,4 +1,5 @@
 #include "engine/ui/UiClone.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"

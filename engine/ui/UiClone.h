@@ -2,14 +2,11 @@
 // Copies a node tree: names, activation, layers, transforms and every component that can copy
 // itself (the UI components can). References between nodes of the copied tree are mapped to the
 // copies; references outside it stay as they are.
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 #include <map>
 #include <memory>
 
-namespace engine {
-class GameObject;
-}
 
 namespace engine::ui {
 

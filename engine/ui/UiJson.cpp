@@ -1,4 +1,5 @@
 #include "engine/ui/UiJson.h"
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <map>
