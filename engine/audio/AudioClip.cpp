@@ -21,7 +21,8 @@ uint32_t U32(const std::string& b, size_t at)
 }
 uint16_t U16(const std::string& b, size_t at)
 {
-    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1])
+                                                                         << 8);
 }
 
 std::shared_ptr<AudioClip> Fail(std::string* error, const char* why)
@@ -109,9 +110,10 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& b, std::string*
         }
         else
         {
-            int32_t s = static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned char>(b[p])) << 8 |
-                                             static_cast<uint32_t>(static_cast<unsigned char>(b[p + 1])) << 16 |
-                                             static_cast<uint32_t>(static_cast<unsigned char>(b[p + 2])) << 24);
+            int32_t s =
+                static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned char>(b[p])) << 8 |
+                                     static_cast<uint32_t>(static_cast<unsigned char>(b[p + 1])) << 16 |
+                                     static_cast<uint32_t>(static_cast<unsigned char>(b[p + 2])) << 24);
             v = static_cast<float>(s) / 2147483648.0f;
         }
         clip->samples[i] = v;

@@ -11,7 +11,7 @@ class Resources;
 
 class AudioClip
 {
-public:
+  public:
     std::string name;
     int sampleRate = 22050;
     int channels = 1;
@@ -19,7 +19,10 @@ public:
 
     size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
     // Seconds of sound.
-    float Length() const { return sampleRate > 0 ? static_cast<float>(Frames()) / static_cast<float>(sampleRate) : 0.f; }
+    float Length() const
+    {
+        return sampleRate > 0 ? static_cast<float>(Frames()) / static_cast<float>(sampleRate) : 0.f;
+    }
 
     // Parses WAV bytes; nullptr (and the reason in error) when they are not a WAV this reads.
     static std::shared_ptr<AudioClip> FromWav(const std::string& bytes, std::string* error = nullptr);

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-AudioMixer& AudioMixer::Current() { return World::Current().Get<AudioMixer>(); }
+AudioMixer& AudioMixer::Current()
+{
+    return World::Current().Get<AudioMixer>();
+}
 
 std::shared_ptr<AudioClip> AudioMixer::LoadClip(const std::string& path)
 {
@@ -91,7 +94,8 @@ void AudioMixer::Mix(float* out, int frames, int channels, int rate)
             {
                 int from = std::min(c, clip->channels - 1);
                 out[static_cast<size_t>(f) * static_cast<size_t>(channels) + static_cast<size_t>(c)] +=
-                    clip->samples[frame * static_cast<size_t>(clip->channels) + static_cast<size_t>(from)] * gain;
+                    clip->samples[frame * static_cast<size_t>(clip->channels) + static_cast<size_t>(from)] *
+                    gain;
             }
             s->mixCursor += step;
         }

@@ -17,7 +17,7 @@ class AudioSource;
 
 class AudioMixer : public System
 {
-public:
+  public:
     static AudioMixer& Current();
 
     // "Audio/ClickSound": cached after the first load; nullptr when missing.
@@ -34,7 +34,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     mutable std::mutex m_mutex;
     std::vector<AudioSource*> m_playing;
     std::map<std::string, std::shared_ptr<AudioClip>> m_clips;

@@ -28,7 +28,10 @@ void AudioSource::Pause()
     }
 }
 
-void AudioSource::UnPause() { m_paused = false; }
+void AudioSource::UnPause()
+{
+    m_paused = false;
+}
 
 void AudioSource::Stop()
 {
@@ -41,7 +44,10 @@ void AudioSource::Stop()
     }
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy()
+{
+    Stop();
+}
 
 void AudioSource::AdvanceTime(float dt)
 {

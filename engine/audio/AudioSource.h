@@ -12,7 +12,7 @@ class AudioClip;
 
 class AudioSource : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "AudioSource"; }
     bool WantsUpdate() const override { return false; }
     void OnDestroy() override;
@@ -36,7 +36,7 @@ public:
     // Mixer read position in clip frames (fractional), kept apart from game time.
     double mixCursor = 0.0;
 
-private:
+  private:
     bool m_playing = false;
     bool m_paused = false;
     float m_time = 0.0f;

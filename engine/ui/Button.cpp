@@ -5,7 +5,10 @@
 
 namespace engine::ui {
 
-void Button::OnPointerClick(PointerEventData& /*e*/) { Click(); }
+void Button::OnPointerClick(PointerEventData& /*e*/)
+{
+    Click();
+}
 
 void Button::Click()
 {

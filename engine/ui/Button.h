@@ -7,7 +7,7 @@ namespace engine::ui {
 
 class Button : public Selectable, public IPointerClickHandler
 {
-public:
+  public:
     const char* TypeName() const override { return "Button"; }
 
     Delegate<> onClick;

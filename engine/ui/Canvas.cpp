@@ -19,7 +19,10 @@ void Canvas::Deserialize(const nlohmann::json& fields, const TemplateContext& /*
     sortingOrder = fields.value("sortingOrder", sortingOrder);
 }
 
-void Canvas::OnEnable() { GetGameObject().GetWorld().Get<EventSystem>().RegisterCanvas(this); }
+void Canvas::OnEnable()
+{
+    GetGameObject().GetWorld().Get<EventSystem>().RegisterCanvas(this);
+}
 
 void Canvas::OnDisable()
 {
@@ -48,7 +51,10 @@ float Canvas::ScaleFactor() const
     return std::pow(2.0f, logW + (logH - logW) * match);
 }
 
-glm::vec2 Canvas::CanvasSize() const { return ScreenSize() / ScaleFactor(); }
+glm::vec2 Canvas::CanvasSize() const
+{
+    return ScreenSize() / ScaleFactor();
+}
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const
 {

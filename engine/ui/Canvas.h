@@ -10,7 +10,7 @@ namespace engine::ui {
 
 class Canvas : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "Canvas"; }
     bool WantsUpdate() const override { return false; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;

@@ -12,7 +12,7 @@ namespace engine::ui {
 
 class CanvasGroup : public Component, public ICloneable
 {
-public:
+  public:
     void CopyTo(Component& copy, const CloneMap& /*map*/) const override
     {
         auto& d = static_cast<CanvasGroup&>(copy);

@@ -13,7 +13,10 @@
 
 namespace engine::ui {
 
-EventSystem& EventSystem::Current() { return World::Current().Get<EventSystem>(); }
+EventSystem& EventSystem::Current()
+{
+    return World::Current().Get<EventSystem>();
+}
 
 void EventSystem::RegisterCanvas(Canvas* canvas)
 {
@@ -134,11 +137,14 @@ void EventSystem::UpdateHover(PointerEventData& e, GameObject* hit)
         return;
     }
     e.pointerEnter = hit;
+    // Moving between parts of one handler's object is no exit and no enter.
     GameObject* oldOwner = nullptr;
     GameObject* newOwner = nullptr;
     auto* oldExit = old ? FindHandler<IPointerExitHandler>(old, &oldOwner) : nullptr;
-    auto* newEnterProbe = hit ? FindHandler<IPointerExitHandler>(hit, &newOwner) : nullptr;
-    (void)newEnterProbe;
+    if (hit)
+    {
+        FindHandler<IPointerExitHandler>(hit, &newOwner);
+    }
     if (oldExit && oldOwner != newOwner)
     {
         oldExit->OnPointerExit(e);
@@ -147,7 +153,8 @@ void EventSystem::UpdateHover(PointerEventData& e, GameObject* hit)
     if (auto* enter = hit ? FindHandler<IPointerEnterHandler>(hit, &enterOwner) : nullptr)
     {
         GameObject* oldEnterOwner = nullptr;
-        if (!old || FindHandler<IPointerEnterHandler>(old, &oldEnterOwner) == nullptr || oldEnterOwner != enterOwner)
+        if (!old || FindHandler<IPointerEnterHandler>(old, &oldEnterOwner) == nullptr ||
+            oldEnterOwner != enterOwner)
         {
             enter->OnPointerEnter(e);
         }
@@ -185,7 +192,10 @@ bool EventSystem::PointerDown(glm::vec2 screen, int pointerId)
     {
         SetSelected(nullptr);
     }
-    FindHandler<IDragHandler>(hit, &owner) ? (void)(e.pointerDrag = owner) : (void)0;
+    if (FindHandler<IDragHandler>(hit, &owner))
+    {
+        e.pointerDrag = owner;
+    }
     return true;
 }
 
@@ -195,8 +205,6 @@ bool EventSystem::PointerMove(glm::vec2 screen, int pointerId)
     if (it == m_pointers.end())
     {
         // Hovering without a press.
-        PointerEventData hover;
-        hover.position = screen;
         return Raycast(screen) != nullptr;
     }
     PointerEventData& e = it->second;

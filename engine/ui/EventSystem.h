@@ -13,7 +13,7 @@
 namespace engine {
 class GameObject;
 class Component;
-}
+} // namespace engine
 
 namespace engine::ui {
 
@@ -22,7 +22,7 @@ class Graphic;
 
 class EventSystem : public System
 {
-public:
+  public:
     static EventSystem& Current();
 
     // Pixels a pointer must move before a press turns into a drag.
@@ -61,7 +61,7 @@ public:
 
     void EndFrame() override;
 
-private:
+  private:
     template <typename H> static H* FindHandler(GameObject* from, GameObject** owner = nullptr);
     void UpdateHover(PointerEventData& e, GameObject* hit);
 

@@ -6,9 +6,9 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -56,7 +56,10 @@ std::string Font::FontPath()
     return env && *env ? std::string(env) : std::string(DefaultPath);
 }
 
-std::shared_ptr<Font> Font::Default() { return Load(FontPath()); }
+std::shared_ptr<Font> Font::Default()
+{
+    return Load(FontPath());
+}
 
 std::shared_ptr<Font> Font::Load(const std::string& path)
 {
@@ -69,10 +72,16 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
     }
     auto font = std::shared_ptr<Font>(new Font());
     font->m_path = path;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (in)
     {
-        font->m_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        auto size = static_cast<std::streamsize>(in.tellg());
+        in.seekg(0);
+        font->m_data.resize(static_cast<size_t>(std::max<std::streamsize>(0, size)));
+        if (!in.read(reinterpret_cast<char*>(font->m_data.data()), size))
+        {
+            font->m_data.clear();
+        }
     }
     auto info = std::make_unique<Info>();
     int offset = font->m_data.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->m_data.data(), 0);
@@ -84,7 +93,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
     else
     {
         font->m_data.clear();
-        Log::Warningf("UI: font {} cannot be read; texts use a fixed-advance metric (set LAPMERGE_FONT)", path);
+        Log::Warningf("UI: font {} cannot be read; texts use a fixed-advance metric (set LAPMERGE_FONT)",
+                      path);
     }
     std::lock_guard lock(Cache().mutex);
     return Cache().fonts.emplace(path, font).first->second;
@@ -150,8 +160,8 @@ GlyphBitmap Font::Rasterize(uint32_t codepoint, float pixelSize) const
         return out;
     }
     float s = Scale(pixelSize);
-    unsigned char* bitmap = stbtt_GetCodepointBitmap(&m_info->font, s, s, static_cast<int>(codepoint), &out.width,
-                                                     &out.height, &out.xoff, &out.yoff);
+    unsigned char* bitmap = stbtt_GetCodepointBitmap(&m_info->font, s, s, static_cast<int>(codepoint),
+                                                     &out.width, &out.height, &out.xoff, &out.yoff);
     if (bitmap)
     {
         out.pixels.assign(bitmap, bitmap + static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
@@ -227,8 +237,9 @@ void AppendUtf8(std::string& out, uint32_t cp)
 
 bool IsWideCodepoint(uint32_t cp)
 {
-    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
            (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
 }
 

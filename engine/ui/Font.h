@@ -16,14 +16,14 @@ struct GlyphBitmap
 {
     int width = 0;
     int height = 0;
-    int xoff = 0; // from the pen position to the bitmap's left edge
-    int yoff = 0; // from the baseline to the bitmap's top edge (negative: above)
+    int xoff = 0;                      // from the pen position to the bitmap's left edge
+    int yoff = 0;                      // from the baseline to the bitmap's top edge (negative: above)
     std::vector<unsigned char> pixels; // 8-bit coverage, rows top to bottom
 };
 
 class Font
 {
-public:
+  public:
     static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
     // The font at a path (a .ttf or the first face of a .ttc); the fixed-advance metric if it cannot be read.
@@ -48,7 +48,7 @@ public:
     bool HasGlyph(uint32_t codepoint) const;
     GlyphBitmap Rasterize(uint32_t codepoint, float pixelSize) const;
 
-private:
+  private:
     Font() = default;
     float Scale(float pixelSize) const;
 

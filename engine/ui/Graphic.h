@@ -10,7 +10,7 @@ namespace engine::ui {
 
 class Graphic : public Component, public ICloneable
 {
-public:
+  public:
     void CopyTo(Component& copy, const CloneMap& map) const override;
     bool WantsUpdate() const override { return false; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;

@@ -40,7 +40,8 @@ glm::ivec2 GridLayoutGroup::GridSize(int n) const
     }
     auto* rt = GetGameObject().GetComponent<RectTransform>();
     float width = rt ? rt->Size().x - static_cast<float>(padding.left + padding.right) : cellSize.x;
-    int cols = std::max(1, static_cast<int>(std::floor((width + spacing.x + 1e-3f) / (cellSize.x + spacing.x))));
+    int cols =
+        std::max(1, static_cast<int>(std::floor((width + spacing.x + 1e-3f) / (cellSize.x + spacing.x))));
     return {cols, (n + cols - 1) / cols};
 }
 
@@ -69,7 +70,8 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, glm::
         int col = startAxis == Axis::Horizontal ? i % g.x : i / g.y;
         int row = startAxis == Axis::Horizontal ? i / g.x : i % g.y;
         Place(children[static_cast<size_t>(i)],
-              static_cast<float>(padding.left) + offset.x + static_cast<float>(col) * (cellSize.x + spacing.x),
+              static_cast<float>(padding.left) + offset.x +
+                  static_cast<float>(col) * (cellSize.x + spacing.x),
               static_cast<float>(padding.top) + offset.y + static_cast<float>(row) * (cellSize.y + spacing.y),
               cellSize.x, cellSize.y);
     }

@@ -7,7 +7,7 @@ namespace engine::ui {
 
 class GridLayoutGroup : public LayoutGroup
 {
-public:
+  public:
     enum class Constraint
     {
         Flexible,
@@ -33,7 +33,7 @@ public:
     // Columns and rows for a number of children.
     glm::ivec2 GridSize(int childCount) const;
 
-protected:
+  protected:
     void Arrange(const std::vector<RectTransform*>& children, glm::vec2 size) override;
 };
 

@@ -10,7 +10,8 @@
 
 namespace engine::ui {
 
-void HorizontalOrVerticalLayoutGroup::Deserialize(const nlohmann::json& fields, const TemplateContext& context)
+void HorizontalOrVerticalLayoutGroup::Deserialize(const nlohmann::json& fields,
+                                                  const TemplateContext& context)
 {
     LayoutGroup::Deserialize(fields, context);
     spacing = fields.value("spacing", spacing);
@@ -54,9 +55,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>&
     int cross = 1 - axis;
     glm::vec2 inner = size - glm::vec2(static_cast<float>(padding.left + padding.right),
                                        static_cast<float>(padding.top + padding.bottom));
-    glm::vec2 content = PreferredSize() -
-                        glm::vec2(static_cast<float>(padding.left + padding.right),
-                                  static_cast<float>(padding.top + padding.bottom));
+    glm::vec2 content = PreferredSize() - glm::vec2(static_cast<float>(padding.left + padding.right),
+                                                    static_cast<float>(padding.top + padding.bottom));
     glm::vec2 frac{AnchorFractionX(childAlignment), AnchorFractionY(childAlignment)};
     float pos = std::max(0.0f, inner[axis] - content[axis]) * frac[axis];
     for (RectTransform* child : children)
@@ -70,7 +70,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>&
         glm::vec2 at;
         at[axis] = pos;
         at[cross] = crossPos;
-        Place(child, static_cast<float>(padding.left) + at.x, static_cast<float>(padding.top) + at.y, s.x, s.y);
+        Place(child, static_cast<float>(padding.left) + at.x, static_cast<float>(padding.top) + at.y, s.x,
+              s.y);
         pos += s[axis] + spacing;
     }
 }

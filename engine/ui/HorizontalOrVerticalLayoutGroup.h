@@ -6,7 +6,7 @@ namespace engine::ui {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup
 {
-public:
+  public:
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
 
     float spacing = 0.0f;
@@ -18,25 +18,25 @@ public:
     bool IsVertical() const { return m_vertical; }
     glm::vec2 PreferredSize() const override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
     void Arrange(const std::vector<RectTransform*>& children, glm::vec2 size) override;
 
-private:
+  private:
     glm::vec2 ChildSize(RectTransform* child) const;
     bool m_vertical;
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup
 {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
     const char* TypeName() const override { return "VerticalLayoutGroup"; }
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup
 {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
     const char* TypeName() const override { return "HorizontalLayoutGroup"; }
 };

@@ -4,7 +4,7 @@ namespace engine::ui {
 
 class ILayoutElement
 {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     virtual float PreferredWidth() const = 0;
     virtual float PreferredHeight() const = 0;

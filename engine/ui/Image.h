@@ -8,7 +8,7 @@ namespace engine::ui {
 
 class Image : public Graphic
 {
-public:
+  public:
     enum class Type
     {
         Simple,

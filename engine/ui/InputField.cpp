@@ -16,7 +16,8 @@ void InputField::Deserialize(const nlohmann::json& fields, const TemplateContext
 {
     Selectable::Deserialize(fields, context);
     characterLimit = fields.value("characterLimit", characterLimit);
-    for (auto [key, ref] : {std::pair{"textComponent", &textComponent}, std::pair{"placeholder", &placeholder}})
+    for (auto [key, ref] :
+         {std::pair{"textComponent", &textComponent}, std::pair{"placeholder", &placeholder}})
     {
         if (auto it = fields.find(key); it != fields.end() && it->is_string())
         {
@@ -31,7 +32,10 @@ void InputField::Deserialize(const nlohmann::json& fields, const TemplateContext
     ShowText();
 }
 
-int InputField::Length() const { return static_cast<int>(DecodeUtf8(m_text).size()); }
+int InputField::Length() const
+{
+    return static_cast<int>(DecodeUtf8(m_text).size());
+}
 
 void InputField::ShowText()
 {
@@ -67,7 +71,10 @@ void InputField::SetText(std::string value)
     }
 }
 
-void InputField::SetCaretPosition(int caret) { m_caret = std::clamp(caret, 0, Length()); }
+void InputField::SetCaretPosition(int caret)
+{
+    m_caret = std::clamp(caret, 0, Length());
+}
 
 bool InputField::IsFocused() const
 {
@@ -93,7 +100,8 @@ void InputField::InsertText(const std::string& utf8)
     auto cps = DecodeUtf8(m_text);
     auto add = DecodeUtf8(utf8);
     // Control characters (newlines of a paste) do not belong in a one-line field.
-    add.erase(std::remove_if(add.begin(), add.end(), [](uint32_t c) { return c < 0x20 || c == 0x7F; }), add.end());
+    add.erase(std::remove_if(add.begin(), add.end(), [](uint32_t c) { return c < 0x20 || c == 0x7F; }),
+              add.end());
     if (characterLimit > 0)
     {
         size_t room = static_cast<size_t>(std::max(0, characterLimit - static_cast<int>(cps.size())));
@@ -143,9 +151,15 @@ void InputField::Submit()
     }
 }
 
-void InputField::OnDeselect() { onEndEdit.Invoke(m_text); }
+void InputField::OnDeselect()
+{
+    onEndEdit.Invoke(m_text);
+}
 
-void InputField::OnPointerClick(PointerEventData& /*e*/) { Select(); }
+void InputField::OnPointerClick(PointerEventData& /*e*/)
+{
+    Select();
+}
 
 LAPMERGE_REGISTER_COMPONENT(InputField)
 

@@ -12,7 +12,7 @@ class Text;
 
 class InputField : public Selectable, public IPointerClickHandler
 {
-public:
+  public:
     const char* TypeName() const override { return "InputField"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
 
@@ -39,7 +39,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void Select();
 
-private:
+  private:
     void ShowText();
     int Length() const;
 

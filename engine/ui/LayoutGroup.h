@@ -24,7 +24,7 @@ struct Padding
 
 class LayoutGroup : public Component
 {
-public:
+  public:
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     void OnEnable() override { SetDirty(); }
     void LateUpdate() override;
@@ -41,12 +41,12 @@ public:
     virtual glm::vec2 PreferredSize() const = 0;
     std::vector<RectTransform*> LayoutChildren() const;
 
-protected:
+  protected:
     virtual void Arrange(const std::vector<RectTransform*>& children, glm::vec2 size) = 0;
     // Places a child with its top-left corner at (x, y) from the group's top-left, y down.
     static void Place(RectTransform* child, float x, float y, float w, float h);
 
-private:
+  private:
     bool m_dirty = true;
     size_t m_signature = 0;
 };

@@ -7,7 +7,7 @@ namespace engine::ui {
 
 class Mask : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "Mask"; }
     bool WantsUpdate() const override { return false; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& /*context*/) override

@@ -14,13 +14,13 @@ namespace engine::ui {
 struct PointerEventData
 {
     int pointerId = 0;
-    glm::vec2 position{0.0f};      // screen pixels, top-left origin
-    glm::vec2 delta{0.0f};         // screen pixels since the last event
+    glm::vec2 position{0.0f}; // screen pixels, top-left origin
+    glm::vec2 delta{0.0f};    // screen pixels since the last event
     glm::vec2 pressPosition{0.0f};
     glm::vec2 scrollDelta{0.0f};
-    Ref<GameObject> pointerEnter;  // the hit target under the pointer
+    Ref<GameObject> pointerEnter; // the hit target under the pointer
     Ref<GameObject> rawPointerPress;
-    Ref<GameObject> pointerPress;  // the object that took the press
+    Ref<GameObject> pointerPress; // the object that took the press
     Ref<GameObject> pointerDrag;
     bool dragging = false;
     bool eligibleForClick = false;
@@ -28,37 +28,37 @@ struct PointerEventData
 
 class IPointerDownHandler
 {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 class IPointerUpHandler
 {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 class IPointerClickHandler
 {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 class IPointerEnterHandler
 {
-public:
+  public:
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& e) = 0;
 };
 class IPointerExitHandler
 {
-public:
+  public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& e) = 0;
 };
 class IDragHandler
 {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& /*e*/) {}
     virtual void OnDrag(PointerEventData& e) = 0;
@@ -66,7 +66,7 @@ public:
 };
 class IScrollHandler
 {
-public:
+  public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& e) = 0;
 };

@@ -27,7 +27,7 @@ struct Rect
 
 class RectTransform : public Component, public ICloneable
 {
-public:
+  public:
     void CopyTo(Component& copy, const CloneMap& map) const override;
     const char* TypeName() const override { return "RectTransform"; }
     bool WantsUpdate() const override { return false; }
@@ -65,7 +65,7 @@ public:
     // Product of the x/y local scales of this node and its UI parents.
     glm::vec2 WorldScale() const;
 
-private:
+  private:
     void Compute(Rect& rect, glm::vec2& scale) const;
     RectTransform* ParentRect() const;
 };

@@ -96,8 +96,14 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 p)
     NotifyIfMoved();
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({NormalizedPosition().x, v}); }
-void ScrollRect::SetHorizontalNormalizedPosition(float h) { SetNormalizedPosition({h, NormalizedPosition().y}); }
+void ScrollRect::SetVerticalNormalizedPosition(float v)
+{
+    SetNormalizedPosition({NormalizedPosition().x, v});
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float h)
+{
+    SetNormalizedPosition({h, NormalizedPosition().y});
+}
 
 glm::vec2 ScrollRect::MoveContent(glm::vec2 delta)
 {
@@ -149,7 +155,10 @@ void ScrollRect::NotifyIfMoved()
     }
 }
 
-void ScrollRect::OnPointerDown(PointerEventData& /*e*/) { m_velocity = glm::vec2(0.0f); }
+void ScrollRect::OnPointerDown(PointerEventData& /*e*/)
+{
+    m_velocity = glm::vec2(0.0f);
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& /*e*/)
 {
@@ -172,7 +181,10 @@ void ScrollRect::OnDrag(PointerEventData& e)
     NotifyIfMoved();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*e*/) { m_dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*e*/)
+{
+    m_dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& e)
 {

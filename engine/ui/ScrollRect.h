@@ -15,7 +15,7 @@ class RectTransform;
 
 class ScrollRect : public Component, public IDragHandler, public IScrollHandler, public IPointerDownHandler
 {
-public:
+  public:
     const char* TypeName() const override { return "ScrollRect"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     void LateUpdate() override;
@@ -45,7 +45,7 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
 
-private:
+  private:
     // Moves the content by a canvas-space offset, clamped to the bounds; answers the applied offset.
     glm::vec2 MoveContent(glm::vec2 canvasDelta);
     void NotifyIfMoved();

@@ -47,7 +47,10 @@ void Selectable::SetInteractable(bool value)
     ApplyTransition();
 }
 
-bool Selectable::IsInteractable() const { return m_interactable && CanvasGroup::IsInteractable(&GetGameObject()); }
+bool Selectable::IsInteractable() const
+{
+    return m_interactable && CanvasGroup::IsInteractable(&GetGameObject());
+}
 
 void Selectable::ApplyTransition()
 {
@@ -61,7 +64,10 @@ void Selectable::ApplyTransition()
         g->tint = glm::vec4(1.0f);
         return;
     }
-    g->tint = !IsInteractable() ? disabledColor : m_pressed ? pressedColor : m_hover ? highlightedColor : normalColor;
+    g->tint = !IsInteractable() ? disabledColor
+              : m_pressed       ? pressedColor
+              : m_hover         ? highlightedColor
+                                : normalColor;
 }
 
 void Selectable::OnPointerDown(PointerEventData& /*e*/)

@@ -17,7 +17,7 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler
 {
-public:
+  public:
     enum class Transition
     {
         None,
@@ -48,10 +48,10 @@ public:
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
 
-protected:
+  protected:
     void ApplyTransition();
 
-private:
+  private:
     bool m_interactable = true;
     bool m_pressed = false;
     bool m_hover = false;

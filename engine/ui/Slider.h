@@ -10,7 +10,7 @@ class RectTransform;
 
 class Slider : public Selectable, public IDragHandler
 {
-public:
+  public:
     const char* TypeName() const override { return "Slider"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
 
@@ -27,7 +27,7 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
 
-private:
+  private:
     void SetFromPointer(glm::vec2 screen);
     void UpdateVisuals();
 

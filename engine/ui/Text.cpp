@@ -38,7 +38,10 @@ void Text::CopyTo(Component& copy, const CloneMap& map) const
     d.lineSpacing = lineSpacing;
 }
 
-std::shared_ptr<Font> Text::GetFont() const { return Font::Default(); }
+std::shared_ptr<Font> Text::GetFont() const
+{
+    return Font::Default();
+}
 
 namespace {
 
@@ -151,7 +154,6 @@ TextLayout Text::Layout(float wrapWidth) const
     size_t lineStart = 0;
     float x = 0.0f;
     size_t lastBreak = std::string::npos; // index after which the line may break
-    float widthAtBreak = 0.0f;
     for (size_t i = 0; i < chars.size(); ++i)
     {
         const auto& c = chars[i];
@@ -184,7 +186,6 @@ TextLayout Text::Layout(float wrapWidth) const
                 x += font->Advance(chars[k].cp, chars[k].size);
             }
             lastBreak = std::string::npos;
-            (void)widthAtBreak;
             adv = font->Advance(c.cp, c.size);
         }
         if (c.cp == ' ' || IsWideCodepoint(c.cp))
@@ -255,7 +256,10 @@ TextLayout Text::LayoutInRect() const
     return layout;
 }
 
-float Text::PreferredWidth() const { return Layout(0.0f).width; }
+float Text::PreferredWidth() const
+{
+    return Layout(0.0f).width;
+}
 
 float Text::PreferredHeight() const
 {

@@ -38,14 +38,14 @@ struct TextLayout
 // Changes the glyphs of a text after layout (a component on the same node).
 class ITextMeshModifier
 {
-public:
+  public:
     virtual ~ITextMeshModifier() = default;
     virtual void ModifyGlyphs(std::vector<TextGlyph>& glyphs) = 0;
 };
 
 class Text : public Graphic, public ILayoutElement
 {
-public:
+  public:
     const char* TypeName() const override { return "Text"; }
     void CopyTo(Component& copy, const CloneMap& map) const override;
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
@@ -70,7 +70,7 @@ public:
 
     std::shared_ptr<Font> GetFont() const;
 
-private:
+  private:
     std::string m_text;
 };
 

@@ -7,8 +7,8 @@ namespace engine::ui {
 
 TextAnchor ParseTextAnchor(const char* text, TextAnchor fallback)
 {
-    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                  "MiddleRight", "LowerLeft",  "LowerCenter", "LowerRight"};
+    static const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     for (int i = 0; i < 9; ++i)
     {
         if (std::strcmp(text, names[i]) == 0)

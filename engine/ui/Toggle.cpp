@@ -29,7 +29,10 @@ void Toggle::Deserialize(const nlohmann::json& fields, const TemplateContext& co
     }
 }
 
-void Toggle::Start() { ShowGraphic(); }
+void Toggle::Start()
+{
+    ShowGraphic();
+}
 
 void Toggle::OnDestroy()
 {

@@ -9,7 +9,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler
 {
-public:
+  public:
     const char* TypeName() const override { return "Toggle"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     void Start() override;
@@ -26,7 +26,7 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-private:
+  private:
     void ShowGraphic();
 
     bool m_isOn = false;

@@ -41,7 +41,8 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle)
 
 bool ToggleGroup::AnyTogglesOn() const
 {
-    return std::any_of(m_toggles.begin(), m_toggles.end(), [](const Ref<Toggle>& t) { return t && t->IsOn(); });
+    return std::any_of(m_toggles.begin(), m_toggles.end(),
+                       [](const Ref<Toggle>& t) { return t && t->IsOn(); });
 }
 
 LAPMERGE_REGISTER_COMPONENT(ToggleGroup)

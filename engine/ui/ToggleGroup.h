@@ -1,8 +1,8 @@
 #pragma once
 // At most one toggle of the group is on; with allowSwitchOff the one that is on may be switched off.
 #include "engine/core/Object.h"
-#include <nlohmann/json.hpp>
 #include "engine/scene/Component.h"
+#include <nlohmann/json.hpp>
 
 #include <vector>
 
@@ -12,7 +12,7 @@ class Toggle;
 
 class ToggleGroup : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "ToggleGroup"; }
     bool WantsUpdate() const override { return false; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& /*context*/) override
@@ -29,7 +29,7 @@ public:
     bool AnyTogglesOn() const;
     size_t Count() const { return m_toggles.size(); }
 
-private:
+  private:
     std::vector<Ref<Toggle>> m_toggles;
 };
 

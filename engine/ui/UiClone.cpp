@@ -32,7 +32,8 @@ GameObject* CopyNode(GameObject* src, GameObject* parent, CloneMap& map,
         Component* copy = o->AddComponentByName(c->TypeName());
         if (!copy)
         {
-            Log::Warningf("UI: clone of '{}' leaves out a {} (not a registered type)", src->Name(), c->TypeName());
+            Log::Warningf("UI: clone of '{}' leaves out a {} (not a registered type)", src->Name(),
+                          c->TypeName());
             continue;
         }
         copy->SetEnabled(c->Enabled());

@@ -7,12 +7,11 @@
 #include <map>
 #include <memory>
 
-
 namespace engine::ui {
 
 class CloneMap
 {
-public:
+  public:
     std::map<const GameObject*, GameObject*> nodes;
     // The copy of a node of the tree, or the node itself when it lies outside.
     GameObject* Map(GameObject* node) const;
@@ -31,7 +30,7 @@ public:
 // clone of its node. Components without it are made with their defaults.
 class ICloneable
 {
-public:
+  public:
     virtual ~ICloneable() = default;
     virtual void CopyTo(Component& copy, const CloneMap& map) const = 0;
 };

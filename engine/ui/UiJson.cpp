@@ -9,7 +9,8 @@ namespace engine::ui {
 glm::vec2 JsonVec2(const nlohmann::json& fields, const char* key, glm::vec2 fallback)
 {
     auto it = fields.find(key);
-    if (it != fields.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+    if (it != fields.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
+        (*it)[1].is_number())
     {
         return {(*it)[0].get<float>(), (*it)[1].get<float>()};
     }
@@ -47,8 +48,8 @@ glm::vec4 JsonColor(const nlohmann::json& fields, const char* key, glm::vec4 fal
 bool ParseColor(const std::string& text, glm::vec4& out)
 {
     static const std::map<std::string, glm::vec4> named = {
-        {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}},  {"red", {1, 0, 0, 1}},
-        {"green", {0, 1, 0, 1}}, {"blue", {0, 0, 1, 1}},   {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},        {"red", {1, 0, 0, 1}},
+        {"green", {0, 1, 0, 1}},         {"blue", {0, 0, 1, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
         {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}};
     if (auto it = named.find(text); it != named.end())
     {

@@ -26,7 +26,10 @@ struct Switches
     engine::Ref<AudioManager> manager;
 };
 
-Switches& State() { return engine::World::Current().Get<Switches>(); }
+Switches& State()
+{
+    return engine::World::Current().Get<Switches>();
+}
 
 void Prune(std::vector<engine::Ref<engine::AudioSource>>& list)
 {
@@ -35,8 +38,14 @@ void Prune(std::vector<engine::Ref<engine::AudioSource>>& list)
 
 } // namespace
 
-std::function<bool()>& AudioManager::BackgroundMusicOn() { return State().music; }
-std::function<bool()>& AudioManager::MusicEffectOn() { return State().effects; }
+std::function<bool()>& AudioManager::BackgroundMusicOn()
+{
+    return State().music;
+}
+std::function<bool()>& AudioManager::MusicEffectOn()
+{
+    return State().effects;
+}
 
 AudioManager& AudioManager::Instance()
 {
@@ -97,7 +106,8 @@ size_t AudioManager::IdleCount(const std::string& name)
     return idle.size();
 }
 
-engine::AudioSource* AudioManager::Play(const std::string& name, float volume, bool loop, const std::string& group)
+engine::AudioSource* AudioManager::Play(const std::string& name, float volume, bool loop,
+                                        const std::string& group)
 {
     bool allowed = group == "BGM" ? BackgroundMusicOn()() : MusicEffectOn()();
     if (!allowed)
@@ -112,7 +122,8 @@ engine::AudioSource* AudioManager::Play(const std::string& name, float volume, b
     return Play(source, volume, loop, group);
 }
 
-engine::AudioSource* AudioManager::Play(engine::AudioSource* source, float volume, bool loop, const std::string& group)
+engine::AudioSource* AudioManager::Play(engine::AudioSource* source, float volume, bool loop,
+                                        const std::string& group)
 {
     if (!source)
     {

@@ -17,7 +17,7 @@ namespace Com::Orvane::Core {
 
 class AudioManager : public engine::Component
 {
-public:
+  public:
     static constexpr const char* ResourcePath = "Audio/";
 
     const char* TypeName() const override { return "AudioManager"; }
@@ -27,14 +27,23 @@ public:
     static AudioManager& Instance();
 
     engine::AudioSource* Play(const std::string& name, float volume, bool loop, const std::string& group);
-    engine::AudioSource* Play(const std::string& name, const std::string& group) { return Play(name, 1.0f, false, group); }
-    engine::AudioSource* Play(const std::string& name, bool loop = false) { return Play(name, 1.0f, loop, "Default"); }
+    engine::AudioSource* Play(const std::string& name, const std::string& group)
+    {
+        return Play(name, 1.0f, false, group);
+    }
+    engine::AudioSource* Play(const std::string& name, bool loop = false)
+    {
+        return Play(name, 1.0f, loop, "Default");
+    }
     engine::AudioSource* Play(engine::AudioSource* source, float volume, bool loop, const std::string& group);
     engine::AudioSource* Play(engine::AudioSource* source, const std::string& group)
     {
         return Play(source, 1.0f, false, group);
     }
-    engine::AudioSource* Play(engine::AudioSource* source, bool loop) { return Play(source, 1.0f, loop, "Default"); }
+    engine::AudioSource* Play(engine::AudioSource* source, bool loop)
+    {
+        return Play(source, 1.0f, loop, "Default");
+    }
 
     engine::AudioSource* GetAudioSource(const std::string& name) { return Pop(name); }
     engine::AudioSource* Pop(const std::string& name);
@@ -56,7 +65,7 @@ public:
     static std::function<bool()>& BackgroundMusicOn();
     static std::function<bool()>& MusicEffectOn();
 
-private:
+  private:
     std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>> audioSources;
     std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>> grops;
     // Plays per source, so that the end of an earlier one-shot play never stops a later play.

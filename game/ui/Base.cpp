@@ -10,7 +10,10 @@
 namespace Com::Orvane::Core {
 
 namespace {
-Base::Counter& Count() { return engine::World::Current().Get<Base::Counter>(); }
+Base::Counter& Count()
+{
+    return engine::World::Current().Get<Base::Counter>();
+}
 } // namespace
 
 void Base::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& /*context*/)
@@ -20,7 +23,10 @@ void Base::Deserialize(const nlohmann::json& fields, const engine::TemplateConte
     countInView = fields.value("countInView", countInView);
 }
 
-engine::Transform& Base::mTransform() { return RootNode()->GetTransform(); }
+engine::Transform& Base::mTransform()
+{
+    return RootNode()->GetTransform();
+}
 
 engine::GameObject* Base::RootNode()
 {
@@ -52,15 +58,24 @@ void Base::OnAllViewClosed(engine::Listener<> callback)
     Count().onAllViewClosed.Remove(callback);
     Count().onAllViewClosed.Add(std::move(callback));
 }
-void Base::UnAllViewClosed(const engine::Listener<>& callback) { Count().onAllViewClosed.Remove(callback); }
+void Base::UnAllViewClosed(const engine::Listener<>& callback)
+{
+    Count().onAllViewClosed.Remove(callback);
+}
 void Base::OnViewChanged(engine::Listener<int> callback)
 {
     Count().onViewChanged.Remove(callback);
     Count().onViewChanged.Add(std::move(callback));
 }
-void Base::UnViewChanged(const engine::Listener<int>& callback) { Count().onViewChanged.Remove(callback); }
+void Base::UnViewChanged(const engine::Listener<int>& callback)
+{
+    Count().onViewChanged.Remove(callback);
+}
 
-int Base::OpenViewNum() { return Count().openViewNum; }
+int Base::OpenViewNum()
+{
+    return Count().openViewNum;
+}
 
 void Base::SetOpenViewNum(int value)
 {
@@ -133,6 +148,9 @@ void Base::InitModelCameraLayer()
     Init3DModelCamera();
 }
 
-void Base::ViewCountChanged(int count) { SetViewVisable(count == currOpenNum); }
+void Base::ViewCountChanged(int count)
+{
+    SetViewVisable(count == currOpenNum);
+}
 
 } // namespace Com::Orvane::Core

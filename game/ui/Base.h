@@ -13,7 +13,7 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+} // namespace engine
 
 namespace Com::Orvane::Core {
 
@@ -23,7 +23,7 @@ class UIBackground;
 
 class Base : public engine::Component
 {
-public:
+  public:
     // The world's open-view count and its callbacks.
     struct Counter
     {
@@ -71,7 +71,7 @@ public:
     bool IsActive = false;
     int currOpenNum = 0;
 
-private:
+  private:
     void ViewCountChanged(int count);
     engine::Ref<engine::GameObject> _rootNode;
 };

@@ -10,7 +10,10 @@
 
 namespace Com::Orvane::Core {
 
-ViewAnimator& ViewAnimator::Instance() { return engine::World::Current().Get<ViewAnimator>(); }
+ViewAnimator& ViewAnimator::Instance()
+{
+    return engine::World::Current().Get<ViewAnimator>();
+}
 
 void BasicView::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
@@ -33,11 +36,20 @@ void BasicView::ViewAnimation(ViewMoveEnum type)
     glm::vec2 from{0.0f};
     switch (type)
     {
-    case ViewMoveEnum::BootomTo: from = {0, -h}; break;
-    case ViewMoveEnum::TopTo: from = {0, h}; break;
-    case ViewMoveEnum::LeftTo: from = {-w, 0}; break;
-    case ViewMoveEnum::RightTo: from = {w, 0}; break;
-    case ViewMoveEnum::None: break;
+    case ViewMoveEnum::BootomTo:
+        from = {0, -h};
+        break;
+    case ViewMoveEnum::TopTo:
+        from = {0, h};
+        break;
+    case ViewMoveEnum::LeftTo:
+        from = {-w, 0};
+        break;
+    case ViewMoveEnum::RightTo:
+        from = {w, 0};
+        break;
+    case ViewMoveEnum::None:
+        break;
     }
     ViewAnimator& anim = ViewAnimator::Instance();
     if (type != ViewMoveEnum::None)

@@ -8,7 +8,7 @@ namespace Com::Orvane::Core {
 
 class BasicView : public Base, public IView
 {
-public:
+  public:
     // The dotted full name of the object's own view class.
     virtual const char* ViewFullName() const = 0;
     const char* TypeName() const override { return ViewFullName(); }
@@ -25,7 +25,7 @@ public:
     int m_Deep = 0;
     bool needForCheck = false;
 
-protected:
+  protected:
     // Views read their own template fields (widgets by path) here.
     virtual void BindFields(const nlohmann::json& /*fields*/, const engine::TemplateContext& /*context*/) {}
 };
@@ -33,7 +33,7 @@ protected:
 // The usual base of a concrete view: fills in the class name.
 template <typename Derived> class ViewOf : public BasicView
 {
-public:
+  public:
     const char* ViewFullName() const override { return Derived::FullName; }
 };
 

@@ -41,8 +41,10 @@ void BasicViewManager::Store(std::unique_ptr<BasicViewManager> manager)
 void BasicViewManager::Init()
 {
     auto& bus = EventBus::GetDispatcher();
-    bus.AddEventListener<ViewEvent>(ViewEvent::OPEN, engine::Listen(this, &BasicViewManager::ViewEventHandler));
-    bus.AddEventListener<ViewEvent>(ViewEvent::CLOSE, engine::Listen(this, &BasicViewManager::ViewEventHandler));
+    bus.AddEventListener<ViewEvent>(ViewEvent::OPEN,
+                                    engine::Listen(this, &BasicViewManager::ViewEventHandler));
+    bus.AddEventListener<ViewEvent>(ViewEvent::CLOSE,
+                                    engine::Listen(this, &BasicViewManager::ViewEventHandler));
 }
 
 void BasicViewManager::ViewEventHandler(ViewEvent& e)

@@ -22,7 +22,7 @@ class BasicView;
 
 class BasicViewManager : public engine::Object
 {
-public:
+  public:
     BasicViewManager();
     ~BasicViewManager() override = default;
 
@@ -55,14 +55,14 @@ public:
     std::vector<BasicView*> CachedViews() const;
     BasicView* CheckedView() const { return _basicView.Get(); }
 
-protected:
+  protected:
     engine::Ref<BasicView> _basicView;
     std::regex _basicViewRegex;
     std::regex _listItemViewRegex;
     std::vector<std::pair<std::string, engine::Ref<BasicView>>> _basicViews;
     std::vector<std::pair<std::string, engine::Ref<BasicView>>> _oppositionViews;
 
-private:
+  private:
     static void Store(std::unique_ptr<BasicViewManager> manager);
 };
 

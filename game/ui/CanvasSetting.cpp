@@ -8,7 +8,10 @@
 namespace Com::Orvane::Core {
 
 // 0.74963397 is the single-precision value of 1024 / 1366.
-float CanvasSetting::MatchFor(float width, float height) { return height > 0 ? width / height * 0.5f / 0.74963397f : 0.5f; }
+float CanvasSetting::MatchFor(float width, float height)
+{
+    return height > 0 ? width / height * 0.5f / 0.74963397f : 0.5f;
+}
 
 void CanvasSetting::Start()
 {

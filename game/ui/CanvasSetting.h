@@ -6,7 +6,7 @@ namespace Com::Orvane::Core {
 
 class CanvasSetting : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "CanvasSetting"; }
     bool WantsUpdate() const override { return false; }
     void Start() override;

@@ -11,7 +11,7 @@ using GridItem = std::shared_ptr<void>;
 
 class GridLayoutEvent : public EventOf<GridLayoutEvent>
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.GridLayoutEvent";
     LAPMERGE_EVENT_TYPE(ADD, ADD, CLIENT)
     LAPMERGE_EVENT_TYPE(DELETE, DELETE, CLIENT)
@@ -25,7 +25,10 @@ public:
     explicit GridLayoutEvent(const EventType& type) : EventOf(type) {}
     GridLayoutEvent(const EventType& type, int index) : EventOf(type), Index(index) {}
     GridLayoutEvent(const EventType& type, GridItem data) : EventOf(type), Data(std::move(data)) {}
-    GridLayoutEvent(const EventType& type, int index, GridItem data) : EventOf(type), Data(std::move(data)), Index(index) {}
+    GridLayoutEvent(const EventType& type, int index, GridItem data)
+        : EventOf(type), Data(std::move(data)), Index(index)
+    {
+    }
     GridLayoutEvent(const EventType& type, int index, int toIndex, GridItem data)
         : EventOf(type), Data(std::move(data)), Index(index), ToIndex(toIndex)
     {

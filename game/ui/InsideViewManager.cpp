@@ -21,12 +21,21 @@ struct OpenLayers
     OpenLayers() { list.reserve(10); }
     std::vector<LayerEnum> list{LayerEnum::BackGround};
 };
-OpenLayers& Layers() { return engine::World::Current().Get<OpenLayers>(); }
+OpenLayers& Layers()
+{
+    return engine::World::Current().Get<OpenLayers>();
+}
 } // namespace
 
-const std::vector<LayerEnum>& InsideViewManager::LayerList() { return Layers().list; }
+const std::vector<LayerEnum>& InsideViewManager::LayerList()
+{
+    return Layers().list;
+}
 
-LayerEnum InsideViewManager::CurrLayer() { return Layers().list.back(); }
+LayerEnum InsideViewManager::CurrLayer()
+{
+    return Layers().list.back();
+}
 
 void InsideViewManager::SetCurrLayer(LayerEnum layer)
 {

@@ -13,7 +13,7 @@ namespace Com::Orvane::Core {
 
 class InsideViewManager : public BasicViewManager
 {
-public:
+  public:
     void OpenView(ViewEvent& e) override;
     BasicView* CreateView(const ViewType& type, LayerEnum layer) override;
     BasicView* CreateView(const ViewType& type, engine::GameObject* parent) override;
@@ -27,7 +27,7 @@ public:
     // The open-layer set, ascending.
     static const std::vector<LayerEnum>& LayerList();
 
-private:
+  private:
     BasicView* ViewOf(engine::GameObject* instance, const ViewType& type);
 };
 

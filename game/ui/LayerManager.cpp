@@ -9,7 +9,10 @@
 
 namespace Com::Orvane::Core {
 
-LayerManager& LayerManager::Instance() { return engine::World::Current().Get<LayerManager>(); }
+LayerManager& LayerManager::Instance()
+{
+    return engine::World::Current().Get<LayerManager>();
+}
 
 engine::GameObject* LayerManager::EnsureRoots()
 {
@@ -85,6 +88,9 @@ void LayerManager::RestRect(engine::GameObject* node, glm::vec3 position)
     node->GetTransform().SetLocalScale(glm::vec3(1.0f));
 }
 
-void LayerManager::RestRect(engine::GameObject* node) { RestRect(node, glm::vec3(100000.0f)); }
+void LayerManager::RestRect(engine::GameObject* node)
+{
+    RestRect(node, glm::vec3(100000.0f));
+}
 
 } // namespace Com::Orvane::Core

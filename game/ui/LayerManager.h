@@ -15,7 +15,7 @@ namespace Com::Orvane::Core {
 
 class LayerManager
 {
-public:
+  public:
     static LayerManager& Instance();
 
     void initLayer();
@@ -29,7 +29,7 @@ public:
 
     std::map<LayerEnum, engine::Ref<engine::GameObject>> layerList;
 
-private:
+  private:
     void createLayer(LayerEnum layer, glm::vec3 position);
 };
 

@@ -16,7 +16,7 @@ class OVText;
 
 class OVButton : public engine::ui::Button
 {
-public:
+  public:
     using OnClickParam = std::function<void(std::any)>;
     static inline const glm::vec4 _disableColor{0.78431374f, 0.78431374f, 0.78431374f, 0.5019608f};
 
@@ -36,7 +36,7 @@ public:
     engine::Ref<engine::ui::Image> _btnBg;
     glm::vec4 _difaultImageColor{1.0f};
 
-private:
+  private:
     std::function<void()> _onClickFunc;
     std::function<void()> _onGuideClickFunc;
     OnClickParam _onClickFuncParam;

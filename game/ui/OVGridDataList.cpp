@@ -33,7 +33,10 @@ void OVGridDataList::Remove(const GridItem& item)
     EventBus::GetDispatcher().DispatchEvent(GridLayoutEvent(GridLayoutEvent::DELETE, index, item));
 }
 
-GridItem OVGridDataList::Get(int index) const { return Valid(index) ? mListDatas[static_cast<size_t>(index)] : nullptr; }
+GridItem OVGridDataList::Get(int index) const
+{
+    return Valid(index) ? mListDatas[static_cast<size_t>(index)] : nullptr;
+}
 
 void OVGridDataList::Set(int index, const GridItem& item)
 {
@@ -129,7 +132,10 @@ void OVGridDataList::Front(int index)
     }
 }
 
-void OVGridDataList::Back(int index) { Move(index, Count() - 1); }
+void OVGridDataList::Back(int index)
+{
+    Move(index, Count() - 1);
+}
 
 void OVGridDataList::Replace(int index, const GridItem& item)
 {

@@ -12,7 +12,7 @@ class OVGridLayout;
 
 class OVGridDataList
 {
-public:
+  public:
     OVGridLayout* m_owner = nullptr;
     std::vector<GridItem> mListDatas;
 
@@ -44,7 +44,7 @@ public:
     void Updata(int /*index*/) {}
     void Updata(const GridItem& /*item*/) {}
 
-private:
+  private:
     bool Valid(int i) const { return i >= 0 && i < Count(); }
 };
 

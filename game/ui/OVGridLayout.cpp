@@ -127,7 +127,8 @@ void OVGridLayout::Awake()
     {
         int axis = m_isVertical ? 1 : 0;
         m_itemSpace = static_cast<int>(grid->cellSize[axis] + grid->spacing[axis]);
-        m_viewItemCount = m_itemSpace > 0 ? static_cast<int>(std::ceil(ViewSpace() / static_cast<float>(m_itemSpace))) : 0;
+        m_viewItemCount =
+            m_itemSpace > 0 ? static_cast<int>(std::ceil(ViewSpace() / static_cast<float>(m_itemSpace))) : 0;
     }
     if (useLoopItems && scroll)
     {
@@ -152,10 +153,13 @@ void OVGridLayout::Awake()
             {
                 if (line && c.value("type", std::string()) == "RectTransform")
                 {
-                    glm::vec2 size = engine::ui::JsonVec2(c, "size", engine::ui::JsonVec2(c, "sizeDelta", glm::vec2(0.0f)));
+                    glm::vec2 size = engine::ui::JsonVec2(
+                        c, "size", engine::ui::JsonVec2(c, "sizeDelta", glm::vec2(0.0f)));
                     m_itemSpace = static_cast<int>((m_isVertical ? size.y : size.x) + line->spacing);
                     m_viewItemCount =
-                        m_itemSpace > 0 ? static_cast<int>(std::ceil(ViewSpace() / static_cast<float>(m_itemSpace))) : 0;
+                        m_itemSpace > 0
+                            ? static_cast<int>(std::ceil(ViewSpace() / static_cast<float>(m_itemSpace)))
+                            : 0;
                 }
             }
         }
@@ -200,7 +204,10 @@ int OVGridLayout::ConstraintCount() const
     return std::max(1, grid->constraintCount);
 }
 
-int OVGridLayout::DataCount() const { return m_dataList ? m_dataList->Count() : 0; }
+int OVGridLayout::DataCount() const
+{
+    return m_dataList ? m_dataList->Count() : 0;
+}
 
 int OVGridLayout::DataUnitCount() const
 {
@@ -213,7 +220,10 @@ int OVGridLayout::DataUnitCount() const
     return (n + c - 1) / c;
 }
 
-int OVGridLayout::CacheCount() const { return ConstraintCount() + DataCount() % ConstraintCount(); }
+int OVGridLayout::CacheCount() const
+{
+    return ConstraintCount() + DataCount() % ConstraintCount();
+}
 
 int OVGridLayout::CacheUnitCount() const
 {
@@ -245,8 +255,10 @@ int OVGridLayout::FirstVisibleRow() const
     }
     float c = ContentSpace();
     float v = ViewSpace();
-    float p = m_isVertical ? scroll->VerticalNormalizedPosition() : 1.0f - scroll->HorizontalNormalizedPosition();
-    return std::max(0, static_cast<int>(std::floor((c - (c - v) * p - v) / static_cast<float>(m_itemSpace) + 1e-4f)));
+    float p =
+        m_isVertical ? scroll->VerticalNormalizedPosition() : 1.0f - scroll->HorizontalNormalizedPosition();
+    return std::max(
+        0, static_cast<int>(std::floor((c - (c - v) * p - v) / static_cast<float>(m_itemSpace) + 1e-4f)));
 }
 
 void OVGridLayout::OnScrollChanged(glm::vec2 /*pos*/)
@@ -368,7 +380,8 @@ void OVGridLayout::ApplyPadding()
     }
     int c = ConstraintCount();
     int lead = (m_startIndex / c) * m_itemSpace;
-    int trail = std::max(0, m_itemSpace * (DataUnitCount() - CacheUnitCount()) - lead - m_itemSpace * m_viewItemCount);
+    int trail = std::max(0, m_itemSpace * (DataUnitCount() - CacheUnitCount()) - lead -
+                                m_itemSpace * m_viewItemCount);
     engine::ui::Padding p = m_oldPadding;
     if (m_isVertical)
     {
@@ -449,8 +462,9 @@ void OVGridLayout::UpdateViewReal()
         if (i >= static_cast<int>(m_items.size()))
         {
             // A cell template given by path is built like any template, so its own fields bind.
-            engine::GameObject* node = templ ? engine::ui::CloneTree(templ, &content)
-                                             : GetGameObject().GetWorld().GetResources().Instantiate(itemRenderPath, &content);
+            engine::GameObject* node =
+                templ ? engine::ui::CloneTree(templ, &content)
+                      : GetGameObject().GetWorld().GetResources().Instantiate(itemRenderPath, &content);
             if (!node)
             {
                 return;
@@ -630,7 +644,10 @@ void OVGridLayout::Select(int index)
         SelectItem(m_dataList->Get(index), index);
     }
 }
-void OVGridLayout::Select(const GridItem& data) { SelectItem(data, -1); }
+void OVGridLayout::Select(const GridItem& data)
+{
+    SelectItem(data, -1);
+}
 void OVGridLayout::UnSelect(int index)
 {
     if (m_dataList && index >= 0 && index < m_dataList->Count())
@@ -638,7 +655,10 @@ void OVGridLayout::UnSelect(int index)
         UnSelectItem(m_dataList->Get(index), index);
     }
 }
-void OVGridLayout::UnSelect(const GridItem& data) { UnSelectItem(data, -1); }
+void OVGridLayout::UnSelect(const GridItem& data)
+{
+    UnSelectItem(data, -1);
+}
 
 void OVGridLayout::UnSelectAll()
 {
@@ -691,7 +711,10 @@ void OVGridLayout::Enable(int index, bool isEnable)
     Subscribe(cell, isEnable);
 }
 
-void OVGridLayout::ResetScrollPosition(bool top) { ResetScrollPosition(top ? 0 : DataCount()); }
+void OVGridLayout::ResetScrollPosition(bool top)
+{
+    ResetScrollPosition(top ? 0 : DataCount());
+}
 
 void OVGridLayout::ResetScrollPosition(int index)
 {
@@ -740,7 +763,8 @@ void OVGridLayout::SetItemRender(engine::GameObject* templ)
     {
         glm::vec2 size = rt->Size();
         m_itemSpace = static_cast<int>((m_isVertical ? size.y : size.x) + line->spacing);
-        m_viewItemCount = m_itemSpace > 0 ? static_cast<int>(std::ceil(ViewSpace() / static_cast<float>(m_itemSpace))) : 0;
+        m_viewItemCount =
+            m_itemSpace > 0 ? static_cast<int>(std::ceil(ViewSpace() / static_cast<float>(m_itemSpace))) : 0;
     }
     for (const auto& r : m_items)
     {

@@ -20,7 +20,7 @@ class ScrollRect;
 class RectTransform;
 class ToggleGroup;
 class Toggle;
-}
+} // namespace engine::ui
 
 namespace Com::Orvane::Core {
 
@@ -29,7 +29,7 @@ class OVGridRender;
 
 class OVGridLayout : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "OVGridLayout"; }
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
     void Awake() override;
@@ -96,7 +96,7 @@ public:
     // Cells that got a new data object in the last rebuild.
     int LastRebindCount() const { return m_lastRebinds; }
 
-private:
+  private:
     void SelectItem(const GridItem& data, int index);
     void UnSelectItem(const GridItem& data, int index);
     void ListenList(bool on);

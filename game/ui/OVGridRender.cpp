@@ -7,7 +7,10 @@
 
 namespace Com::Orvane::Core {
 
-void OVGridRender::Awake() { RunSetUp(); }
+void OVGridRender::Awake()
+{
+    RunSetUp();
+}
 
 void OVGridRender::RunSetUp()
 {
@@ -34,7 +37,10 @@ void OVGridRender::OnPointerDown(engine::ui::PointerEventData& /*e*/)
     m_longPressTrigger = false;
 }
 
-void OVGridRender::OnPointerUp(engine::ui::PointerEventData& /*e*/) { m_isStartPress = false; }
+void OVGridRender::OnPointerUp(engine::ui::PointerEventData& /*e*/)
+{
+    m_isStartPress = false;
+}
 
 void OVGridRender::OnPointerExit(engine::ui::PointerEventData& /*e*/)
 {

@@ -18,7 +18,7 @@ class OVGridRender : public engine::Component,
                      public engine::ui::IPointerExitHandler,
                      public engine::ui::IPointerClickHandler
 {
-public:
+  public:
     const char* TypeName() const override { return "OVGridRender"; }
     void Awake() override;
     void Update() override;
@@ -50,7 +50,7 @@ public:
     std::function<void(OVGridRender*)> onPointerClick;
     std::function<void(OVGridRender*)> onPointerLongPress;
 
-private:
+  private:
     bool m_setUpDone = false;
 };
 

@@ -17,11 +17,20 @@ struct TextState
     OVText::Parser parser;
     long long nextId = 0;
 };
-TextState& State() { return engine::World::Current().Get<TextState>(); }
+TextState& State()
+{
+    return engine::World::Current().Get<TextState>();
+}
 } // namespace
 
-OVText::Parser& OVText::ParserFunc() { return State().parser; }
-void OVText::ReigsterTextParsr(Parser parser) { State().parser = std::move(parser); }
+OVText::Parser& OVText::ParserFunc()
+{
+    return State().parser;
+}
+void OVText::ReigsterTextParsr(Parser parser)
+{
+    State().parser = std::move(parser);
+}
 
 void OVText::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {

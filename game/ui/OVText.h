@@ -10,7 +10,7 @@ namespace Com::Orvane::Core {
 
 class OVText : public engine::ui::Text
 {
-public:
+  public:
     using Parser = std::function<std::string(const std::string&)>;
 
     const char* TypeName() const override { return "OVText"; }
@@ -34,7 +34,7 @@ public:
     float heightSpace = 0.0f;
     engine::Ref<engine::GameObject> obj;
 
-private:
+  private:
     long long m_id = 0;
 };
 

@@ -7,7 +7,7 @@ namespace Com::Orvane::Core {
 
 class OVTextSpace : public engine::Component, public engine::ui::ITextMeshModifier
 {
-public:
+  public:
     const char* TypeName() const override { return "OVTextSpace"; }
     bool WantsUpdate() const override { return false; }
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;

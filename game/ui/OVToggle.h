@@ -10,7 +10,7 @@ namespace Com::Orvane::Core {
 
 class OVToggle : public engine::ui::Toggle
 {
-public:
+  public:
     using OnToggleChangeParam = std::function<void(std::any, bool)>;
 
     const char* TypeName() const override { return "OVToggle"; }
@@ -20,7 +20,7 @@ public:
     std::function<void()> OnClickFunc;
     virtual void SelfOnValueChanged(bool isOn);
 
-private:
+  private:
     OnToggleChangeParam _onToggleChangeParam;
     std::any _param;
     bool m_created = false;

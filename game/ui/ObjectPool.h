@@ -11,7 +11,7 @@ namespace Com::Orvane::Core {
 
 template <typename T> class ObjectPool
 {
-public:
+  public:
     ObjectPool(std::function<void(T&)> actionOnGet = {}, std::function<void(T&)> actionOnRelease = {})
         : m_actionOnGet(std::move(actionOnGet)), m_actionOnRelease(std::move(actionOnRelease))
     {
@@ -57,7 +57,7 @@ public:
         m_stack.push_back(std::move(e));
     }
 
-private:
+  private:
     std::vector<T> m_stack;
     std::function<void(T&)> m_actionOnGet;
     std::function<void(T&)> m_actionOnRelease;

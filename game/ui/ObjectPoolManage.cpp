@@ -4,9 +4,15 @@
 
 namespace Com::Orvane::Core {
 
-ObjectPoolManage::ObjectPoolManage() { CreateViewObjectPool("ViewObjectPool", DefaultPreferSize, DefaultDisposeTime); }
+ObjectPoolManage::ObjectPoolManage()
+{
+    CreateViewObjectPool("ViewObjectPool", DefaultPreferSize, DefaultDisposeTime);
+}
 
-ObjectPoolManage& ObjectPoolManage::Instance() { return engine::World::Current().Get<ObjectPoolManage>(); }
+ObjectPoolManage& ObjectPoolManage::Instance()
+{
+    return engine::World::Current().Get<ObjectPoolManage>();
+}
 
 ViewObjectPool& ObjectPoolManage::CreateViewObjectPool(const std::string& name, int size, float disposeTime)
 {

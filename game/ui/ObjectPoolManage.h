@@ -11,7 +11,7 @@ namespace Com::Orvane::Core {
 
 class ObjectPoolManage
 {
-public:
+  public:
     static constexpr int DefaultPreferSize = 8;
     static constexpr float DefaultDisposeTime = 60.0f;
 
@@ -23,7 +23,7 @@ public:
     void ViewCall(const std::string& pool, const std::string& id);
     void ViewDispose(const std::string& pool, const std::string& id);
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<ViewObjectPool>> _viewObjectPool;
 };
 

@@ -45,14 +45,16 @@ std::vector<engine::Ref<engine::GameObject>>& List(const std::string& path)
 
 } // namespace
 
-engine::GameObject* ProjectResourceUtils::ObjectsPool() { return State().objectsPool.Get(); }
+engine::GameObject* ProjectResourceUtils::ObjectsPool()
+{
+    return State().objectsPool.Get();
+}
 
 const void* ProjectResourceUtils::GetObjectResource(const std::string& path)
 {
     auto& resources = engine::World::Current().GetResources();
-    const nlohmann::json* t = resources.IsTemplateCached(path) || resources.Exists(path)
-                                  ? resources.LoadTemplate(path)
-                                  : nullptr;
+    const nlohmann::json* t =
+        resources.IsTemplateCached(path) || resources.Exists(path) ? resources.LoadTemplate(path) : nullptr;
     if (!t)
     {
         OVDebug::Error("加载资源失败: " + path);
@@ -60,7 +62,10 @@ const void* ProjectResourceUtils::GetObjectResource(const std::string& path)
     return t;
 }
 
-bool ProjectResourceUtils::HasTemplate(const std::string& path) { return GetObjectResource(path) != nullptr; }
+bool ProjectResourceUtils::HasTemplate(const std::string& path)
+{
+    return GetObjectResource(path) != nullptr;
+}
 
 std::vector<engine::GameObject*> ProjectResourceUtils::GetObjectList(const std::string& path)
 {
@@ -72,7 +77,10 @@ std::vector<engine::GameObject*> ProjectResourceUtils::GetObjectList(const std::
     return out;
 }
 
-size_t ProjectResourceUtils::IdleCount(const std::string& path) { return List(path).size(); }
+size_t ProjectResourceUtils::IdleCount(const std::string& path)
+{
+    return List(path).size();
+}
 
 engine::GameObject* ProjectResourceUtils::Pop(const std::string& path)
 {
@@ -179,7 +187,8 @@ engine::GameObject* ProjectResourceUtils::LoadInstance(const std::string& path, 
     return o;
 }
 
-engine::GameObject* ProjectResourceUtils::LoadHeroInstance(const std::string& name, engine::GameObject* parent)
+engine::GameObject* ProjectResourceUtils::LoadHeroInstance(const std::string& name,
+                                                           engine::GameObject* parent)
 {
     engine::GameObject* o = Pop("Prefab/Zorv_Modle/Hero/" + name);
     if (o && parent)
@@ -198,7 +207,10 @@ void ProjectResourceUtils::PutBackHero(engine::GameObject* instance)
     }
 }
 
-std::string ProjectResourceUtils::GetSprite(const std::string& name) { return name; }
+std::string ProjectResourceUtils::GetSprite(const std::string& name)
+{
+    return name;
+}
 
 void ProjectResourceUtils::ResetLocalTransform(engine::GameObject* node)
 {

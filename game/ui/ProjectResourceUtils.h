@@ -15,7 +15,7 @@ namespace Com::Orvane::Core {
 
 class ProjectResourceUtils
 {
-public:
+  public:
     static bool HasTemplate(const std::string& path);
     static const void* GetObjectResource(const std::string& path);
     static std::vector<engine::GameObject*> GetObjectList(const std::string& path);

@@ -21,7 +21,8 @@ glm::vec2 ResizeFullScreen::SizeFor(FitType mode, glm::vec2 w, glm::vec2 tex)
     {
         return w;
     }
-    return mode == FitType::FitWidth ? glm::vec2(w.x, w.x * tex.y / tex.x) : glm::vec2(w.y * tex.x / tex.y, w.y);
+    return mode == FitType::FitWidth ? glm::vec2(w.x, w.x * tex.y / tex.x)
+                                     : glm::vec2(w.y * tex.x / tex.y, w.y);
 }
 
 void ResizeFullScreen::Fit()

@@ -13,7 +13,7 @@ namespace Com::Orvane::Core {
 
 class ResizeFullScreen : public engine::Component
 {
-public:
+  public:
     enum class FitType
     {
         FitWidth = 0,
@@ -32,7 +32,7 @@ public:
     float defaultWidth = 0.0f;
     float defaultHeight = 0.0f;
 
-private:
+  private:
     engine::Ref<engine::ui::Image> image;
     bool m_taken = false;
 };

@@ -12,7 +12,7 @@ namespace Com::Orvane::Core {
 
 class SizeAndLayer
 {
-public:
+  public:
     // Every node below node (not node itself) gets the scale.
     static void SetChildrenScale(engine::GameObject* node, glm::vec3 scale = glm::vec3(1.0f));
     // node and every node below it go to the named drawing layer.

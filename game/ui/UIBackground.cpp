@@ -52,7 +52,10 @@ void UIBackground::Close()
     }
 }
 
-void UIBackground::SetActive(bool flag) { GetGameObject().SetActive(flag); }
+void UIBackground::SetActive(bool flag)
+{
+    GetGameObject().SetActive(flag);
+}
 
 LAPMERGE_REGISTER_COMPONENT(UIBackground)
 

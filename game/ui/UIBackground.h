@@ -11,7 +11,7 @@ namespace Com::Orvane::Core {
 
 class UIBackground : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "UIBackground"; }
     bool WantsUpdate() const override { return false; }
 
@@ -24,7 +24,7 @@ public:
     std::string backgroundSprite;
     engine::Ref<engine::GameObject> inBackgrounds;
 
-private:
+  private:
     bool m_spriteTaken = false;
 };
 

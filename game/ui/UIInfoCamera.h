@@ -12,7 +12,7 @@ namespace Com::Orvane::Core {
 
 class UIInfoCamera : public engine::Component
 {
-public:
+  public:
     static constexpr float DistanceFromUI = 2700.0f;
     static inline const glm::vec3 pos{0.0f, 0.0f, -2700.0f};
     static inline const glm::quat rot{1.0f, 0.0f, 0.0f, 0.0f};

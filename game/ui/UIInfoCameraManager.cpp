@@ -22,7 +22,10 @@ UIInfoCameraManager::UIInfoCameraManager()
     }
 }
 
-UIInfoCameraManager& UIInfoCameraManager::Instance() { return engine::World::Current().Get<UIInfoCameraManager>(); }
+UIInfoCameraManager& UIInfoCameraManager::Instance()
+{
+    return engine::World::Current().Get<UIInfoCameraManager>();
+}
 
 UIInfoCamera* UIInfoCameraManager::Make()
 {

@@ -15,7 +15,7 @@ class UIInfoCamera;
 
 class UIInfoCameraManager
 {
-public:
+  public:
     static constexpr int defaultCameraNum = 2;
     static constexpr const char* cameraResource = "Prefab/Element/UICamrea/Prefabs/UIInfoCamera";
     static constexpr const char* backgroundResource = "Prefab/Element/UICamrea/Prefabs/DefaultBackground";
@@ -31,7 +31,7 @@ public:
 
     std::vector<engine::Ref<UIInfoCamera>> cameras;
 
-private:
+  private:
     UIInfoCamera* Make();
     engine::Ref<engine::GameObject> m_node;
 };

@@ -49,7 +49,8 @@ bool UiConsole::Click(const std::string& path, std::string* error)
     engine::GameObject* hit = es.Raycast(at);
     if (!hit || (hit != node && !hit->IsChildOf(node)))
     {
-        return Fail(error, "UI element " + path + " is covered by " + (hit ? hit->Path() : std::string("nothing")));
+        return Fail(error,
+                    "UI element " + path + " is covered by " + (hit ? hit->Path() : std::string("nothing")));
     }
     es.PointerDown(at);
     es.PointerUp(at);
@@ -99,7 +100,8 @@ nlohmann::json UiConsole::State()
     {
         auto layer = static_cast<LayerEnum>(i);
         nlohmann::json list = nlohmann::json::array();
-        for (auto* node : {LayerManager::Instance().GetLayerNode(layer), LayerManager::Instance().GetBgLayerNode(layer)})
+        for (auto* node :
+             {LayerManager::Instance().GetLayerNode(layer), LayerManager::Instance().GetBgLayerNode(layer)})
         {
             for (size_t k = 0; node && k < node->ChildCount(); ++k)
             {

@@ -13,10 +13,11 @@ namespace Com::Orvane::Core {
 
 class UiConsole
 {
-public:
+  public:
     // The node at PATH under the scene node "MainWindow" (inactive nodes included), or nullptr.
     static engine::GameObject* Find(const std::string& path);
-    // A pointer press and release at the centre of the element; false with a reason when it cannot be clicked.
+    // A pointer press and release at the centre of the element; false with a reason when it cannot be
+    // clicked.
     static bool Click(const std::string& path, std::string* error = nullptr);
     static bool Type(const std::string& path, const std::string& text, std::string* error = nullptr);
     static bool Scroll(const std::string& path, float normalized, std::string* error = nullptr);

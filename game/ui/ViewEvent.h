@@ -21,19 +21,19 @@ namespace Com::Orvane::Core {
 // Whatever a view is opened with.
 class IViewData
 {
-public:
+  public:
     virtual ~IViewData() = default;
 };
 
 class ViewData : public IViewData
 {
-public:
+  public:
     std::map<std::string, std::string> viewData;
 };
 
 class ViewEvent : public EventOf<ViewEvent>
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.ViewEvent";
     LAPMERGE_EVENT_TYPE(OPEN, OPEN, VIEW)
     LAPMERGE_EVENT_TYPE(CLOSE, CLOSE, VIEW)
@@ -48,11 +48,13 @@ public:
         : EventOf(type), ViewType(std::move(view)), Enuma(layer)
     {
     }
-    ViewEvent(const EventType& type, struct ViewType view, std::shared_ptr<IViewData> data, std::function<void()> action)
+    ViewEvent(const EventType& type, struct ViewType view, std::shared_ptr<IViewData> data,
+              std::function<void()> action)
         : EventOf(type), ViewType(std::move(view)), ViewData(std::move(data)), action(std::move(action))
     {
     }
-    ViewEvent(const EventType& type, struct ViewType view, std::shared_ptr<IViewData> data, engine::GameObject* parent)
+    ViewEvent(const EventType& type, struct ViewType view, std::shared_ptr<IViewData> data,
+              engine::GameObject* parent)
         : EventOf(type), ViewType(std::move(view)), ViewData(std::move(data)), Parent(parent)
     {
     }
@@ -70,7 +72,7 @@ public:
 
 class LayerEvent : public EventOf<LayerEvent>
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.LayerEvent";
     LAPMERGE_EVENT_TYPE(ADD, ADD, GAMEOBJECT)
     LAPMERGE_EVENT_TYPE(DELETE, DELETE, GAMEOBJECT)
@@ -82,7 +84,7 @@ public:
 
 class MouseEvent : public EventOf<MouseEvent>
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.MouseEvent";
     LAPMERGE_EVENT_TYPE(CLICK, CLICK, MOUSE)
     using EventOf::EventOf;

@@ -32,8 +32,9 @@ void ViewObjectPool::Dispose(const std::string& id)
 
 void ViewObjectPool::Release(const std::string& id)
 {
-    _viewPool.erase(std::remove_if(_viewPool.begin(), _viewPool.end(), [&id](const auto& e) { return e.first == id; }),
-                    _viewPool.end());
+    _viewPool.erase(
+        std::remove_if(_viewPool.begin(), _viewPool.end(), [&id](const auto& e) { return e.first == id; }),
+        _viewPool.end());
 }
 
 const ViewProperty* ViewObjectPool::Find(const std::string& id) const
@@ -64,7 +65,8 @@ void ViewObjectPool::Update(float dt)
     }
     if (open >= _preferSize)
     {
-        _viewPool.erase(std::remove_if(_viewPool.begin(), _viewPool.end(), [](const auto& e) { return !e.second.isOpen; }),
+        _viewPool.erase(std::remove_if(_viewPool.begin(), _viewPool.end(),
+                                       [](const auto& e) { return !e.second.isOpen; }),
                         _viewPool.end());
         return;
     }

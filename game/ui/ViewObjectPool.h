@@ -15,7 +15,7 @@ struct ViewProperty
 
 class ViewObjectPool
 {
-public:
+  public:
     ViewObjectPool(int preferSize, float disposeTime) : _preferSize(preferSize), _disposeTime(disposeTime) {}
 
     void Call(const std::string& id);
@@ -25,7 +25,7 @@ public:
     const ViewProperty* Find(const std::string& id) const;
     size_t Count() const { return _viewPool.size(); }
 
-private:
+  private:
     int _preferSize;
     float _disposeTime;
     // Kept in insertion order: "the first found" on a tie means the oldest entry.

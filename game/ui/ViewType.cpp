@@ -20,7 +20,13 @@ std::string ViewType::ShortName() const
     return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
 }
 
-bool ViewRegistry::Register(const std::string& fullName) { return Names().insert(fullName).second; }
-bool ViewRegistry::Has(const std::string& fullName) { return Names().count(fullName) != 0; }
+bool ViewRegistry::Register(const std::string& fullName)
+{
+    return Names().insert(fullName).second;
+}
+bool ViewRegistry::Has(const std::string& fullName)
+{
+    return Names().count(fullName) != 0;
+}
 
 } // namespace Com::Orvane::Core

@@ -22,7 +22,7 @@ struct ViewType
 
 class ViewRegistry
 {
-public:
+  public:
     static bool Register(const std::string& fullName);
     static bool Has(const std::string& fullName);
 };
@@ -30,9 +30,9 @@ public:
 } // namespace Com::Orvane::Core
 
 // Registers the view as a template component under its full name.
-#define LAPMERGE_REGISTER_VIEW(Type)                                                                     \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool kViewRegistered_##Type =                                                \
-        ::engine::ComponentRegistry::Register(Type::FullName, [] { return std::make_unique<Type>(); }) && \
-        ::Com::Orvane::Core::ViewRegistry::Register(Type::FullName);                                   \
+#define LAPMERGE_REGISTER_VIEW(Type)                                                                         \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool kViewRegistered_##Type =                                                     \
+        ::engine::ComponentRegistry::Register(Type::FullName, [] { return std::make_unique<Type>(); }) &&    \
+        ::Com::Orvane::Core::ViewRegistry::Register(Type::FullName);                                         \
     }

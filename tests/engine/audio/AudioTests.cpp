@@ -16,8 +16,8 @@ std::string Wav(const std::vector<int16_t>& samples, int rate)
     auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
     std::string data(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
-    std::string fmt = u16(1) + u16(1) + u32(static_cast<uint32_t>(rate)) + u32(static_cast<uint32_t>(rate * 2)) +
-                      u16(2) + u16(16);
+    std::string fmt = u16(1) + u16(1) + u32(static_cast<uint32_t>(rate)) +
+                      u32(static_cast<uint32_t>(rate * 2)) + u16(2) + u16(16);
     std::string body = "WAVEfmt " + u32(16) + fmt + "data" + u32(static_cast<uint32_t>(data.size())) + data;
     return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
 }
@@ -69,9 +69,9 @@ TEST(AudioSource, PlaysForTheClipLengthOnGameTimeAndMixes)
 TEST(AudioClip, GameClipsExist)
 {
     engine::World world;
-    for (const char* name : {"ClickSound", "danqi", "ChangeCar", "MergeCar", "ScoreGold", "OpenBox", "AddPark",
-                             "UfoAppear", "boom", "GetReward", "BuyCar", "LeverUp", "AddGold", "AddDiamond",
-                             "BGSound", "BGSpeedUp"})
+    for (const char* name :
+         {"ClickSound", "danqi", "ChangeCar", "MergeCar", "ScoreGold", "OpenBox", "AddPark", "UfoAppear",
+          "boom", "GetReward", "BuyCar", "LeverUp", "AddGold", "AddDiamond", "BGSound", "BGSpeedUp"})
     {
         auto clip = engine::AudioClip::Load(world.GetResources(), std::string("Audio/") + name);
         ASSERT_NE(clip, nullptr) << name;

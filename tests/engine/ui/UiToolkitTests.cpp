@@ -213,7 +213,8 @@ TEST(Text, MeasuresWithTheFontAndParsesRichText)
     text->fontSize = 20;
     text->SetText("金币");
     float plain = text->PreferredWidth();
-    EXPECT_NEAR(plain, font->Advance(U'金', 20) + font->Advance(U'币', 20) + font->Kerning(U'金', U'币', 20), 1e-3f);
+    EXPECT_NEAR(plain, font->Advance(U'金', 20) + font->Advance(U'币', 20) + font->Kerning(U'金', U'币', 20),
+                1e-3f);
     text->SetText("<color=#FF0000>金</color><size=40>币</size>");
     auto layout = text->Layout(0);
     ASSERT_EQ(layout.glyphs.size(), 2u);

@@ -19,7 +19,7 @@
 // A cell that remembers which entry it shows and how often it was bound.
 class TestCell : public Com::Orvane::Core::OVGridRender
 {
-public:
+  public:
     const char* TypeName() const override { return "TestCell"; }
     int shown = -1;
     int binds = 0;
@@ -36,7 +36,8 @@ struct GridFixture
     engine::GameObject* scroll = nullptr;
     engine::GameObject* content = nullptr;
     Com::Orvane::Core::OVGridLayout* grid = nullptr;
-    std::shared_ptr<Com::Orvane::Core::OVGridDataList> list = std::make_shared<Com::Orvane::Core::OVGridDataList>();
+    std::shared_ptr<Com::Orvane::Core::OVGridDataList> list =
+        std::make_shared<Com::Orvane::Core::OVGridDataList>();
 
     // rows of rowHeight in a viewport of viewHeight; columns > 1 makes a grid.
     void Build(int columns, float rowHeight, float viewHeight, bool loop, bool toggles = false)

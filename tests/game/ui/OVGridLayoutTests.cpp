@@ -105,8 +105,12 @@ TEST(OVGridLayout, SelectionWithAndWithoutSwitchOff)
         f.grid->autoSelectFirst = true;
         f.grid->SetAllowSwitchOff(switchOff);
         std::vector<int> selected, clicked;
-        f.grid->onItemSelected = [&](const GridItem& d) { selected.push_back(*std::static_pointer_cast<int>(d)); };
-        f.grid->onItemClick = [&](const GridItem& d) { clicked.push_back(*std::static_pointer_cast<int>(d)); };
+        f.grid->onItemSelected = [&](const GridItem& d) {
+            selected.push_back(*std::static_pointer_cast<int>(d));
+        };
+        f.grid->onItemClick = [&](const GridItem& d) {
+            clicked.push_back(*std::static_pointer_cast<int>(d));
+        };
         f.Fill(3);
         world.Advance(1.0 / 60);
         EXPECT_EQ(selected, std::vector<int>{0});

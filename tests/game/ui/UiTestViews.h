@@ -18,7 +18,7 @@ namespace Com::Orvane::Scripts::Module::Sample {
 // Counts its life-cycle hooks.
 class CountingView : public Core::BasicView
 {
-public:
+  public:
     int inits = 0, refreshes = 0, closes = 0;
     std::vector<bool> visible;
     void OnInit() override { ++inits; }
@@ -27,12 +27,12 @@ public:
     void SetViewVisable(bool v) override { visible.push_back(v); }
 };
 
-#define LAPMERGE_TEST_VIEW(Name)                                                                         \
-    class Name : public CountingView                                                                   \
-    {                                                                                                  \
-    public:                                                                                            \
-        static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Sample." #Name;             \
-        const char* ViewFullName() const override { return FullName; }                                 \
+#define LAPMERGE_TEST_VIEW(Name)                                                                             \
+    class Name : public CountingView                                                                         \
+    {                                                                                                        \
+      public:                                                                                                \
+        static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Sample." #Name;                   \
+        const char* ViewFullName() const override { return FullName; }                                       \
     };
 
 LAPMERGE_TEST_VIEW(AView)
@@ -44,13 +44,13 @@ LAPMERGE_TEST_VIEW(EView)
 // The sample view of resources/Prefab/View/Sample, with its widgets bound by path.
 class SampleView : public CountingView
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Sample.SampleView";
     const char* ViewFullName() const override { return FullName; }
     engine::Ref<Core::OVButton> closeButton;
     engine::Ref<Core::OVText> title;
 
-protected:
+  protected:
     void BindFields(const nlohmann::json& fields, const engine::TemplateContext& context) override;
 };
 
@@ -58,7 +58,7 @@ protected:
 
 class UiWorld : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         using namespace Com::Orvane::Core;
@@ -68,7 +68,8 @@ protected:
         LayerManager::Instance().initLayer();
     }
     // A template for a test view with the given view flags.
-    void Template(const std::string& fullName, nlohmann::json flags = nlohmann::json::object(), bool withCamera = false)
+    void Template(const std::string& fullName, nlohmann::json flags = nlohmann::json::object(),
+                  bool withCamera = false)
     {
         flags["type"] = fullName;
         if (!flags.contains("isFullScene"))
@@ -80,8 +81,9 @@ protected:
                             {"components", {{{"type", "RectTransform"}}, flags}}};
         world.GetResources().AddText(Com::Orvane::Core::BasicViewManager::GetViewPath({fullName}), t.dump());
     }
-    template <typename T> void Open(Com::Orvane::Core::LayerEnum layer = Com::Orvane::Core::LayerEnum::Menu,
-                                    std::function<void()> action = {})
+    template <typename T>
+    void Open(Com::Orvane::Core::LayerEnum layer = Com::Orvane::Core::LayerEnum::Menu,
+              std::function<void()> action = {})
     {
         using namespace Com::Orvane::Core;
         ViewEvent e(ViewEvent::OPEN, ViewType::Of<T>(), layer);

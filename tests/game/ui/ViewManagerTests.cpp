@@ -21,10 +21,11 @@ TEST(ViewPaths, PathAndIdFromTheFullName)
         const char* path;
         const char* id;
     };
-    for (const Case& c : {Case{"Com.Orvane.Scripts.Module.Shop.ShopView", "Prefab/View/Shop/ShopView", "Shop/ShopView"},
-                          Case{"Com.Orvane.Scripts.Module.InfomationPage.EditNameView",
-                               "Prefab/View/InfomationPage/EditNameView", "InfomationPage/EditNameView"},
-                          Case{"Com.Orvane.Core.Controller", "", "Controller"}})
+    for (const Case& c :
+         {Case{"Com.Orvane.Scripts.Module.Shop.ShopView", "Prefab/View/Shop/ShopView", "Shop/ShopView"},
+          Case{"Com.Orvane.Scripts.Module.InfomationPage.EditNameView",
+               "Prefab/View/InfomationPage/EditNameView", "InfomationPage/EditNameView"},
+          Case{"Com.Orvane.Core.Controller", "", "Controller"}})
     {
         EXPECT_EQ(BasicViewManager::GetViewPath({c.fullName}), c.path);
         EXPECT_EQ(BasicViewManager::GetViewId({c.fullName}), c.id);
@@ -85,7 +86,8 @@ TEST_F(UiWorld, EventWithoutLayerOpensOnBackGround)
 {
     Template(AView::FullName);
     EventBus::GetDispatcher().DispatchEvent(ViewEvent(ViewEvent::OPEN, ViewType::Of<AView>()));
-    EXPECT_EQ(View<AView>()->GetGameObject().Parent(), LayerManager::Instance().GetLayerNode(LayerEnum::BackGround));
+    EXPECT_EQ(View<AView>()->GetGameObject().Parent(),
+              LayerManager::Instance().GetLayerNode(LayerEnum::BackGround));
 }
 
 TEST_F(UiWorld, AllClosedRunsOnceAndUncountedViewsNeverTouchTheCount)
@@ -151,7 +153,8 @@ TEST_F(UiWorld, ClosingOneOfTwoViewsOnALayerRemovesTheLayer)
               (std::vector<LayerEnum>{LayerEnum::BackGround, LayerEnum::Menu, LayerEnum::Top}));
     EXPECT_EQ(InsideViewManager::CurrLayer(), LayerEnum::Top);
     Close<AView>();
-    EXPECT_EQ(InsideViewManager::LayerList(), (std::vector<LayerEnum>{LayerEnum::BackGround, LayerEnum::Top}));
+    EXPECT_EQ(InsideViewManager::LayerList(),
+              (std::vector<LayerEnum>{LayerEnum::BackGround, LayerEnum::Top}));
     Close<CView>();
     Close<BView>();
     EXPECT_EQ(InsideViewManager::LayerList(), (std::vector<LayerEnum>{LayerEnum::BackGround}));
@@ -170,7 +173,8 @@ TEST_F(UiWorld, ClearClosesFromTheNewestToTheOldest)
     Base::OnViewChanged(engine::Listener<int>([&](int) {
         for (auto* v : BasicViewManager::Instance()->CachedViews())
         {
-            if (!v->GetGameObject().ActiveSelf() && std::find(order.begin(), order.end(), v->ViewFullName()) == order.end())
+            if (!v->GetGameObject().ActiveSelf() &&
+                std::find(order.begin(), order.end(), v->ViewFullName()) == order.end())
             {
                 order.push_back(v->ViewFullName());
             }
@@ -190,7 +194,8 @@ TEST_F(UiWorld, MissingTemplateCachesNothing)
 
 TEST_F(UiWorld, SampleViewBindsItsWidgetsAndReportsState)
 {
-    EventBus::GetDispatcher().DispatchEvent(ViewEvent(ViewEvent::OPEN, ViewType::Of<SampleView>(), LayerEnum::Menu));
+    EventBus::GetDispatcher().DispatchEvent(
+        ViewEvent(ViewEvent::OPEN, ViewType::Of<SampleView>(), LayerEnum::Menu));
     SampleView* v = View<SampleView>();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->closeButton);
