@@ -86,7 +86,8 @@ int Dump(const std::string& table)
             id = 0;
         }
     }
-    IConfigManager* manager = id ? DBConfigManager::Instance().GetConfigById(static_cast<EDBConfg_Item>(id)) : nullptr;
+    IConfigManager* manager =
+        id ? DBConfigManager::Instance().GetConfigById(static_cast<EDBConfg_Item>(id)) : nullptr;
     if (!manager)
     {
         std::fprintf(stderr, "dump: no table named '%s'\n", table.c_str());

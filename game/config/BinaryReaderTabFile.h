@@ -9,7 +9,7 @@
 
 class BinaryReaderTabFile
 {
-public:
+  public:
     BinaryReaderTabFile() = default;
     explicit BinaryReaderTabFile(std::string_view bytes) : m_bytes(bytes) {}
 
@@ -27,7 +27,7 @@ public:
     char16_t Read_char();
     std::string Read_string();
 
-private:
+  private:
     bool Take(void* out, size_t n);
 
     std::optional<std::string_view> m_bytes;

@@ -41,7 +41,10 @@ void BinaryWriterTabFile::Write_uint(uint32_t value)
     Put(&value, 4);
 }
 
-void BinaryWriterTabFile::Write_int(int32_t value) { Write_uint(static_cast<uint32_t>(value)); }
+void BinaryWriterTabFile::Write_int(int32_t value)
+{
+    Write_uint(static_cast<uint32_t>(value));
+}
 
 void BinaryWriterTabFile::Write_ushort(uint16_t value)
 {
@@ -49,9 +52,15 @@ void BinaryWriterTabFile::Write_ushort(uint16_t value)
     Put(&value, 2);
 }
 
-void BinaryWriterTabFile::Write_short(int16_t value) { Write_ushort(static_cast<uint16_t>(value)); }
+void BinaryWriterTabFile::Write_short(int16_t value)
+{
+    Write_ushort(static_cast<uint16_t>(value));
+}
 
-void BinaryWriterTabFile::Write_byte(uint8_t value) { Put(&value, 1); }
+void BinaryWriterTabFile::Write_byte(uint8_t value)
+{
+    Put(&value, 1);
+}
 
 std::string BinaryWriterTabFile::CharToUtf8(char16_t value)
 {

@@ -13,7 +13,7 @@ struct TabVector3
 
 class BinaryWriterTabFile
 {
-public:
+  public:
     BinaryWriterTabFile() = default;
     explicit BinaryWriterTabFile(std::string* out) : m_out(out) {}
 
@@ -31,7 +31,7 @@ public:
     static std::string CharToUtf8(char16_t value);
     static std::string FloatText(float value);
 
-private:
+  private:
     void Put(const void* data, size_t n);
 
     std::string* m_out = nullptr;

@@ -7,7 +7,7 @@
 template <typename TManager, typename TKey1, typename TItem>
 class CCfg1GroupMgrTemplate : public CCfgMgrBase<TManager, TItem>
 {
-public:
+  public:
     using Base = CCfgMgrBase<TManager, TItem>;
     using typename Base::ItemList;
     using typename Base::ItemPtr;
@@ -56,7 +56,7 @@ public:
     }
     const ItemList* operator[](const TKey1& key1) const { return GetGroup(key1); }
 
-protected:
+  protected:
     bool HasRecords() const override { return !m_ItemTable.empty(); }
     void ClearIndex() override { m_ItemTable.clear(); }
     bool AddBinaryRecord(const ItemPtr& item) override

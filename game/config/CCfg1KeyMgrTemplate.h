@@ -8,7 +8,7 @@
 template <typename TManager, typename TKey, typename TItem>
 class CCfg1KeyMgrTemplate : public CCfgMgrBase<TManager, TItem>
 {
-public:
+  public:
     using Base = CCfgMgrBase<TManager, TItem>;
     using typename Base::ItemPtr;
 
@@ -52,8 +52,9 @@ public:
             TKey key = item->GetKey1();
             if (m_ItemTable.count(key))
             {
-                Com::Orvane::Core::OVDebug::ErrorFormat("[ERROR] Failed to init TabManager:{0}, multi key:{1}, line:{2}",
-                                                        TManager::ClassName, key, "XXX");
+                Com::Orvane::Core::OVDebug::ErrorFormat(
+                    "[ERROR] Failed to init TabManager:{0}, multi key:{1}, line:{2}", TManager::ClassName,
+                    key, "XXX");
                 continue;
             }
             m_ItemTable.emplace(key, item);
@@ -70,7 +71,7 @@ public:
     virtual bool Has(const TKey& key) const { return m_ItemTable.count(key) != 0; }
     const TItem* operator[](const TKey& key) const { return GetConfig(key); }
 
-protected:
+  protected:
     bool HasRecords() const override { return !m_ItemTable.empty(); }
     void ClearIndex() override { m_ItemTable.clear(); }
     bool AddBinaryRecord(const ItemPtr& item) override

@@ -7,7 +7,7 @@
 template <typename TManager, typename TKey1, typename TKey2, typename TItem>
 class CCfg2KeyMgrTemplate : public CCfgMgrBase<TManager, TItem>
 {
-public:
+  public:
     using Base = CCfgMgrBase<TManager, TItem>;
     using typename Base::ItemPtr;
     using Group = std::map<TKey2, ItemPtr>;
@@ -41,8 +41,9 @@ public:
             TKey2 key2 = item->GetKey2();
             if (Has(key1, key2))
             {
-                OVDebug::ErrorFormat("[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{3}",
-                                     TManager::ClassName, key1, key2, tab.CurrentLine());
+                OVDebug::ErrorFormat(
+                    "[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{3}",
+                    TManager::ClassName, key1, key2, tab.CurrentLine());
                 continue;
             }
             m_ItemTable[key1].emplace(key2, item);
@@ -60,8 +61,8 @@ public:
             if (Has(key1, key2))
             {
                 Com::Orvane::Core::OVDebug::ErrorFormat(
-                    "[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{3}", TManager::ClassName,
-                    key1, key2, "XXX");
+                    "[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{3}",
+                    TManager::ClassName, key1, key2, "XXX");
                 continue;
             }
             m_ItemTable[key1].emplace(key2, item);
@@ -88,7 +89,7 @@ public:
     const Group* operator[](const TKey1& key1) const { return GetGroup(key1); }
     const TItem* operator()(const TKey1& key1, const TKey2& key2) const { return GetConfig(key1, key2); }
 
-protected:
+  protected:
     bool HasRecords() const override { return !m_ItemTable.empty(); }
     void ClearIndex() override { m_ItemTable.clear(); }
     bool AddBinaryRecord(const ItemPtr& item) override
@@ -97,8 +98,9 @@ protected:
         TKey2 key2 = item->GetKey2();
         if (Has(key1, key2))
         {
-            Com::Orvane::Core::OVDebug::ErrorFormat("[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}",
-                                                    TManager::ClassName, key1, key2);
+            Com::Orvane::Core::OVDebug::ErrorFormat(
+                "[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}", TManager::ClassName, key1,
+                key2);
             return false;
         }
         m_ItemTable[key1].emplace(key2, item);

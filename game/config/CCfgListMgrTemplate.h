@@ -4,7 +4,7 @@
 
 template <typename TManager, typename TItem> class CCfgListMgrTemplate : public CCfgMgrBase<TManager, TItem>
 {
-public:
+  public:
     using Base = CCfgMgrBase<TManager, TItem>;
     using typename Base::ItemList;
     using typename Base::ItemPtr;
@@ -17,7 +17,8 @@ public:
         using Com::Orvane::Core::OVDebug;
         if (!this->list.empty())
         {
-            OVDebug::ErrorFormat("[ERROR] Failed to init TabManager:{0}, already inited", TManager::ClassName);
+            OVDebug::ErrorFormat("[ERROR] Failed to init TabManager:{0}, already inited",
+                                 TManager::ClassName);
             return false;
         }
         // Unlike the keyed managers, the column names of an earlier load are kept and added to.
@@ -42,7 +43,7 @@ public:
 
     bool Analyze() override { return true; }
 
-protected:
+  protected:
     bool HasRecords() const override { return !this->list.empty(); }
     void ClearIndex() override {}
     bool AddBinaryRecord(const ItemPtr&) override { return true; }

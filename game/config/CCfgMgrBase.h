@@ -15,7 +15,7 @@
 
 template <typename TManager, typename TItem> class CCfgMgrBase : public IConfigManager
 {
-public:
+  public:
     using ItemPtr = std::shared_ptr<TItem>;
     using ItemList = std::vector<ItemPtr>;
 
@@ -64,9 +64,9 @@ public:
         // The header holds the record count + 1 in 16 bits and the column count in 8 bits.
         if (list.size() > 65534 || title.size() > 255)
         {
-            Com::Orvane::Core::OVDebug::ErrorFormat(
-                "[ERROR] Failed to write TabManager:{0}, {1} records and {2} columns do not fit the binary form",
-                TManager::ClassName, list.size(), title.size());
+            Com::Orvane::Core::OVDebug::ErrorFormat("[ERROR] Failed to write TabManager:{0}, {1} records and "
+                                                    "{2} columns do not fit the binary form",
+                                                    TManager::ClassName, list.size(), title.size());
             return false;
         }
         out.clear();
@@ -159,7 +159,7 @@ public:
 
     std::unique_ptr<IConfigManager> NewEmpty() const override { return std::make_unique<TManager>(); }
 
-protected:
+  protected:
     // The already-inited test and the clearing that start both loads; false when already loaded.
     bool BeginLoad()
     {
@@ -180,7 +180,7 @@ protected:
     // Indexes one record read from the binary form; false drops it.
     virtual bool AddBinaryRecord(const ItemPtr& item) = 0;
 
-private:
+  private:
     bool ReadBinary(std::string_view bytes, const std::string& name)
     {
         BinaryReaderTabFile reader(bytes);
@@ -207,8 +207,8 @@ private:
         {
             // A cut or damaged file gives no table rather than part of one.
             Com::Orvane::Core::OVDebug::ErrorFormat(
-                "[ERROR] Failed to init TabManager:{0}, binary form {1} is truncated or corrupt", TManager::ClassName,
-                name);
+                "[ERROR] Failed to init TabManager:{0}, binary form {1} is truncated or corrupt",
+                TManager::ClassName, name);
             ClearIndex();
             list.clear();
             title.clear();

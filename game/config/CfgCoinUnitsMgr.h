@@ -4,6 +4,6 @@
 
 class CfgCoinUnitsMgr : public CCfg1KeyMgrTemplate<CfgCoinUnitsMgr, int32_t, CfgCoinUnits>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgCoinUnitsMgr";
 };

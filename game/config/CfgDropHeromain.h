@@ -8,7 +8,7 @@
 
 class CfgDropHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_fall_lv = "fall_lv";
     static constexpr const char* COL_probability = "probability";

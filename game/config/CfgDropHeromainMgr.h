@@ -4,6 +4,6 @@
 
 class CfgDropHeromainMgr : public CCfg1KeyMgrTemplate<CfgDropHeromainMgr, int32_t, CfgDropHeromain>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgDropHeromainMgr";
 };

@@ -8,7 +8,7 @@
 
 class CfgEquipmentInfomain : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_equip_name = "equip_name";
     static constexpr const char* COL_equip_type = "equip_type";

@@ -2,8 +2,9 @@
 #include "game/config/CCfg1KeyMgrTemplate.h"
 #include "game/config/CfgEquipmentInfomain.h"
 
-class CfgEquipmentInfomainMgr : public CCfg1KeyMgrTemplate<CfgEquipmentInfomainMgr, int32_t, CfgEquipmentInfomain>
+class CfgEquipmentInfomainMgr
+    : public CCfg1KeyMgrTemplate<CfgEquipmentInfomainMgr, int32_t, CfgEquipmentInfomain>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgEquipmentInfomainMgr";
 };

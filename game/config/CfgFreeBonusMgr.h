@@ -4,6 +4,6 @@
 
 class CfgFreeBonusMgr : public CCfg1KeyMgrTemplate<CfgFreeBonusMgr, int32_t, CfgFreeBonus>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgFreeBonusMgr";
 };

@@ -8,7 +8,7 @@
 
 class CfgFreeBuyHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_hero_level = "hero_level";
     static constexpr const char* COL_free_hero_level = "free_hero_level";

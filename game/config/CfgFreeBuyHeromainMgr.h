@@ -4,6 +4,6 @@
 
 class CfgFreeBuyHeromainMgr : public CCfg1KeyMgrTemplate<CfgFreeBuyHeromainMgr, int32_t, CfgFreeBuyHeromain>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgFreeBuyHeromainMgr";
 };

@@ -8,7 +8,7 @@
 
 class CfgFreeUpgrade : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_differ_level = "differ_level";
     static constexpr const char* COL_added_level = "added_level";

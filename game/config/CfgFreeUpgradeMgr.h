@@ -4,6 +4,6 @@
 
 class CfgFreeUpgradeMgr : public CCfg1KeyMgrTemplate<CfgFreeUpgradeMgr, int32_t, CfgFreeUpgrade>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgFreeUpgradeMgr";
 };

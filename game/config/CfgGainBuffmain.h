@@ -8,7 +8,7 @@
 
 class CfgGainBuffmain : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_buff_name = "buff_name";
     static constexpr const char* COL_buff_type = "buff_type";

@@ -4,6 +4,6 @@
 
 class CfgGainBuffmainMgr : public CCfg1KeyMgrTemplate<CfgGainBuffmainMgr, int32_t, CfgGainBuffmain>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgGainBuffmainMgr";
 };

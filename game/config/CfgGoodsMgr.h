@@ -4,6 +4,6 @@
 
 class CfgGoodsMgr : public CCfg1KeyMgrTemplate<CfgGoodsMgr, int32_t, CfgGoods>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgGoodsMgr";
 };

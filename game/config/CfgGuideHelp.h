@@ -8,7 +8,7 @@
 
 class CfgGuideHelp : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_ID = "ID";
     static constexpr const char* COL_guide_id = "guide_id";
     static constexpr const char* COL_guide_step = "guide_step";

@@ -4,6 +4,6 @@
 
 class CfgGuideHelpMgr : public CCfg1KeyMgrTemplate<CfgGuideHelpMgr, int32_t, CfgGuideHelp>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgGuideHelpMgr";
 };

@@ -8,7 +8,7 @@
 
 class CfgHeroAttributemain : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_hero_name = "hero_name";
     static constexpr const char* COL_hero_pic = "hero_pic";

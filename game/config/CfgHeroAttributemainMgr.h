@@ -2,8 +2,9 @@
 #include "game/config/CCfg1KeyMgrTemplate.h"
 #include "game/config/CfgHeroAttributemain.h"
 
-class CfgHeroAttributemainMgr : public CCfg1KeyMgrTemplate<CfgHeroAttributemainMgr, int32_t, CfgHeroAttributemain>
+class CfgHeroAttributemainMgr
+    : public CCfg1KeyMgrTemplate<CfgHeroAttributemainMgr, int32_t, CfgHeroAttributemain>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgHeroAttributemainMgr";
 };

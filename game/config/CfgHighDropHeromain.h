@@ -8,7 +8,7 @@
 
 class CfgHighDropHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_drophero_level = "drophero_level";
     static constexpr const char* COL_random = "random";

@@ -8,7 +8,7 @@
 
 class CfgOfflineReward : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_min_time = "min_time";
     static constexpr const char* COL_max_time = "max_time";

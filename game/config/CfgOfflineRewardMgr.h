@@ -4,6 +4,6 @@
 
 class CfgOfflineRewardMgr : public CCfg1KeyMgrTemplate<CfgOfflineRewardMgr, int32_t, CfgOfflineReward>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgOfflineRewardMgr";
 };

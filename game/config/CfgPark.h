@@ -8,7 +8,7 @@
 
 class CfgPark : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_number = "number";
     static constexpr const char* COL_type = "type";

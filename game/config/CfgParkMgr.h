@@ -4,6 +4,6 @@
 
 class CfgParkMgr : public CCfg1KeyMgrTemplate<CfgParkMgr, int32_t, CfgPark>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgParkMgr";
 };

@@ -8,7 +8,7 @@
 
 class CfgRankName : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_name = "name";
     static constexpr const char* COL_last_name = "last_name";

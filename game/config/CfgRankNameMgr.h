@@ -4,6 +4,6 @@
 
 class CfgRankNameMgr : public CCfg1KeyMgrTemplate<CfgRankNameMgr, int32_t, CfgRankName>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgRankNameMgr";
 };

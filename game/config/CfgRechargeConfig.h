@@ -8,7 +8,7 @@
 
 class CfgRechargeConfig : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_product_type = "product_type";
     static constexpr const char* COL_show_price = "show_price";

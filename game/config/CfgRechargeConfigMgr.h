@@ -4,6 +4,6 @@
 
 class CfgRechargeConfigMgr : public CCfg1KeyMgrTemplate<CfgRechargeConfigMgr, int32_t, CfgRechargeConfig>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgRechargeConfigMgr";
 };

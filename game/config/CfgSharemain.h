@@ -8,7 +8,7 @@
 
 class CfgSharemain : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_share_reward = "share_reward";
     static constexpr const char* COL_share_reward_units = "share_reward_units";

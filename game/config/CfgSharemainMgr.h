@@ -4,6 +4,6 @@
 
 class CfgSharemainMgr : public CCfg1KeyMgrTemplate<CfgSharemainMgr, int32_t, CfgSharemain>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgSharemainMgr";
 };

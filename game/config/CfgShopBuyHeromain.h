@@ -8,7 +8,7 @@
 
 class CfgShopBuyHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_gold_buymax_level = "gold_buymax_level";
     static constexpr const char* COL_diamond_buy_level = "diamond_buy_level";

@@ -4,6 +4,6 @@
 
 class CfgShopBuyHeromainMgr : public CCfg1KeyMgrTemplate<CfgShopBuyHeromainMgr, int32_t, CfgShopBuyHeromain>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgShopBuyHeromainMgr";
 };

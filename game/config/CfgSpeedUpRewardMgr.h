@@ -4,6 +4,6 @@
 
 class CfgSpeedUpRewardMgr : public CCfg1KeyMgrTemplate<CfgSpeedUpRewardMgr, int32_t, CfgSpeedUpReward>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgSpeedUpRewardMgr";
 };

@@ -8,7 +8,7 @@
 
 class CfgSystemUnlock : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_type = "type";
     static constexpr const char* COL_system_name = "system_name";

@@ -4,6 +4,6 @@
 
 class CfgSystemUnlockMgr : public CCfg1KeyMgrTemplate<CfgSystemUnlockMgr, int32_t, CfgSystemUnlock>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgSystemUnlockMgr";
 };

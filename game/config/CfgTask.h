@@ -8,7 +8,7 @@
 
 class CfgTask : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_ID = "ID";
     static constexpr const char* COL_task_id = "task_id";
     static constexpr const char* COL_task_type = "task_type";

@@ -4,6 +4,6 @@
 
 class CfgTaskMgr : public CCfg1KeyMgrTemplate<CfgTaskMgr, int32_t, CfgTask>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgTaskMgr";
 };

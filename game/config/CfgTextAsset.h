@@ -8,7 +8,7 @@
 
 class CfgTextAsset : public ITabItem, public ITabItemWith1Key<uint32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_FilePath = "FilePath";
 

@@ -4,6 +4,6 @@
 
 class CfgTextAssetMgr : public CCfg1KeyMgrTemplate<CfgTextAssetMgr, uint32_t, CfgTextAsset>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgTextAssetMgr";
 };

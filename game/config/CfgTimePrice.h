@@ -8,7 +8,7 @@
 
 class CfgTimePrice : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_time_hour = "time_hour";
     static constexpr const char* COL_time_type = "time_type";

@@ -4,6 +4,6 @@
 
 class CfgTimePriceMgr : public CCfg1KeyMgrTemplate<CfgTimePriceMgr, int32_t, CfgTimePrice>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgTimePriceMgr";
 };

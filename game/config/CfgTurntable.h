@@ -8,7 +8,7 @@
 
 class CfgTurntable : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_reward_name = "reward_name";
     static constexpr const char* COL_reward_type = "reward_type";

@@ -4,6 +4,6 @@
 
 class CfgTurntableMgr : public CCfg1KeyMgrTemplate<CfgTurntableMgr, int32_t, CfgTurntable>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgTurntableMgr";
 };

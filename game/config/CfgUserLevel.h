@@ -8,7 +8,7 @@
 
 class CfgUserLevel : public ITabItem, public ITabItemWith1Key<int32_t>
 {
-public:
+  public:
     static constexpr const char* COL_id = "id";
     static constexpr const char* COL_level_up_exp = "level_up_exp";
     static constexpr const char* COL_max_plane_num = "max_plane_num";

@@ -4,6 +4,6 @@
 
 class CfgUserLevelMgr : public CCfg1KeyMgrTemplate<CfgUserLevelMgr, int32_t, CfgUserLevel>
 {
-public:
+  public:
     static constexpr const char* ClassName = "CfgUserLevelMgr";
 };

@@ -4,6 +4,6 @@
 
 class ConfigManager
 {
-public:
+  public:
     static DBConfigManager& configs() { return DBConfigManager::Instance(); }
 };

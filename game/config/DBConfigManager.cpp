@@ -70,11 +70,36 @@ bool IsSafeRelativePath(const std::string& path)
 
 } // namespace
 
-DBConfigManager& DBConfigManager::Instance() { return engine::World::Current().Get<DBConfigManager>(); }
+DBConfigManager& DBConfigManager::Instance()
+{
+    return engine::World::Current().Get<DBConfigManager>();
+}
 
 const std::vector<EDBConfg_Item>& DBConfigManager::AllTables()
 {
-    static const std::vector<EDBConfg_Item> ids = {EDBConfg_Item::CoinUnits, EDBConfg_Item::DropHeromain, EDBConfg_Item::EquipmentInfomain, EDBConfg_Item::FreeBonus, EDBConfg_Item::FreeBuyHeromain, EDBConfg_Item::FreeUpgrade, EDBConfg_Item::Goods, EDBConfg_Item::GuideHelp, EDBConfg_Item::HeroAttributemain, EDBConfg_Item::HighDropHeromain, EDBConfg_Item::OfflineReward, EDBConfg_Item::Park, EDBConfg_Item::RechargeConfig, EDBConfg_Item::Sharemain, EDBConfg_Item::ShopBuyHeromain, EDBConfg_Item::SpeedUpReward, EDBConfg_Item::SystemUnlock, EDBConfg_Item::Task, EDBConfg_Item::TimePrice, EDBConfg_Item::Turntable, EDBConfg_Item::GainBuff, EDBConfg_Item::UserLevel, EDBConfg_Item::RankName};
+    static const std::vector<EDBConfg_Item> ids = {EDBConfg_Item::CoinUnits,
+                                                   EDBConfg_Item::DropHeromain,
+                                                   EDBConfg_Item::EquipmentInfomain,
+                                                   EDBConfg_Item::FreeBonus,
+                                                   EDBConfg_Item::FreeBuyHeromain,
+                                                   EDBConfg_Item::FreeUpgrade,
+                                                   EDBConfg_Item::Goods,
+                                                   EDBConfg_Item::GuideHelp,
+                                                   EDBConfg_Item::HeroAttributemain,
+                                                   EDBConfg_Item::HighDropHeromain,
+                                                   EDBConfg_Item::OfflineReward,
+                                                   EDBConfg_Item::Park,
+                                                   EDBConfg_Item::RechargeConfig,
+                                                   EDBConfg_Item::Sharemain,
+                                                   EDBConfg_Item::ShopBuyHeromain,
+                                                   EDBConfg_Item::SpeedUpReward,
+                                                   EDBConfg_Item::SystemUnlock,
+                                                   EDBConfg_Item::Task,
+                                                   EDBConfg_Item::TimePrice,
+                                                   EDBConfg_Item::Turntable,
+                                                   EDBConfg_Item::GainBuff,
+                                                   EDBConfg_Item::UserLevel,
+                                                   EDBConfg_Item::RankName};
     return ids;
 }
 
@@ -180,7 +205,10 @@ std::string DBConfigManager::GetResourcePath(EDBConfg_Item id)
     return row ? row->FilePath : std::string();
 }
 
-std::string DBConfigManager::LoadData(EDBConfg_Item id) { return LoadData(GetResourcePath(id)); }
+std::string DBConfigManager::LoadData(EDBConfg_Item id)
+{
+    return LoadData(GetResourcePath(id));
+}
 
 std::string DBConfigManager::LoadData(const std::string& path)
 {
@@ -201,7 +229,10 @@ std::string DBConfigManager::LoadData(const std::string& path)
     return std::move(*text);
 }
 
-void DBConfigManager::Clear() { mCfgDics.clear(); }
+void DBConfigManager::Clear()
+{
+    mCfgDics.clear();
+}
 
 void DBConfigManager::AddConfig(EDBConfg_Item id, IConfigManager* manager)
 {

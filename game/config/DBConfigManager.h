@@ -2,32 +2,32 @@
 // The table catalogue: knows every table by its id, finds its resource through the table of tables
 // ("NewConfigs/TextAsset"), and creates, loads and caches each manager on its first request. It
 // lives in the current world, so a fresh world starts with nothing loaded.
-#include "game/config/CfgTextAssetMgr.h"
-#include "game/config/EDBConfg_Item.h"
-#include "game/config/IConfigManager.h"
 #include "game/config/CfgCoinUnitsMgr.h"
 #include "game/config/CfgDropHeromainMgr.h"
 #include "game/config/CfgEquipmentInfomainMgr.h"
 #include "game/config/CfgFreeBonusMgr.h"
 #include "game/config/CfgFreeBuyHeromainMgr.h"
 #include "game/config/CfgFreeUpgradeMgr.h"
+#include "game/config/CfgGainBuffmainMgr.h"
 #include "game/config/CfgGoodsMgr.h"
 #include "game/config/CfgGuideHelpMgr.h"
 #include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/CfgHighDropHeromainMgr.h"
 #include "game/config/CfgOfflineRewardMgr.h"
 #include "game/config/CfgParkMgr.h"
+#include "game/config/CfgRankNameMgr.h"
 #include "game/config/CfgRechargeConfigMgr.h"
 #include "game/config/CfgSharemainMgr.h"
 #include "game/config/CfgShopBuyHeromainMgr.h"
 #include "game/config/CfgSpeedUpRewardMgr.h"
 #include "game/config/CfgSystemUnlockMgr.h"
 #include "game/config/CfgTaskMgr.h"
+#include "game/config/CfgTextAssetMgr.h"
 #include "game/config/CfgTimePriceMgr.h"
 #include "game/config/CfgTurntableMgr.h"
-#include "game/config/CfgGainBuffmainMgr.h"
 #include "game/config/CfgUserLevelMgr.h"
-#include "game/config/CfgRankNameMgr.h"
+#include "game/config/EDBConfg_Item.h"
+#include "game/config/IConfigManager.h"
 
 #include <map>
 #include <memory>
@@ -37,7 +37,7 @@
 
 class DBConfigManager
 {
-public:
+  public:
     static DBConfigManager& Instance();
 
     // Every table id of the catalogue, ascending, and its stem ("Park").
@@ -47,26 +47,62 @@ public:
     static int TableIdByName(const std::string& name);
 
     CfgCoinUnitsMgr& cfgCoinUnitsMgr() { return CreateConfig<CfgCoinUnitsMgr>(EDBConfg_Item::CoinUnits); }
-    CfgDropHeromainMgr& cfgDropHeromainMgr() { return CreateConfig<CfgDropHeromainMgr>(EDBConfg_Item::DropHeromain); }
-    CfgEquipmentInfomainMgr& cfgEquipmentInfomainMgr() { return CreateConfig<CfgEquipmentInfomainMgr>(EDBConfg_Item::EquipmentInfomain); }
+    CfgDropHeromainMgr& cfgDropHeromainMgr()
+    {
+        return CreateConfig<CfgDropHeromainMgr>(EDBConfg_Item::DropHeromain);
+    }
+    CfgEquipmentInfomainMgr& cfgEquipmentInfomainMgr()
+    {
+        return CreateConfig<CfgEquipmentInfomainMgr>(EDBConfg_Item::EquipmentInfomain);
+    }
     CfgFreeBonusMgr& cfgFreeBonusMgr() { return CreateConfig<CfgFreeBonusMgr>(EDBConfg_Item::FreeBonus); }
-    CfgFreeBuyHeromainMgr& cfgFreeBuyHeromainMgr() { return CreateConfig<CfgFreeBuyHeromainMgr>(EDBConfg_Item::FreeBuyHeromain); }
-    CfgFreeUpgradeMgr& cfgFreeUpgradeMgr() { return CreateConfig<CfgFreeUpgradeMgr>(EDBConfg_Item::FreeUpgrade); }
+    CfgFreeBuyHeromainMgr& cfgFreeBuyHeromainMgr()
+    {
+        return CreateConfig<CfgFreeBuyHeromainMgr>(EDBConfg_Item::FreeBuyHeromain);
+    }
+    CfgFreeUpgradeMgr& cfgFreeUpgradeMgr()
+    {
+        return CreateConfig<CfgFreeUpgradeMgr>(EDBConfg_Item::FreeUpgrade);
+    }
     CfgGoodsMgr& cfgGoodsMgr() { return CreateConfig<CfgGoodsMgr>(EDBConfg_Item::Goods); }
     CfgGuideHelpMgr& cfgGuideHelpMgr() { return CreateConfig<CfgGuideHelpMgr>(EDBConfg_Item::GuideHelp); }
-    CfgHeroAttributemainMgr& cfgHeroAttributemainMgr() { return CreateConfig<CfgHeroAttributemainMgr>(EDBConfg_Item::HeroAttributemain); }
-    CfgHighDropHeromainMgr& cfgHighDropHeromainMgr() { return CreateConfig<CfgHighDropHeromainMgr>(EDBConfg_Item::HighDropHeromain); }
-    CfgOfflineRewardMgr& cfgOfflineRewardMgr() { return CreateConfig<CfgOfflineRewardMgr>(EDBConfg_Item::OfflineReward); }
+    CfgHeroAttributemainMgr& cfgHeroAttributemainMgr()
+    {
+        return CreateConfig<CfgHeroAttributemainMgr>(EDBConfg_Item::HeroAttributemain);
+    }
+    CfgHighDropHeromainMgr& cfgHighDropHeromainMgr()
+    {
+        return CreateConfig<CfgHighDropHeromainMgr>(EDBConfg_Item::HighDropHeromain);
+    }
+    CfgOfflineRewardMgr& cfgOfflineRewardMgr()
+    {
+        return CreateConfig<CfgOfflineRewardMgr>(EDBConfg_Item::OfflineReward);
+    }
     CfgParkMgr& cfgParkMgr() { return CreateConfig<CfgParkMgr>(EDBConfg_Item::Park); }
-    CfgRechargeConfigMgr& cfgRechargeConfigMgr() { return CreateConfig<CfgRechargeConfigMgr>(EDBConfg_Item::RechargeConfig); }
+    CfgRechargeConfigMgr& cfgRechargeConfigMgr()
+    {
+        return CreateConfig<CfgRechargeConfigMgr>(EDBConfg_Item::RechargeConfig);
+    }
     CfgSharemainMgr& cfgSharemainMgr() { return CreateConfig<CfgSharemainMgr>(EDBConfg_Item::Sharemain); }
-    CfgShopBuyHeromainMgr& cfgShopBuyHeromainMgr() { return CreateConfig<CfgShopBuyHeromainMgr>(EDBConfg_Item::ShopBuyHeromain); }
-    CfgSpeedUpRewardMgr& cfgSpeedUpRewardMgr() { return CreateConfig<CfgSpeedUpRewardMgr>(EDBConfg_Item::SpeedUpReward); }
-    CfgSystemUnlockMgr& cfgSystemUnlockMgr() { return CreateConfig<CfgSystemUnlockMgr>(EDBConfg_Item::SystemUnlock); }
+    CfgShopBuyHeromainMgr& cfgShopBuyHeromainMgr()
+    {
+        return CreateConfig<CfgShopBuyHeromainMgr>(EDBConfg_Item::ShopBuyHeromain);
+    }
+    CfgSpeedUpRewardMgr& cfgSpeedUpRewardMgr()
+    {
+        return CreateConfig<CfgSpeedUpRewardMgr>(EDBConfg_Item::SpeedUpReward);
+    }
+    CfgSystemUnlockMgr& cfgSystemUnlockMgr()
+    {
+        return CreateConfig<CfgSystemUnlockMgr>(EDBConfg_Item::SystemUnlock);
+    }
     CfgTaskMgr& cfgTaskMgr() { return CreateConfig<CfgTaskMgr>(EDBConfg_Item::Task); }
     CfgTimePriceMgr& cfgTimePriceMgr() { return CreateConfig<CfgTimePriceMgr>(EDBConfg_Item::TimePrice); }
     CfgTurntableMgr& cfgTurntableMgr() { return CreateConfig<CfgTurntableMgr>(EDBConfg_Item::Turntable); }
-    CfgGainBuffmainMgr& cfgGainBuffmainMgr() { return CreateConfig<CfgGainBuffmainMgr>(EDBConfg_Item::GainBuff); }
+    CfgGainBuffmainMgr& cfgGainBuffmainMgr()
+    {
+        return CreateConfig<CfgGainBuffmainMgr>(EDBConfg_Item::GainBuff);
+    }
     CfgUserLevelMgr& cfgUserLevelMgr() { return CreateConfig<CfgUserLevelMgr>(EDBConfg_Item::UserLevel); }
     CfgRankNameMgr& cfgRankNameMgr() { return CreateConfig<CfgRankNameMgr>(EDBConfg_Item::RankName); }
 
@@ -111,7 +147,7 @@ public:
 
     static constexpr const char* TEXT_ASSET_PATH = "NewConfigs/TextAsset";
 
-private:
+  private:
     std::map<int, std::unique_ptr<IConfigManager>> mCfgDics;
     std::unique_ptr<CfgTextAssetMgr> m_cfgTextAssetMgr;
     std::map<int, IConfigManager*> mConfigBuildList;

@@ -18,7 +18,8 @@ std::vector<int> SplitInts(const std::string& text)
     {
         size_t at = text.find('#', start);
         int value = 0;
-        TabFile::ParseInt32(text.substr(start, at == std::string::npos ? std::string::npos : at - start), value);
+        TabFile::ParseInt32(text.substr(start, at == std::string::npos ? std::string::npos : at - start),
+                            value);
         out.push_back(value);
         if (at == std::string::npos)
         {
@@ -45,8 +46,9 @@ EconomySimulation::Result EconomySimulation::Run(double maxSeconds, int stopAt, 
     for (const auto& h : heroes.list)
     {
         // The cache fill and the income rule of the hero economy.
-        double p = h->hero_price_unit >= 1 ? std::trunc(std::pow(10.0, h->hero_price_unit + 5) * h->hero_price)
-                                           : h->hero_price;
+        double p = h->hero_price_unit >= 1
+                       ? std::trunc(std::pow(10.0, h->hero_price_unit + 5) * h->hero_price)
+                       : h->hero_price;
         price[static_cast<size_t>(h->id)] = static_cast<float>(p);
         income[static_cast<size_t>(h->id)] = h->profit_per_sec * std::pow(1000.0, h->profit_per_sec_unit);
     }
@@ -103,7 +105,8 @@ EconomySimulation::Result EconomySimulation::Run(double maxSeconds, int stopAt, 
             int pick = 0;
             for (int v : vehicles)
             {
-                if (v <= canBuy && std::count(vehicles.begin(), vehicles.end(), v) % 2 == 1 && (!pick || v < pick))
+                if (v <= canBuy && std::count(vehicles.begin(), vehicles.end(), v) % 2 == 1 &&
+                    (!pick || v < pick))
                 {
                     pick = v;
                 }
@@ -126,8 +129,8 @@ EconomySimulation::Result EconomySimulation::Run(double maxSeconds, int stopAt, 
                 break;
             }
             gold -= cost;
-            price[static_cast<size_t>(pick)] =
-                static_cast<float>(price[static_cast<size_t>(pick)] * heroes.GetConfig(pick)->hero_price_coefficient);
+            price[static_cast<size_t>(pick)] = static_cast<float>(
+                price[static_cast<size_t>(pick)] * heroes.GetConfig(pick)->hero_price_coefficient);
             vehicles.push_back(pick);
         }
         if (--boxTimer <= 0)

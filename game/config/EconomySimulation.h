@@ -10,7 +10,7 @@
 
 class EconomySimulation
 {
-public:
+  public:
     struct Result
     {
         std::map<int, double> vehicleLevelAt; // first time (seconds) each vehicle level was reached

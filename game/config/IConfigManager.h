@@ -13,7 +13,7 @@
 
 class IConfigManager
 {
-public:
+  public:
     virtual ~IConfigManager() = default;
     virtual bool InitBinary(const std::string& filePath) = 0;
     // A null text is a missing text; the catalogue always passes one (empty when missing).

@@ -10,7 +10,7 @@ class TxtWriterTabFile;
 
 class ITabItem
 {
-public:
+  public:
     virtual ~ITabItem() = default;
     virtual bool ReadItem(TabFile& tabFile) = 0;
     virtual bool ReadItem(BinaryReaderTabFile& reader) = 0;
@@ -24,7 +24,7 @@ public:
 
 template <typename TKey1> class ITabItemWith1Key
 {
-public:
+  public:
     virtual ~ITabItemWith1Key() = default;
     virtual TKey1 GetKey1() const = 0;
 
@@ -33,7 +33,7 @@ public:
 
 template <typename TKey2> class ITabItemWith2Key
 {
-public:
+  public:
     virtual ~ITabItemWith2Key() = default;
     virtual TKey2 GetKey2() const = 0;
 

@@ -16,7 +16,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     while (true)
     {
         size_t at = text.find(separator, start);
-        std::string_view piece = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        std::string_view piece =
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
         if (!dropEmpty || !piece.empty())
         {
             parts.emplace_back(piece);
@@ -30,7 +31,10 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     return parts;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text)
 {
@@ -109,7 +113,8 @@ template <typename T> bool ParseReal(std::string_view text, T& out)
         }
     }
     T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size())
     {
         return false;
@@ -177,10 +182,22 @@ void TabFile::LogWrongFormatPlain(int nColIndex) const
                    std::to_string(m_currentLine));
 }
 
-bool TabFile::ParseInt32(std::string_view text, int32_t& out) { return ParseInteger(text, out, true); }
-bool TabFile::ParseUInt32(std::string_view text, uint32_t& out) { return ParseInteger(text, out, false); }
-bool TabFile::ParseDouble(std::string_view text, double& out) { return ParseReal(text, out); }
-bool TabFile::ParseFloat(std::string_view text, float& out) { return ParseReal(text, out); }
+bool TabFile::ParseInt32(std::string_view text, int32_t& out)
+{
+    return ParseInteger(text, out, true);
+}
+bool TabFile::ParseUInt32(std::string_view text, uint32_t& out)
+{
+    return ParseInteger(text, out, false);
+}
+bool TabFile::ParseDouble(std::string_view text, double& out)
+{
+    return ParseReal(text, out);
+}
+bool TabFile::ParseFloat(std::string_view text, float& out)
+{
+    return ParseReal(text, out);
+}
 
 template <> int32_t TabFile::Get<int32_t>(int nColIndex)
 {

@@ -11,7 +11,7 @@
 
 class TabFile
 {
-public:
+  public:
     TabFile(std::string strFileName, std::string_view strContent);
 
     const std::string& FileName() const { return m_fileName; }
@@ -60,7 +60,7 @@ public:
     static bool ParseDouble(std::string_view text, double& out);
     static bool ParseFloat(std::string_view text, float& out);
 
-private:
+  private:
     void LogWrongFormat(int nColIndex) const;
     void LogWrongFormatPlain(int nColIndex) const;
 

@@ -33,7 +33,10 @@ std::vector<std::string> SplitText(const std::string& text, const std::string& s
     }
 }
 
-bool ToInt(const std::string& text, int& out) { return TabFile::ParseInt32(text, out); }
+bool ToInt(const std::string& text, int& out)
+{
+    return TabFile::ParseInt32(text, out);
+}
 
 // Parses "low,high"; false when malformed or reversed.
 bool ParseRange(const std::string& text, int& low, int& high)
@@ -44,7 +47,8 @@ bool ParseRange(const std::string& text, int& low, int& high)
 
 size_t Utf8Length(const std::string& text)
 {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // Ranges that must tile [first, last] exactly, in any order.
@@ -58,9 +62,9 @@ void CheckTiling(std::vector<std::pair<int, std::pair<int, int>>> ranges, int fi
         if (range.first != expect)
         {
             report(row, range.first < expect ? "range overlaps the one before it (starts at " +
-                                                    std::to_string(range.first) + ")"
-                                              : "gap before this range: " + std::to_string(expect) + " to " +
-                                                    std::to_string(range.first - 1) + " is not covered");
+                                                   std::to_string(range.first) + ")"
+                                             : "gap before this range: " + std::to_string(expect) + " to " +
+                                                   std::to_string(range.first - 1) + " is not covered");
         }
         expect = std::max(expect, range.second + 1);
     }
@@ -86,7 +90,8 @@ std::string TableValidator::Violation::Text() const
     return text + ": " + message;
 }
 
-void TableValidator::Add(const std::string& table, int row, const std::string& column, const std::string& message)
+void TableValidator::Add(const std::string& table, int row, const std::string& column,
+                         const std::string& message)
 {
     m_out.push_back({table, row, column, message});
 }
@@ -132,8 +137,8 @@ void TableValidator::CheckLoading()
         std::string path = db.GetResourcePath(id);
         if (path.empty())
         {
-            Add("TextAsset", -1, "FilePath", "no row for table id " + std::to_string(static_cast<int>(id)) + " (" +
-                                                 stem + ")");
+            Add("TextAsset", -1, "FilePath",
+                "no row for table id " + std::to_string(static_cast<int>(id)) + " (" + stem + ")");
             continue;
         }
         engine::LogCapture capture;
@@ -153,7 +158,10 @@ void TableValidator::CheckLoading()
     OVDebug::SetCloseDebug(wasClosed);
 }
 
-bool TableValidator::HeroExists(int level) { return DBConfigManager::Instance().cfgHeroAttributemainMgr().Has(level); }
+bool TableValidator::HeroExists(int level)
+{
+    return DBConfigManager::Instance().cfgHeroAttributemainMgr().Has(level);
+}
 
 void TableValidator::CheckHeroes()
 {
@@ -171,7 +179,8 @@ void TableValidator::CheckHeroes()
         }
         if (h.hero_name.empty() || !names.insert(h.hero_name).second)
         {
-            Add(t, row, "hero_name", "empty or repeated name '" + h.hero_name + "' (it keys the saved price)");
+            Add(t, row, "hero_name",
+                "empty or repeated name '" + h.hero_name + "' (it keys the saved price)");
         }
         if (h.hero_pic.empty())
         {
@@ -181,7 +190,8 @@ void TableValidator::CheckHeroes()
         {
             Add(t, row, "hero_circle_time", "lap time must be above 0");
         }
-        double price = h.hero_price_unit >= 1 ? std::pow(10.0, h.hero_price_unit + 5) * h.hero_price : h.hero_price;
+        double price =
+            h.hero_price_unit >= 1 ? std::pow(10.0, h.hero_price_unit + 5) * h.hero_price : h.hero_price;
         double income = h.profit_per_sec * std::pow(1000.0, h.profit_per_sec_unit);
         if (!(price >= 1) || price > 9.2e18)
         {
@@ -212,7 +222,8 @@ void TableValidator::CheckHeroes()
         if (h.diamond_buy_level < h.can_buy_hero_level || h.diamond_buy_level > h.id ||
             !HeroExists(h.diamond_buy_level))
         {
-            Add(t, row, "diamond_buy_level", "must name an existing level from can_buy_hero_level up to this one");
+            Add(t, row, "diamond_buy_level",
+                "must name an existing level from can_buy_hero_level up to this one");
         }
         if (h.hero_price_diamond <= 0)
         {
@@ -239,7 +250,8 @@ void TableValidator::CheckDrops()
         auto wt = SplitText(weights, "#");
         if (lv.size() != wt.size())
         {
-            Add(table.name, row, table.weightColumn, "needs one weight per level of " + std::string(table.levelColumn));
+            Add(table.name, row, table.weightColumn,
+                "needs one weight per level of " + std::string(table.levelColumn));
             return;
         }
         int sum = 0;
@@ -270,8 +282,8 @@ void TableValidator::CheckDrops()
     }
     for (size_t i = 0; i < high.list.size(); ++i)
     {
-        check({"HighDropHeromain", "drophero_level", "random"}, static_cast<int>(i), high.list[i]->drophero_level,
-              high.list[i]->random);
+        check({"HighDropHeromain", "drophero_level", "random"}, static_cast<int>(i),
+              high.list[i]->drophero_level, high.list[i]->random);
     }
     for (const auto& h : db.cfgHeroAttributemainMgr().list)
     {
@@ -289,7 +301,8 @@ void TableValidator::CheckDrops()
     {
         if (!HeroExists(shop.list[i]->id) || !HeroExists(shop.list[i]->gold_buymax_level))
         {
-            Add("ShopBuyHeromain", static_cast<int>(i), "gold_buymax_level", "names a level that does not exist");
+            Add("ShopBuyHeromain", static_cast<int>(i), "gold_buymax_level",
+                "names a level that does not exist");
         }
     }
     const auto& freeBuy = db.cfgFreeBuyHeromainMgr();
@@ -297,7 +310,8 @@ void TableValidator::CheckDrops()
     {
         if (!HeroExists(freeBuy.list[i]->hero_level) || !HeroExists(freeBuy.list[i]->free_hero_level))
         {
-            Add("FreeBuyHeromain", static_cast<int>(i), "free_hero_level", "names a level that does not exist");
+            Add("FreeBuyHeromain", static_cast<int>(i), "free_hero_level",
+                "names a level that does not exist");
         }
     }
 }
@@ -326,7 +340,8 @@ void TableValidator::CheckPlayerLevels()
         }
         if (l.max_plane_in_run < 1 || l.max_plane_in_run > l.max_plane_num)
         {
-            Add("UserLevel", row, "max_plane_in_run", "track capacity must be from 1 up to the apron capacity");
+            Add("UserLevel", row, "max_plane_in_run",
+                "track capacity must be from 1 up to the apron capacity");
         }
         diamondLevels += l.reward_diamond != 0 ? 1 : 0;
         const CfgPark* park = db.cfgParkMgr().GetConfig(l.id);
@@ -336,17 +351,20 @@ void TableValidator::CheckPlayerLevels()
         }
         if (park && static_cast<int>(SplitText(park->type, "\xE4\xB8\xA8").size()) < l.max_plane_num)
         {
-            Add("Park", -1, "type", "level " + std::to_string(l.id) + " lays out fewer slots than max_plane_num");
+            Add("Park", -1, "type",
+                "level " + std::to_string(l.id) + " lays out fewer slots than max_plane_num");
         }
     }
     if (levels.size() < 60)
     {
-        Add("UserLevel", -1, "", "the player level is kept up to 60; only " + std::to_string(levels.size()) + " rows");
+        Add("UserLevel", -1, "",
+            "the player level is kept up to 60; only " + std::to_string(levels.size()) + " rows");
     }
     if (diamondLevels % 3 != 0)
     {
         Add("UserLevel", -1, "reward_diamond",
-            std::to_string(diamondLevels) + " diamond milestones; the level bar shows them in groups of three");
+            std::to_string(diamondLevels) +
+                " diamond milestones; the level bar shows them in groups of three");
     }
     const auto& parks = db.cfgParkMgr().list;
     for (size_t i = 0; i < parks.size(); ++i)
@@ -397,7 +415,8 @@ void TableValidator::CheckUnits()
         }
         if (u->metering.empty() || Utf8Length(u->metering) > 2 || !seen.insert(u->metering).second)
         {
-            Add("CoinUnits", k, "metering", "suffix '" + u->metering + "' must be 1 or 2 characters and unique");
+            Add("CoinUnits", k, "metering",
+                "suffix '" + u->metering + "' must be 1 or 2 characters and unique");
         }
     }
 }
@@ -412,7 +431,8 @@ void TableValidator::CheckGuidesAndUnlocks()
         const auto& g = *guide[i];
         if (!steps[g.guide_id].emplace(g.guide_step, g.guide_type).second)
         {
-            Add("GuideHelp", static_cast<int>(i), "guide_step", "step repeated in guide " + std::to_string(g.guide_id));
+            Add("GuideHelp", static_cast<int>(i), "guide_step",
+                "step repeated in guide " + std::to_string(g.guide_id));
         }
         if (g.guide_type < 1 || g.guide_type > 5)
         {
@@ -455,7 +475,8 @@ void TableValidator::CheckGuidesAndUnlocks()
         int row = static_cast<int>(i);
         if (u.hero_level != 0 && !HeroExists(u.hero_level))
         {
-            Add("SystemUnlock", row, "hero_level", "level " + std::to_string(u.hero_level) + " does not exist");
+            Add("SystemUnlock", row, "hero_level",
+                "level " + std::to_string(u.hero_level) + " does not exist");
         }
         if (u.guide_id != 0 && !steps.count(u.guide_id))
         {
@@ -507,7 +528,8 @@ void TableValidator::CheckTasks()
         if (award.size() != 2 || !ToInt(award[0], awardId) || !ToInt(award[1], awardNum) || awardId < 1 ||
             awardId > 3 || awardNum <= 0)
         {
-            Add("Task", row, "comm_award", "'" + t.comm_award + "' is not an award id 1 to 3, '|' and an amount");
+            Add("Task", row, "comm_award",
+                "'" + t.comm_award + "' is not an award id 1 to 3, '|' and an amount");
         }
         auto condition = SplitText(t.complete_condition, "|");
         int count = 0;
@@ -520,12 +542,14 @@ void TableValidator::CheckTasks()
             int front = 0;
             if (condition.size() != 2 || !ToInt(condition[0], front) || !HeroExists(front))
             {
-                Add("Task", row, "complete_condition", "a career task needs an existing vehicle level, '|' and a count");
+                Add("Task", row, "complete_condition",
+                    "a career task needs an existing vehicle level, '|' and a count");
                 continue;
             }
             if (front != previousFront && closedLevels.count(front))
             {
-                Add("Task", row, "complete_condition", "tasks of level " + std::to_string(front) + " are not consecutive");
+                Add("Task", row, "complete_condition",
+                    "tasks of level " + std::to_string(front) + " are not consecutive");
             }
             if (front != previousFront && previousFront >= 0)
             {
@@ -539,7 +563,8 @@ void TableValidator::CheckTasks()
         }
         if (t.ID >= 116 && t.ID <= 125 && (t.task_subtype != 16 || awardId != 3))
         {
-            Add("Task", row, "task_subtype", "rank tasks have subtype 16 and award an achievement level (3|n)");
+            Add("Task", row, "task_subtype",
+                "rank tasks have subtype 16 and award an achievement level (3|n)");
         }
     }
 }
@@ -574,8 +599,10 @@ void TableValidator::CheckRangesAndRewards()
             Add("Turntable", row, "reward_type", "reward kind must be 1 to 5 with an amount above 0");
         }
     }
-    CheckTiling(normal, 0, 9999, [&](int row, const std::string& m) { Add("Turntable", row, "weight_normal", m); });
-    CheckTiling(special, 0, 9999, [&](int row, const std::string& m) { Add("Turntable", row, "weight_special", m); });
+    CheckTiling(normal, 0, 9999,
+                [&](int row, const std::string& m) { Add("Turntable", row, "weight_normal", m); });
+    CheckTiling(special, 0, 9999,
+                [&](int row, const std::string& m) { Add("Turntable", row, "weight_special", m); });
 
     const auto& bonus = db.cfgFreeBonusMgr().list;
     std::vector<std::pair<int, std::pair<int, int>>> draws;
@@ -584,7 +611,8 @@ void TableValidator::CheckRangesAndRewards()
         int lo = 0, hi = 0;
         if (!ParseRange(bonus[i]->probability, lo, hi))
         {
-            Add("FreeBonus", static_cast<int>(i), "probability", "'" + bonus[i]->probability + "' is not low,high");
+            Add("FreeBonus", static_cast<int>(i), "probability",
+                "'" + bonus[i]->probability + "' is not low,high");
             continue;
         }
         draws.push_back({static_cast<int>(i), {lo, hi}});
@@ -599,14 +627,16 @@ void TableValidator::CheckRangesAndRewards()
         int lo = 0, last = 0;
         ParseRange(bonus.back()->probability, lo, last);
         // The gift draw takes 1 up to the last row's high bound minus one.
-        CheckTiling(draws, 1, last, [&](int row, const std::string& m) { Add("FreeBonus", row, "probability", m); });
+        CheckTiling(draws, 1, last,
+                    [&](int row, const std::string& m) { Add("FreeBonus", row, "probability", m); });
     }
     const auto& goods = db.cfgGoodsMgr().list;
     for (size_t i = 0; i < goods.size(); ++i)
     {
         if (goods[i]->max_plane_num < 1 || goods[i]->max_plane_num > 7 || goods[i]->level_up_exp <= 0)
         {
-            Add("Goods", static_cast<int>(i), "max_plane_num", "reward kind must be 1 to 7 with an amount above 0");
+            Add("Goods", static_cast<int>(i), "max_plane_num",
+                "reward kind must be 1 to 7 with an amount above 0");
         }
     }
     const auto& offline = db.cfgOfflineRewardMgr().list;
@@ -665,7 +695,8 @@ void TableValidator::CheckBoosts()
         }
         if (!HeroExists(b.buff_cost_level) || b.buff_cost_num <= 0)
         {
-            Add("GainBuff", static_cast<int>(i), "buff_cost_level", "must consume vehicles of an existing level");
+            Add("GainBuff", static_cast<int>(i), "buff_cost_level",
+                "must consume vehicles of an existing level");
         }
         if (!(b.buff_value > 0))
         {
@@ -683,7 +714,8 @@ void TableValidator::CheckBoosts()
         }
         if (!contiguous)
         {
-            Add("GainBuff", -1, "buff_level", "buff type " + std::to_string(type) + " needs levels 1, 2, ... (two or more)");
+            Add("GainBuff", -1, "buff_level",
+                "buff type " + std::to_string(type) + " needs levels 1, 2, ... (two or more)");
         }
     }
     const auto& equips = db.cfgEquipmentInfomainMgr().list;
@@ -708,7 +740,8 @@ void TableValidator::CheckBoosts()
     {
         if (upgrades[i]->added_level < 1 || upgrades[i]->differ_level < 0 || upgrades[i]->differ_level > 5)
         {
-            Add("FreeUpgrade", static_cast<int>(i), "added_level", "needs differ_level 0 to 5 and added_level >= 1");
+            Add("FreeUpgrade", static_cast<int>(i), "added_level",
+                "needs differ_level 0 to 5 and added_level >= 1");
         }
     }
 }

@@ -8,7 +8,7 @@
 
 class TableValidator
 {
-public:
+  public:
     struct Violation
     {
         std::string table;
@@ -21,7 +21,7 @@ public:
     // Loads every table through the catalogue of the current world (loading what is not loaded).
     std::vector<Violation> Run();
 
-private:
+  private:
     void Add(const std::string& table, int row, const std::string& column, const std::string& message);
     void CheckLoading();
     void CheckHeroes();

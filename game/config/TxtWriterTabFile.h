@@ -9,7 +9,7 @@
 
 class TxtWriterTabFile
 {
-public:
+  public:
     static constexpr const char* SPLIT_STRING = "\t";
 
     void Write_float(float value, std::string& line) const;

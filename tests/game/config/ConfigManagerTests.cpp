@@ -25,7 +25,7 @@ struct OpenLog
 // A record of two keys for the group and two-key templates.
 class PairRow : public ITabItem, public ITabItemWith1Key<int32_t>, public ITabItemWith2Key<int32_t>
 {
-public:
+  public:
     int32_t a = 0, b = 0;
     std::string v;
     int32_t GetKey1() const override { return a; }
@@ -63,17 +63,17 @@ public:
 };
 class PairListMgr : public CCfgListMgrTemplate<PairListMgr, PairRow>
 {
-public:
+  public:
     static constexpr const char* ClassName = "PairListMgr";
 };
 class PairGroupMgr : public CCfg1GroupMgrTemplate<PairGroupMgr, int32_t, PairRow>
 {
-public:
+  public:
     static constexpr const char* ClassName = "PairGroupMgr";
 };
 class Pair2KeyMgr : public CCfg2KeyMgrTemplate<Pair2KeyMgr, int32_t, int32_t, PairRow>
 {
-public:
+  public:
     static constexpr const char* ClassName = "Pair2KeyMgr";
 };
 
@@ -125,7 +125,9 @@ TEST(CCfg1KeyMgrTemplate, BinaryFormRoundTripsAndRejectsDamage)
 {
     OpenLog log;
     CfgParkMgr park;
-    park.Init("number\tid\ttype\r\n3\t1\ta\xE4\xB8\xA8" "b\r\n4\t2\t\r\n", "p");
+    park.Init("number\tid\ttype\r\n3\t1\ta\xE4\xB8\xA8"
+              "b\r\n4\t2\t\r\n",
+              "p");
     std::string bytes;
     ASSERT_TRUE(park.ToBinary(bytes));
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 3); // two records + 1
@@ -156,7 +158,8 @@ TEST(CCfg1KeyMgrTemplate, BinaryFormRoundTripsAndRejectsDamage)
     park.WriteTxt((dir / "park.txt").string());
     std::string text;
     ASSERT_TRUE(ConfigFiles::Read((dir / "park.txt").string(), text));
-    EXPECT_EQ(text, "number\tid\ttype\r\n1\t3\ta\xE4\xB8\xA8" "b\r\n2\t4\t\r\n");
+    EXPECT_EQ(text, "number\tid\ttype\r\n1\t3\ta\xE4\xB8\xA8"
+                    "b\r\n2\t4\t\r\n");
     std::filesystem::remove_all(dir);
 }
 
@@ -166,7 +169,8 @@ TEST(ManagerTemplates, DifferInDuplicatesAndUnreadLines)
     PairListMgr list;
     EXPECT_TRUE(list.Init(kPairs, "l"));
     EXPECT_EQ(list.list.size(), 4u); // duplicates kept, the bad line skipped
-    EXPECT_TRUE(log.capture.Contains("[ERROR] Failed to init TabManager:PairListMgr, read line error, line:3"));
+    EXPECT_TRUE(
+        log.capture.Contains("[ERROR] Failed to init TabManager:PairListMgr, read line error, line:3"));
 
     PairGroupMgr group;
     EXPECT_FALSE(group.Init(kPairs, "g")); // stops at the bad line

@@ -40,7 +40,7 @@ std::string Join(const std::vector<std::vector<std::string>>& rows)
 
 class ShippedTables : public ::testing::Test
 {
-protected:
+  protected:
     engine::World world;
     engine::World::Scope scope{world};
     DBConfigManager& db = DBConfigManager::Instance();
@@ -89,7 +89,8 @@ TEST_F(ShippedTables, EveryTableRoundTripsThroughBothForms)
 
 TEST_F(ShippedTables, ParkRowLaysOutItsPositions)
 {
-    world.GetResources().AddText("NewConfigs/Park", "id\tnumber\ttype\r\n1\t3\t0,0,0\xE4\xB8\xA8" "3,0,0\xE4\xB8\xA8"
+    world.GetResources().AddText("NewConfigs/Park", "id\tnumber\ttype\r\n1\t3\t0,0,0\xE4\xB8\xA8"
+                                                    "3,0,0\xE4\xB8\xA8"
                                                     "6,0,1.5\r\n");
     const CfgPark* park = ConfigManager::configs().cfgParkMgr().GetConfig(1);
     ASSERT_NE(park, nullptr);
@@ -115,21 +116,28 @@ TEST_F(ShippedTables, ValidatorNamesTableRowAndColumnOfABrokenReference)
     struct Case
     {
         const char* resource;
-        int row;       // 1-based data row to change
+        int row; // 1-based data row to change
         const char* column;
         const char* value;
         const char* expected;
     };
     const Case cases[] = {
-        {"NewConfigs/DropHeromain", 10, "fall_lv", "99#2#3", "DropHeromain row 10 column fall_lv: '99' is not"},
-        {"NewConfigs/DropHeromain", 10, "probability", "50#30#10", "DropHeromain row 10 column probability: weights sum"},
-        {"NewConfigs/Turntable", 2, "weight_normal", "2001,3999", "Turntable row 2 column weight_normal: gap before this range"},
+        {"NewConfigs/DropHeromain", 10, "fall_lv", "99#2#3",
+         "DropHeromain row 10 column fall_lv: '99' is not"},
+        {"NewConfigs/DropHeromain", 10, "probability", "50#30#10",
+         "DropHeromain row 10 column probability: weights sum"},
+        {"NewConfigs/Turntable", 2, "weight_normal", "2001,3999",
+         "Turntable row 2 column weight_normal: gap before this range"},
         {"NewConfigs/Task", 5, "complete_condition", "77|1", "Task row 5 column complete_condition"},
-        {"NewConfigs/SystemUnlock", 3, "guide_id", "10009", "SystemUnlock row 3 column guide_id: guide 10009"},
+        {"NewConfigs/SystemUnlock", 3, "guide_id", "10009",
+         "SystemUnlock row 3 column guide_id: guide 10009"},
         {"NewConfigs/GainBuff", 1, "buff_cost_level", "0", "GainBuff row 1 column buff_cost_level"},
         {"NewConfigs/CoinUnits", 8, "metering", "abc", "CoinUnits row 8 column metering"},
         {"NewConfigs/UserLevel", 7, "reward_diamond", "3", "UserLevel column reward_diamond: 13 diamond"},
-        {"NewConfigs/Park", 1, "type", "0,0,0\xE4\xB8\xA8" "1,0,0", "Park row 1 column type: slot '1,0,0' overlaps"},
+        {"NewConfigs/Park", 1, "type",
+         "0,0,0\xE4\xB8\xA8"
+         "1,0,0",
+         "Park row 1 column type: slot '1,0,0' overlaps"},
         {"NewConfigs/HeroAttributemain", 3, "profit_per_sec", "x", "HeroAttributemain: TabFile: "},
     };
     for (const auto& c : cases)
@@ -142,8 +150,9 @@ TEST_F(ShippedTables, ValidatorNamesTableRowAndColumnOfABrokenReference)
         rows[static_cast<size_t>(c.row)][static_cast<size_t>(col)] = c.value;
         local.GetResources().AddText(c.resource, Join(rows));
         auto violations = TableValidator().Run();
-        bool found = std::any_of(violations.begin(), violations.end(),
-                                 [&](const auto& v) { return v.Text().find(c.expected) != std::string::npos; });
+        bool found = std::any_of(violations.begin(), violations.end(), [&](const auto& v) {
+            return v.Text().find(c.expected) != std::string::npos;
+        });
         EXPECT_TRUE(found) << (violations.empty() ? "no violation" : violations[0].Text());
     }
 }

@@ -48,11 +48,12 @@ TEST(TabFile, TypedCellsAndFallbacks)
         bool floatOk;
         float floatValue;
     };
-    const Case cases[] = {{" 7 ", true, 7, true, true, 7.0f},   {"7.0", false, 0, false, true, 7.0f},
-                          {"-1", true, -1, false, true, -1.0f}, {"+5", true, 5, true, true, 5.0f},
-                          {"", false, 0, false, false, 0.0f},   {"2147483648", false, 0, true, true, 2147483648.0f},
-                          {"1e3", false, 0, false, true, 1000.0f}, {"abc", false, 0, false, false, 0.0f},
-                          {"nan", false, 0, false, false, 0.0f},   {"1,5", false, 0, false, false, 0.0f}};
+    const Case cases[] = {
+        {" 7 ", true, 7, true, true, 7.0f},      {"7.0", false, 0, false, true, 7.0f},
+        {"-1", true, -1, false, true, -1.0f},    {"+5", true, 5, true, true, 5.0f},
+        {"", false, 0, false, false, 0.0f},      {"2147483648", false, 0, true, true, 2147483648.0f},
+        {"1e3", false, 0, false, true, 1000.0f}, {"abc", false, 0, false, false, 0.0f},
+        {"nan", false, 0, false, false, 0.0f},   {"1,5", false, 0, false, false, 0.0f}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.cell);
