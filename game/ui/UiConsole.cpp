@@ -1,10 +1,12 @@
 #include "game/ui/UiConsole.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerWiring.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/BasicView.h"
 #include "game/ui/InsideViewManager.h"
@@ -52,8 +54,9 @@ bool UiConsole::Click(const std::string& path, std::string* error)
         return Fail(error,
                     "UI element " + path + " is covered by " + (hit ? hit->Path() : std::string("nothing")));
     }
-    es.PointerDown(at);
-    es.PointerUp(at);
+    // The real route: a tap through the world's input, which hands it to the UI before the board.
+    glm::vec2 p = engine::ui::PointerWiring::FromUi(engine::World::Current(), at);
+    engine::World::Current().Get<engine::Input>().TapAt(p.x, p.y);
     return true;
 }
 

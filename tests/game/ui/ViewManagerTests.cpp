@@ -214,6 +214,8 @@ TEST_F(UiWorld, SampleViewBindsItsWidgetsAndReportsState)
     EXPECT_EQ(state["layers"], nlohmann::json::array({"BackGround", "Menu"}));
     std::string error;
     EXPECT_TRUE(UiConsole::Click("Menu/SampleView/CloseButton", &error)) << error;
+    EXPECT_EQ(clicks, 0); // a tap plays out over the next frames
+    world.Advance(0.1);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(v->GetGameObject().ActiveSelf());
     EXPECT_FALSE(v->uibg->Copy()->ActiveSelf());
