@@ -21,7 +21,8 @@ class UiConsole
     static bool Click(const std::string& path, std::string* error = nullptr);
     static bool Type(const std::string& path, const std::string& text, std::string* error = nullptr);
     static bool Scroll(const std::string& path, float normalized, std::string* error = nullptr);
-    // {"views": {layer: [view names in order]}, "openViewNum": n, "layers": [open layers]}
+    // {"views": [{"layer": name, "views": [open views, bottom to top]}, ...] in layer order (layers
+    //  with open views only), "openViewNum": n, "layers": [the open-layer set]}
     static nlohmann::json State();
 };
 

@@ -209,7 +209,7 @@ TEST_F(UiWorld, SampleViewBindsItsWidgetsAndReportsState)
     ASSERT_TRUE(v->uibg);
     EXPECT_EQ(v->uibg->Copy()->Parent(), LayerManager::Instance().GetBgLayerNode(LayerEnum::Menu));
     auto state = UiConsole::State();
-    EXPECT_EQ(state["views"]["Menu"], nlohmann::json::array({"SampleView"}));
+    EXPECT_EQ(state["views"], nlohmann::json::parse(R"([{"layer": "Menu", "views": ["SampleView"]}])"));
     EXPECT_EQ(state["openViewNum"], 1);
     EXPECT_EQ(state["layers"], nlohmann::json::array({"BackGround", "Menu"}));
     std::string error;
