@@ -43,7 +43,8 @@ std::string Click(GameRun&, const std::vector<std::string>& a, nlohmann::json& o
         return error;
     }
     auto& world = engine::World::Current();
-    glm::vec2 at = engine::ui::PointerWiring::FromUi(world, engine::ui::EventSystem::ScreenCenter(UiConsole::Find(path)));
+    glm::vec2 at = engine::ui::PointerWiring::FromUi(
+        world, engine::ui::EventSystem::ScreenCenter(UiConsole::Find(path)));
     out["at"] = {at.x, at.y};
     return {};
 }
@@ -83,7 +84,8 @@ const bool kRegistered = [] {
     for (const char* field : {"views", "openViewNum", "layers"})
     {
         std::string name = field;
-        Console::AddStateField(name, [name](GameRun&, nlohmann::json& state) { state[name] = UiConsole::State()[name]; });
+        Console::AddStateField(
+            name, [name](GameRun&, nlohmann::json& state) { state[name] = UiConsole::State()[name]; });
     }
     return true;
 }();

@@ -31,26 +31,27 @@ void PointerWiring::Connect(World& world)
         const EventSystem* es = world.Find<EventSystem>();
         return es && es->IsPointerOverUI(ToUi(world, p));
     };
-    input.onPointer.Add(Listener<const PointerEvent&>::Tagged(&input, &kPointerTag, [&world](const PointerEvent& e) {
-        EventSystem* es = world.Find<EventSystem>();
-        if (!es)
-        {
-            return;
-        }
-        glm::vec2 at = ToUi(world, e.position);
-        switch (e.action)
-        {
-        case PointerAction::Press:
-            es->PointerDown(at);
-            break;
-        case PointerAction::Move:
-            es->PointerMove(at);
-            break;
-        case PointerAction::Release:
-            es->PointerUp(at);
-            break;
-        }
-    }));
+    input.onPointer.Add(
+        Listener<const PointerEvent&>::Tagged(&input, &kPointerTag, [&world](const PointerEvent& e) {
+            EventSystem* es = world.Find<EventSystem>();
+            if (!es)
+            {
+                return;
+            }
+            glm::vec2 at = ToUi(world, e.position);
+            switch (e.action)
+            {
+            case PointerAction::Press:
+                es->PointerDown(at);
+                break;
+            case PointerAction::Move:
+                es->PointerMove(at);
+                break;
+            case PointerAction::Release:
+                es->PointerUp(at);
+                break;
+            }
+        }));
 }
 
 } // namespace engine::ui

@@ -14,7 +14,8 @@ namespace Com::Orvane::Core {
 LAPMERGE_REGISTER_COMPONENT(FPSM)
 
 namespace {
-engine::ui::Text* TextAt(const nlohmann::json& fields, const char* name, const engine::TemplateContext& context)
+engine::ui::Text* TextAt(const nlohmann::json& fields, const char* name,
+                         const engine::TemplateContext& context)
 {
     auto it = fields.find(name);
     if (it == fields.end() || !it->is_string())

@@ -13,7 +13,7 @@ namespace Com::Orvane::Core {
 
 class FPSM : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "FPSM"; }
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
     void Start() override;

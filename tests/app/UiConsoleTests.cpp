@@ -35,7 +35,8 @@ struct UiRun
         BasicViewManager::SetInstance<InsideViewManager>();
         BasicViewManager::Instance()->Init();
         LayerManager::Instance().initLayer();
-        EventBus::GetDispatcher().DispatchEvent(ViewEvent(ViewEvent::OPEN, ViewType::Of<SampleView>(), LayerEnum::Menu));
+        EventBus::GetDispatcher().DispatchEvent(
+            ViewEvent(ViewEvent::OPEN, ViewType::Of<SampleView>(), LayerEnum::Menu));
         auto* view = static_cast<SampleView*>(BasicViewManager::Instance()->FindView(SampleView::FullName));
         view->closeButton->SetOnClickFunc([this] {
             ++clicks;
@@ -95,9 +96,11 @@ TEST(UiConsole, TypeAndScroll)
     EXPECT_EQ(r.At<engine::ui::InputField>("Menu/SampleView/NameInput")->text(), "车手 Ace");
     answer = r.Run("scroll ui:Menu/SampleView/List 0");
     ASSERT_EQ(answer["ok"], true) << answer.dump();
-    EXPECT_NEAR(r.At<engine::ui::ScrollRect>("Menu/SampleView/List")->VerticalNormalizedPosition(), 0.0f, 1e-4f);
+    EXPECT_NEAR(r.At<engine::ui::ScrollRect>("Menu/SampleView/List")->VerticalNormalizedPosition(), 0.0f,
+                1e-4f);
     r.Run("scroll ui:Menu/SampleView/List 0.5");
-    EXPECT_NEAR(r.At<engine::ui::ScrollRect>("Menu/SampleView/List")->VerticalNormalizedPosition(), 0.5f, 1e-4f);
+    EXPECT_NEAR(r.At<engine::ui::ScrollRect>("Menu/SampleView/List")->VerticalNormalizedPosition(), 0.5f,
+                1e-4f);
 }
 
 TEST(UiConsole, BadArgumentsAreRefusedWithAReason)

@@ -54,9 +54,12 @@ struct Screen
         recorder = button->AddComponent<Recorder>();
         button->AddComponent<Button>()->onClick.Add(engine::Listener<>([this] { ++clicks; }));
         auto& g = world.Get<engine::Gestures>();
-        g.onTouchStart.Add(engine::Listener<const engine::Gesture&>([this](const engine::Gesture&) { gestures += "s"; }));
-        g.onDragStart.Add(engine::Listener<const engine::Gesture&>([this](const engine::Gesture&) { gestures += "D"; }));
-        g.onTouchUp.Add(engine::Listener<const engine::Gesture&>([this](const engine::Gesture&) { gestures += "u"; }));
+        g.onTouchStart.Add(
+            engine::Listener<const engine::Gesture&>([this](const engine::Gesture&) { gestures += "s"; }));
+        g.onDragStart.Add(
+            engine::Listener<const engine::Gesture&>([this](const engine::Gesture&) { gestures += "D"; }));
+        g.onTouchUp.Add(
+            engine::Listener<const engine::Gesture&>([this](const engine::Gesture&) { gestures += "u"; }));
         EventSystem::Current();
     }
     engine::Input& In() { return world.Get<engine::Input>(); }

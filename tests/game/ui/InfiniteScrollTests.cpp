@@ -92,7 +92,8 @@ TEST(InfiniteScrollArea, CopiesCoverTheArea)
     for (const Case& c : {Case{700, 360, 2}, Case{360, 360, 1}, Case{300, 360, 1}, Case{361, 360, 2},
                           Case{1000, 240, 5}, Case{720, 240, 3}})
     {
-        EXPECT_EQ(InfiniteScrollArea::CopyCount(c.total, c.content), c.copies) << c.total << " over " << c.content;
+        EXPECT_EQ(InfiniteScrollArea::CopyCount(c.total, c.content), c.copies)
+            << c.total << " over " << c.content;
     }
 }
 
