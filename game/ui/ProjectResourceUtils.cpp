@@ -1,5 +1,8 @@
 #include "game/ui/ProjectResourceUtils.h"
 
+#include <cstring>
+#include <tinyxml2.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -210,6 +213,47 @@ void ProjectResourceUtils::PutBackHero(engine::GameObject* instance)
 std::string ProjectResourceUtils::GetSprite(const std::string& name)
 {
     return name;
+}
+
+namespace {
+const tinyxml2::XMLElement* FindElement(const tinyxml2::XMLElement* e, const char* name)
+{
+    for (; e; e = e->NextSiblingElement())
+    {
+        if (std::strcmp(e->Name(), name) == 0)
+        {
+            return e;
+        }
+        if (const auto* inner = FindElement(e->FirstChildElement(), name))
+        {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+std::optional<XmlData> ProjectResourceUtils::LoadXmlData(const std::string& path)
+{
+    if (path.empty())
+    {
+        return std::nullopt;
+    }
+    auto text = engine::World::Current().GetResources().LoadText(path, true);
+    if (!text)
+    {
+        OVDebug::Error("XML资源文件加载失败：" + path);
+        return std::nullopt;
+    }
+    XmlData data;
+    data.document = std::make_shared<tinyxml2::XMLDocument>();
+    if (data.document->Parse(text->c_str(), text->size()) != tinyxml2::XML_SUCCESS)
+    {
+        OVDebug::Error("XML资源文件加载失败：" + path);
+        return std::nullopt;
+    }
+    data.rowData = FindElement(data.document->FirstChildElement(), "ROWDATA");
+    return data;
 }
 
 void ProjectResourceUtils::ResetLocalTransform(engine::GameObject* node)

@@ -4,14 +4,27 @@
 // anything is built anew.
 #include "game/ui/LayerEnum.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class GameObject;
 }
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+} // namespace tinyxml2
 
 namespace Com::Orvane::Core {
+
+// An XML resource and its "ROWDATA" node (valid while the document is held).
+struct XmlData
+{
+    std::shared_ptr<tinyxml2::XMLDocument> document;
+    const tinyxml2::XMLElement* rowData = nullptr;
+};
 
 class ProjectResourceUtils
 {
@@ -29,6 +42,8 @@ class ProjectResourceUtils
     static engine::GameObject* LoadHeroInstance(const std::string& name, engine::GameObject* parent);
     static void PutBackHero(engine::GameObject* instance);
     static std::string GetSprite(const std::string& name);
+    // Nothing for an empty path; a logged error and nothing when the text or its XML is bad.
+    static std::optional<XmlData> LoadXmlData(const std::string& path);
     static void ResetLocalTransform(engine::GameObject* node);
     static engine::GameObject* ObjectsPool();
     static size_t IdleCount(const std::string& path);

@@ -1,6 +1,8 @@
 #include "UiTestViews.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include <tinyxml2.h>
 #include "engine/ui/RectTransform.h"
 #include "game/ui/ObjectPool.h"
 #include "game/ui/ObjectPoolManage.h"
@@ -311,3 +313,21 @@ TEST(ObjectPoolOfT, ReleasingTheTopTwiceIsRefused)
     EXPECT_EQ(pool.countActive(), 1);
     EXPECT_EQ(got, 1);
 }
+
+namespace {
+
+TEST(ProjectResourceUtilsXml, RowDataAndBadInput)
+{
+    engine::World world;
+    world.GetResources().AddText("Data/Items", "<?xml version=\"1.0\"?><ROOT><ROWDATA><ROW id=\"1\"/></ROWDATA></ROOT>");
+    world.GetResources().AddText("Data/Broken", "<ROOT><ROWDATA></ROOT>");
+    auto data = Com::Orvane::Core::ProjectResourceUtils::LoadXmlData("Data/Items");
+    ASSERT_TRUE(data.has_value());
+    ASSERT_NE(data->rowData, nullptr);
+    EXPECT_STREQ(data->rowData->FirstChildElement("ROW")->Attribute("id"), "1");
+    EXPECT_FALSE(Com::Orvane::Core::ProjectResourceUtils::LoadXmlData("Data/Broken").has_value());
+    EXPECT_FALSE(Com::Orvane::Core::ProjectResourceUtils::LoadXmlData("Data/Missing").has_value());
+    EXPECT_FALSE(Com::Orvane::Core::ProjectResourceUtils::LoadXmlData("").has_value());
+}
+
+} // namespace
