@@ -58,14 +58,6 @@ InitCarCommand* InitCarCommand::Current()
     return state ? state->command.Get() : nullptr;
 }
 
-InitCarCommand::~InitCarCommand()
-{
-    if (m_breathe && engine::World::CurrentOrNull())
-    {
-        m_breathe->CancleRepeating(true);
-    }
-}
-
 void InitCarCommand::Execute(IMessage& /*message*/)
 {
     KeepAlive();

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "game/core/Controller.h"
+#include "game/core/ETimer.h"
 
 #include <cstdint>
 #include <string>
@@ -34,7 +35,6 @@ public:
     // Vehicles paid for but not yet placed (no free slot): "level:type" entries joined by ";".
     static constexpr const char* OwedKey = "role_owedhero";
 
-    ~InitCarCommand() override;
     void Execute(Com::Orvane::Core::IMessage& message) override;
 
     // The command of the current world (nullptr before the board started).
@@ -76,5 +76,5 @@ private:
     engine::Component* Host();
     static void SaveOwed(const std::vector<std::pair<int, int>>& owed);
     bool m_boxFallRunning = false;
-    Com::Orvane::Core::ETimerStatus* m_breathe = nullptr;
+    engine::Ref<Com::Orvane::Core::ETimerStatus> m_breathe;
 };
