@@ -141,7 +141,7 @@ TEST(Track, RestoredVehiclesStartOneByOneAfterLoading)
         g.Advance(0.1);
         seen.push_back(moving());
     }
-    EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 2, 2, 3, 3})) << "sampled at 0.15 s, 0.25 s, ...);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 2, 2, 3, 3})) << "sampled at 0.15 s, 0.25 s, ...";
     std::filesystem::remove_all(std::filesystem::path(save).parent_path());
 }
 
