@@ -1,4 +1,5 @@
 // lapmerge: the game. `--headless` runs it without a window, driven by the automation console.
+#include "app/console/BotPlayer.h"
 #include "app/console/Console.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,14 @@ int main(int argc, char** argv)
     auto* seedOption = app.add_option("--seed", seed, "seed of the random source");
     app.add_option("--run", runFile, "console commands from FILE, or - for standard input");
     app.add_flag("--debug-log", debugLog, "show the game's debug log");
+    // --- the bot ---
+    bool bot = false;
+    double botHours = 1.0;
+    std::string botReport;
+    app.add_flag("--bot", bot, "let the bot play (headless)");
+    app.add_option("--hours", botHours, "game hours the bot plays")->check(CLI::PositiveNumber);
+    app.add_option("--report", botReport, "the bot's report, one CSV row per game minute (default: stdout)");
+    // --- end of the bot ---
     CLI11_PARSE(app, argc, argv);
 
     Com::Orvane::Core::OVDebug::SetCloseDebug(!debugLog);
@@ -74,6 +83,14 @@ int main(int argc, char** argv)
     options.headless = headless;
 
     lapmerge::GameRun run(options);
+    // --- the bot ---
+    if (bot)
+    {
+        int rc = lapmerge::RunBot(run, botHours, botReport);
+        run.Quit();
+        return rc;
+    }
+    // --- end of the bot ---
     lapmerge::Console console(run);
     bool ok = true;
     if (runFile.empty() || runFile == "-")

@@ -9,6 +9,7 @@
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
 #include "game/core/TimeUtils.h"
+#include "game/modules/mainpage/CarBaseEvent.h"
 #include "game/persistence/DataCacheManager.h"
 #include "game/persistence/DataSyncManager.h"
 #include "game/player/PlayerInfoModel.h"
@@ -103,6 +104,7 @@ void SystemBootStrap::FinalExecute()
 {
     // The main page opens here and CarBaseEvent.LOADING announces the end of loading.
     m_loaded = true;
+    EventBus::GetDispatcher().DispatchEvent(CarBaseEvent(CarBaseEvent::LOADING));
 }
 
 void SystemBootStrap::OnApplicationPause(bool pause)

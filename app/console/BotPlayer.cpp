@@ -1,0 +1,130 @@
+#include "app/console/BotPlayer.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/board/CarBox.h"
+#include "game/board/DeleteCarItem.h"
+#include "game/board/ParkItem.h"
+#include "game/config/DBConfigManager.h"
+#include "game/core/EventDispatcher.h"
+#include "game/modules/mainpage/MainPageModel.h"
+#include "game/modules/mainpage/ShopEvent.h"
+#include "game/numbers/AlphasInt.h"
+#include "game/player/HeroEconomy.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/AudioManager.h"
+
+namespace lapmerge {
+
+using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
+using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
+using Com::Orvane::Scripts::Module::Shop::ShopEvent;
+using Com::Orvane::Scripts::Module::Shop::ShopInfoModel;
+
+namespace {
+std::optional<glm::vec2> Project(engine::GameObject* go)
+{
+    auto* cam = engine::Camera::Main();
+    if (!go || !cam)
+    {
+        return std::nullopt;
+    }
+    glm::vec3 p = cam->WorldToScreenPoint(go->GetTransform().Position());
+    return glm::vec2(p.x, p.y);
+}
+
+ParkItem* SlotItem(uint32_t id)
+{
+    auto& parks = MainPageModel::Instance().parkDic;
+    auto it = parks.find(id);
+    return it == parks.end() ? nullptr : it->second.Get();
+}
+} // namespace
+
+std::optional<glm::vec2> BotPlayer::SlotPoint(uint32_t id)
+{
+    auto* slot = SlotItem(id);
+    return slot ? Project(&slot->GetGameObject()) : std::nullopt;
+}
+
+CarBox* BotPlayer::BoxIn(uint32_t id)
+{
+    auto* slot = SlotItem(id);
+    if (!slot)
+    {
+        return nullptr;
+    }
+    for (auto* box : slot->GetGameObject().GetComponentsInChildren<CarBox>(true))
+    {
+        if (!box->GetGameObject().IsDestroyPending() && !box->IsOpen())
+        {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<glm::vec2> BotPlayer::BoxPoint(uint32_t id)
+{
+    auto* box = BoxIn(id);
+    return box && box->GetGameObject().ActiveInHierarchy() ? Project(&box->GetGameObject()) : std::nullopt;
+}
+
+std::optional<glm::vec2> BotPlayer::BinPoint()
+{
+    auto* window = engine::GameObject::Find("MainWindow");
+    auto* bin = window ? window->GetComponentInChildren<DeleteCarItem>() : nullptr;
+    return bin ? std::optional<glm::vec2>(bin->center) : std::nullopt;
+}
+
+void BotPlayer::Tap(glm::vec2 p) { engine::World::Current().Get<engine::Input>().TapAt(p.x, p.y); }
+
+void BotPlayer::Drag(glm::vec2 from, glm::vec2 to)
+{
+    engine::World::Current().Get<engine::Input>().DragPath(from.x, from.y, to.x, to.y, 0.2f);
+}
+
+int64_t BotPlayer::Price(int level)
+{
+    auto& player = PlayerInfoModel::Instance();
+    if (player.HeroPriceLength() == 0)
+    {
+        ShopInfoModel::Instance().CachePrice();
+    }
+    return ShopInfoModel::GetHeroPrice(level);
+}
+
+std::string BotPlayer::Buy(int level)
+{
+    const auto* row = ShopInfoModel::Hero(level);
+    if (!row)
+    {
+        return "no vehicle of level " + std::to_string(level);
+    }
+    auto& model = MainPageModel::Instance();
+    if (model.freePark.empty())
+    {
+        model.ShowAlert("No parking space");
+        Com::Orvane::Core::AudioManager::Instance().Play("ClickSound");
+        return "No parking space";
+    }
+    int64_t price = Price(level);
+    using Com::Orvane::Core::Utils::AlphasInt;
+    if (AlphasInt(PlayerInfoModel::Instance().RoleGold()) < AlphasInt(price))
+    {
+        return "not enough gold for level " + std::to_string(level) + " (" + std::to_string(price) + ")";
+    }
+    model.SetBuyTimes(model.BuyTimes() + 1);
+    ShopEvent e(ShopEvent::BUYHERO);
+    e.Level = level;
+    e.MoneyType = 0;
+    e.MoneyNum = static_cast<double>(price);
+    e.DropType = 0;
+    Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(e);
+    ShopInfoModel::upHeroPrice(row->hero_price_coefficient, row->hero_name);
+    Com::Orvane::Core::AudioManager::Instance().Play("BuyCar");
+    return {};
+}
+
+} // namespace lapmerge

@@ -1,0 +1,37 @@
+#pragma once
+// A player's hands on the board: taps and drags at the screen points of slots, boxes and the bin,
+// and the buy button's event. The console's board commands and the bot both act through these.
+#include "app/console/GameRun.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+
+class CarBox;
+
+namespace lapmerge {
+
+class BotPlayer
+{
+public:
+    // Screen point of slot N, of the box standing in it, of the recycle bin.
+    static std::optional<glm::vec2> SlotPoint(uint32_t id);
+    static std::optional<glm::vec2> BoxPoint(uint32_t id);
+    static std::optional<glm::vec2> BinPoint();
+    static CarBox* BoxIn(uint32_t id);
+
+    // Feed the gestures; they play out over the next frames (a drag takes 0.2 s).
+    static void Tap(glm::vec2 p);
+    static void Drag(glm::vec2 from, glm::vec2 to);
+
+    // The buy button: the free-slot check, then the buy event at the cached price, and the price
+    // growth that follows a purchase. An error text when nothing was bought.
+    static std::string Buy(int level);
+    static int64_t Price(int level);
+};
+
+// lapmerge --headless --bot --hours H [--report FILE.csv]
+int RunBot(GameRun& run, double hours, const std::string& reportPath);
+
+} // namespace lapmerge

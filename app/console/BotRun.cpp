@@ -1,0 +1,223 @@
+// The bot: an attentive player who only taps and drags what a player sees, and presses the buy
+// button. It opens boxes, merges pairs, keeps the track full with its best vehicles, buys the
+// quick-buy level whenever it can, and sells its lowest vehicle when a full apron blocks buying.
+// Every game minute it writes one row of its report.
+#include "app/console/BotPlayer.h"
+#include "engine/scene/GameObject.h"
+#include "game/board/CarBox.h"
+#include "game/board/CarParkController.h"
+#include "game/board/ParkItem.h"
+#include "game/config/CfgHeroAttributemain.h"
+#include "game/config/DBConfigManager.h"
+#include "game/modules/mainpage/MainPageModel.h"
+#include "game/numbers/AlphasInt.h"
+#include "game/player/HeroEconomy.h"
+#include "game/player/PlayerInfoModel.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+namespace lapmerge {
+namespace {
+
+using Com::Orvane::Core::Utils::AlphasInt;
+using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
+using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
+using Com::Orvane::Scripts::Module::Shop::ShopInfoModel;
+
+struct Parked
+{
+    uint32_t slot;
+    int level;
+};
+
+class Bot
+{
+public:
+    // One decision; true when it did something (and should give the gesture time to play).
+    bool Act()
+    {
+        auto& model = MainPageModel::Instance();
+        auto& player = PlayerInfoModel::Instance();
+        std::vector<Parked> parked;
+        std::vector<Parked> out;
+        for (auto& [id, slot] : model.parkDic)
+        {
+            if (!slot)
+            {
+                continue;
+            }
+            if (auto p = BotPlayer::BoxPoint(id))
+            {
+                BotPlayer::Tap(*p);
+                return true;
+            }
+            auto* car = slot->Vehicle();
+            if (!car || !car->heroData || !car->GetGameObject().ActiveInHierarchy() || car->IsRecalling())
+            {
+                continue;
+            }
+            (car->carState == 0 ? parked : out).push_back({id, car->heroData->id});
+        }
+        int top = static_cast<int>(DBConfigManager::Instance().cfgHeroAttributemainMgr().ItemTable().size());
+        std::map<int, std::vector<uint32_t>> byLevel;
+        for (const auto& p : parked)
+        {
+            byLevel[p.level].push_back(p.slot);
+        }
+        for (auto it = byLevel.rbegin(); it != byLevel.rend(); ++it)
+        {
+            if (it->second.size() >= 2 && it->first < top)
+            {
+                return DragSlots(it->second[0], it->second[1]);
+            }
+        }
+        int capacity = model.OnLevelInfoRun(player.RoleLevel());
+        const Parked* best = nullptr;
+        for (const auto& p : parked)
+        {
+            if (!best || p.level > best->level)
+            {
+                best = &p;
+            }
+        }
+        if (best && player.HeroCount() < capacity)
+        {
+            return TapSlot(best->slot);
+        }
+        const Parked* worstOut = nullptr;
+        for (const auto& p : out)
+        {
+            if (!worstOut || p.level < worstOut->level)
+            {
+                worstOut = &p;
+            }
+        }
+        if (best && worstOut && best->level > worstOut->level)
+        {
+            return TapSlot(worstOut->slot);
+        }
+        int level = ShopInfoModel::QuickBuyLevel();
+        bool affordable = AlphasInt(player.RoleGold()) >= AlphasInt(BotPlayer::Price(level));
+        if (affordable && !model.freePark.empty())
+        {
+            return BotPlayer::Buy(level).empty();
+        }
+        if (affordable && model.freePark.empty() && !parked.empty())
+        {
+            // The lowest vehicle goes, unless the next purchase would pair with it.
+            const Parked* lowest = nullptr;
+            for (const auto& p : parked)
+            {
+                if (p.level != level && (!lowest || p.level < lowest->level))
+                {
+                    lowest = &p;
+                }
+            }
+            if (!lowest)
+            {
+                lowest = &parked[0];
+            }
+            auto from = BotPlayer::SlotPoint(lowest->slot);
+            auto bin = BotPlayer::BinPoint();
+            if (from && bin)
+            {
+                BotPlayer::Drag(*from, *bin);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool TapSlot(uint32_t id)
+    {
+        auto p = BotPlayer::SlotPoint(id);
+        if (!p)
+        {
+            return false;
+        }
+        BotPlayer::Tap(*p);
+        return true;
+    }
+    bool DragSlots(uint32_t a, uint32_t b)
+    {
+        auto pa = BotPlayer::SlotPoint(a);
+        auto pb = BotPlayer::SlotPoint(b);
+        if (!pa || !pb)
+        {
+            return false;
+        }
+        BotPlayer::Drag(*pa, *pb);
+        return true;
+    }
+};
+
+void Row(std::ostream& out, double seconds)
+{
+    auto& model = MainPageModel::Instance();
+    auto& player = PlayerInfoModel::Instance();
+    int parked = 0;
+    for (auto& [id, slot] : model.parkDic)
+    {
+        if (slot)
+        {
+            auto* car = slot->Vehicle();
+            parked += car && car->carState == 0 ? 1 : 0;
+        }
+    }
+    out << static_cast<int>(std::lround(seconds / 60.0)) << ',' << player.RoleGold() << ','
+        << std::llround(model.gainRawerd * player.HeroProfit()) << ',' << player.RoleUnlockHero() << ','
+        << player.RoleLevel() << ',' << parked << ',' << player.HeroCount() << '\n';
+}
+
+} // namespace
+
+int RunBot(GameRun& run, double hours, const std::string& reportPath)
+{
+    std::ofstream file;
+    if (!reportPath.empty())
+    {
+        file.open(reportPath);
+        if (!file)
+        {
+            std::fprintf(stderr, "lapmerge: cannot write the report %s\n", reportPath.c_str());
+            return 2;
+        }
+    }
+    std::ostream& out = reportPath.empty() ? std::cout : file;
+    engine::World::Scope scope(run.World());
+    // A new player gets past the first guide at once: the guide's own steps come with its issue.
+    auto& player = PlayerInfoModel::Instance();
+    if (player.IsFristGuideOver() == 0)
+    {
+        player.SetIsFristGuideOver(1);
+    }
+    out << "minute,gold,income_per_sec,highest_level,player_level,parked,running\n";
+    Bot bot;
+    auto wallStart = std::chrono::steady_clock::now();
+    double start = run.World().GetTime().time;
+    double end = start + hours * 3600.0;
+    double nextRow = start;
+    while (run.World().GetTime().time < end && !run.HasQuit())
+    {
+        double now = run.World().GetTime().time;
+        if (now >= nextRow)
+        {
+            Row(out, now - start);
+            nextRow += 60.0;
+        }
+        // A gesture needs its frames (a drag 0.2 s); idle looks come twice a second.
+        run.Advance(bot.Act() ? 0.3 : 0.5);
+    }
+    Row(out, run.World().GetTime().time - start);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::fprintf(stderr, "lapmerge: bot played %.2f h in %.1f s\n", hours, wall);
+    return 0;
+}
+
+} // namespace lapmerge

@@ -1,0 +1,542 @@
+#include "game/board/CarParkController.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/input/DragHandle.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/TapHandle.h"
+#include "engine/physics/Physics.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplinePath.h"
+#include "engine/tween/Tweens.h"
+#include "game/board/BoardAnimations.h"
+#include "game/board/BoardGuide.h"
+#include "game/board/BoardLayers.h"
+#include "game/board/CarRoadController.h"
+#include "game/board/ModelLook.h"
+#include "game/board/OVEffect.h"
+#include "game/board/ParkItem.h"
+#include "game/config/DBConfigManager.h"
+#include "game/core/CommonObjects.h"
+#include "game/modules/mainpage/MainPageModel.h"
+#include "game/numbers/AlphasInt.h"
+#include "game/player/HeroEconomy.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/AudioManager.h"
+
+#include <cmath>
+
+LAPMERGE_REGISTER_COMPONENT(CarParkController)
+
+using Com::Orvane::Core::AudioManager;
+using Com::Orvane::Core::Utils::AlphasInt;
+using Com::Orvane::Scripts::Module::Hero::HeroInfoModel;
+using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
+using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
+
+namespace {
+constexpr float kTapDistance = 200.0f;
+// Drop hit tests reach as far as the board can be.
+constexpr float kHitDistance = 2147483648.0f;
+
+engine::Gestures& GesturesOf(engine::Component& c) { return c.GetGameObject().GetWorld().Get<engine::Gestures>(); }
+} // namespace
+
+engine::GameObject* CarParkController::LoadModel(const CfgHeroAttributemain& data, engine::GameObject* parent)
+{
+    return engine::World::Current().GetResources().Instantiate(std::string(HeroFolder) + data.hero_name, parent);
+}
+
+ParkItem* CarParkController::Slot() const
+{
+    auto& parks = MainPageModel::Instance().parkDic;
+    auto it = parks.find(IdPark);
+    return it == parks.end() ? nullptr : it->second.Get();
+}
+
+void CarParkController::OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs, uint32_t heroState,
+                                     uint32_t parkLoat, bool isHecheng, bool isInit)
+{
+    heroData = data;
+    IdPark = parkLoat;
+    carState = heroState;
+    m_Spline = cs;
+    OnReset(isInit);
+    if (isHecheng)
+    {
+        OnAnimationEnable();
+    }
+}
+
+void CarParkController::BackToSlot() { GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f}); }
+
+void CarParkController::OnReset(bool isInit)
+{
+    auto& go = GetGameObject();
+    GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    GetTransform().SetLocalEulerAngles({0.0f, -132.0f, 0.0f});
+    if (auto* slot = Slot())
+    {
+        slot->SetState(1);
+    }
+    ChangeRender(&go, carState);
+    if (TAP)
+    {
+        engine::GameObject::Destroy(TAP.Get());
+    }
+    auto* tap = go.AddComponent<engine::TapHandle>();
+    tap->SetMultiTouch(true);
+    TAP = tap;
+    if (DRAG)
+    {
+        engine::GameObject::Destroy(DRAG.Get());
+        DRAG.Reset();
+    }
+    auto& player = PlayerInfoModel::Instance();
+    if (carState == 1)
+    {
+        player.SetHeroCount(player.HeroCount() + 1);
+        CreateRoadCar(m_Spline.Get(), isInit);
+    }
+    else
+    {
+        auto* drag = go.AddComponent<engine::DragHandle>();
+        drag->SetAxes(true, false, true);
+        drag->onDrag.Add(engine::Listen(this, &CarParkController::Draging));
+        drag->onDragStart.Add(engine::Listen(this, &CarParkController::DragEnable));
+        drag->onDragEnd.Add(engine::Listen(this, &CarParkController::DragEnable));
+        DRAG = drag;
+    }
+    auto& gestures = GesturesOf(*this);
+    gestures.onTouchStart.Add(engine::Listen(this, &CarParkController::OnTouchUp));
+    gestures.onTouchUp.Add(engine::Listen(this, &CarParkController::OnTouchUp));
+    if (heroData)
+    {
+        player.SetRoleHeroinfo(static_cast<int>(IdPark),
+                               std::to_string(heroData->id) + "," + std::to_string(carState));
+    }
+}
+
+void CarParkController::OnDestroy()
+{
+    auto* world = engine::World::CurrentOrNull();
+    if (!world)
+    {
+        return;
+    }
+    if (auto* gestures = world->Find<engine::Gestures>())
+    {
+        gestures->onTouchStart.Remove(engine::Listen(this, &CarParkController::OnTouchUp));
+        gestures->onTouchUp.Remove(engine::Listen(this, &CarParkController::OnTouchUp));
+    }
+}
+
+void CarParkController::OnTouchUp(const engine::Gesture& gesture)
+{
+    if (gesture.PickedObject() != &GetGameObject())
+    {
+        return;
+    }
+    if (gesture.type == engine::GestureType::TouchStart)
+    {
+        m_ClickPosition = gesture.position;
+        return;
+    }
+    if (gesture.type != engine::GestureType::TouchUp)
+    {
+        return;
+    }
+    if (glm::distance(m_ClickPosition, gesture.position) >= kTapDistance || BoardGuide::IsDragStep())
+    {
+        return;
+    }
+    if (carState == 0)
+    {
+        if (effectAppear)
+        {
+            effectAppear->SetActive(false);
+            effectAppear->SetActive(true);
+        }
+        else if (auto* smoke = OVEffect::CreateOVEffect("Effect_smoke", &GetGameObject(), 1.0f))
+        {
+            smoke->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+            effectAppear = smoke;
+        }
+        Busy();
+    }
+    else
+    {
+        Recall();
+    }
+}
+
+void CarParkController::OnTabEnable(const engine::Gesture& /*gesture*/)
+{
+    if (carState == 1)
+    {
+        Recall();
+    }
+}
+
+void CarParkController::Recall()
+{
+    // One recall at a time: a second tap while the twin flies back would park the vehicle twice.
+    if (m_recalling || !carRoad)
+    {
+        return;
+    }
+    m_recalling = true;
+    CarRoadController* twin = carRoad.Get();
+    auto& twinGo = twin->GetGameObject();
+    if (auto* follower = twinGo.GetComponent<engine::SplineFollower>())
+    {
+        follower->Pause();
+        engine::GameObject::Destroy(follower);
+    }
+    float x = 25.0f;
+    if (auto* roadCamera = Com::Orvane::Core::CommonObjects::RoadCamera())
+    {
+        x = roadCamera->GetTransform().Position().x;
+    }
+    auto& tweens = GetGameObject().GetWorld().Get<engine::Tweens>();
+    tweens.Scale(&twinGo, 0.3f, 0.3f);
+    engine::Ref<CarParkController> self(this);
+    engine::Ref<engine::GameObject> twinRef(&twinGo);
+    tweens.Move(&twinGo, {x, 0.0f, -22.0f}, 0.3f)->OnComplete([self, twinRef] {
+        if (!self)
+        {
+            return;
+        }
+        auto& player = PlayerInfoModel::Instance();
+        self->carState = 0;
+        player.SetHeroCount(player.HeroCount() - 1);
+        if (twinRef)
+        {
+            if (auto* road = twinRef->GetComponent<CarRoadController>())
+            {
+                road->Remove();
+            }
+            engine::GameObject::Destroy(twinRef.Get());
+        }
+        self->carRoad.Reset();
+        self->m_recalling = false;
+        self->OnReset(false);
+    });
+}
+
+void CarParkController::Busy()
+{
+    auto& model = MainPageModel::Instance();
+    if (model.IsFullHero(PlayerInfoModel::Instance().RoleLevel()))
+    {
+        AudioManager::Instance().Play("danqi");
+        carState = 1;
+        OnReset(false);
+    }
+    else
+    {
+        BackToSlot();
+        model.ShowAlert("The track is full");
+    }
+}
+
+void CarParkController::Draging(const engine::Gesture& /*gesture*/)
+{
+    if (!draging)
+    {
+        draging = true;
+        LightSameTypeCar(true);
+    }
+}
+
+void CarParkController::LightSameTypeCar(bool active)
+{
+    if (BoardGuide::IsFirstGuideRunning())
+    {
+        return;
+    }
+    for (auto& [id, slot] : MainPageModel::Instance().parkDic)
+    {
+        if (!slot)
+        {
+            continue;
+        }
+        auto* other = slot->Vehicle();
+        if (other && other != this && other->carState == 0 && other->GetGameObject().Name() == GetGameObject().Name())
+        {
+            slot->SetHalo(active);
+        }
+    }
+}
+
+engine::GameObject* CarParkController::OnCheckHero(glm::vec2 position)
+{
+    auto* camera = engine::Camera::Main();
+    if (!camera)
+    {
+        return nullptr;
+    }
+    auto& physics = GetGameObject().GetWorld().Get<engine::Physics>();
+    engine::Ray ray = camera->ScreenPointToRay(position);
+    engine::GameObject* found = nullptr;
+    for (const auto& hit : physics.RaycastAll(ray, kHitDistance, engine::Layers::Mask(BoardLayers::Hero)))
+    {
+        if (hit.gameObject() != &GetGameObject())
+        {
+            found = hit.gameObject();
+        }
+    }
+    if (found)
+    {
+        return found;
+    }
+    engine::RaycastHit hit;
+    if (physics.Raycast(ray, hit, kHitDistance, engine::Layers::Mask(BoardLayers::Park)))
+    {
+        return hit.gameObject();
+    }
+    return nullptr;
+}
+
+void CarParkController::DragEnable(const engine::Gesture& gesture)
+{
+    engine::GameObject* hit = OnCheckHero(gesture.position);
+    draging = false;
+    LightSameTypeCar(false);
+    m_ClickPosition = {0.0f, 0.0f};
+    if (gesture.type == engine::GestureType::Drag)
+    {
+        return;
+    }
+    if (hit)
+    {
+        if (auto* target = hit->GetComponent<CarParkController>())
+        {
+            if (target->carState == 0 && target->heroData && heroData && target->heroData->id == heroData->id)
+            {
+                Compound(target);
+                return;
+            }
+            if (target->carState == 0)
+            {
+                Swap(target);
+                return;
+            }
+            BackToSlot();
+            return;
+        }
+        if (hit->Name() == "TarmacItem")
+        {
+            if (auto* slot = hit->GetComponent<ParkItem>())
+            {
+                MoveTo(slot);
+                return;
+            }
+        }
+    }
+    else if (MainPageModel::Instance().isEnter)
+    {
+        Sell();
+        return;
+    }
+    BackToSlot();
+}
+
+void CarParkController::Swap(CarParkController* target)
+{
+    AudioManager::Instance().Play("ChangeCar");
+    ParkItem* mine = Slot();
+    ParkItem* theirs = target->Slot();
+    if (!mine || !theirs)
+    {
+        BackToSlot();
+        return;
+    }
+    std::swap(IdPark, target->IdPark);
+    GetGameObject().SetParent(&theirs->GetGameObject());
+    target->GetGameObject().SetParent(&mine->GetGameObject());
+    auto& tweens = GetGameObject().GetWorld().Get<engine::Tweens>();
+    tweens.ShakeScale(&target->GetGameObject(), 0.3f, 0.8f, 10, 90.0f);
+    engine::Ref<engine::GameObject> a(&GetGameObject());
+    engine::Ref<engine::GameObject> b(&target->GetGameObject());
+    tweens.ShakeScale(&GetGameObject(), 0.3f, 0.8f, 10, 90.0f)->OnComplete([a, b] {
+        if (a)
+        {
+            a->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        }
+        if (b)
+        {
+            b->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        }
+    });
+    target->OnReset(false);
+    OnReset(false);
+}
+
+void CarParkController::MoveTo(ParkItem* slot)
+{
+    ParkItem* old = Slot();
+    GetGameObject().SetParent(&slot->GetGameObject());
+    IdPark = slot->m_ID;
+    slot->SetState(1);
+    if (old)
+    {
+        old->SetState(0);
+        PlayerInfoModel::Instance().SetRoleHeroinfo(static_cast<int>(old->m_ID), "");
+    }
+    OnReset(false);
+}
+
+void CarParkController::Sell()
+{
+    if (!heroData)
+    {
+        BackToSlot();
+        return;
+    }
+    double value = static_cast<double>(heroData->hero_price) * std::pow(10.0, heroData->hero_price_unit) * 0.5;
+    int64_t price = value >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(value);
+    auto& player = PlayerInfoModel::Instance();
+    player.SetRoleGold((AlphasInt(player.RoleGold()) + AlphasInt(price)).ToString());
+    player.SetRoleHistoryGold((AlphasInt(player.RoleHistoryGold()) + AlphasInt(price)).ToString());
+    CarDestory();
+}
+
+void CarParkController::Compound(CarParkController* carPart)
+{
+    draging = false;
+    const auto* next =
+        heroData ? DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(heroData->id + 1) : nullptr;
+    ParkItem* targetSlot = carPart->Slot();
+    if (!next || !targetSlot)
+    {
+        BackToSlot();
+        return;
+    }
+    engine::GameObject* model = LoadModel(*next, &targetSlot->GetGameObject());
+    if (!model)
+    {
+        BackToSlot();
+        return;
+    }
+    auto& player = PlayerInfoModel::Instance();
+    player.SetRoleExp(player.RoleExp() + next->merge_exp);
+    // The target goes before its successor takes the slot, so the slot never holds two vehicles.
+    engine::GameObject::Destroy(&carPart->GetGameObject());
+    auto* merged = model->GetComponent<CarParkController>();
+    if (!merged)
+    {
+        merged = model->AddComponent<CarParkController>();
+    }
+    merged->OnHeroCarete(next, m_Spline.Get(), 0, targetSlot->m_ID, true, false);
+    if (next->id > player.RoleUnlockHero())
+    {
+        player.SetRoleUnlockHero(next->id);
+        auto& hero = HeroInfoModel::Instance();
+        hero.UpdateDropHeroInfo();
+        hero.TotalTime = 15;
+    }
+    player.SetCombineCarNum(player.CombineCarNum() + 1);
+    player.AddAcquireCarNum(next->id, 1);
+    CarDestory();
+    AudioManager::Instance().Play("MergeCar");
+}
+
+void CarParkController::OnAnimationEnable()
+{
+    ParkItem* slot = Slot();
+    if (!slot)
+    {
+        return;
+    }
+    engine::GameObject* body = GetGameObject().FindChild("Body");
+    if (body)
+    {
+        body->SetActive(false);
+    }
+    engine::Ref<engine::GameObject> bodyRef(body);
+    engine::Ref<engine::GameObject> self(&GetGameObject());
+    engine::Ref<ParkItem> slotRef(slot);
+    slot->StartRoutine([](engine::Ref<ParkItem> slotRef, engine::Ref<engine::GameObject> self,
+                          engine::Ref<engine::GameObject> bodyRef) -> engine::Routine {
+        engine::Ref<engine::GameObject> effect;
+        if (slotRef)
+        {
+            if (auto* e = OVEffect::CreateOVEffect("Effect-hecheng", &slotRef->GetGameObject()))
+            {
+                e->GetTransform().SetLocalPosition({0.0f, 2.0f, -2.0f});
+                effect = e;
+            }
+        }
+        if (bodyRef)
+        {
+            bodyRef->SetActive(true);
+        }
+        if (self)
+        {
+            BoardAnimations::Appear(self.Get(), "chuchang");
+        }
+        co_await engine::Wait(0.5);
+        if (effect)
+        {
+            engine::GameObject::Destroy(effect.Get());
+        }
+    }(slotRef, self, bodyRef));
+}
+
+void CarParkController::CarDestory()
+{
+    PlayerInfoModel::Instance().SetRoleHeroinfo(static_cast<int>(IdPark), "");
+    if (auto* slot = Slot())
+    {
+        slot->SetState(0);
+    }
+    engine::GameObject::Destroy(&GetGameObject());
+}
+
+void CarParkController::ChangeRender(engine::GameObject* go, uint32_t state)
+{
+    ParkItem* slot = Slot();
+    if (state == 1)
+    {
+        if (slot)
+        {
+            slot->SetSign(true);
+        }
+        ModelLook::SetColor(go, {0.26666668f, 0.26666668f, 0.26666668f, 1.0f});
+    }
+    else
+    {
+        if (slot)
+        {
+            slot->SetSign(false);
+        }
+        ModelLook::SetColor(go, {1.0f, 1.0f, 1.0f, 1.0f});
+    }
+}
+
+void CarParkController::CreateRoadCar(engine::SplinePath* spline, bool isInit)
+{
+    if (!heroData)
+    {
+        return;
+    }
+    engine::GameObject* root = engine::GameObject::Find("Road");
+    engine::GameObject* model = LoadModel(*heroData, root);
+    if (!model)
+    {
+        return;
+    }
+    // The twin only runs: it takes no taps or drags of the apron.
+    if (auto* park = model->GetComponent<CarParkController>())
+    {
+        engine::GameObject::Destroy(park);
+    }
+    auto* road = model->AddComponent<CarRoadController>();
+    carRoad = road;
+    road->OnHeroCarete(heroData, spline, isInit);
+}

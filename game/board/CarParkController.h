@@ -1,0 +1,71 @@
+#pragma once
+// A vehicle parked on the apron: taps send it out or call it back, drags merge, swap, move or sell
+// it. Every change of its slot is saved at once.
+#include "engine/core/Object.h"
+#include "engine/input/Gesture.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+class CfgHeroAttributemain;
+class CarRoadController;
+class ParkItem;
+namespace engine {
+class SplinePath;
+class TapHandle;
+class DragHandle;
+} // namespace engine
+
+class CarParkController : public engine::Component
+{
+public:
+    static constexpr const char* HeroFolder = "Prefab/Zorv_Modle/Hero/";
+
+    const char* TypeName() const override { return "CarParkController"; }
+    bool WantsUpdate() const override { return false; }
+    void OnDestroy() override;
+
+    void OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs, uint32_t heroState, uint32_t parkLoat,
+                      bool isHecheng, bool isInit);
+    void OnReset(bool isInit);
+    void OnTouchUp(const engine::Gesture& gesture);
+    void Busy();
+    void OnTabEnable(const engine::Gesture& gesture);
+    void Draging(const engine::Gesture& gesture);
+    void DragEnable(const engine::Gesture& gesture);
+    void Compound(CarParkController* carPart);
+    void LightSameTypeCar(bool active);
+    void CarDestory();
+    void ChangeRender(engine::GameObject* go, uint32_t state);
+    engine::GameObject* OnCheckHero(glm::vec2 position);
+    void CreateRoadCar(engine::SplinePath* spline, bool isInit);
+    void OnAnimationEnable();
+
+    ParkItem* Slot() const;
+    // Back to the middle of its slot.
+    void BackToSlot();
+    bool IsRecalling() const { return m_recalling; }
+
+    uint32_t IdPark = 0;
+    uint32_t carState = 0;
+    const CfgHeroAttributemain* heroData = nullptr;
+    engine::Ref<engine::SplinePath> m_Spline;
+    engine::Ref<CarRoadController> carRoad;
+    glm::vec2 m_ClickPosition{0.0f};
+    bool draging = false;
+    engine::Ref<engine::GameObject> effectAppear;
+    engine::Ref<engine::DragHandle> DRAG;
+    engine::Ref<engine::TapHandle> TAP;
+
+    // Model of a vehicle level, loaded under parent; nullptr when it cannot be loaded.
+    static engine::GameObject* LoadModel(const CfgHeroAttributemain& data, engine::GameObject* parent);
+
+private:
+    void Recall();
+    void Swap(CarParkController* target);
+    void MoveTo(ParkItem* slot);
+    void Sell();
+    bool m_recalling = false;
+};

@@ -1,0 +1,516 @@
+#include "game/board/InitCarCommand.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/spline/SplinePath.h"
+#include "game/board/CarBox.h"
+#include "game/board/CarParkController.h"
+#include "game/board/CarRoadController.h"
+#include "game/board/HudText.h"
+#include "game/board/BoardGuide.h"
+#include "game/board/ParkItem.h"
+#include "game/config/DBConfigManager.h"
+#include "game/core/CommonObjects.h"
+#include "game/core/ETimer.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/OVDebug.h"
+#include "game/core/RoutineManager.h"
+#include "game/modules/mainpage/CarBaseEvent.h"
+#include "game/modules/mainpage/JumpDefinition.h"
+#include "game/modules/mainpage/MainPageModel.h"
+#include "game/modules/mainpage/ShopEvent.h"
+#include "game/numbers/AlphasInt.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/player/HeroEconomy.h"
+#include "game/player/PlayerInfoEvent.h"
+#include "game/player/PlayerInfoModel.h"
+
+#include <cstdlib>
+
+LAPMERGE_REGISTER_COMMAND(InitCarCommand)
+
+using namespace Com::Orvane::Core;
+using Com::Orvane::Core::Utils::AlphasInt;
+using Com::Orvane::Scripts::Module::Hero::HeroInfoModel;
+using Com::Orvane::Scripts::Module::Jump::JumpDefinition;
+using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
+using Com::Orvane::Scripts::Module::Player::PlayerInfoEvent;
+using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
+using Com::Orvane::Scripts::Module::Shop::ShopEvent;
+
+namespace {
+struct CurrentCommand
+{
+    engine::Ref<InitCarCommand> command;
+};
+
+const CfgHeroAttributemain* HeroRow(int level)
+{
+    return DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(level);
+}
+} // namespace
+
+InitCarCommand* InitCarCommand::Current()
+{
+    auto* state = engine::World::Current().Find<CurrentCommand>();
+    return state ? state->command.Get() : nullptr;
+}
+
+void InitCarCommand::Execute(IMessage& /*message*/)
+{
+    KeepAlive();
+    engine::World::Current().Get<CurrentCommand>().command = this;
+    InitRoad();
+    auto& bus = EventBus::GetDispatcher();
+    bus.AddEventListener<ShopEvent>(ShopEvent::BUYHERO, engine::Listen(this, &InitCarCommand::BuyHero));
+    bus.AddEventListener<CarBaseEvent>(CarBaseEvent::FALL, engine::Listen(this, &InitCarCommand::FallCarHandle));
+    bus.AddEventListener<CarBaseEvent>(CarBaseEvent::TRIGGER, engine::Listen(this, &InitCarCommand::CarNumHandle));
+    bus.AddEventListener<CarBaseEvent>(CarBaseEvent::LOADING, engine::Listen(this, &InitCarCommand::LoadingOverHandler));
+    PlayerInfoEvent::Instance().OnRoleFallHeroInput(engine::Listen(this, &InitCarCommand::FallHeroHandler));
+    PlayerInfoEvent::Instance().OnHeroCountInput(engine::Listen(this, &InitCarCommand::OnCarNum));
+    HeroInfoModel::Instance().UpdateDropHeroInfo();
+    engine::Ref<InitCarCommand> self(this);
+    m_breathe = ETimer::InvokeRepeating(
+        [self] {
+            if (self)
+            {
+                self->Breathe();
+            }
+        },
+        0.0f, 1.0f);
+    InitData();
+    if (PlayerInfoModel::Instance().RoleFallHero() > 0)
+    {
+        StartBoxFall();
+    }
+}
+
+engine::Component* InitCarCommand::Host()
+{
+    if (auto* main = RoutineManager::Main())
+    {
+        return main;
+    }
+    if (!m_Road)
+    {
+        return nullptr;
+    }
+    auto* host = m_Road->GetComponent<RoutineHost>();
+    return host ? host : m_Road->AddComponent<RoutineHost>();
+}
+
+void InitCarCommand::InitRoad()
+{
+    auto* road = engine::GameObject::Find("Road");
+    if (!road)
+    {
+        road = engine::GameObject::Create("Road");
+        road->GetTransform().SetLocalPosition({10.0f, -17.0f, -0.5f});
+        road->SetDontDestroyOnLoad();
+    }
+    m_Road = road;
+    auto& resources = engine::World::Current().GetResources();
+    if (auto* path = resources.Instantiate(TrackTemplate, road))
+    {
+        path->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        m_goSpline = path;
+        m_Spline = path->GetComponentInChildren<engine::SplinePath>(true);
+    }
+    else
+    {
+        OVDebug::Error("the track path could not be loaded");
+    }
+    if (!HudText)
+    {
+        HudText = resources.Instantiate("Prefab/Common/HudText", CommonObjects::UIBackgrounds());
+        if (HudText && !CommonObjects::UIBackgrounds())
+        {
+            HudText->SetDontDestroyOnLoad();
+        }
+    }
+}
+
+void InitCarCommand::InitData()
+{
+    auto& player = PlayerInfoModel::Instance();
+    player.SetHeroProfit(0.0);
+    auto& parks = MainPageModel::Instance().parkDic;
+    uint32_t count = static_cast<uint32_t>(parks.size());
+    for (uint32_t id = 1; id <= count; ++id)
+    {
+        std::string entry = player.GetRoleHeroinfo(static_cast<int>(id));
+        if (entry.empty())
+        {
+            continue;
+        }
+        size_t comma = entry.find(',');
+        unsigned long level = std::strtoul(entry.substr(0, comma).c_str(), nullptr, 10);
+        unsigned long state = comma == std::string::npos ? 0 : std::strtoul(entry.substr(comma + 1).c_str(), nullptr, 10);
+        if (level == 0)
+        {
+            break;
+        }
+        OnCreateCar(static_cast<int>(level), static_cast<uint32_t>(state), id, false, 0, true);
+    }
+    // Purchases paid before the last stop that found no slot come next.
+    for (const auto& [level, type] : Owed())
+    {
+        if (const auto* row = HeroRow(level))
+        {
+            if (auto* host = Host())
+            {
+                host->StartRoutine(DropRoutine(row, type, true));
+            }
+        }
+    }
+}
+
+CarParkController* InitCarCommand::OnCreateCar(int level, uint32_t state, uint32_t parkIndex, bool isBox, int boxType,
+                                               bool isInit)
+{
+    const auto* row = HeroRow(level);
+    auto& parks = MainPageModel::Instance().parkDic;
+    auto it = parks.find(parkIndex);
+    if (!row || it == parks.end() || !it->second)
+    {
+        return nullptr;
+    }
+    ParkItem* slot = it->second.Get();
+    auto* go = CarParkController::LoadModel(*row, &slot->GetGameObject());
+    if (!go)
+    {
+        return nullptr;
+    }
+    auto* car = go->AddComponent<CarParkController>();
+    car->OnHeroCarete(row, m_Spline.Get(), state, parkIndex, false, isInit);
+    if (isBox)
+    {
+        CarBox::Drop(go, slot, boxType);
+    }
+    return car;
+}
+
+void InitCarCommand::BuyHero(ShopEvent& e)
+{
+    if (!(e.Type() == ShopEvent::BUYHERO))
+    {
+        return;
+    }
+    auto& player = PlayerInfoModel::Instance();
+    if (e.MoneyType == 1)
+    {
+        player.SetRoleDimond(player.RoleDimond() - static_cast<int64_t>(e.MoneyNum));
+    }
+    else if (e.MoneyType == 0)
+    {
+        player.SetRoleGold((AlphasInt(player.RoleGold()) - AlphasInt(static_cast<int64_t>(e.MoneyNum))).ToString());
+    }
+    if (e.DropType == 2)
+    {
+        DropBox(HeroRow(e.Level), 10);
+        return;
+    }
+    const auto* row = JumpDefinition::TriggerUpgrade(e.Level);
+    if (row && row->id != e.Level)
+    {
+        engine::Ref<InitCarCommand> self(this);
+        int dropType = e.DropType;
+        JumpDefinition::Instance().ExecuteAcceptJumpFunc = [self, row, dropType] {
+            if (self)
+            {
+                self->DropBox(row, dropType);
+            }
+        };
+        return;
+    }
+    DropBox(row, e.DropType);
+}
+
+void InitCarCommand::DropBox(const CfgHeroAttributemain* heroData, int type)
+{
+    if (!heroData)
+    {
+        OVDebug::Error("创建对象失败。");
+        return;
+    }
+    if (auto* host = Host())
+    {
+        host->StartRoutine(DropRoutine(heroData, type, false));
+    }
+}
+
+std::vector<std::pair<int, int>> InitCarCommand::Owed()
+{
+    std::vector<std::pair<int, int>> out;
+    std::string text = GameDataManager::GetString(OwedKey, "");
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find(';', start);
+        std::string item = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        size_t colon = item.find(':');
+        int level = std::atoi(item.substr(0, colon).c_str());
+        int type = colon == std::string::npos ? 0 : std::atoi(item.substr(colon + 1).c_str());
+        if (level > 0)
+        {
+            out.emplace_back(level, type);
+        }
+        if (end == std::string::npos)
+        {
+            break;
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+void InitCarCommand::SaveOwed(const std::vector<std::pair<int, int>>& owed)
+{
+    std::string text;
+    for (const auto& [level, type] : owed)
+    {
+        if (!text.empty())
+        {
+            text += ";";
+        }
+        text += std::to_string(level) + ":" + std::to_string(type);
+    }
+    GameDataManager::SetString(OwedKey, text);
+}
+
+engine::Routine InitCarCommand::DropRoutine(const CfgHeroAttributemain* heroData, int type, bool owedAlready)
+{
+    auto& model = MainPageModel::Instance();
+    if (model.freePark.empty())
+    {
+        // Paid for and no slot: the vehicle is owed (saved with the payment) until a slot frees.
+        if (!owedAlready)
+        {
+            auto owed = Owed();
+            owed.emplace_back(heroData->id, type);
+            SaveOwed(owed);
+        }
+        owedAlready = true;
+        co_await engine::NextFrame();
+        while (MainPageModel::Instance().freePark.empty())
+        {
+            co_await engine::NextFrame();
+        }
+    }
+    if (owedAlready)
+    {
+        auto owed = Owed();
+        for (auto it = owed.begin(); it != owed.end(); ++it)
+        {
+            if (it->first == heroData->id && it->second == type)
+            {
+                owed.erase(it);
+                break;
+            }
+        }
+        SaveOwed(owed);
+    }
+    Place(heroData, type);
+}
+
+void InitCarCommand::Place(const CfgHeroAttributemain* heroData, int type)
+{
+    auto& model = MainPageModel::Instance();
+    if (model.freePark.empty())
+    {
+        return;
+    }
+    uint32_t slotId = BoardGuide::IsFirstGuideRunning() ? model.freePark.front() : RandomFreeSlot();
+    auto it = model.parkDic.find(slotId);
+    if (it == model.parkDic.end() || !it->second)
+    {
+        OVDebug::Error("创建对象失败。");
+        return;
+    }
+    ParkItem* slot = it->second.Get();
+    auto* go = CarParkController::LoadModel(*heroData, &slot->GetGameObject());
+    if (!go)
+    {
+        return;
+    }
+    auto* car = go->AddComponent<CarParkController>();
+    car->OnHeroCarete(heroData, m_Spline.Get(), 0, slotId, false, false);
+    if (type == 1 || type == 10)
+    {
+        CarBox::Drop(go, slot, type);
+    }
+    else
+    {
+        slot->OnBuyCarAnim(go);
+    }
+    PlayerInfoModel::Instance().AddAcquireCarNum(heroData->id, 1);
+}
+
+int InitCarCommand::PickIndex(const std::vector<int>& rate, int draw)
+{
+    int sum = 0;
+    for (size_t i = 0; i < rate.size(); ++i)
+    {
+        sum += rate[i];
+        if (sum > draw)
+        {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+int InitCarCommand::rand(const std::vector<int>& rate, int total)
+{
+    return PickIndex(rate, engine::World::Current().GetRandom().Range(1, total + 1));
+}
+
+int InitCarCommand::ParkIndex()
+{
+    int n = static_cast<int>(MainPageModel::Instance().freePark.size());
+    return n <= 0 ? 0 : engine::World::Current().GetRandom().Range(1, n + 1);
+}
+
+uint32_t InitCarCommand::RandomFreeSlot()
+{
+    int index = ParkIndex();
+    return index <= 0 ? 0 : MainPageModel::Instance().freePark[static_cast<size_t>(index - 1)];
+}
+
+void InitCarCommand::Breathe()
+{
+    if (BoardGuide::IsFirstGuideRunning())
+    {
+        return;
+    }
+    auto& hero = HeroInfoModel::Instance();
+    hero.TotalTime -= 1;
+    if (hero.TotalTime > 0)
+    {
+        return;
+    }
+    int index = rand(hero.rate, 100);
+    if (!hero.carList.empty())
+    {
+        if (MainPageModel::Instance().freePark.empty())
+        {
+            return;
+        }
+        int level = hero.carList[static_cast<size_t>(index) < hero.carList.size() ? index : 0];
+        OnCreateCar(level, 0, RandomFreeSlot(), true, 0, false);
+        PlayerInfoModel::Instance().AddAcquireCarNum(level, 1);
+    }
+    hero.TotalTime = 30;
+}
+
+void InitCarCommand::FallHeroHandler(int /*count*/) { StartBoxFall(); }
+
+void InitCarCommand::StartBoxFall()
+{
+    // One routine at a time; it picks up whatever is owed when it looks again.
+    if (m_boxFallRunning)
+    {
+        return;
+    }
+    if (auto* host = Host())
+    {
+        m_boxFallRunning = true;
+        host->StartRoutine(BoxFallCountDown());
+    }
+}
+
+engine::Routine InitCarCommand::BoxFallCountDown()
+{
+    engine::Ref<InitCarCommand> self(this);
+    while (PlayerInfoModel::Instance().RoleFallHero() > 0)
+    {
+        co_await engine::Wait(0.5);
+        if (!self)
+        {
+            co_return;
+        }
+        auto& player = PlayerInfoModel::Instance();
+        if (player.RoleFallHero() <= 0)
+        {
+            break;
+        }
+        auto& hero = HeroInfoModel::Instance();
+        int index = rand(hero.rateHight, 100);
+        if (!hero.carHightList.empty() && !MainPageModel::Instance().freePark.empty())
+        {
+            int level = hero.carHightList[static_cast<size_t>(index) < hero.carHightList.size() ? index : 0];
+            // The routine is already running: the count change must not start a second one.
+            player.SetRoleFallHero(player.RoleFallHero() - 1);
+            OnCreateCar(level, 0, RandomFreeSlot(), true, 2, false);
+            player.AddAcquireCarNum(level, 1);
+        }
+    }
+    if (self)
+    {
+        m_boxFallRunning = false;
+    }
+}
+
+void InitCarCommand::LoadingOverHandler(CarBaseEvent& /*e*/)
+{
+    if (auto* host = Host())
+    {
+        host->StartRoutine(OnInitRoad());
+    }
+}
+
+engine::Routine InitCarCommand::OnInitRoad()
+{
+    std::vector<engine::Ref<CarRoadController>> cars;
+    if (m_Road)
+    {
+        for (auto* car : m_Road->GetComponentsInChildren<CarRoadController>())
+        {
+            cars.emplace_back(car);
+        }
+    }
+    for (auto& car : cars)
+    {
+        co_await engine::Wait(0.2);
+        if (car)
+        {
+            car->ApplySpeed();
+        }
+    }
+}
+
+void InitCarCommand::FallCarHandle(CarBaseEvent& /*e*/) {}
+
+void InitCarCommand::CarNumHandle(CarBaseEvent& /*e*/) { OnCarNum(PlayerInfoModel::Instance().HeroCount()); }
+
+void InitCarCommand::OnCarNum(int numHero)
+{
+    if (!HudText)
+    {
+        return;
+    }
+    auto* roadCameraGo = CommonObjects::RoadCamera();
+    auto* board = engine::GameObject::Find("Main Sence/luntai/guanggaopai (1)");
+    auto* roadCamera = roadCameraGo ? roadCameraGo->GetComponent<engine::Camera>() : nullptr;
+    if (!roadCamera || !board)
+    {
+        return;
+    }
+    glm::vec3 screen = roadCamera->WorldToScreenPoint(board->GetTransform().Position());
+    engine::Camera* bg = nullptr;
+    if (auto* bgGo = CommonObjects::UICameraBg())
+    {
+        bg = bgGo->GetComponent<engine::Camera>();
+    }
+    glm::vec3 world = bg ? bg->ScreenToWorldPoint({screen.x, screen.y, 0.0f}) : screen;
+    HudText->GetTransform().SetPosition(world);
+    glm::vec3 local = HudText->GetTransform().LocalPosition();
+    HudText->GetTransform().SetLocalPosition({local.x, local.y + 22.0f, local.z});
+    if (auto* label = HudText->GetComponent<::HudText>())
+    {
+        label->text = std::to_string(numHero) + "/" +
+                      std::to_string(MainPageModel::Instance().OnLevelInfoRun(PlayerInfoModel::Instance().RoleLevel()));
+    }
+}

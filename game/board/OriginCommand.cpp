@@ -1,0 +1,3 @@
+#include "game/board/OriginCommand.h"
+
+LAPMERGE_REGISTER_COMMAND(OriginCommand)

@@ -1,0 +1,20 @@
+#pragma once
+// The upgrade prompt's hooks used by a purchase: which row to deliver, and what to run when the
+// player accepts the offered upgrade.
+#include <functional>
+
+class CfgHeroAttributemain;
+
+namespace Com::Orvane::Scripts::Module::Jump {
+
+class JumpDefinition
+{
+public:
+    static JumpDefinition& Instance();
+    // The row to deliver for a purchase of `level` (nullptr when the level has no row). No upgrade
+    // is offered yet, so this is the bought row itself.
+    static const CfgHeroAttributemain* TriggerUpgrade(int level);
+    std::function<void()> ExecuteAcceptJumpFunc;
+};
+
+} // namespace Com::Orvane::Scripts::Module::Jump

@@ -1,0 +1,143 @@
+#include "game/modules/mainpage/MainPageModel.h"
+
+#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "game/board/CarParkController.h"
+#include "game/board/ParkItem.h"
+#include "game/config/DBConfigManager.h"
+#include "game/core/OVDebug.h"
+#include "game/player/HeroEconomy.h"
+#include "game/player/PlayerInfoModel.h"
+
+#include <cmath>
+
+namespace Com::Orvane::Scripts::Module::MainPage {
+
+using Player::PlayerInfoModel;
+
+MainPageModel& MainPageModel::Instance() { return engine::World::Current().Get<MainPageModel>(); }
+
+void MainPageModel::SetBuyTimes(int v)
+{
+    m_BuyTimes = v;
+    if (v >= 20 && v % 20 == 0)
+    {
+        ++interstitialRequests;
+        onInterstitialAd.Invoke();
+    }
+}
+
+void MainPageModel::InitMultipliers()
+{
+    auto& player = PlayerInfoModel::Instance();
+    if (player.RoleGainInfo() == 0.0f)
+    {
+        player.SetRoleGainInfo(1.0f);
+    }
+    runSpeed = player.RoleSpeedinfo();
+    gainRawerd = player.RoleGainInfo();
+}
+
+void MainPageModel::ShowAlert(const std::string& text)
+{
+    Core::OVDebug::Log("Alert: " + text);
+    alerts.push_back(text);
+    // Only the latest few matter to anyone reading them back.
+    if (alerts.size() > 32)
+    {
+        alerts.erase(alerts.begin());
+    }
+}
+
+std::map<int, std::vector<const CfgSystemUnlock*>> MainPageModel::UnlockData()
+{
+    std::map<int, std::vector<const CfgSystemUnlock*>> out;
+    int unlocked = PlayerInfoModel::Instance().RoleUnlockHero();
+    for (const auto& row : ::DBConfigManager::Instance().cfgSystemUnlockMgr().list)
+    {
+        if (row->hero_level <= unlocked && row->type != 0)
+        {
+            out[row->type].push_back(row.get());
+        }
+    }
+    return out;
+}
+
+const CfgSystemUnlock* MainPageModel::SystemUnlockData(int level)
+{
+    for (const auto& row : ::DBConfigManager::Instance().cfgSystemUnlockMgr().list)
+    {
+        if (row->hero_level == level)
+        {
+            return row.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const CfgGuideHelp*> MainPageModel::SystemUnlock(int level)
+{
+    for (const auto& row : ::DBConfigManager::Instance().cfgSystemUnlockMgr().list)
+    {
+        if (row->hero_level == level && row->guide_id != 0)
+        {
+            return GetGuideData(row->guide_id);
+        }
+    }
+    return {};
+}
+
+std::vector<const CfgGuideHelp*> MainPageModel::GetGuideData(int guideId)
+{
+    std::vector<const CfgGuideHelp*> out;
+    for (const auto& row : ::DBConfigManager::Instance().cfgGuideHelpMgr().list)
+    {
+        if (row->guide_id == guideId)
+        {
+            out.push_back(row.get());
+        }
+    }
+    return out;
+}
+
+int MainPageModel::OnLevelInfo(int level)
+{
+    const auto* row = ::DBConfigManager::Instance().cfgUserLevelMgr().GetConfig(level);
+    return row ? row->level_up_exp : 0;
+}
+
+int MainPageModel::OnLevelInfoRun(int level)
+{
+    const auto* row = ::DBConfigManager::Instance().cfgUserLevelMgr().GetConfig(level);
+    return row ? row->max_plane_in_run : 0;
+}
+
+bool MainPageModel::IsFullHero(int level)
+{
+    const auto* row = ::DBConfigManager::Instance().cfgUserLevelMgr().GetConfig(level);
+    return row && PlayerInfoModel::Instance().HeroCount() < row->max_plane_in_run;
+}
+
+double MainPageModel::GetEarningsNum() { return PlayerInfoModel::Instance().HeroProfit(); }
+
+int64_t MainPageModel::GetAllEarningsNum()
+{
+    int64_t sum = 0;
+    for (const auto& [id, slot] : parkDic)
+    {
+        if (!slot)
+        {
+            continue;
+        }
+        if (auto* car = slot->Vehicle())
+        {
+            if (car->heroData)
+            {
+                sum += Shop::ShopInfoModel::IncomePerSecond(*car->heroData);
+            }
+        }
+    }
+    return sum;
+}
+
+} // namespace Com::Orvane::Scripts::Module::MainPage

@@ -1,0 +1,89 @@
+#pragma once
+// The shared board state (slots, free slots, the bin flag, the speed and income multipliers, the
+// purchase count) and the table queries of the main page.
+#include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ParkItem;
+class CfgSystemUnlock;
+class CfgGuideHelp;
+
+namespace Com::Orvane::Scripts::Module::MainPage {
+
+enum class ClickEnum
+{
+    RankButton = 1,
+    TurntableButton = 2,
+    TimeButton = 3,
+    TaskButton = 5,
+    GainUpButton = 6,
+    EmailButton = 7,
+    CurrencyButton = 8,
+    SpeedButton = 10,
+    ShopButton = 12,
+    BuyButton = 101,
+    DiamondButton = 102,
+    RoleButton = 103
+};
+
+enum class ButtonType
+{
+    Right = 1,
+    Left = 2,
+    currency = 3,
+    Speed = 4,
+    Shop = 5
+};
+
+class MainPageModel
+{
+public:
+    static constexpr const char* FullName = "Com.Orvane.Scripts.Module.MainPage.MainPageModel";
+    static MainPageModel& Instance();
+
+    // Every slot built so far, by id; never shrinks.
+    std::map<uint32_t, engine::Ref<ParkItem>> parkDic;
+    // Ids of the free slots, ascending, each once.
+    std::vector<uint32_t> freePark;
+    // The pointer is over the sell area of the recycle bin.
+    bool isEnter = false;
+    float runSpeed = 0.0f;
+    float gainRawerd = 0.0f;
+
+    int BuyTimes() const { return m_BuyTimes; }
+    // Every 20th purchase of the run asks for an interstitial ad.
+    void SetBuyTimes(int v);
+    // The ad bridge hooks in here; counted until then so the request is never silently dropped.
+    engine::Delegate<> onInterstitialAd;
+    int interstitialRequests = 0;
+
+    // The multipliers as the main page starts them: a gain of 0 becomes 1.
+    void InitMultipliers();
+
+    // Short texts for the player ("The track is full"); the alert queue shows them.
+    void ShowAlert(const std::string& text);
+    std::vector<std::string> alerts;
+
+    // Table queries.
+    std::map<int, std::vector<const CfgSystemUnlock*>> UnlockData();
+    const CfgSystemUnlock* SystemUnlockData(int level);
+    std::vector<const CfgGuideHelp*> SystemUnlock(int level);
+    std::vector<const CfgGuideHelp*> GetGuideData(int guideId);
+    int OnLevelInfo(int level);
+    int OnLevelInfoRun(int level);
+    // Whether the track has room at player level `level`.
+    bool IsFullHero(int level);
+    double GetEarningsNum();
+    int64_t GetAllEarningsNum();
+
+private:
+    int m_BuyTimes = 0;
+};
+
+} // namespace Com::Orvane::Scripts::Module::MainPage

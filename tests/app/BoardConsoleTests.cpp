@@ -1,0 +1,97 @@
+#include "app/console/BotPlayer.h"
+#include "app/console/Console.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+std::vector<nlohmann::json> Play(lapmerge::GameRun& run, const std::string& script)
+{
+    lapmerge::Console console(run);
+    std::istringstream in(script);
+    std::ostringstream out;
+    console.RunAll(in, out);
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+    {
+        answers.push_back(nlohmann::json::parse(line));
+    }
+    return answers;
+}
+
+lapmerge::RunOptions Options()
+{
+    lapmerge::RunOptions o;
+    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+    o.utcOffsetSeconds = 0;
+    o.seed = 3;
+    return o;
+}
+
+TEST(BoardConsole, BuyTapDragAndTheBoardState)
+{
+    lapmerge::GameRun run(Options());
+    auto a = Play(run, "echo first-guide-runs-so-purchases-take-the-lowest-slots\nset RoleGold 1000\nadvance 1\nbuy 1\nbuy 1\nadvance 1\nstate\n"
+                       "drag slot:1 slot:2\nadvance 1\ntap slot:2\nadvance 1\nstate\nbuy 0\ntap slot:x\n"
+                       "drag slot:2 nowhere\ndrag slot:2 origin\nadvance 1\nstate\n");
+    ASSERT_EQ(a.size(), 18u);
+    EXPECT_EQ(a[3]["price"], 100);
+    EXPECT_EQ(a[4]["price"], 107) << "the cached price grows after a purchase";
+    const auto& slots = a[6]["slots"];
+    ASSERT_EQ(slots.size(), 6u);
+    // During the first guide purchases take the lowest slots; here it is over, so any two.
+    int parked = 0;
+    for (const auto& s : slots)
+    {
+        parked += s["level"] == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(parked, 2);
+    EXPECT_EQ(a[6]["player"]["RoleGold"], "293") << "a new player starts on 500 when loading ends";
+    const auto& after = a[11];
+    EXPECT_EQ(after["track"]["levels"].size(), 1u);
+    EXPECT_EQ(after["income"], 5.0) << "one level 2 running (5.46/s, shown rounded)";
+    EXPECT_EQ(after["totalTime"].is_number(), true);
+    EXPECT_EQ(after["fallHero"], 0);
+    EXPECT_FALSE(a[12]["ok"]);
+    EXPECT_FALSE(a[13]["ok"]);
+    EXPECT_FALSE(a[14]["ok"]);
+    EXPECT_TRUE(a[15]["ok"]);
+    EXPECT_EQ(a[17]["track"]["levels"].size(), 1u) << "a drag to the corner changes nothing";
+}
+
+TEST(BoardConsole, AShortBotSessionReportsEveryMinute)
+{
+    lapmerge::GameRun run(Options());
+    auto path = std::filesystem::temp_directory_path() / ("lapmerge-bot-" + std::to_string(getpid()) + ".csv");
+    ASSERT_EQ(lapmerge::RunBot(run, 3.0 / 60.0, path.string()), 0);
+    std::ifstream in(path);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);)
+    {
+        rows.push_back(line);
+    }
+    std::filesystem::remove(path);
+    ASSERT_EQ(rows.size(), 5u) << "header, minutes 0 to 3";
+    EXPECT_EQ(rows[0], "minute,gold,income_per_sec,highest_level,player_level,parked,running");
+    // Three minutes in, the bot has merged and has vehicles out earning.
+    std::stringstream last(rows.back());
+    std::vector<std::string> cells;
+    for (std::string c; std::getline(last, c, ',');)
+    {
+        cells.push_back(c);
+    }
+    ASSERT_EQ(cells.size(), 7u);
+    EXPECT_EQ(cells[0], "3");
+    EXPECT_GE(std::stoi(cells[3]), 3) << "highest level";
+    EXPECT_GE(std::stoi(cells[6]), 1) << "running";
+    EXPECT_GT(std::stol(cells[2]), 0) << "income";
+}
+
+} // namespace

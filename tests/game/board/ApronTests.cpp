@@ -1,0 +1,168 @@
+#include "tests/game/board/BoardFixture.h"
+
+#include "game/player/HeroEconomy.h"
+
+namespace {
+
+using namespace boardtest;
+using Com::Orvane::Scripts::Module::Hero::HeroInfoModel;
+
+TEST(Apron, MergeSwapMoveAndSellThroughDrags)
+{
+    BoardGame g;
+    BoardGame::Scope s(g);
+    ASSERT_EQ(g.Model().parkDic.size(), 6u);
+    g.Place(1, 2);
+    uint32_t a = g.SlotOf(1), b = g.SlotOf(1, a);
+    ASSERT_TRUE(a && b);
+
+    // Merge: a new highest level raises the unlocked level and brings the free box forward.
+    HeroInfoModel::Instance().TotalTime = 25;
+    g.Drag(a, b);
+    EXPECT_EQ(g.Level(b), 2);
+    EXPECT_EQ(g.Car(a), nullptr);
+    EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(a)), "");
+    EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(b)), "2,0");
+    EXPECT_EQ(g.Player().RoleUnlockHero(), 2);
+    EXPECT_EQ(HeroInfoModel::Instance().TotalTime, 15);
+    EXPECT_EQ(g.Player().RoleExp(), 4) << "merge_exp of level 2";
+    EXPECT_EQ(g.Player().CombineCarNum(), 1);
+
+    // A merge into a level already reached leaves the countdown alone.
+    g.Place(1, 2);
+    HeroInfoModel::Instance().TotalTime = 1000;
+    uint32_t c = g.SlotOf(1), d = g.SlotOf(1, c);
+    g.Drag(c, d);
+    EXPECT_EQ(g.Player().RoleUnlockHero(), 2);
+    EXPECT_GT(HeroInfoModel::Instance().TotalTime, 990);
+
+    // Swap: a level 1 onto a level 2; both stay parked, both entries are written under the new ids.
+    g.Place(1, 1);
+    uint32_t one = g.SlotOf(1), two = g.SlotOf(2);
+    g.Drag(one, two);
+    EXPECT_EQ(g.Level(two), 1);
+    EXPECT_EQ(g.Level(one), 2);
+    EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(two)), "1,0");
+    EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(one)), "2,0");
+
+    // Move onto a free slot: the old entry empties and its id goes back into the sorted free list.
+    ASSERT_FALSE(g.Model().freePark.empty());
+    uint32_t free = g.Model().freePark.back();
+    g.Drag(two, free);
+    EXPECT_EQ(g.Level(free), 1);
+    EXPECT_EQ(g.Car(two), nullptr);
+    EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(two)), "");
+    EXPECT_TRUE(std::is_sorted(g.Model().freePark.begin(), g.Model().freePark.end()));
+    EXPECT_EQ(std::count(g.Model().freePark.begin(), g.Model().freePark.end(), two), 1);
+
+    // Nowhere: back to its slot.
+    g.DragTo(g.SlotScreen(free), {360.0f, 1250.0f});
+    EXPECT_EQ(g.Level(free), 1);
+    EXPECT_EQ(g.Car(free)->GetTransform().LocalPosition(), glm::vec3(0.0f));
+
+    // Over the bin: sold for half of hero_price x 10^hero_price_unit (level 1: 100, unit 0).
+    g.Player().SetRoleGold("1000");
+    g.Player().SetRoleHistoryGold("1000");
+    g.DragTo(g.SlotScreen(free), g.BinScreen());
+    EXPECT_EQ(g.Car(free), nullptr);
+    EXPECT_EQ(g.Player().RoleGold(), "1050");
+    EXPECT_EQ(g.Player().RoleHistoryGold(), "1050");
+}
+
+TEST(Apron, SendOutRecallAndTrackFull)
+{
+    BoardGame g;
+    BoardGame::Scope s(g);
+    g.Place(1, 4);
+    std::vector<uint32_t> ids;
+    for (auto& [id, slot] : g.Model().parkDic)
+    {
+        if (g.Car(id))
+        {
+            ids.push_back(id);
+        }
+    }
+    ASSERT_EQ(ids.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+    {
+        g.TapSlot(ids[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(g.Player().HeroCount(), 3);
+    EXPECT_EQ(g.Running().size(), 3u);
+    EXPECT_DOUBLE_EQ(g.Player().HeroProfit(), 9.0);
+    EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(ids[0])), "1,1");
+    EXPECT_TRUE(g.Slot(ids[0])->m_Paizi->ActiveSelf()) << "the sign shows while the vehicle is out";
+
+    // Capacity 3 at player level 1: the fourth stays parked.
+    g.TapSlot(ids[3]);
+    EXPECT_EQ(g.Car(ids[3])->carState, 0u);
+    EXPECT_EQ(g.Model().alerts.back(), "The track is full");
+    EXPECT_EQ(g.Player().HeroCount(), 3);
+
+    // A drop onto a vehicle that is out sends the dragged one home.
+    g.Drag(ids[3], ids[0]);
+    EXPECT_EQ(g.Level(ids[3]), 1);
+    EXPECT_EQ(g.Car(ids[0])->carState, 1u);
+
+    // Recall: the twin flies back, the share of income and the count go down, the entry says parked.
+    g.TapSlot(ids[0]);
+    g.Advance(0.5);
+    EXPECT_EQ(g.Car(ids[0])->carState, 0u);
+    EXPECT_EQ(g.Player().HeroCount(), 2);
+    EXPECT_DOUBLE_EQ(g.Player().HeroProfit(), 6.0);
+    EXPECT_EQ(g.Running().size(), 2u);
+    EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(ids[0])), "1,0");
+    EXPECT_FALSE(g.Slot(ids[0])->m_Paizi->ActiveSelf());
+}
+
+TEST(Apron, TopLevelsDoNotMergeAndHalosWaitForTheGuide)
+{
+    BoardGame g("", false);
+    BoardGame::Scope s(g);
+    int top = static_cast<int>(DBConfigManager::Instance().cfgHeroAttributemainMgr().ItemTable().rbegin()->first);
+    g.Place(top, 2);
+    uint32_t a = g.SlotOf(top), b = g.SlotOf(top, a);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a, 1u) << "during the first guide purchases take the lowest slot";
+    EXPECT_EQ(b, 2u);
+    // During the first guide a drag lights no halo.
+    g.In().Press(g.SlotScreen(a).x, g.SlotScreen(a).y);
+    g.Advance(0.05);
+    g.In().Move(g.SlotScreen(a).x + 40, g.SlotScreen(a).y);
+    g.Advance(0.05);
+    g.In().Move(g.SlotScreen(a).x + 60, g.SlotScreen(a).y);
+    g.Advance(0.05);
+    EXPECT_FALSE(g.Slot(b)->m_haloEffect->ActiveSelf());
+    g.In().Release();
+    g.Advance(0.1);
+
+    g.Player().SetIsFristGuideOver(1);
+    glm::vec2 p = g.SlotScreen(a);
+    g.In().Press(p.x, p.y);
+    g.Advance(0.05);
+    g.In().Move(p.x + 40, p.y);
+    g.Advance(0.05);
+    g.In().Move(p.x + 60, p.y);
+    g.Advance(0.05);
+    EXPECT_TRUE(g.Slot(b)->m_haloEffect->ActiveSelf()) << "a same-model vehicle lights up";
+    g.In().Move(g.SlotScreen(b).x, g.SlotScreen(b).y);
+    g.Advance(0.05);
+    g.In().Release();
+    g.Advance(0.2);
+    EXPECT_FALSE(g.Slot(b)->m_haloEffect->ActiveSelf());
+    EXPECT_EQ(g.Level(a), top) << "no next level: nothing merges";
+    EXPECT_EQ(g.Level(b), top);
+}
+
+TEST(Apron, PlayerLevelUpAddsAndMovesSlots)
+{
+    BoardGame g;
+    BoardGame::Scope s(g);
+    g.Player().SetRoleLevel(4);
+    EXPECT_EQ(g.Model().parkDic.size(), 7u);
+    EXPECT_EQ(g.Model().freePark.size(), 7u);
+    g.Player().SetRoleLevel(60);
+    EXPECT_EQ(g.Model().parkDic.size(), 16u) << "beyond the last row the last row holds";
+}
+
+} // namespace
