@@ -4,12 +4,64 @@
 #include "engine/core/Log.h"
 #include "game/core/OVDebug.h"
 
+#ifdef LAPMERGE_HAS_WINDOW
+#include "backend/sdl/DesktopApp.h"
+#include "engine/resources/Resources.h"
+
+#include <filesystem>
+#endif
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
+
+#ifdef LAPMERGE_HAS_WINDOW
+namespace {
+
+// The game in its window on the real clock; a --run script feeds the console one line a frame.
+int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const std::string& runFile)
+{
+    options.headless = false;
+    lapmerge::GameRun run(options);
+    lapmerge::Console console(run);
+    std::ifstream script;
+    if (!runFile.empty())
+    {
+        script.open(runFile);
+        if (!script)
+        {
+            std::fprintf(stderr, "lapmerge: cannot read the script %s\n", runFile.c_str());
+            return 2;
+        }
+    }
+    bool scriptOk = true;
+    backend::DesktopHost host;
+    host.world = [&]() -> engine::World& { return run.World(); };
+    host.setPaused = [&](bool paused) { paused ? run.Pause() : run.Resume(); };
+    host.quit = [&] { run.Quit(); };
+    host.hasQuit = [&] { return run.HasQuit(); };
+    host.beforeFrame = [&] {
+        std::string line;
+        if (script.is_open() && std::getline(script, line))
+        {
+            bool isCommand = false;
+            nlohmann::json answer = console.RunLine(line, isCommand);
+            if (isCommand)
+            {
+                std::cout << answer.dump() << std::endl;
+                scriptOk = scriptOk && answer.value("ok", false);
+            }
+        }
+    };
+    int result = window.Run(host);
+    return result != 0 ? result : (scriptOk ? 0 : 1);
+}
+
+} // namespace
+#endif
 
 int main(int argc, char** argv)
 {
@@ -26,6 +78,11 @@ int main(int argc, char** argv)
     auto* seedOption = app.add_option("--seed", seed, "seed of the random source");
     app.add_option("--run", runFile, "console commands from FILE, or - for standard input");
     app.add_flag("--debug-log", debugLog, "show the game's debug log");
+    std::string screenshot;
+    double screenshotAfter = 0.0;
+    app.add_option("--screenshot", screenshot, "take one screenshot of the window into FILE.png, then exit");
+    app.add_option("--after", screenshotAfter, "game seconds to play before the --screenshot (default 0)")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     Com::Orvane::Core::OVDebug::SetCloseDebug(!debugLog);
@@ -60,17 +117,37 @@ int main(int argc, char** argv)
         options.seed = seed;
     }
 
+    if (!headless && save.empty())
+    {
+        options.savePath = lapmerge::DefaultSavePath();
+    }
+#ifdef LAPMERGE_HAS_WINDOW
     if (!headless)
     {
-#ifndef LAPMERGE_HAS_WINDOW
-        std::fprintf(stderr, "lapmerge: this build has no window yet; running headless (lapmerge --headless)\n");
-#endif
-        headless = true;
-        if (save.empty())
+        backend::DesktopOptions desktop;
+        desktop.screenshotPath = screenshot;
+        desktop.screenshotAfter = screenshotAfter;
+        desktop.screenshotDir = std::filesystem::path(lapmerge::DefaultSavePath()).parent_path().string();
+        backend::DesktopApp window;
+        std::string resourceRoot = resources.empty() ? std::string(LAPMERGE_DEFAULT_RESOURCES) : resources;
+        if (window.Open(desktop, resourceRoot))
         {
-            options.savePath = lapmerge::DefaultSavePath();
+            return RunWindowed(window, options, runFile);
         }
+        std::fprintf(stderr, "lapmerge: %s; running headless (lapmerge --headless)\n", window.Error().c_str());
     }
+#else
+    if (!headless)
+    {
+        std::fprintf(stderr, "lapmerge: this build has no window; running headless (lapmerge --headless)\n");
+    }
+#endif
+    if (!screenshot.empty())
+    {
+        std::fprintf(stderr, "lapmerge: --screenshot needs a window, and none could be opened\n");
+        return 3;
+    }
+    headless = true;
     options.headless = headless;
 
     lapmerge::GameRun run(options);

@@ -1,0 +1,31 @@
+#pragma once
+// One camera's view as the renderer needs it: matrices, which layers it sees, its order among the
+// other cameras, what it clears and the part of the screen it covers.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+
+namespace engine::render {
+
+struct RenderView
+{
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 position{0.0f};
+    uint32_t cullingMask = 0xFFFFFFFFu;
+    // Views draw from the lowest depth up, each over the previous.
+    float depth = 0.0f;
+    bool clearColor = true;
+    bool clearDepth = true;
+    glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
+    // Normalised viewport: x, y (from the bottom left), width, height.
+    glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
+
+    glm::mat4 ViewProjection() const { return projection * view; }
+
+    // A perspective view from eye towards target, vertical field of view in degrees.
+    static RenderView Perspective(const glm::vec3& eye, const glm::vec3& target, float fovDegrees, float aspect,
+                                  float nearPlane = 0.3f, float farPlane = 1000.0f);
+};
+
+} // namespace engine::render
