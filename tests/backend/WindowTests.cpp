@@ -1,0 +1,150 @@
+// Draws through the real window and GL context and looks at the pixels. Under X (or Xvfb) the
+// window is a hidden X window; with no X display, SDL's offscreen EGL driver stands in. Without
+// either the tests skip and say why.
+#include "backend/sdl/DesktopApp.h"
+#include "backend/sdl/Screenshot.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/BoardScene.h" // tests/engine/render
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+
+// Distinct colours in a region, rounded to 5 bits a channel.
+size_t ColourCount(const engine::render::Image& img, glm::ivec2 min, glm::ivec2 max)
+{
+    std::set<int> colours;
+    for (int y = min.y; y < max.y; ++y)
+    {
+        for (int x = min.x; x < max.x; ++x)
+        {
+            glm::vec4 c = img.At(x, y);
+            colours.insert(int(c.r * 31) << 10 | int(c.g * 31) << 5 | int(c.b * 31));
+        }
+    }
+    return colours.size();
+}
+
+glm::vec3 Mean(const engine::render::Image& img, glm::ivec2 min, glm::ivec2 max)
+{
+    glm::vec3 sum(0);
+    for (int y = min.y; y < max.y; ++y)
+    {
+        for (int x = min.x; x < max.x; ++x)
+        {
+            sum += glm::vec3(img.At(x, y));
+        }
+    }
+    return sum / float((max.x - min.x) * (max.y - min.y));
+}
+
+class WindowTests : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+        {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        }
+        backend::DesktopOptions options;
+        options.window.hidden = true;
+        options.window.vsync = false;
+        app = std::make_unique<backend::DesktopApp>();
+        if (!app->Open(options, LAPMERGE_DEFAULT_RESOURCES))
+        {
+            GTEST_SKIP() << "no window can be opened here (" << app->Error() << ")";
+        }
+        app->GetWindow().DrawableSize(width, height);
+    }
+
+    engine::render::Image Draw(engine::World& world)
+    {
+        app->RenderFrame(world);
+        return backend::Screenshot::Capture(width, height);
+    }
+
+    std::unique_ptr<backend::DesktopApp> app;
+    int width = 0;
+    int height = 0;
+};
+
+} // namespace
+
+TEST_F(WindowTests, BoardDrawsAsAScene)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    testing_board::Build(world);
+    world.Step(1.0f / 60.0f);
+    auto shot = Draw(world);
+    ASSERT_EQ(shot.Width(), width);
+    // Not a blank or single-colour frame: track, pads, vehicles and grass all show.
+    EXPECT_GT(ColourCount(shot, {0, 0}, {width, height}), 40u);
+    // Sky at the top edge, the board (grass and tarmac) lower down.
+    glm::vec3 top = Mean(shot, {0, 0}, {width, 8});
+    glm::vec3 board = Mean(shot, {0, height / 3}, {width, height * 2 / 3});
+    EXPECT_GT(glm::length(top - board), 0.1f) << "the board region looks like the sky";
+    EXPECT_GT(backend::Screenshot::WritePng(shot, ::testing::TempDir() + "board.png"), 0);
+}
+
+TEST_F(WindowTests, HudQuadsDrawOverTheSceneWithSpritesAndClipping)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    testing_board::Build(world);
+    world.Get<engine::render::QuadSources>().AddSource(
+        [](engine::World&, int w, int, std::vector<engine::render::QuadDraw>& out) {
+            // A dark top bar, a coin icon on it, and a white bar clipped to its left half.
+            auto quad = [](glm::vec2 min, glm::vec2 max, glm::vec4 color, std::string texture = {}) {
+                engine::render::QuadDraw q;
+                q.corners[0] = min;
+                q.corners[1] = {max.x, min.y};
+                q.corners[2] = max;
+                q.corners[3] = {min.x, max.y};
+                q.color = color;
+                q.texture = std::move(texture);
+                return q;
+            };
+            out.push_back(quad({0, 0}, {float(w), 100}, {0.05f, 0.05f, 0.1f, 1}));
+            out.push_back(quad({10, 10}, {90, 90}, {1, 1, 1, 1}, "Images/Common/gold_24"));
+            auto clipped = quad({0, 120}, {float(w), 140}, {1, 1, 1, 1});
+            clipped.clip = {0, 0, float(w) / 2, 1000};
+            out.push_back(clipped);
+        });
+    auto shot = Draw(world);
+    glm::vec3 bar = Mean(shot, {width - 60, 20}, {width - 10, 80});
+    EXPECT_LT(bar.r + bar.g + bar.b, 0.5f) << "the HUD bar is missing";
+    glm::vec3 coin = Mean(shot, {40, 40}, {60, 60});
+    EXPECT_GT(coin.r, 0.7f);
+    EXPECT_LT(coin.b, 0.5f) << "the coin sprite is not golden";
+    EXPECT_GT(Mean(shot, {20, 125}, {40, 135}).g, 0.95f) << "inside the clip";
+    EXPECT_LT(Mean(shot, {width - 40, 125}, {width - 20, 135}).g, 0.95f) << "outside the clip shows the scene";
+    EXPECT_GT(app->Renderer().Stats().quadBatches, 1u);
+}
+
+TEST_F(WindowTests, GreyedVehicleDrawsDarkerThanANormalOne)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    world.Get<engine::render::RenderViews>().AddSource(
+        [](engine::World&, int w, int h, std::vector<engine::render::RenderView>& out) {
+            auto v = engine::render::RenderView::Perspective({0, 4, 9}, {0, 0.8f, 0}, 40.0f, float(w) / float(h));
+            v.background = {0, 0, 0, 1};
+            out.push_back(v);
+        });
+    auto* car = testing_board::Piece("Hero/3", {0, 0, 0});
+    world.Step(0.0f);
+    glm::vec3 normal = Mean(Draw(world), {0, 0}, {width, height});
+    // The colour the game sets on every material of a vehicle out on the track.
+    car->GetComponent<engine::render::MeshRenderer>()->material.color = {0.26666668f, 0.26666668f, 0.26666668f, 1};
+    glm::vec3 greyed = Mean(Draw(world), {0, 0}, {width, height});
+    EXPECT_GT(normal.r + normal.g + normal.b, 0.05f) << "the vehicle does not show";
+    EXPECT_LT(greyed.r + greyed.g + greyed.b, (normal.r + normal.g + normal.b) * 0.5f);
+}
