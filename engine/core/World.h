@@ -146,6 +146,9 @@ public:
         m_screenHeight = h;
     }
     std::string DeviceUniqueIdentifier();
+    // Frames per second the host loop aims at (-1: the platform's default).
+    int TargetFrameRate() const { return m_targetFrameRate; }
+    void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
 
 private:
     struct HolderBase
@@ -178,6 +181,7 @@ private:
     std::string m_pendingScene;
     int m_screenWidth = 720;
     int m_screenHeight = 1280;
+    int m_targetFrameRate = -1;
     World* m_previousCurrent = nullptr;
 };
 

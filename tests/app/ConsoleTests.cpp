@@ -1,5 +1,6 @@
 #include "app/console/Console.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -125,6 +126,27 @@ TEST(Smoke, BootAndPlayWithoutErrors)
     EXPECT_EQ(component->LoadingPercent(), 100);
     EXPECT_FALSE(component->IsFirstLogin()) << "the first pause clears the first-login flag";
     EXPECT_EQ(run.World().GetScene().Name(), "MainScene");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Console, PointerCommandsReachTheGestureLayer)
+{
+    lapmerge::GameRun run(Options());
+    bool ok = false;
+    auto answers = RunScript(run, "press 10 20\nmove 30 40\nrelease\ntapat 5 5\ndragpath 0 0 100 0 0.5\nadvance 1\npress x\n", ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(answers.size(), 7u);
+    for (size_t i = 0; i + 1 < answers.size(); ++i)
+    {
+        EXPECT_EQ(answers[i]["ok"], true) << answers[i].dump();
+    }
+    EXPECT_EQ(answers.back()["ok"], false);
+    engine::World::Scope scope(run.World());
+    EXPECT_FALSE(run.World().Get<engine::Input>().IsScriptRunning());
+    EXPECT_FALSE(run.World().Get<engine::Input>().IsPointerDown());
 }
 
 } // namespace

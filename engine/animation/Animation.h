@@ -1,0 +1,64 @@
+#pragma once
+// Named procedural clips on an object, played one at a time or cross-faded. The blended pose is
+// kept as offsets from the rest pose (Pose()) for the renderer to apply to the object; the object's
+// own transform is left to the game and its tweens.
+//
+// Template fields: "clips": [{ "name", "length", "wrap": "Loop"|"Once", "motions": [{ "type",
+// "amplitude", "cycles" }] }], "clip" (the default clip), "playAutomatically".
+#include "engine/animation/AnimationClip.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Animation : public Component
+{
+public:
+    const char* TypeName() const override { return "Animation"; }
+    void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
+    void OnEnable() override;
+    void Update() override;
+
+    void AddClip(AnimationClip clip);
+    const AnimationClip* GetClip(const std::string& name) const;
+    size_t ClipCount() const { return m_clips.size(); }
+
+    // Starts the clip from its beginning, stopping all others; false for an unknown name.
+    bool Play(const std::string& name);
+    bool Play() { return Play(m_defaultClip); }
+    // Fades the clip in and all others out over `seconds`; a clip already playing keeps its time.
+    bool CrossFade(const std::string& name, float seconds = 0.3f);
+    void Stop();
+    bool IsPlaying() const { return !m_states.empty(); }
+    bool IsPlaying(const std::string& name) const;
+    // Weight of a clip in the current blend (0 when not playing).
+    float Weight(const std::string& name) const;
+    float ClipTime(const std::string& name) const;
+
+    const AnimationPose& Pose() const { return m_pose; }
+
+    // Advances by dt (the engine calls it from Update with the frame time).
+    void Advance(float dt);
+
+private:
+    struct State
+    {
+        size_t clip;
+        float time = 0.0f;
+        float weight = 1.0f;
+        float target = 1.0f;
+        float rate = 0.0f; // weight change per second
+    };
+    int Find(const std::string& name) const;
+    void Blend();
+
+    std::vector<AnimationClip> m_clips;
+    std::vector<State> m_states;
+    std::string m_defaultClip;
+    bool m_playAutomatically = true;
+    AnimationPose m_pose;
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Ray casts, trigger contacts and rigid bodies of a world. Each fixed step moves the rigid bodies,
+// then reports every trigger contact that began since the last step to both objects' components
+// (OnTriggerEnter), once per entry: a pair that stays in contact is not reported again, and a pair
+// that separates and touches again is. Contacts need no rigid body on either side.
+#include "engine/camera/Ray.h"
+#include "engine/core/World.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class Physics : public System
+{
+public:
+    // Every layer but "Ignore Raycast".
+    static constexpr unsigned DefaultRaycastLayers = ~(1u << 2);
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    // The closest hit along the ray within maxDistance on the layers of the mask.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+                 unsigned layerMask = DefaultRaycastLayers) const;
+    // Every hit within maxDistance, nearest first.
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
+                                       unsigned layerMask = DefaultRaycastLayers) const;
+
+    glm::vec3 Gravity() const { return m_gravity; }
+    void SetGravity(const glm::vec3& g) { m_gravity = g; }
+    // A horizontal plane at height y that rigid bodies with an enabled solid collider land on.
+    void SetGroundPlane(float y) { m_groundY = y; }
+    void ClearGroundPlane() { m_groundY.reset(); }
+    std::optional<float> GroundPlane() const { return m_groundY; }
+
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void AddBody(Rigidbody* b);
+    void RemoveBody(Rigidbody* b);
+    size_t ColliderCount() const { return m_colliders.size(); }
+
+    void FixedStep() override;
+
+    static uint64_t NextSerial();
+
+private:
+    void StepBodies(float dt);
+    void ReportTriggers();
+
+    std::vector<Collider*> m_colliders;
+    std::vector<Rigidbody*> m_bodies;
+    std::set<std::pair<uint64_t, uint64_t>> m_contacts;
+    glm::vec3 m_gravity{0.0f, -9.81f, 0.0f};
+    std::optional<float> m_groundY;
+};
+
+} // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/spline/SplineFollower.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/spline/SplinePath.h"
+#include "engine/spline/Splines.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace engine {
+
+void SplineFollower::Deserialize(const nlohmann::json& fields, const TemplateContext& context)
+{
+    if (auto it = fields.find("path"); it != fields.end() && it->is_string())
+    {
+        GameObject* node = context.Find(it->get<std::string>());
+        SplinePath* path = node ? node->GetComponent<SplinePath>() : nullptr;
+        if (!path)
+        {
+            Log::Errorf("SPLINE: follower '{}': no path at '{}'", Name(), it->get<std::string>());
+        }
+        m_path = path;
+    }
+    SetSpeed(fields.value("speed", m_speed));
+    m_playing = fields.value("playing", m_playing);
+    m_face = fields.value("faceAlongPath", m_face);
+    m_startDistance = fields.value("startDistance", m_startDistance);
+    m_distance = m_startDistance;
+    std::string mode = fields.value("endMode", std::string());
+    if (mode == "Stop")
+    {
+        m_endMode = PathEndMode::Stop;
+    }
+    else if (mode == "Loop")
+    {
+        m_endMode = PathEndMode::Loop;
+    }
+    else if (!mode.empty())
+    {
+        Log::Errorf("SPLINE: follower '{}': unknown end mode '{}' (Loop or Stop)", Name(), mode);
+    }
+}
+
+void SplineFollower::OnEnable() { GetGameObject().GetWorld().Get<Splines>().Add(this); }
+void SplineFollower::OnDisable() { GetGameObject().GetWorld().Get<Splines>().Remove(this); }
+
+void SplineFollower::SetPath(SplinePath* path)
+{
+    m_path = path;
+    SetDistance(m_startDistance);
+}
+
+SplinePath* SplineFollower::Path() const { return m_path.Get(); }
+
+void SplineFollower::Play() { m_playing = true; }
+void SplineFollower::Pause() { m_playing = false; }
+
+void SplineFollower::Stop()
+{
+    m_playing = false;
+    SetDistance(m_startDistance);
+}
+
+void SplineFollower::Restart()
+{
+    m_laps = 0;
+    SetDistance(m_startDistance);
+    m_playing = true;
+}
+
+void SplineFollower::SetDistance(float distance)
+{
+    SplinePath* path = m_path.Get();
+    float len = path ? path->Length() : 0.0f;
+    if (len <= 0.0f)
+    {
+        m_distance = 0.0f;
+        return;
+    }
+    if (path->Closed())
+    {
+        m_distance = std::fmod(distance, len);
+        if (m_distance < 0.0f)
+        {
+            m_distance += len;
+        }
+    }
+    else
+    {
+        m_distance = std::clamp(distance, 0.0f, len);
+    }
+    Place();
+}
+
+void SplineFollower::Place()
+{
+    SplinePath* path = m_path.Get();
+    if (!path)
+    {
+        return;
+    }
+    Transform& t = GetTransform();
+    t.SetPosition(path->PointAt(m_distance));
+    if (m_face)
+    {
+        glm::vec3 forward = path->TangentAt(m_distance);
+        t.LookAt(t.Position() + forward);
+    }
+}
+
+void SplineFollower::ReportBetween(float from, float to)
+{
+    // Points in (from, to]; the caller splits at lap ends.
+    SplinePath* path = m_path.Get();
+    for (size_t i = 0; path && i < path->PointCount(); ++i)
+    {
+        float d = path->PointDistance(i);
+        if (i == 0 && path->Closed())
+        {
+            continue; // point 0 of a closed path is reported at the lap end
+        }
+        if (d > from && d <= to)
+        {
+            Ref<SplineFollower> self(this);
+            onControlPoint(static_cast<int>(i));
+            if (!self || m_path.Get() != path)
+            {
+                return;
+            }
+        }
+    }
+}
+
+void SplineFollower::Step(float dt)
+{
+    SplinePath* path = m_path.Get();
+    if (!m_playing || !path || !path->IsValid() || m_speed <= 0.0f || dt <= 0.0f)
+    {
+        return;
+    }
+    Ref<SplineFollower> self(this);
+    float len = path->Length();
+    float left = m_speed * dt;
+    // One pass per lap end crossed, so each control point is reported once per lap in order.
+    while (left > 0.0f && self && m_playing && m_path.Get() == path)
+    {
+        float toEnd = len - m_distance;
+        if (left < toEnd)
+        {
+            float from = m_distance;
+            m_distance += left;
+            left = 0.0f;
+            ReportBetween(from, m_distance);
+            break;
+        }
+        float from = m_distance;
+        m_distance = len;
+        left -= toEnd;
+        ReportBetween(from, len);
+        if (!self || m_path.Get() != path)
+        {
+            return;
+        }
+        if (path->Closed())
+        {
+            m_distance = 0.0f;
+            ++m_laps;
+            onControlPoint(0);
+            continue;
+        }
+        onPathEnd();
+        if (!self || m_path.Get() != path)
+        {
+            return;
+        }
+        if (m_endMode == PathEndMode::Stop)
+        {
+            m_playing = false;
+            break;
+        }
+        ++m_laps;
+        m_distance = 0.0f;
+        onControlPoint(0);
+    }
+    if (self && m_path.Get() == path)
+    {
+        Place();
+    }
+}
+
+LAPMERGE_REGISTER_COMPONENT(SplineFollower)
+
+} // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/spline/SplinePath.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void SplinePath::Deserialize(const nlohmann::json& fields, const TemplateContext& /*context*/)
+{
+    std::vector<glm::vec3> points;
+    if (auto it = fields.find("points"); it != fields.end() && it->is_array())
+    {
+        for (const auto& p : *it)
+        {
+            if (p.is_array() && p.size() == 3 && p[0].is_number() && p[1].is_number() && p[2].is_number())
+            {
+                points.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+            }
+            else
+            {
+                Log::Errorf("SPLINE: path '{}': a control point is not [x, y, z]; skipped", Name());
+            }
+        }
+    }
+    SetPoints(std::move(points), fields.value("closed", m_closed));
+}
+
+void SplinePath::SetPoints(std::vector<glm::vec3> points, bool closed)
+{
+    m_points = std::move(points);
+    m_closed = closed;
+    Rebuild();
+}
+
+size_t SplinePath::SegmentCount() const
+{
+    if (m_points.size() < 2)
+    {
+        return 0;
+    }
+    return m_closed ? m_points.size() : m_points.size() - 1;
+}
+
+glm::vec3 SplinePath::Segment(size_t seg, float u) const
+{
+    size_t n = m_points.size();
+    auto at = [&](long i) -> const glm::vec3& {
+        if (m_closed)
+        {
+            return m_points[static_cast<size_t>(((i % static_cast<long>(n)) + static_cast<long>(n)) % static_cast<long>(n))];
+        }
+        return m_points[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
+    };
+    long i = static_cast<long>(seg);
+    const glm::vec3& p0 = at(i - 1);
+    const glm::vec3& p1 = at(i);
+    const glm::vec3& p2 = at(i + 1);
+    const glm::vec3& p3 = at(i + 2);
+    float u2 = u * u;
+    float u3 = u2 * u;
+    return 0.5f * ((2.0f * p1) + (-p0 + p2) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
+                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * u3);
+}
+
+void SplinePath::Rebuild()
+{
+    m_table.clear();
+    m_pointDistance.assign(m_points.size(), 0.0f);
+    m_length = 0.0f;
+    size_t segs = SegmentCount();
+    if (segs == 0 || (m_closed && m_points.size() < 3))
+    {
+        if (m_closed && m_points.size() == 2)
+        {
+            Log::Warningf("SPLINE: path '{}': a closed path needs three points", Name());
+        }
+        return;
+    }
+    m_table.reserve(segs * kSamples + 1);
+    m_table.push_back(0.0f);
+    glm::vec3 prev = Segment(0, 0.0f);
+    float total = 0.0f;
+    for (size_t s = 0; s < segs; ++s)
+    {
+        m_pointDistance[s] = total;
+        for (int k = 1; k <= kSamples; ++k)
+        {
+            glm::vec3 p = Segment(s, static_cast<float>(k) / kSamples);
+            total += glm::length(p - prev);
+            prev = p;
+            m_table.push_back(total);
+        }
+    }
+    if (!m_closed)
+    {
+        m_pointDistance.back() = total;
+    }
+    m_length = total;
+}
+
+float SplinePath::Wrap(float distance) const
+{
+    if (m_length <= 0.0f)
+    {
+        return 0.0f;
+    }
+    if (m_closed)
+    {
+        float d = std::fmod(distance, m_length);
+        return d < 0.0f ? d + m_length : d;
+    }
+    return std::clamp(distance, 0.0f, m_length);
+}
+
+glm::vec3 SplinePath::LocalPointAt(float distance) const
+{
+    if (m_points.empty())
+    {
+        return glm::vec3(0.0f);
+    }
+    if (m_length <= 0.0f)
+    {
+        return m_points.front();
+    }
+    float d = Wrap(distance);
+    // Binary search in the arc-length table, then linear between the two samples.
+    auto it = std::upper_bound(m_table.begin(), m_table.end(), d);
+    size_t hi = std::min(static_cast<size_t>(it - m_table.begin()), m_table.size() - 1);
+    size_t lo = hi == 0 ? 0 : hi - 1;
+    float span = m_table[hi] - m_table[lo];
+    float f = span > 0.0f ? (d - m_table[lo]) / span : 0.0f;
+    float sample = static_cast<float>(lo) + f;
+    size_t seg = std::min(static_cast<size_t>(sample / kSamples), SegmentCount() - 1);
+    float u = (sample - static_cast<float>(seg * kSamples)) / kSamples;
+    return Segment(seg, std::clamp(u, 0.0f, 1.0f));
+}
+
+glm::vec3 SplinePath::PointAt(float distance) const
+{
+    return GetTransform().TransformPoint(LocalPointAt(distance));
+}
+
+glm::vec3 SplinePath::TangentAt(float distance) const
+{
+    float step = std::max(m_length * 1e-4f, 1e-3f);
+    float a = distance - step;
+    float b = distance + step;
+    if (!m_closed)
+    {
+        a = std::max(a, 0.0f);
+        b = std::min(b, m_length);
+    }
+    glm::vec3 d = PointAt(b) - PointAt(a);
+    float len = glm::length(d);
+    return len > 1e-9f ? d / len : glm::vec3(0, 0, 1);
+}
+
+LAPMERGE_REGISTER_COMPONENT(SplinePath)
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/spline/Splines.h"
+
+#include "engine/spline/SplineFollower.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Splines::Add(SplineFollower* f)
+{
+    if (std::find(m_followers.begin(), m_followers.end(), f) == m_followers.end())
+    {
+        m_followers.emplace_back(f);
+    }
+}
+
+void Splines::Remove(SplineFollower* f)
+{
+    std::erase_if(m_followers, [f](const Ref<SplineFollower>& r) { return !r || r.Get() == f; });
+}
+
+void Splines::Update()
+{
+    float dt = World::Current().GetTime().deltaTime;
+    // Control-point listeners may add or remove followers.
+    auto followers = m_followers;
+    for (auto& f : followers)
+    {
+        if (f && f->IsActiveAndEnabled())
+        {
+            f->Step(dt);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/camera/SceneFixture.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+using namespace engine;
+
+namespace {
+struct TriggerCounter : Component
+{
+    int entries = 0;
+    std::string lastOther;
+    void OnTriggerEnter(Collider& other) override
+    {
+        ++entries;
+        lastOther = other.GetGameObject().Name();
+    }
+};
+} // namespace
+
+TEST_F(SceneFixture, RaycastAllIsNearestFirstAndRespectsLayersDistanceAndEnabling)
+{
+    int hero = Layers::NameToLayer("Hero");
+    Box("far", {0, 0, 20}, glm::vec3(1), hero);
+    Box("near", {0, 0, 5}, glm::vec3(1), hero);
+    Box("mid", {0, 0, 10}, glm::vec3(1), hero);
+    auto* park = Box("park", {0, 0, 7}, glm::vec3(1), Layers::NameToLayer("Park"));
+    auto& physics = world.Get<Physics>();
+    Ray ray{{0, 0, -10}, {0, 0, 1}};
+
+    auto hits = physics.RaycastAll(ray, Physics::Infinity, Layers::Mask(hero));
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].gameObject()->Name(), "near");
+    EXPECT_EQ(hits[1].gameObject()->Name(), "mid");
+    EXPECT_EQ(hits[2].gameObject()->Name(), "far");
+    EXPECT_NEAR(hits[0].distance, 14.5f, 1e-4f);
+    EXPECT_NEAR(hits[0].normal.z, -1.0f, 1e-5f);
+
+    RaycastHit first;
+    ASSERT_TRUE(physics.Raycast(ray, first));
+    EXPECT_EQ(first.gameObject()->Name(), "near");
+    ASSERT_TRUE(physics.Raycast(ray, first, Physics::Infinity, Layers::Mask(Layers::NameToLayer("Park"))));
+    EXPECT_EQ(first.gameObject(), park);
+    EXPECT_EQ(physics.RaycastAll(ray, 20.0f, Layers::Mask(hero)).size(), 2u);
+
+    // A disabled collider (a slot that is occupied) answers no hit test.
+    park->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(physics.Raycast(ray, first, Physics::Infinity, Layers::Mask(Layers::NameToLayer("Park"))));
+}
+
+TEST_F(SceneFixture, RaycastHitsRotatedAndScaledBoxes)
+{
+    auto* o = Box("rot", {4, 0, 0}, {2, 2, 2});
+    o->GetTransform().SetEulerAngles({0, 45, 0});
+    o->GetTransform().SetLocalScale({2, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(world.Get<Physics>().Raycast({{4, 0, -10}, {0, 0, 1}}, hit));
+    EXPECT_GT(hit.distance, 7.0f);
+    EXPECT_LT(hit.distance, 9.0f);
+    EXPECT_FALSE(world.Get<Physics>().Raycast({{4, 5, -10}, {0, 0, 1}}, hit));
+}
+
+TEST_F(SceneFixture, TriggerEntersAreReportedToBothSidesOncePerEntry)
+{
+    auto* finish = Box("CarScore", {0, 0, 0}, {1, 4, 1});
+    finish->GetComponent<BoxCollider>()->SetTrigger(true);
+    auto* finishCounter = finish->AddComponent<TriggerCounter>();
+    auto* car = Box("7", {-5, 0, 0});
+    auto* carCounter = car->AddComponent<TriggerCounter>();
+
+    world.Advance(0.1);
+    EXPECT_EQ(finishCounter->entries, 0);
+    car->GetTransform().SetPosition({0.5f, 0, 0});
+    world.Advance(0.5); // stays inside for many steps
+    EXPECT_EQ(finishCounter->entries, 1);
+    EXPECT_EQ(finishCounter->lastOther, "7");
+    EXPECT_EQ(carCounter->entries, 1);
+    EXPECT_EQ(carCounter->lastOther, "CarScore");
+    car->GetTransform().SetPosition({5, 0, 0});
+    world.Advance(0.1);
+    car->GetTransform().SetPosition({0, 0, 0});
+    world.Advance(0.1);
+    EXPECT_EQ(finishCounter->entries, 2);
+
+    // Two solid colliders do not report, and a destroyed partner is not reported.
+    car->GetComponent<BoxCollider>()->SetTrigger(false);
+    auto* wall = Box("wall", {0, 0, 0});
+    auto* wallCounter = wall->AddComponent<TriggerCounter>();
+    world.Advance(0.1);
+    EXPECT_EQ(wallCounter->entries, 1); // the finish trigger only
+}
+
+TEST_F(SceneFixture, RigidBodyFallsLandsAndKinematicHolds)
+{
+    auto& physics = world.Get<Physics>();
+    physics.SetGravity({0, -98.1f, 0});
+    physics.SetGroundPlane(0.0f);
+    auto* coin = Box("Coins_0", {0, 20, 0});
+    auto* body = coin->AddComponent<Rigidbody>();
+    body->SetKinematic(true);
+    world.Advance(0.5);
+    EXPECT_FLOAT_EQ(coin->GetTransform().Position().y, 20.0f);
+
+    body->SetKinematic(false);
+    body->AddForce({10, 0, 0}, ForceMode::Impulse);
+    world.Advance(3.0);
+    EXPECT_TRUE(body->IsGrounded());
+    EXPECT_NEAR(coin->GetTransform().Position().y, 0.5f, 1e-3f); // resting on its box bottom
+    EXPECT_GT(coin->GetTransform().Position().x, 1.0f);
+
+    // With its collider off it falls through the ground.
+    coin->GetComponent<BoxCollider>()->SetEnabled(false);
+    world.Advance(0.5);
+    EXPECT_LT(coin->GetTransform().Position().y, -1.0f);
+}
