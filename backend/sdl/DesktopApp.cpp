@@ -3,6 +3,7 @@
 #include "backend/sdl/Screenshot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
 
 #include <algorithm>
@@ -96,6 +97,79 @@ void DesktopApp::SetPaused(DesktopHost& host, bool paused)
     }
 }
 
+void DesktopApp::HandlePointer(const SDL_Event& event, engine::World& world)
+{
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    m_window.Size(ww, wh);
+    m_window.DrawableSize(dw, dh);
+    if (ww <= 0 || wh <= 0)
+    {
+        return;
+    }
+    // The engine's screen is the drawable in pixels with y up; SDL reports window points with y down.
+    auto fromWindow = [&](float x, float y) {
+        return glm::vec2(x * dw / ww, dh - y * dh / wh);
+    };
+    auto fromTouch = [&](float nx, float ny) { return glm::vec2(nx * dw, dh - ny * dh); };
+    engine::World::Scope scope(world);
+    auto& input = world.Get<engine::Input>();
+    switch (event.type)
+    {
+    case SDL_MOUSEBUTTONDOWN:
+        // Touches arrive as finger events; SDL's mouse copies of them would press twice.
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && m_finger < 0)
+        {
+            glm::vec2 p = fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            input.Press(p.x, p.y);
+            m_mouseDown = true;
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && m_mouseDown)
+        {
+            glm::vec2 p = fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            input.Move(p.x, p.y);
+            input.Release();
+            m_mouseDown = false;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && m_finger < 0)
+        {
+            glm::vec2 p = fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            input.Move(p.x, p.y);
+        }
+        break;
+    case SDL_FINGERDOWN:
+        // One pointer: the first finger down drives it until it lifts.
+        if (m_finger < 0 && !m_mouseDown)
+        {
+            m_finger = static_cast<long long>(event.tfinger.fingerId);
+            glm::vec2 p = fromTouch(event.tfinger.x, event.tfinger.y);
+            input.Press(p.x, p.y);
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (static_cast<long long>(event.tfinger.fingerId) == m_finger)
+        {
+            glm::vec2 p = fromTouch(event.tfinger.x, event.tfinger.y);
+            input.Move(p.x, p.y);
+        }
+        break;
+    case SDL_FINGERUP:
+        if (static_cast<long long>(event.tfinger.fingerId) == m_finger)
+        {
+            glm::vec2 p = fromTouch(event.tfinger.x, event.tfinger.y);
+            input.Move(p.x, p.y);
+            input.Release();
+            m_finger = -1;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void DesktopApp::HandleEvent(const SDL_Event& event, DesktopHost& host, bool& closed)
 {
     switch (event.type)
@@ -125,6 +199,14 @@ void DesktopApp::HandleEvent(const SDL_Event& event, DesktopHost& host, bool& cl
         default:
             break;
         }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        HandlePointer(event, host.world());
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat)

@@ -58,6 +58,9 @@ public:
     // for could not be written.
     int Run(DesktopHost& host);
 
+    // Feeds one SDL mouse or touch event to the world's pointer input (public for tests).
+    void HandlePointer(const SDL_Event& event, engine::World& world);
+
     // Draws the current frame of a world into the back buffer (tests call it directly).
     void RenderFrame(engine::World& world);
     bool WriteScreenshot(const std::string& path);
@@ -78,6 +81,8 @@ private:
     bool m_minimised = false;
     bool m_focused = true;
     bool m_screenshotRequested = false;
+    bool m_mouseDown = false;
+    long long m_finger = -1;
 };
 
 } // namespace backend

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 
+#include <cmath>
 #include <filesystem>
 #include <glm/gtc/type_ptr.hpp>
 #include <stb/stb_image.h>
@@ -98,6 +99,11 @@ GlRenderer::~GlRenderer()
     {
         glDeleteTextures(1, &t.id);
     }
+    if (m_particleVbo != 0)
+    {
+        glDeleteBuffers(1, &m_particleVbo);
+        glDeleteVertexArrays(1, &m_particleVao);
+    }
     if (m_quadVbo != 0)
     {
         glDeleteBuffers(1, &m_quadVbo);
@@ -123,6 +129,22 @@ bool GlRenderer::Init()
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+
+    glGenVertexArrays(1, &m_particleVao);
+    glGenBuffers(1, &m_particleVbo);
+    glBindVertexArray(m_particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_particleVbo);
+    constexpr GLsizei vstride = sizeof(engine::render::Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vstride,
+                          reinterpret_cast<void*>(offsetof(engine::render::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vstride,
+                          reinterpret_cast<void*>(offsetof(engine::render::Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, vstride,
+                          reinterpret_cast<void*>(offsetof(engine::render::Vertex, color)));
     glBindVertexArray(0);
     return true;
 }
@@ -295,13 +317,14 @@ void GlRenderer::DrawView(const engine::render::ViewDraws& view, const engine::r
     // Blended meshes test depth but do not write it, so those behind still show through.
     glDepthMask(GL_FALSE);
     DrawMeshes(view.transparent, view);
+    DrawParticles(view);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glViewport(0, 0, w, h);
 }
 
-void GlRenderer::DrawMeshes(const std::vector<engine::render::MeshDraw>& draws, const engine::render::ViewDraws&)
+void GlRenderer::DrawMeshes(const std::vector<engine::render::MeshDraw>& draws, const engine::render::ViewDraws& view)
 {
     for (const auto& d : draws)
     {
@@ -316,14 +339,60 @@ void GlRenderer::DrawMeshes(const std::vector<engine::render::MeshDraw>& draws, 
         glUniform4fv(m_meshShader.Uniform("uTint"), 1, glm::value_ptr(d.material.color));
         glUniform1f(m_meshShader.Uniform("uLit"), d.material.lit ? 1.0f : 0.0f);
         glUniform1f(m_meshShader.Uniform("uEmission"), d.material.emission);
-        // A mirrored transform turns the winding over.
-        glFrontFace(glm::determinant(glm::mat3(d.model)) < 0.0f ? GL_CW : GL_CCW);
+        // A mirrored transform or view turns the winding over.
+        bool flipped = (glm::determinant(glm::mat3(d.model)) < 0.0f) != view.view.mirrored;
+        glFrontFace(flipped ? GL_CW : GL_CCW);
         glBindVertexArray(g.vao);
         glDrawArrays(GL_TRIANGLES, 0, g.count);
         ++m_stats.meshDraws;
     }
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
+}
+
+void GlRenderer::DrawParticles(const engine::render::ViewDraws& view)
+{
+    if (view.particles.empty())
+    {
+        return;
+    }
+    // Billboards: the view's right and up axes in world space span each particle's quad, built
+    // as a small octagon so a puff reads round without a texture.
+    glm::mat4 inverseView = glm::inverse(view.view.view);
+    glm::vec3 right = glm::vec3(inverseView[0]), up = glm::vec3(inverseView[1]);
+    m_particleVertices.clear();
+    constexpr int kSides = 8;
+    for (const auto& p : view.particles)
+    {
+        float r = p.size * 0.5f;
+        for (int i = 0; i < kSides; ++i)
+        {
+            float a0 = 6.2831853f * i / kSides, a1 = 6.2831853f * (i + 1) / kSides;
+            glm::vec3 e0 = (right * std::cos(a0) + up * std::sin(a0)) * r;
+            glm::vec3 e1 = (right * std::cos(a1) + up * std::sin(a1)) * r;
+            for (const glm::vec3& q : {p.position, p.position + e0, p.position + e1})
+            {
+                m_particleVertices.push_back({q, glm::vec3(0, 1, 0), p.color});
+            }
+        }
+        ++m_stats.particles;
+    }
+    glm::mat4 identity(1.0f);
+    glm::mat3 identity3(1.0f);
+    glm::vec4 white(1.0f);
+    glUniformMatrix4fv(m_meshShader.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix3fv(m_meshShader.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(identity3));
+    glUniform4fv(m_meshShader.Uniform("uTint"), 1, glm::value_ptr(white));
+    glUniform1f(m_meshShader.Uniform("uLit"), 0.0f);
+    glUniform1f(m_meshShader.Uniform("uEmission"), 0.0f);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(m_particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_particleVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_particleVertices.size() * sizeof(engine::render::Vertex)),
+                 m_particleVertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_particleVertices.size()));
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawQuads(const std::vector<engine::render::QuadDraw>& quads, int w, int h)

@@ -20,6 +20,7 @@ struct RenderStats
     size_t meshDraws = 0;
     size_t quadBatches = 0;
     size_t quads = 0;
+    size_t particles = 0;
 };
 
 class GlRenderer
@@ -60,6 +61,7 @@ private:
     GpuTexture& Texture(const std::string& name);
     void DrawView(const engine::render::ViewDraws& view, const engine::render::RenderSettings& settings, int w, int h);
     void DrawMeshes(const std::vector<engine::render::MeshDraw>& draws, const engine::render::ViewDraws& view);
+    void DrawParticles(const engine::render::ViewDraws& view);
     void DrawQuads(const std::vector<engine::render::QuadDraw>& quads, int w, int h);
     void FlushQuads(const std::string& texture, const glm::vec4& clip, int h);
     void DropUnusedMeshes();
@@ -68,6 +70,9 @@ private:
     GlShader m_quadShader;
     std::unordered_map<uint64_t, GpuMesh> m_meshes;
     std::unordered_map<std::string, GpuTexture> m_textures;
+    GLuint m_particleVao = 0;
+    GLuint m_particleVbo = 0;
+    std::vector<engine::render::Vertex> m_particleVertices;
     GLuint m_quadVao = 0;
     GLuint m_quadVbo = 0;
     std::vector<float> m_quadVertices;

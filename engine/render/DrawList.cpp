@@ -1,6 +1,10 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/Cameras.h"
 #include "engine/core/World.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -118,6 +122,25 @@ void CollectMeshes(GameObject& object, const RenderView& view, const glm::mat4& 
             (blended ? out.transparent : out.opaque).push_back(d);
         }
     }
+    if ((view.cullingMask & Layers::Mask(object.Layer())) != 0)
+    {
+        if (auto* ps = object.GetComponent<ParticleSystem>(); ps && ps->Enabled() && ps->ParticleCount() > 0)
+        {
+            glm::mat4 model = object.GetTransform().LocalToWorld();
+            for (const Particle& p : ps->Particles())
+            {
+                ParticleDraw d;
+                d.position = glm::vec3(model * glm::vec4(p.position, 1.0f));
+                d.size = p.size;
+                d.color = p.color;
+                d.distance = glm::length(d.position - view.position);
+                if (d.color.a > 0.0f && SphereVisible(viewProjection, d.position, d.size))
+                {
+                    out.particles.push_back(d);
+                }
+            }
+        }
+    }
     for (size_t i = 0; i < object.ChildCount(); ++i)
     {
         CollectMeshes(*object.Child(i), view, viewProjection, out);
@@ -129,6 +152,7 @@ void ExtractInto(World& world, const RenderView& view, ViewDraws& out)
     out.view = view;
     out.opaque.clear();
     out.transparent.clear();
+    out.particles.clear();
     glm::mat4 vp = view.ViewProjection();
     Scene& scene = world.GetScene();
     for (size_t i = 0; i < scene.RootCount(); ++i)
@@ -143,6 +167,8 @@ void ExtractInto(World& world, const RenderView& view, ViewDraws& out)
                      [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
+    std::stable_sort(out.particles.begin(), out.particles.end(),
+                     [](const ParticleDraw& a, const ParticleDraw& b) { return a.distance > b.distance; });
 }
 
 } // namespace
@@ -164,9 +190,29 @@ FrameDrawList DrawList::Extract(World& world, int screenWidth, int screenHeight)
 void DrawList::Extract(World& world, int screenWidth, int screenHeight, FrameDrawList& out)
 {
     std::vector<RenderView> views;
+    if (auto* cameras = world.Find<Cameras>())
+    {
+        for (Camera* camera : cameras->All())
+        {
+            views.push_back(RenderView::FromCamera(*camera));
+        }
+    }
     if (auto* sources = world.Find<RenderViews>())
     {
-        views = sources->Collect(world, screenWidth, screenHeight);
+        auto more = sources->Collect(world, screenWidth, screenHeight);
+        views.insert(views.end(), more.begin(), more.end());
+    }
+    std::stable_sort(views.begin(), views.end(), [](const RenderView& a, const RenderView& b) { return a.depth < b.depth; });
+    // Cameras carry no clear settings: the lowest one clears to the scene background, those above
+    // clear depth only and draw over it (the UI camera over the board).
+    glm::vec4 background = world.Get<RenderSettings>().backgroundColor;
+    for (size_t i = 0; i < views.size(); ++i)
+    {
+        if (views[i].fromCamera)
+        {
+            views[i].clearColor = i == 0;
+            views[i].background = background;
+        }
     }
     out.views.resize(views.size());
     for (size_t i = 0; i < views.size(); ++i)

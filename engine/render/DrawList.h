@@ -1,7 +1,8 @@
 #pragma once
-// What one frame draws, taken from the world without any graphics API: for each view (camera) in
-// depth order, the visible meshes it sees (its culling layers, frustum-tested), opaque ones first
-// and transparent ones after, far to near; then the 2D quads of the user interface in drawing
+// What one frame draws, taken from the world without any graphics API: for each view (the scene
+// cameras and any added view sources, in depth order), the visible meshes it sees (its culling
+// layers, frustum-tested), opaque ones first and transparent ones after, far to near, and the live
+// particles of the effects; then the 2D quads of the user interface in drawing
 // order. The backend only submits this; tests and benchmarks inspect it headless.
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -28,11 +29,22 @@ struct MeshDraw
     const GameObject* object = nullptr;
 };
 
+// One particle, drawn as a blended quad facing the view.
+struct ParticleDraw
+{
+    glm::vec3 position{0.0f}; // world
+    float size = 1.0f;
+    glm::vec4 color{1.0f};
+    float distance = 0.0f;
+};
+
 struct ViewDraws
 {
     RenderView view;
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;
+    // Far to near, drawn after the blended meshes.
+    std::vector<ParticleDraw> particles;
 };
 
 // A textured or plain quad in screen pixels (origin top left, y down), clipped to a rectangle.

@@ -3,7 +3,9 @@
 // either the tests skip and say why.
 #include "backend/sdl/DesktopApp.h"
 #include "backend/sdl/Screenshot.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/BoardScene.h" // tests/engine/render
@@ -147,4 +149,89 @@ TEST_F(WindowTests, GreyedVehicleDrawsDarkerThanANormalOne)
     glm::vec3 greyed = Mean(Draw(world), {0, 0}, {width, height});
     EXPECT_GT(normal.r + normal.g + normal.b, 0.05f) << "the vehicle does not show";
     EXPECT_LT(greyed.r + greyed.g + greyed.b, (normal.r + normal.g + normal.b) * 0.5f);
+}
+
+TEST_F(WindowTests, SceneCameraDrawsWhatItsScreenMappingPointsAt)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    auto* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetPosition({0, 10, -20});
+    eye->GetTransform().LookAt({0, 0, 0});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(40.0f);
+    // A red box ahead and a gold coin on the camera's right.
+    auto* red = testing_board::Piece("Box", {0, 0, 0});
+    red->GetComponent<ArtModel>()->material.color = {1, 0.2f, 0.2f, 1};
+    auto* right = testing_board::Piece("Coin", {0, 0, 0});
+    right->GetTransform().SetPosition(eye->GetTransform().Right() * 3.0f);
+    right->GetTransform().SetLocalScale(glm::vec3(2.0f));
+    world.Step(0.0f);
+    auto shot = Draw(world);
+
+    for (auto* target : {red, right})
+    {
+        glm::vec3 centre = target->GetComponent<engine::render::MeshRenderer>()->mesh->GetBounds().Center();
+        glm::vec3 world = target->GetTransform().TransformPoint(centre);
+        glm::vec3 screen = camera->WorldToScreenPoint(world);
+        // Screen y runs up, image rows down.
+        glm::vec4 px = shot.At(int(screen.x), height - 1 - int(screen.y));
+        EXPECT_GT(px.r, 0.5f) << target->Name() << " is not drawn where the camera maps it (" << screen.x << ", "
+                              << screen.y << ")";
+        EXPECT_LT(px.b, 0.5f) << target->Name();
+    }
+    EXPECT_GT(camera->WorldToScreenPoint(right->GetTransform().Position()).x, width * 0.5f);
+}
+
+TEST_F(WindowTests, MouseAndTouchBecomePointerEventsInScreenPixels)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    int ww = 0, wh = 0;
+    app->GetWindow().Size(ww, wh);
+    float ratio = float(width) / float(ww);
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    app->HandlePointer(e, world);
+    // A mouse copy of a touch is ignored: the finger events carry it.
+    SDL_Event copy = e;
+    copy.type = SDL_MOUSEMOTION;
+    copy.motion.which = SDL_TOUCH_MOUSEID;
+    copy.motion.x = 300;
+    copy.motion.y = 300;
+    app->HandlePointer(copy, world);
+    world.Step(1.0f / 60.0f);
+    auto& input = world.Get<engine::Input>();
+    EXPECT_TRUE(input.IsPointerDown());
+    EXPECT_FLOAT_EQ(input.PointerPosition().x, 10 * ratio);
+    EXPECT_FLOAT_EQ(input.PointerPosition().y, height - 20 * ratio);
+
+    e.type = SDL_MOUSEBUTTONUP;
+    app->HandlePointer(e, world);
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(input.IsPointerDown());
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    app->HandlePointer(finger, world);
+    SDL_Event second = finger;
+    second.tfinger.fingerId = 8; // a second finger does not take the pointer over
+    second.tfinger.x = 0.9f;
+    app->HandlePointer(second, world);
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(input.IsPointerDown());
+    EXPECT_FLOAT_EQ(input.PointerPosition().x, width * 0.5f);
+    EXPECT_FLOAT_EQ(input.PointerPosition().y, height * 0.75f);
+    finger.type = SDL_FINGERUP;
+    app->HandlePointer(finger, world);
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(input.IsPointerDown());
 }

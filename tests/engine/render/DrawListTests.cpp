@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -126,4 +128,45 @@ TEST_F(DrawListTests, ScaledObjectIsKeptWhileItsBoundsReachIntoView)
     EXPECT_EQ(DrawList::ExtractView(world, view).opaque.size(), 1u);
     big->GetTransform().SetLocalScale(glm::vec3(1.0f));
     EXPECT_TRUE(DrawList::ExtractView(world, view).opaque.empty());
+}
+
+TEST_F(DrawListTests, LiveParticlesComeFarToNearAtTheirWorldPlace)
+{
+    auto* effect = engine::GameObject::Create("Effect");
+    effect->GetTransform().SetLocalPosition({0, 0, -3});
+    auto* ps = effect->AddComponent<engine::ParticleSystem>();
+    ps->SetBurst(6);
+    ps->SetRate(0);
+    ps->SetLifetime(5);
+    ps->Restart();
+    world.Step(0.1f);
+    ASSERT_GT(ps->ParticleCount(), 0u);
+    auto draws = DrawList::ExtractView(world, view);
+    ASSERT_EQ(draws.particles.size(), ps->ParticleCount());
+    for (size_t i = 0; i < draws.particles.size(); ++i)
+    {
+        EXPECT_LT(glm::length(draws.particles[i].position - glm::vec3(0, 0, -3)), 3.0f) << "not placed at the emitter";
+        if (i > 0)
+        {
+            EXPECT_GE(draws.particles[i - 1].distance, draws.particles[i].distance);
+        }
+    }
+    view.cullingMask = 0;
+    EXPECT_TRUE(DrawList::ExtractView(world, view).particles.empty());
+}
+
+TEST_F(DrawListTests, SceneCamerasBecomeViewsAndOnlyTheLowestClearsColour)
+{
+    for (float depth : {5.0f, -1.0f})
+    {
+        auto* o = engine::GameObject::Create("Camera");
+        o->AddComponent<engine::Camera>()->SetDepth(depth);
+    }
+    world.Step(0.0f);
+    auto frame = DrawList::Extract(world, 450, 800);
+    ASSERT_EQ(frame.views.size(), 2u);
+    EXPECT_EQ(frame.views[0].view.depth, -1.0f);
+    EXPECT_TRUE(frame.views[0].view.clearColor);
+    EXPECT_FALSE(frame.views[1].view.clearColor);
+    EXPECT_TRUE(frame.views[1].view.clearDepth);
 }
