@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/LoadingModel.h"
 #include "game/core/OVDebug.h"
@@ -33,8 +34,12 @@ void SystemBootStrap::ManagerRegister()
 
 void SystemBootStrap::InitTweening()
 {
-    // Tweens run on game time with recycling off, safe mode on and errors-only logging; the tween
-    // service is made here so that its settings hold before the first tween.
+    // No recycling, safe mode, errors only: set before the first tween runs.
+    engine::TweenSettings settings;
+    settings.recycleAllByDefault = false;
+    settings.useSafeMode = true;
+    settings.logBehaviour = engine::TweenLogBehaviour::ErrorsOnly;
+    engine::World::Current().Get<engine::Tweens>().Init(settings);
 }
 
 void SystemBootStrap::CreateViewManager()
