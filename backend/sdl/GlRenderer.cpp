@@ -261,6 +261,11 @@ void GlRenderer::Render(const engine::render::FrameDrawList& frame, const engine
     glClearColor(settings.backgroundColor.r, settings.backgroundColor.g, settings.backgroundColor.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.glyphAtlas && frame.glyphAtlasKey != m_glyphAtlasKey)
+    {
+        SetTexture(kGlyphTexture, *frame.glyphAtlas);
+        m_glyphAtlasKey = frame.glyphAtlasKey;
+    }
     for (const auto& view : frame.views)
     {
         DrawView(view, settings, drawableWidth, drawableHeight);

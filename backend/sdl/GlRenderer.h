@@ -78,6 +78,7 @@ private:
     std::vector<float> m_quadVertices;
     std::string m_resourceRoot;
     uint64_t m_frame = 0;
+    uint64_t m_glyphAtlasKey = 0;
     RenderStats m_stats;
 };
 

@@ -5,7 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -220,6 +222,10 @@ void DrawList::Extract(World& world, int screenWidth, int screenHeight, FrameDra
         ExtractInto(world, views[i], out.views[i]);
     }
     out.quads.clear();
+    auto& atlas = world.Get<GlyphAtlas>();
+    UiDrawList::Collect(world, atlas, out.quads);
+    out.glyphAtlas = &atlas.GetImage();
+    out.glyphAtlasKey = atlas.Key();
     if (auto* quads = world.Find<QuadSources>())
     {
         quads->Collect(world, screenWidth, screenHeight, out.quads);

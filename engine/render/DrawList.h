@@ -2,8 +2,9 @@
 // What one frame draws, taken from the world without any graphics API: for each view (the scene
 // cameras and any added view sources, in depth order), the visible meshes it sees (its culling
 // layers, frustum-tested), opaque ones first and transparent ones after, far to near, and the live
-// particles of the effects; then the 2D quads of the user interface in drawing
-// order. The backend only submits this; tests and benchmarks inspect it headless.
+// particles of the effects; then the 2D quads of the user interface (the canvases, then any
+// added quad sources) in drawing order. The backend only submits this; tests and benchmarks inspect it headless.
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderView.h"
@@ -64,6 +65,9 @@ struct FrameDrawList
 {
     std::vector<ViewDraws> views;
     std::vector<QuadDraw> quads;
+    // The glyph atlas the text quads sample ("#glyphs"), and its key to tell when it changed.
+    const Image* glyphAtlas = nullptr;
+    uint64_t glyphAtlasKey = 0;
 
     size_t MeshCount() const;
 };

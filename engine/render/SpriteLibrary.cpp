@@ -11,6 +11,8 @@ struct Registry
 {
     std::mutex mutex;
     std::map<std::string, SpriteLibrary::Painter> painters;
+    // Layout asks sizes often; painting to learn one is not cheap.
+    std::map<std::string, glm::ivec2> sizes;
 };
 Registry& GetRegistry()
 {
@@ -41,6 +43,7 @@ bool SpriteLibrary::Register(const std::string& prefix, Painter painter)
     auto& r = GetRegistry();
     std::lock_guard lock(r.mutex);
     r.painters[prefix] = std::move(painter);
+    r.sizes.clear();
     return true;
 }
 
@@ -66,8 +69,19 @@ bool SpriteLibrary::Has(const std::string& path)
 
 glm::ivec2 SpriteLibrary::Size(const std::string& path)
 {
+    auto& r = GetRegistry();
+    {
+        std::lock_guard lock(r.mutex);
+        if (auto it = r.sizes.find(path); it != r.sizes.end())
+        {
+            return it->second;
+        }
+    }
     auto image = Paint(path);
-    return image ? glm::ivec2(image->Width(), image->Height()) : glm::ivec2(0);
+    glm::ivec2 size = image ? glm::ivec2(image->Width(), image->Height()) : glm::ivec2(0);
+    std::lock_guard lock(r.mutex);
+    r.sizes[path] = size;
+    return size;
 }
 
 } // namespace engine::render

@@ -7,6 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/BoardScene.h" // tests/engine/render
 
@@ -234,4 +238,52 @@ TEST_F(WindowTests, MouseAndTouchBecomePointerEventsInScreenPixels)
     app->HandlePointer(finger, world);
     world.Step(1.0f / 60.0f);
     EXPECT_FALSE(input.IsPointerDown());
+}
+
+TEST_F(WindowTests, CanvasDrawsImagesAndTextOverTheBoard)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    testing_board::Build(world);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    engine::ui::RectTransform::Of(canvas)->sizeDelta = {720, 1280};
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto node = [&](const char* name, engine::GameObject* parent, glm::vec2 centre, glm::vec2 size) {
+        auto* n = engine::GameObject::Create(name, parent);
+        auto* r = engine::ui::RectTransform::Of(n);
+        r->anchorMin = r->anchorMax = {0, 0};
+        r->anchoredPosition = centre;
+        r->sizeDelta = size;
+        return n;
+    };
+    auto* bar = node("CoinBar", canvas, {360, 1220}, {720, 120});
+    bar->AddComponent<engine::ui::Image>()->color = {0.1f, 0.1f, 0.2f, 1};
+    node("Coin", bar, {60, 60}, {90, 90})->AddComponent<engine::ui::Image>()->sprite = "Images/Common/gold_24";
+    auto* label = node("Gold", bar, {380, 60}, {500, 100})->AddComponent<engine::ui::Text>();
+    label->fontSize = 56;
+    label->alignment = engine::ui::TextAnchor::MiddleLeft;
+    label->SetText("金币 12.5K");
+    auto* buy = node("Buy", canvas, {360, 120}, {300, 120})->AddComponent<engine::ui::Image>();
+    buy->sprite = "Images/Button/BlueBtn";
+    world.Step(0.0f);
+    auto shot = Draw(world);
+    ASSERT_TRUE(backend::Screenshot::WritePng(shot, ::testing::TempDir() + "hud.png"));
+
+    // The HUD strip is dark with light text in it; the board below is neither.
+    float px = float(width) / 720.0f;
+    glm::ivec2 textMin(int(140 * px), int(20 * px)), textMax(int(620 * px), int(100 * px));
+    size_t bright = 0;
+    for (int y = textMin.y; y < textMax.y; ++y)
+    {
+        for (int x = textMin.x; x < textMax.x; ++x)
+        {
+            glm::vec4 c = shot.At(x, y);
+            bright += (c.r + c.g + c.b > 2.4f) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bright, 50u) << "no text drawn on the HUD";
+    glm::vec3 hud = Mean(shot, {int(650 * px), int(10 * px)}, {int(710 * px), int(50 * px)});
+    EXPECT_LT(hud.r + hud.g + hud.b, 0.6f);
+    glm::vec3 button = Mean(shot, {int(300 * px), height - int(150 * px)}, {int(420 * px), height - int(110 * px)});
+    EXPECT_GT(button.b, button.r + 0.2f) << "the blue buy button is missing";
 }
