@@ -127,6 +127,7 @@ int main(int argc, char** argv)
         backend::DesktopOptions desktop;
         desktop.screenshotPath = screenshot;
         desktop.screenshotAfter = screenshotAfter;
+        desktop.silent = !screenshot.empty();
         desktop.screenshotDir = std::filesystem::path(lapmerge::DefaultSavePath()).parent_path().string();
         backend::DesktopApp window;
         std::string resourceRoot = resources.empty() ? std::string(LAPMERGE_DEFAULT_RESOURCES) : resources;

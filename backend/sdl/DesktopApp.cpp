@@ -1,9 +1,11 @@
 #include "backend/sdl/DesktopApp.h"
 
 #include "backend/sdl/Screenshot.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/render/RenderSettings.h"
 
 #include <algorithm>
@@ -42,7 +44,24 @@ bool DesktopApp::Open(const DesktopOptions& options, const std::string& resource
         return false;
     }
     m_renderer->SetResourceRoot(resourceRoot);
+    if (!options.silent && !m_audio.Open())
+    {
+        engine::Log::Infof("AUDIO: {}; the game runs silent", m_audio.Error());
+    }
     return true;
+}
+
+void DesktopApp::FollowWorldAudio(engine::World& world)
+{
+    if (&world == m_audioWorld || !m_audio.IsOpen())
+    {
+        return;
+    }
+    engine::World::Scope scope(world);
+    m_audio.Lock();
+    m_audio.SetMixer(&world.Get<engine::AudioMixer>());
+    m_audioWorld = &world;
+    m_audio.Unlock();
 }
 
 void DesktopApp::RenderFrame(engine::World& world)
@@ -91,6 +110,8 @@ void DesktopApp::SetPaused(DesktopHost& host, bool paused)
         return;
     }
     m_paused = paused;
+    // A paused game makes no sound: its sources do not move on either.
+    m_audio.SetPaused(paused);
     if (host.setPaused)
     {
         host.setPaused(paused);
@@ -113,31 +134,50 @@ void DesktopApp::HandlePointer(const SDL_Event& event, engine::World& world)
     auto fromTouch = [&](float nx, float ny) { return glm::vec2(nx * dw, dh - ny * dh); };
     engine::World::Scope scope(world);
     auto& input = world.Get<engine::Input>();
+    auto& ui = world.Get<engine::ui::EventSystem>();
+    if (!input.uiHitTest)
+    {
+        // A touch that the UI took never reaches the board: the UI hears of it first, below.
+        input.uiHitTest = [&ui, dh](glm::vec2 p) {
+            glm::vec2 top(p.x, static_cast<float>(dh) - p.y);
+            return ui.IsPointerClaimed(0) || ui.IsPointerOverUI(top);
+        };
+    }
+    // The UI's screen has y down, the engine's input y up: each gets its own.
+    auto press = [&](glm::vec2 p) {
+        ui.PointerDown({p.x, static_cast<float>(dh) - p.y});
+        input.Press(p.x, p.y);
+    };
+    auto move = [&](glm::vec2 p) {
+        ui.PointerMove({p.x, static_cast<float>(dh) - p.y});
+        input.Move(p.x, p.y);
+    };
+    auto release = [&](glm::vec2 p) {
+        input.Move(p.x, p.y);
+        input.Release();
+        ui.PointerUp({p.x, static_cast<float>(dh) - p.y});
+    };
     switch (event.type)
     {
     case SDL_MOUSEBUTTONDOWN:
         // Touches arrive as finger events; SDL's mouse copies of them would press twice.
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && m_finger < 0)
         {
-            glm::vec2 p = fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            input.Press(p.x, p.y);
+            press(fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             m_mouseDown = true;
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && m_mouseDown)
         {
-            glm::vec2 p = fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            input.Move(p.x, p.y);
-            input.Release();
+            release(fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             m_mouseDown = false;
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && m_finger < 0)
         {
-            glm::vec2 p = fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            input.Move(p.x, p.y);
+            move(fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         }
         break;
     case SDL_FINGERDOWN:
@@ -145,23 +185,19 @@ void DesktopApp::HandlePointer(const SDL_Event& event, engine::World& world)
         if (m_finger < 0 && !m_mouseDown)
         {
             m_finger = static_cast<long long>(event.tfinger.fingerId);
-            glm::vec2 p = fromTouch(event.tfinger.x, event.tfinger.y);
-            input.Press(p.x, p.y);
+            press(fromTouch(event.tfinger.x, event.tfinger.y));
         }
         break;
     case SDL_FINGERMOTION:
         if (static_cast<long long>(event.tfinger.fingerId) == m_finger)
         {
-            glm::vec2 p = fromTouch(event.tfinger.x, event.tfinger.y);
-            input.Move(p.x, p.y);
+            move(fromTouch(event.tfinger.x, event.tfinger.y));
         }
         break;
     case SDL_FINGERUP:
         if (static_cast<long long>(event.tfinger.fingerId) == m_finger)
         {
-            glm::vec2 p = fromTouch(event.tfinger.x, event.tfinger.y);
-            input.Move(p.x, p.y);
-            input.Release();
+            release(fromTouch(event.tfinger.x, event.tfinger.y));
             m_finger = -1;
         }
         break;
@@ -208,12 +244,30 @@ void DesktopApp::HandleEvent(const SDL_Event& event, DesktopHost& host, bool& cl
     case SDL_FINGERMOTION:
         HandlePointer(event, host.world());
         break;
+    case SDL_TEXTINPUT:
+    {
+        engine::World::Scope scope(host.world());
+        host.world().Get<engine::ui::EventSystem>().TextInput(event.text.text);
+        break;
+    }
     case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE)
+        {
+            // Held down it repeats, as in any text box.
+            engine::World::Scope scope(host.world());
+            host.world().Get<engine::ui::EventSystem>().KeyBackspace();
+            break;
+        }
         if (event.key.repeat)
         {
             break;
         }
-        if (event.key.keysym.sym == SDLK_F12)
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+        {
+            engine::World::Scope scope(host.world());
+            host.world().Get<engine::ui::EventSystem>().KeySubmit();
+        }
+        else if (event.key.keysym.sym == SDLK_F12)
         {
             m_screenshotRequested = true;
         }
@@ -257,13 +311,19 @@ int DesktopApp::Run(DesktopHost& host)
         dt = fixedFrames ? kFrameSeconds : std::clamp(dt, 0.0, kLongestFrame);
         if (host.beforeFrame)
         {
+            // The console may restart the game, destroying the world the audio thread mixes from.
+            m_audio.Lock();
+            m_audio.SetMixer(nullptr);
+            m_audioWorld = nullptr;
             host.beforeFrame();
+            m_audio.Unlock();
             if (host.hasQuit && host.hasQuit())
             {
                 break;
             }
         }
         engine::World& world = host.world();
+        FollowWorldAudio(world);
         if (!m_paused)
         {
             engine::World::Scope scope(world);
@@ -305,6 +365,9 @@ int DesktopApp::Run(DesktopHost& host)
     {
         host.quit();
     }
+    // The world goes after this returns; stop mixing from it first.
+    m_audio.Close();
+    m_audioWorld = nullptr;
     return result;
 }
 

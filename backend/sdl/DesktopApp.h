@@ -3,6 +3,7 @@
 // the buffer swap, capped at 60 frames per second. The app pauses while the window is minimised or
 // unfocused and quits (with the game's save-on-leave) when it is closed. A screenshot can be taken
 // by F12 or once after a given amount of game time.
+#include "backend/sdl/AudioDevice.h"
 #include "backend/sdl/GlRenderer.h"
 #include "backend/sdl/Window.h"
 #include "engine/render/DrawList.h"
@@ -40,6 +41,8 @@ struct DesktopOptions
     double screenshotAfter = -1.0;
     // Where F12 writes its screenshots.
     std::string screenshotDir = ".";
+    // No sound device (tests, screenshots).
+    bool silent = false;
 };
 
 class DesktopApp
@@ -58,22 +61,28 @@ public:
     // for could not be written.
     int Run(DesktopHost& host);
 
+    // One SDL event: window state, keys, text, pointers; closed is set when the window is closed.
+    void HandleEvent(const SDL_Event& event, DesktopHost& host, bool& closed);
     // Feeds one SDL mouse or touch event to the world's pointer input (public for tests).
     void HandlePointer(const SDL_Event& event, engine::World& world);
 
     // Draws the current frame of a world into the back buffer (tests call it directly).
     void RenderFrame(engine::World& world);
     bool WriteScreenshot(const std::string& path);
+    AudioDevice& Audio() { return m_audio; }
     Window& GetWindow() { return m_window; }
     GlRenderer& Renderer() { return *m_renderer; }
 
 private:
-    void HandleEvent(const SDL_Event& event, DesktopHost& host, bool& closed);
     void SetPaused(DesktopHost& host, bool paused);
+    // Points the sound device at the mixer of the world now running.
+    void FollowWorldAudio(engine::World& world);
     std::string NextScreenshotPath() const;
 
     DesktopOptions m_options;
     Window m_window;
+    AudioDevice m_audio;
+    const engine::World* m_audioWorld = nullptr;
     std::unique_ptr<GlRenderer> m_renderer;
     engine::render::FrameDrawList m_frame;
     std::string m_error;

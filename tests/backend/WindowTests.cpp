@@ -9,11 +9,13 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/BoardScene.h" // tests/engine/render
 
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,6 +64,7 @@ protected:
         backend::DesktopOptions options;
         options.window.hidden = true;
         options.window.vsync = false;
+        options.silent = true;
         app = std::make_unique<backend::DesktopApp>();
         if (!app->Open(options, LAPMERGE_DEFAULT_RESOURCES))
         {
@@ -286,4 +289,66 @@ TEST_F(WindowTests, CanvasDrawsImagesAndTextOverTheBoard)
     EXPECT_LT(hud.r + hud.g + hud.b, 0.6f);
     glm::vec3 button = Mean(shot, {int(300 * px), height - int(150 * px)}, {int(420 * px), height - int(110 * px)});
     EXPECT_GT(button.b, button.r + 0.2f) << "the blue buy button is missing";
+}
+
+TEST_F(WindowTests, UiTakesThePointerFirstAndKeyboardTextGoesToTheFocusedField)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    world.SetScreenSize(width, height);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    engine::ui::RectTransform::Of(canvas)->sizeDelta = {720, 1280};
+    canvas->AddComponent<engine::ui::Canvas>();
+    // A field over the top half of the canvas.
+    auto* node = engine::GameObject::Create("Name", canvas);
+    auto* rect = engine::ui::RectTransform::Of(node);
+    rect->anchorMin = {0, 0.5f};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    node->AddComponent<engine::ui::Image>();
+    auto* field = node->AddComponent<engine::ui::InputField>();
+    world.Step(0.0f);
+    int ww = 0, wh = 0;
+    app->GetWindow().Size(ww, wh);
+
+    backend::DesktopHost host;
+    host.world = [&]() -> engine::World& { return world; };
+    bool closed = false;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = ww / 2;
+    e.button.y = wh / 4;
+    app->HandleEvent(e, host, closed);
+    e.type = SDL_MOUSEBUTTONUP;
+    app->HandleEvent(e, host, closed);
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(field->IsFocused()) << "a click on the field selects it";
+
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "车手");
+    app->HandleEvent(text, host, closed);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    app->HandleEvent(back, host, closed);
+    EXPECT_EQ(field->text(), "车");
+    EXPECT_FALSE(closed);
+
+    // A press on the field is the UI's; one on the empty lower half reaches the board.
+    auto& input = world.Get<engine::Input>();
+    e.type = SDL_MOUSEBUTTONDOWN;
+    app->HandleEvent(e, host, closed);
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(input.IsPointerClaimedByUI());
+    e.type = SDL_MOUSEBUTTONUP;
+    app->HandleEvent(e, host, closed);
+    world.Step(1.0f / 60.0f);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.y = wh * 3 / 4;
+    app->HandleEvent(e, host, closed);
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(input.IsPointerDown());
+    EXPECT_FALSE(input.IsPointerClaimedByUI());
 }
