@@ -15,6 +15,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/BoardScene.h" // tests/engine/render
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -66,6 +70,11 @@ protected:
         options.window.vsync = false;
         options.silent = true;
         app = std::make_unique<backend::DesktopApp>();
+#if defined(__SANITIZE_ADDRESS__)
+        // The X client libraries and the GL driver that SDL loads keep allocations to process exit
+        // and are unloaded before the leak check can name them; they are not ours to free.
+        __lsan::ScopedDisabler driverAllocations;
+#endif
         if (!app->Open(options, LAPMERGE_DEFAULT_RESOURCES))
         {
             GTEST_SKIP() << "no window can be opened here (" << app->Error() << ")";
@@ -75,6 +84,10 @@ protected:
 
     engine::render::Image Draw(engine::World& world)
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa compiles its draw variants lazily and keeps some of that memory unowned at exit.
+        __lsan::ScopedDisabler driverAllocations;
+#endif
         app->RenderFrame(world);
         return backend::Screenshot::Capture(width, height);
     }
