@@ -4,6 +4,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,7 +34,8 @@ struct List
     OVGridLayout* grid = nullptr;
     engine::ui::ScrollRect* scroll = nullptr;
 
-    explicit List(int rows)
+    // rows of 100 units; columns > 1 makes a grid of that many columns.
+    explicit List(int rows, int columns = 1)
     {
         using namespace engine::ui;
         auto* canvas = engine::GameObject::Create("MainWindow");
@@ -50,7 +52,18 @@ struct List
         crt->pivot = {0.5f, 1};
         crt->sizeDelta = {0, 0};
         scroll->content = crt;
-        content->AddComponent<VerticalLayoutGroup>();
+        if (columns > 1)
+        {
+            auto* g = content->AddComponent<GridLayoutGroup>();
+            g->cellSize = {100, 90};
+            g->spacing = {10, 10};
+            g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+            g->constraintCount = columns;
+        }
+        else
+        {
+            content->AddComponent<VerticalLayoutGroup>();
+        }
         auto* templ = engine::GameObject::Create("Cell", canvas);
         RectTransform::Of(templ)->sizeDelta = {600, 100};
         templ->AddComponent<Image>();
@@ -63,7 +76,7 @@ struct List
         grid->itemRender = templ;
         holder->SetActive(true);
         auto list = std::make_shared<OVGridDataList>();
-        for (int i = 0; i < rows; ++i)
+        for (int i = 0; i < rows * columns; ++i)
         {
             list->mListDatas.push_back(std::make_shared<int>(i));
         }
@@ -87,6 +100,24 @@ void BM_LoopingListScrollStep(benchmark::State& state)
     state.counters["rebinds/step"] = static_cast<double>(l.grid->LastRebindCount());
 }
 BENCHMARK(BM_LoopingListScrollStep)->Arg(100)->Arg(1000);
+
+// Four columns of 1,000 rows: a step of one row rebinds the four cells of the recycled row.
+void BM_LoopingGridScrollStep(benchmark::State& state)
+{
+    constexpr int kColumns = 4;
+    List l(static_cast<int>(state.range(0)), kColumns);
+    int row = 0;
+    int maxRow = static_cast<int>(state.range(0)) - 10;
+    for (auto _ : state)
+    {
+        row = row + 1 < maxRow ? row + 1 : 0;
+        l.grid->ResetScrollPosition(row * kColumns);
+        benchmark::DoNotOptimize(l.grid->LastRebindCount());
+    }
+    state.counters["cells"] = static_cast<double>(l.grid->ItemRenders().size());
+    state.counters["rebinds/step"] = static_cast<double>(l.grid->LastRebindCount());
+}
+BENCHMARK(BM_LoopingGridScrollStep)->Arg(100)->Arg(1000);
 
 void BM_LoopingListFullRebuild(benchmark::State& state)
 {

@@ -7,11 +7,17 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PointerWiring.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
 namespace engine::ui {
+
+EventSystem::EventSystem()
+{
+    PointerWiring::Connect(World::Current());
+}
 
 EventSystem& EventSystem::Current()
 {

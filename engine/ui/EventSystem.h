@@ -1,8 +1,10 @@
 #pragma once
-// One event system per world. The backend, tests or the console feed it raw pointer events in
-// screen pixels; it hits the topmost raycast target of all canvases and sends pointer down, up,
-// click, enter, exit, drag and scroll to handlers. The gesture layer asks IsPointerOverUI or
-// IsPointerClaimed so that a pointer that lands on UI never reaches the board.
+// One event system per world. It hits the topmost raycast target of all canvases and sends pointer
+// down, up, click, enter, exit, drag and scroll to handlers. Its positions are screen pixels with the
+// origin at the TOP left (y down). Pointers reach it through engine::Input (bottom-left origin),
+// which PointerWiring joins to it when it is made: Input asks it once per press whether the UI takes
+// the touch, and the gestures see only touches it did not take. Calling PointerDown/Move/Up directly
+// bypasses the gestures and is for tests of the UI alone.
 #include "engine/core/World.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -23,6 +25,7 @@ class Graphic;
 class EventSystem : public System
 {
   public:
+    EventSystem();
     static EventSystem& Current();
 
     // Pixels a pointer must move before a press turns into a drag.

@@ -7,7 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/KeyValueStore.h"
+#include "game/persistence/GameDataManager.h"
 
 #include <algorithm>
 
@@ -17,12 +17,8 @@ namespace {
 
 struct Switches
 {
-    std::function<bool()> music = [] {
-        return engine::World::Current().Store().GetString("backgroundmusicon", "True") == "True";
-    };
-    std::function<bool()> effects = [] {
-        return engine::World::Current().Store().GetString("musiceffecton", "True") == "True";
-    };
+    std::function<bool()> music = [] { return GameDataManager::GetBool("backgroundmusicon", true); };
+    std::function<bool()> effects = [] { return GameDataManager::GetBool("musiceffecton", true); };
     engine::Ref<AudioManager> manager;
 };
 

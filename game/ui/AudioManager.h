@@ -61,7 +61,7 @@ class AudioManager : public engine::Component
     size_t IdleCount(const std::string& name);
 
     // The switches; until the player model provides them they read "backgroundmusicon" and
-    // "musiceffecton" from the store ("True"/"False", on by default).
+    // "musiceffecton" with the save's truth encoding (on by default and for unreadable text).
     static std::function<bool()>& BackgroundMusicOn();
     static std::function<bool()>& MusicEffectOn();
 

@@ -10,11 +10,6 @@
 
 namespace Com::Orvane::Core {
 
-ViewAnimator& ViewAnimator::Instance()
-{
-    return engine::World::Current().Get<ViewAnimator>();
-}
-
 void BasicView::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     Base::Deserialize(fields, context);
@@ -51,7 +46,6 @@ void BasicView::ViewAnimation(ViewMoveEnum type)
     case ViewMoveEnum::None:
         break;
     }
-    ViewAnimator& anim = ViewAnimator::Instance();
     if (type != ViewMoveEnum::None)
     {
         float z = 0.0f;
@@ -60,36 +54,14 @@ void BasicView::ViewAnimation(ViewMoveEnum type)
             z = prt->anchoredZ;
         }
         rt->SetAnchoredPosition3D({from, z});
-        if (anim.moveLocal)
-        {
-            anim.moveLocal(node, glm::vec3(0.0f), 0.3f);
-        }
-        else
-        {
-            rt->SetAnchoredPosition3D(glm::vec3(0.0f));
-        }
+        ViewAnimator::MoveLocal(node, glm::vec3(0.0f), 0.3f);
     }
     auto* group = node->GetComponent<engine::ui::CanvasGroup>();
     if (!group)
     {
         group = node->AddComponent<engine::ui::CanvasGroup>();
     }
-    group->alpha = 0.0f;
-    engine::Ref<engine::ui::CanvasGroup> ref(group);
-    auto set = [ref](float a) {
-        if (ref)
-        {
-            ref->alpha = a;
-        }
-    };
-    if (anim.tweenFloat)
-    {
-        anim.tweenFloat(0.0f, 1.0f, 0.5f, set);
-    }
-    else
-    {
-        set(1.0f);
-    }
+    ViewAnimator::Fade(group, 0.0f, 1.0f, 0.5f);
 }
 
 } // namespace Com::Orvane::Core

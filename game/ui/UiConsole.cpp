@@ -1,10 +1,12 @@
 #include "game/ui/UiConsole.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerWiring.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/BasicView.h"
 #include "game/ui/InsideViewManager.h"
@@ -52,8 +54,9 @@ bool UiConsole::Click(const std::string& path, std::string* error)
         return Fail(error,
                     "UI element " + path + " is covered by " + (hit ? hit->Path() : std::string("nothing")));
     }
-    es.PointerDown(at);
-    es.PointerUp(at);
+    // The real route: a tap through the world's input, which hands it to the UI before the board.
+    glm::vec2 p = engine::ui::PointerWiring::FromUi(engine::World::Current(), at);
+    engine::World::Current().Get<engine::Input>().TapAt(p.x, p.y);
     return true;
 }
 
@@ -65,8 +68,18 @@ bool UiConsole::Type(const std::string& path, const std::string& text, std::stri
     {
         return Fail(error, "no input field " + path);
     }
+    if (!node->ActiveInHierarchy())
+    {
+        return Fail(error, "input field " + path + " is not shown");
+    }
     field->Select();
-    engine::ui::EventSystem::Current().TextInput(text);
+    auto& es = engine::ui::EventSystem::Current();
+    // A field that refuses the selection must not pass the text on to whichever field had it.
+    if (es.Selected() != node)
+    {
+        return Fail(error, "input field " + path + " is not interactable");
+    }
+    es.TextInput(text);
     return true;
 }
 
@@ -77,6 +90,10 @@ bool UiConsole::Scroll(const std::string& path, float normalized, std::string* e
     if (!scroll)
     {
         return Fail(error, "no scroll view " + path);
+    }
+    if (!node->ActiveInHierarchy())
+    {
+        return Fail(error, "scroll view " + path + " is not shown");
     }
     if (!(normalized >= 0.0f && normalized <= 1.0f))
     {
@@ -95,7 +112,9 @@ bool UiConsole::Scroll(const std::string& path, float normalized, std::string* e
 
 nlohmann::json UiConsole::State()
 {
-    nlohmann::json views = nlohmann::json::object();
+    // An array rather than an object keyed by layer: a JSON object would sort the layers by name and
+    // lose the drawing order.
+    nlohmann::json views = nlohmann::json::array();
     for (int i = 0; i < LayerCount; ++i)
     {
         auto layer = static_cast<LayerEnum>(i);
@@ -115,7 +134,7 @@ nlohmann::json UiConsole::State()
         }
         if (!list.empty())
         {
-            views[LayerName(layer)] = list;
+            views.push_back({{"layer", LayerName(layer)}, {"views", list}});
         }
     }
     nlohmann::json layers = nlohmann::json::array();

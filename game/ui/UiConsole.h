@@ -16,12 +16,13 @@ class UiConsole
   public:
     // The node at PATH under the scene node "MainWindow" (inactive nodes included), or nullptr.
     static engine::GameObject* Find(const std::string& path);
-    // A pointer press and release at the centre of the element; false with a reason when it cannot be
-    // clicked.
+    // A tap at the centre of the element through engine::Input (pressed on the next frame, released
+    // on the one after, like any tap); false with a reason when the element cannot be clicked.
     static bool Click(const std::string& path, std::string* error = nullptr);
     static bool Type(const std::string& path, const std::string& text, std::string* error = nullptr);
     static bool Scroll(const std::string& path, float normalized, std::string* error = nullptr);
-    // {"views": {layer: [view names in order]}, "openViewNum": n, "layers": [open layers]}
+    // {"views": [{"layer": name, "views": [open views, bottom to top]}, ...] in layer order (layers
+    //  with open views only), "openViewNum": n, "layers": [the open-layer set]}
     static nlohmann::json State();
 };
 

@@ -209,11 +209,13 @@ TEST_F(UiWorld, SampleViewBindsItsWidgetsAndReportsState)
     ASSERT_TRUE(v->uibg);
     EXPECT_EQ(v->uibg->Copy()->Parent(), LayerManager::Instance().GetBgLayerNode(LayerEnum::Menu));
     auto state = UiConsole::State();
-    EXPECT_EQ(state["views"]["Menu"], nlohmann::json::array({"SampleView"}));
+    EXPECT_EQ(state["views"], nlohmann::json::parse(R"([{"layer": "Menu", "views": ["SampleView"]}])"));
     EXPECT_EQ(state["openViewNum"], 1);
     EXPECT_EQ(state["layers"], nlohmann::json::array({"BackGround", "Menu"}));
     std::string error;
     EXPECT_TRUE(UiConsole::Click("Menu/SampleView/CloseButton", &error)) << error;
+    EXPECT_EQ(clicks, 0); // a tap plays out over the next frames
+    world.Advance(0.1);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(v->GetGameObject().ActiveSelf());
     EXPECT_FALSE(v->uibg->Copy()->ActiveSelf());
