@@ -45,11 +45,13 @@ void BuildHud()
     };
     auto* top = UiNode("Top", canvas, {360, 1220}, {720, 120});
     top->AddComponent<engine::ui::Image>()->color = {0.1f, 0.1f, 0.2f, 0.8f};
-    const char* icons[] = {"Images/Common/gold_24", "Images/Common/diamonds", "Images/LevelUp_main/LevelUp_Icon_Park_01"};
+    const char* icons[] = {"Images/Common/gold_24", "Images/Common/diamonds",
+                           "Images/LevelUp_main/LevelUp_Icon_Park_01"};
     const char* values[] = {"1.25aa", "320", "Lv.12"};
     for (int i = 0; i < 3; ++i)
     {
-        UiNode("Icon", top, {40.0f + i * 240, 60}, {60, 60})->AddComponent<engine::ui::Image>()->sprite = icons[i];
+        UiNode("Icon", top, {40.0f + i * 240, 60}, {60, 60})->AddComponent<engine::ui::Image>()->sprite =
+            icons[i];
         text(UiNode("Value", top, {150.0f + i * 240, 60}, {160, 60}), values[i], 36);
     }
     for (int i = 0; i < 2; ++i)
@@ -67,7 +69,8 @@ void BuildHud()
     auto* buy = UiNode("Buy", canvas, {360, 170}, {320, 120});
     buy->AddComponent<engine::ui::Image>()->sprite = "Images/Button/BlueBtn";
     text(UiNode("Price", buy, {180, 60}, {220, 60}), "12.5K", 40);
-    UiNode("Coin", buy, {50, 60}, {50, 50})->AddComponent<engine::ui::Image>()->sprite = "Images/Common/gold_03";
+    UiNode("Coin", buy, {50, 60}, {50, 50})->AddComponent<engine::ui::Image>()->sprite =
+        "Images/Common/gold_03";
     auto* bottom = UiNode("Bottom", canvas, {360, 50}, {720, 100});
     bottom->AddComponent<engine::ui::Image>()->color = {0.1f, 0.1f, 0.2f, 0.9f};
     for (int i = 0; i < 5; ++i)

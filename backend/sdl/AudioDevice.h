@@ -13,7 +13,7 @@ namespace backend {
 
 class AudioDevice
 {
-public:
+  public:
     AudioDevice() = default;
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -38,7 +38,7 @@ public:
     // What the audio thread runs: fills out with frames of interleaved float samples (public for tests).
     void Fill(float* out, int frames);
 
-private:
+  private:
     static void Callback(void* self, Uint8* stream, int bytes);
 
     SDL_AudioDeviceID m_device = 0;

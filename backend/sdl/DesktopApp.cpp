@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -93,7 +93,8 @@ std::string DesktopApp::NextScreenshotPath() const
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
     for (int n = 0;; ++n)
     {
-        std::string name = n == 0 ? fmt::format("lapmerge-{}.png", stamp) : fmt::format("lapmerge-{}-{}.png", stamp, n);
+        std::string name =
+            n == 0 ? fmt::format("lapmerge-{}.png", stamp) : fmt::format("lapmerge-{}-{}.png", stamp, n);
         std::string path = (std::filesystem::path(m_options.screenshotDir) / name).string();
         std::error_code ec;
         if (!std::filesystem::exists(path, ec))
@@ -128,9 +129,7 @@ void DesktopApp::HandlePointer(const SDL_Event& event, engine::World& world)
         return;
     }
     // The engine's screen is the drawable in pixels with y up; SDL reports window points with y down.
-    auto fromWindow = [&](float x, float y) {
-        return glm::vec2(x * dw / ww, dh - y * dh / wh);
-    };
+    auto fromWindow = [&](float x, float y) { return glm::vec2(x * dw / ww, dh - y * dh / wh); };
     auto fromTouch = [&](float nx, float ny) { return glm::vec2(nx * dw, dh - ny * dh); };
     engine::World::Scope scope(world);
     auto& input = world.Get<engine::Input>();
@@ -244,8 +243,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event, DesktopHost& host, bool& cl
     case SDL_FINGERMOTION:
         HandlePointer(event, host.world());
         break;
-    case SDL_TEXTINPUT:
-    {
+    case SDL_TEXTINPUT: {
         engine::World::Scope scope(host.world());
         host.world().Get<engine::ui::EventSystem>().TextInput(event.text.text);
         break;

@@ -47,7 +47,7 @@ struct DesktopOptions
 
 class DesktopApp
 {
-public:
+  public:
     DesktopApp();
     ~DesktopApp();
     DesktopApp(const DesktopApp&) = delete;
@@ -73,7 +73,7 @@ public:
     Window& GetWindow() { return m_window; }
     GlRenderer& Renderer() { return *m_renderer; }
 
-private:
+  private:
     void SetPaused(DesktopHost& host, bool paused);
     // Points the sound device at the mixer of the world now running.
     void FollowWorldAudio(engine::World& world);

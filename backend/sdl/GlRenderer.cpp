@@ -251,8 +251,8 @@ GlRenderer::GpuTexture& GlRenderer::Texture(const std::string& name)
     return m_textures[name];
 }
 
-void GlRenderer::Render(const engine::render::FrameDrawList& frame, const engine::render::RenderSettings& settings,
-                        int drawableWidth, int drawableHeight)
+void GlRenderer::Render(const engine::render::FrameDrawList& frame,
+                        const engine::render::RenderSettings& settings, int drawableWidth, int drawableHeight)
 {
     ++m_frame;
     m_stats = {};
@@ -277,8 +277,8 @@ void GlRenderer::Render(const engine::render::FrameDrawList& frame, const engine
     }
 }
 
-void GlRenderer::DrawView(const engine::render::ViewDraws& view, const engine::render::RenderSettings& settings,
-                          int w, int h)
+void GlRenderer::DrawView(const engine::render::ViewDraws& view,
+                          const engine::render::RenderSettings& settings, int w, int h)
 {
     const auto& vp = view.view.viewport;
     GLint x = static_cast<GLint>(vp.x * w), y = static_cast<GLint>(vp.y * h);
@@ -289,7 +289,8 @@ void GlRenderer::DrawView(const engine::render::ViewDraws& view, const engine::r
     GLbitfield clear = 0;
     if (view.view.clearColor)
     {
-        glClearColor(view.view.background.r, view.view.background.g, view.view.background.b, view.view.background.a);
+        glClearColor(view.view.background.r, view.view.background.g, view.view.background.b,
+                     view.view.background.a);
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (view.view.clearDepth)
@@ -304,7 +305,8 @@ void GlRenderer::DrawView(const engine::render::ViewDraws& view, const engine::r
     glDisable(GL_SCISSOR_TEST);
 
     m_meshShader.Use();
-    glUniformMatrix4fv(m_meshShader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.view.ViewProjection()));
+    glUniformMatrix4fv(m_meshShader.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view.view.ViewProjection()));
     glUniform3fv(m_meshShader.Uniform("uLightDirection"), 1, glm::value_ptr(settings.lightDirection));
     glm::vec3 light = settings.lightColor * settings.lightIntensity;
     glUniform3fv(m_meshShader.Uniform("uLightColor"), 1, glm::value_ptr(light));
@@ -329,7 +331,8 @@ void GlRenderer::DrawView(const engine::render::ViewDraws& view, const engine::r
     glViewport(0, 0, w, h);
 }
 
-void GlRenderer::DrawMeshes(const std::vector<engine::render::MeshDraw>& draws, const engine::render::ViewDraws& view)
+void GlRenderer::DrawMeshes(const std::vector<engine::render::MeshDraw>& draws,
+                            const engine::render::ViewDraws& view)
 {
     for (const auto& d : draws)
     {
@@ -393,7 +396,8 @@ void GlRenderer::DrawParticles(const engine::render::ViewDraws& view)
     glDisable(GL_CULL_FACE);
     glBindVertexArray(m_particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_particleVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_particleVertices.size() * sizeof(engine::render::Vertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(m_particleVertices.size() * sizeof(engine::render::Vertex)),
                  m_particleVertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_particleVertices.size()));
     glBindVertexArray(0);
@@ -423,12 +427,12 @@ void GlRenderer::DrawQuads(const std::vector<engine::render::QuadDraw>& quads, i
             texture = &q.texture;
             clip = q.clip;
         }
-        const glm::vec2 uv[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y},
-                                 {q.uvMin.x, q.uvMax.y}};
+        const glm::vec2 uv[4] = {
+            {q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
         for (int i : {0, 1, 2, 0, 2, 3})
         {
-            m_quadVertices.insert(m_quadVertices.end(), {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y, q.color.r,
-                                                         q.color.g, q.color.b, q.color.a});
+            m_quadVertices.insert(m_quadVertices.end(), {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y,
+                                                         q.color.r, q.color.g, q.color.b, q.color.a});
         }
         ++m_stats.quads;
     }
@@ -458,8 +462,8 @@ void GlRenderer::FlushQuads(const std::string& texture, const glm::vec4& clip, i
     {
         glEnable(GL_SCISSOR_TEST);
         // Clip rectangles come top-left based; GL's scissor is bottom-left based.
-        glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(h - clip.y - clip.w), static_cast<GLsizei>(clip.z),
-                  static_cast<GLsizei>(std::max(clip.w, 0.0f)));
+        glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(h - clip.y - clip.w),
+                  static_cast<GLsizei>(clip.z), static_cast<GLsizei>(std::max(clip.w, 0.0f)));
     }
     else
     {

@@ -25,7 +25,7 @@ struct RenderStats
 
 class GlRenderer
 {
-public:
+  public:
     GlRenderer();
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
@@ -42,7 +42,7 @@ public:
                 int drawableWidth, int drawableHeight);
     const RenderStats& Stats() const { return m_stats; }
 
-private:
+  private:
     struct GpuMesh
     {
         GLuint vao = 0;
@@ -59,8 +59,10 @@ private:
 
     GpuMesh& Upload(const engine::render::Mesh& mesh);
     GpuTexture& Texture(const std::string& name);
-    void DrawView(const engine::render::ViewDraws& view, const engine::render::RenderSettings& settings, int w, int h);
-    void DrawMeshes(const std::vector<engine::render::MeshDraw>& draws, const engine::render::ViewDraws& view);
+    void DrawView(const engine::render::ViewDraws& view, const engine::render::RenderSettings& settings,
+                  int w, int h);
+    void DrawMeshes(const std::vector<engine::render::MeshDraw>& draws,
+                    const engine::render::ViewDraws& view);
     void DrawParticles(const engine::render::ViewDraws& view);
     void DrawQuads(const std::vector<engine::render::QuadDraw>& quads, int w, int h);
     void FlushQuads(const std::string& texture, const glm::vec4& clip, int h);

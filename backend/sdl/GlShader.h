@@ -9,7 +9,7 @@ namespace backend {
 
 class GlShader
 {
-public:
+  public:
     GlShader() = default;
     ~GlShader();
     GlShader(const GlShader&) = delete;
@@ -21,7 +21,7 @@ public:
     GLint Uniform(const char* name);
     bool IsValid() const { return m_program != 0; }
 
-private:
+  private:
     GLuint m_program = 0;
     std::unordered_map<std::string, GLint> m_uniforms;
 };

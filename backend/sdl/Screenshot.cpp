@@ -23,8 +23,8 @@ engine::render::Image Screenshot::Capture(int width, int height)
     size_t stride = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
     {
-        std::memcpy(&image.Pixels()[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(height - 1 - y) * stride],
-                    stride);
+        std::memcpy(&image.Pixels()[static_cast<size_t>(y) * stride],
+                    &rows[static_cast<size_t>(height - 1 - y) * stride], stride);
     }
     for (size_t i = 3; i < image.Pixels().size(); i += 4)
     {
@@ -46,7 +46,8 @@ bool Screenshot::WritePng(const engine::render::Image& image, const std::string&
     {
         std::filesystem::create_directories(parent, ec);
     }
-    if (!stbi_write_png(path.c_str(), image.Width(), image.Height(), 4, image.Pixels().data(), image.Width() * 4))
+    if (!stbi_write_png(path.c_str(), image.Width(), image.Height(), 4, image.Pixels().data(),
+                        image.Width() * 4))
     {
         engine::Log::Errorf("SCREENSHOT: cannot write {}", path);
         return false;

@@ -8,7 +8,7 @@ namespace backend {
 
 class Screenshot
 {
-public:
+  public:
     // The framebuffer's pixels, rows top to bottom.
     static engine::render::Image Capture(int width, int height);
     // False (and a log line saying why) when the file cannot be written.

@@ -40,8 +40,8 @@ bool Window::Open(const WindowOptions& options)
     {
         flags |= SDL_WINDOW_HIDDEN;
     }
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags);
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height, flags);
     if (!m_window)
     {
         m_error = std::string("cannot open a window: ") + SDL_GetError();

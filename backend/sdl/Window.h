@@ -17,7 +17,7 @@ struct WindowOptions
 
 class Window
 {
-public:
+  public:
     Window() = default;
     ~Window();
     Window(const Window&) = delete;
@@ -37,7 +37,7 @@ public:
     SDL_Window* Handle() const { return m_window; }
     bool HasVsync() const { return m_vsync; }
 
-private:
+  private:
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
     bool m_sdlStarted = false;

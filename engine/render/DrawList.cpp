@@ -4,9 +4,9 @@
 #include "engine/camera/Cameras.h"
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -45,7 +45,8 @@ std::vector<RenderView> RenderViews::Collect(World& world, int screenWidth, int 
         source(world, screenWidth, screenHeight, out);
     }
     // Stable, so that views of equal depth keep the order their sources gave.
-    std::stable_sort(out.begin(), out.end(), [](const RenderView& a, const RenderView& b) { return a.depth < b.depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RenderView& a, const RenderView& b) { return a.depth < b.depth; });
     return out;
 }
 
@@ -74,7 +75,8 @@ namespace {
 bool SphereVisible(const glm::mat4& viewProjection, const glm::vec3& center, float radius)
 {
     glm::mat4 m = glm::transpose(viewProjection);
-    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (const auto& p : planes)
     {
         float len = glm::length(glm::vec3(p));
@@ -90,7 +92,8 @@ bool SphereVisible(const glm::mat4& viewProjection, const glm::vec3& center, flo
     return true;
 }
 
-void CollectMeshes(GameObject& object, const RenderView& view, const glm::mat4& viewProjection, ViewDraws& out)
+void CollectMeshes(GameObject& object, const RenderView& view, const glm::mat4& viewProjection,
+                   ViewDraws& out)
 {
     if (!object.ActiveSelf())
     {
@@ -204,7 +207,8 @@ void DrawList::Extract(World& world, int screenWidth, int screenHeight, FrameDra
         auto more = sources->Collect(world, screenWidth, screenHeight);
         views.insert(views.end(), more.begin(), more.end());
     }
-    std::stable_sort(views.begin(), views.end(), [](const RenderView& a, const RenderView& b) { return a.depth < b.depth; });
+    std::stable_sort(views.begin(), views.end(),
+                     [](const RenderView& a, const RenderView& b) { return a.depth < b.depth; });
     // Cameras carry no clear settings: the lowest one clears to the scene background, those above
     // clear depth only and draw over it (the UI camera over the board).
     glm::vec4 background = world.Get<RenderSettings>().backgroundColor;

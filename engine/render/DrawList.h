@@ -3,7 +3,8 @@
 // cameras and any added view sources, in depth order), the visible meshes it sees (its culling
 // layers, frustum-tested), opaque ones first and transparent ones after, far to near, and the live
 // particles of the effects; then the 2D quads of the user interface (the canvases, then any
-// added quad sources) in drawing order. The backend only submits this; tests and benchmarks inspect it headless.
+// added quad sources) in drawing order. The backend only submits this; tests and benchmarks inspect it
+// headless.
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -75,14 +76,15 @@ struct FrameDrawList
 // Collects the views to draw this frame (the cameras of the world); any number of sources.
 class RenderViews
 {
-public:
-    using Source = std::function<void(World& world, int screenWidth, int screenHeight, std::vector<RenderView>& out)>;
+  public:
+    using Source =
+        std::function<void(World& world, int screenWidth, int screenHeight, std::vector<RenderView>& out)>;
     // Adds a source; the camera module and tests add theirs.
     int AddSource(Source source);
     void RemoveSource(int id);
     std::vector<RenderView> Collect(World& world, int screenWidth, int screenHeight) const;
 
-private:
+  private:
     std::vector<std::pair<int, Source>> m_sources;
     int m_nextId = 1;
 };
@@ -90,20 +92,21 @@ private:
 // Collects the 2D quads of the frame (the user interface); one source per kind of UI tree.
 class QuadSources
 {
-public:
-    using Source = std::function<void(World& world, int screenWidth, int screenHeight, std::vector<QuadDraw>& out)>;
+  public:
+    using Source =
+        std::function<void(World& world, int screenWidth, int screenHeight, std::vector<QuadDraw>& out)>;
     int AddSource(Source source);
     void RemoveSource(int id);
     void Collect(World& world, int screenWidth, int screenHeight, std::vector<QuadDraw>& out) const;
 
-private:
+  private:
     std::vector<std::pair<int, Source>> m_sources;
     int m_nextId = 1;
 };
 
 class DrawList
 {
-public:
+  public:
     // The meshes one view sees.
     static ViewDraws ExtractView(World& world, const RenderView& view);
     // The whole frame: the views of RenderViews in depth order, then the quads of QuadSources.

@@ -43,7 +43,8 @@ const AtlasGlyph& GlyphAtlas::Get(const engine::ui::Font& font, uint32_t codepoi
     engine::ui::GlyphBitmap bitmap = font.Rasterize(codepoint, static_cast<float>(px));
     AtlasGlyph glyph;
     glyph.offset = {bitmap.xoff, bitmap.yoff};
-    if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.width + kPadding > Size || bitmap.height + kPadding > Size)
+    if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.width + kPadding > Size ||
+        bitmap.height + kPadding > Size)
     {
         return m_glyphs.emplace(key, glyph).first->second;
     }

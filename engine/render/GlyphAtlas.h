@@ -25,7 +25,7 @@ struct AtlasGlyph
 
 class GlyphAtlas
 {
-public:
+  public:
     static constexpr int Size = 1024;
 
     GlyphAtlas();
@@ -40,7 +40,7 @@ public:
     uint64_t Key() const { return m_key; }
     size_t GlyphCount() const { return m_glyphs.size(); }
 
-private:
+  private:
     void Reset();
 
     Image m_image;

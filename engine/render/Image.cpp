@@ -41,14 +41,16 @@ void Image::Blend(int x, int y, const glm::vec4& color, float coverage)
     glm::vec4 dst = glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
     float a = color.a * coverage;
     float outA = a + dst.a * (1.0f - a);
-    glm::vec3 rgb = outA > 0.0f ? (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA : glm::vec3(0.0f);
+    glm::vec3 rgb =
+        outA > 0.0f ? (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA : glm::vec3(0.0f);
     p[0] = ToByte(rgb.r);
     p[1] = ToByte(rgb.g);
     p[2] = ToByte(rgb.b);
     p[3] = ToByte(outA);
 }
 
-void Image::Fill(glm::vec2 min, glm::vec2 max, const glm::vec4& color, const std::function<bool(float, float)>& inside)
+void Image::Fill(glm::vec2 min, glm::vec2 max, const glm::vec4& color,
+                 const std::function<bool(float, float)>& inside)
 {
     int x0 = std::max(0, static_cast<int>(std::floor(min.x)));
     int y0 = std::max(0, static_cast<int>(std::floor(min.y)));
@@ -76,7 +78,8 @@ void Image::Fill(glm::vec2 min, glm::vec2 max, const glm::vec4& color, const std
 
 void Image::FillRect(glm::vec2 min, glm::vec2 max, const glm::vec4& color)
 {
-    Fill(min, max, color, [&](float x, float y) { return x >= min.x && x < max.x && y >= min.y && y < max.y; });
+    Fill(min, max, color,
+         [&](float x, float y) { return x >= min.x && x < max.x && y >= min.y && y < max.y; });
 }
 
 void Image::FillRoundedRect(glm::vec2 min, glm::vec2 max, float radius, const glm::vec4& color)

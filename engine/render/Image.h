@@ -11,7 +11,7 @@ namespace engine::render {
 
 class Image
 {
-public:
+  public:
     Image() = default;
     Image(int width, int height, glm::vec4 fill = glm::vec4(0.0f));
 
@@ -24,7 +24,8 @@ public:
 
     // Blends colour over the pixels where inside(x, y) holds, in pixel units with y down, sampled
     // 4 x 4 per pixel inside the box [min, max] so edges come out smooth.
-    void Fill(glm::vec2 min, glm::vec2 max, const glm::vec4& color, const std::function<bool(float, float)>& inside);
+    void Fill(glm::vec2 min, glm::vec2 max, const glm::vec4& color,
+              const std::function<bool(float, float)>& inside);
     void FillRect(glm::vec2 min, glm::vec2 max, const glm::vec4& color);
     void FillRoundedRect(glm::vec2 min, glm::vec2 max, float radius, const glm::vec4& color);
     void FillCircle(glm::vec2 center, float radius, const glm::vec4& color);
@@ -37,7 +38,7 @@ public:
     void FillGradient(glm::vec2 min, glm::vec2 max, const glm::vec4& top, const glm::vec4& bottom,
                       const std::function<bool(float, float)>& inside);
 
-private:
+  private:
     void Blend(int x, int y, const glm::vec4& color, float coverage);
 
     int m_width = 0;

@@ -28,7 +28,7 @@ struct Bounds
 
 class Mesh
 {
-public:
+  public:
     Mesh();
 
     std::vector<Vertex> vertices;
@@ -43,7 +43,7 @@ public:
     size_t TriangleCount() const { return indices.size() / 3; }
     bool IsEmpty() const { return indices.empty(); }
 
-private:
+  private:
     uint64_t m_id;
     uint32_t m_version = 0;
     Bounds m_bounds;

@@ -6,7 +6,8 @@
 
 namespace engine::render {
 
-MeshBuilder::MeshBuilder() : m_mesh(std::make_shared<Mesh>()), m_stack{glm::mat4(1.0f)}, m_normalStack{glm::mat3(1.0f)}
+MeshBuilder::MeshBuilder()
+    : m_mesh(std::make_shared<Mesh>()), m_stack{glm::mat4(1.0f)}, m_normalStack{glm::mat3(1.0f)}
 {
 }
 
@@ -76,16 +77,16 @@ void MeshBuilder::TaperedBox(const glm::vec3& center, const glm::vec3& size, glm
         center + glm::vec3(-t.x, t.y, -t.z),  center + glm::vec3(-t.x, t.y, t.z),
         center + glm::vec3(t.x, t.y, t.z),    center + glm::vec3(t.x, t.y, -t.z),
     };
-    Quad(p[4], p[5], p[6], p[7], color);  // top
-    Quad(p[0], p[3], p[2], p[1], color);  // bottom
-    Quad(p[1], p[2], p[6], p[5], color);  // +z
-    Quad(p[3], p[0], p[4], p[7], color);  // -z
-    Quad(p[2], p[3], p[7], p[6], color);  // +x
-    Quad(p[0], p[1], p[5], p[4], color);  // -x
+    Quad(p[4], p[5], p[6], p[7], color); // top
+    Quad(p[0], p[3], p[2], p[1], color); // bottom
+    Quad(p[1], p[2], p[6], p[5], color); // +z
+    Quad(p[3], p[0], p[4], p[7], color); // -z
+    Quad(p[2], p[3], p[7], p[6], color); // +x
+    Quad(p[0], p[1], p[5], p[4], color); // -x
 }
 
-void MeshBuilder::Frustum(const glm::vec3& base, float bottomRadius, float topRadius, float height, int segments,
-                          const glm::vec4& color, const glm::vec4& capColor)
+void MeshBuilder::Frustum(const glm::vec3& base, float bottomRadius, float topRadius, float height,
+                          int segments, const glm::vec4& color, const glm::vec4& capColor)
 {
     segments = std::max(segments, 3);
     glm::vec3 top = base + glm::vec3(0, height, 0);
@@ -113,8 +114,8 @@ void MeshBuilder::Frustum(const glm::vec3& base, float bottomRadius, float topRa
     }
 }
 
-void MeshBuilder::Wheel(const glm::vec3& center, float radius, float width, int segments, const glm::vec4& tyre,
-                        const glm::vec4& hub)
+void MeshBuilder::Wheel(const glm::vec3& center, float radius, float width, int segments,
+                        const glm::vec4& tyre, const glm::vec4& hub)
 {
     // A frustum along y turned onto the x axis.
     glm::mat4 m(1.0f);
@@ -126,14 +127,16 @@ void MeshBuilder::Wheel(const glm::vec3& center, float radius, float width, int 
     Pop();
 }
 
-void MeshBuilder::Sphere(const glm::vec3& center, float radius, int rings, int segments, const glm::vec4& color)
+void MeshBuilder::Sphere(const glm::vec3& center, float radius, int rings, int segments,
+                         const glm::vec4& color)
 {
     rings = std::max(rings, 2);
     segments = std::max(segments, 3);
     auto point = [&](int r, int s) {
         float phi = glm::pi<float>() * r / rings;
         float theta = glm::two_pi<float>() * s / segments;
-        return center + radius * glm::vec3(std::sin(phi) * std::cos(theta), std::cos(phi), -std::sin(phi) * std::sin(theta));
+        return center + radius * glm::vec3(std::sin(phi) * std::cos(theta), std::cos(phi),
+                                           -std::sin(phi) * std::sin(theta));
     };
     for (int r = 0; r < rings; ++r)
     {
@@ -174,7 +177,8 @@ void MeshBuilder::Gem(const glm::vec3& center, float radius, float height, int f
         glm::vec3 g0 = girdle + d0 * radius, g1 = girdle + d1 * radius;
         glm::vec3 t0 = table + d0 * tableRadius, t1 = table + d1 * tableRadius;
         // Alternate facets a shade lighter so the cut reads even under flat light.
-        glm::vec4 shade = (i % 2) ? color : glm::vec4(glm::min(glm::vec3(color) * 1.25f, glm::vec3(1.0f)), color.a);
+        glm::vec4 shade =
+            (i % 2) ? color : glm::vec4(glm::min(glm::vec3(color) * 1.25f, glm::vec3(1.0f)), color.a);
         Quad(g0, g1, t1, t0, shade);
         Triangle(table, t0, t1, tableColor);
         Triangle(g1, g0, tip, shade);

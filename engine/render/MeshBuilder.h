@@ -16,7 +16,7 @@ namespace engine::render {
 
 class MeshBuilder
 {
-public:
+  public:
     MeshBuilder();
 
     void Push(const glm::mat4& transform);
@@ -25,11 +25,13 @@ public:
 
     // A triangle or quad in the current transform; the normal follows the winding (counter-clockwise front).
     void Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color);
-    void Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, const glm::vec4& color);
+    void Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+              const glm::vec4& color);
     // Axis-aligned box (in the current transform) around a centre.
     void Box(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color);
     // A box whose top face is narrower (a cabin, a roof): topScale shrinks the top in x and z.
-    void TaperedBox(const glm::vec3& center, const glm::vec3& size, glm::vec2 topScale, const glm::vec4& color);
+    void TaperedBox(const glm::vec3& center, const glm::vec3& size, glm::vec2 topScale,
+                    const glm::vec4& color);
     // A frustum along +y from its base centre: radii at the bottom and top (a cone when top is 0).
     void Frustum(const glm::vec3& base, float bottomRadius, float topRadius, float height, int segments,
                  const glm::vec4& color, const glm::vec4& capColor);
@@ -46,15 +48,15 @@ public:
              const glm::vec4& tableColor);
     // A flat strip of the given width along a polyline in the xz plane at height y; closed joins the
     // last point to the first. offset shifts the strip sideways (positive: to the left of travel).
-    void Ribbon(const std::vector<glm::vec3>& path, float width, float offset, bool closed, const glm::vec4& color,
-                float lift = 0.0f);
+    void Ribbon(const std::vector<glm::vec3>& path, float width, float offset, bool closed,
+                const glm::vec4& color, float lift = 0.0f);
     // Appends another mesh through the current transform.
     void Append(const Mesh& mesh);
 
     size_t VertexCount() const { return m_mesh->vertices.size(); }
     std::shared_ptr<Mesh> Build();
 
-private:
+  private:
     void Emit(const glm::vec3& p, const glm::vec3& n, const glm::vec4& color);
 
     std::shared_ptr<Mesh> m_mesh;

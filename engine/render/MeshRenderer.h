@@ -10,7 +10,7 @@ namespace engine::render {
 
 class MeshRenderer : public Component
 {
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<const Mesh> mesh, Material material = {})
         : mesh(std::move(mesh)), material(material)

@@ -7,7 +7,7 @@ namespace engine::render {
 
 class RenderSettings
 {
-public:
+  public:
     // The direction the light travels, in world space (from the light towards the scene).
     glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f));
     glm::vec3 lightColor{1.0f, 0.97f, 0.92f};

@@ -7,8 +7,8 @@
 
 namespace engine::render {
 
-RenderView RenderView::Perspective(const glm::vec3& eye, const glm::vec3& target, float fovDegrees, float aspect,
-                                   float nearPlane, float farPlane)
+RenderView RenderView::Perspective(const glm::vec3& eye, const glm::vec3& target, float fovDegrees,
+                                   float aspect, float nearPlane, float farPlane)
 {
     RenderView v;
     v.position = eye;
@@ -31,7 +31,8 @@ RenderView RenderView::FromCamera(const Camera& camera)
     if (camera.Orthographic())
     {
         float h = camera.OrthographicSize();
-        v.projection = glm::ortho(-h * aspect, h * aspect, -h, h, camera.NearClipPlane(), camera.FarClipPlane());
+        v.projection =
+            glm::ortho(-h * aspect, h * aspect, -h, h, camera.NearClipPlane(), camera.FarClipPlane());
     }
     else
     {

@@ -32,8 +32,8 @@ struct RenderView
     glm::mat4 ViewProjection() const { return projection * view; }
 
     // A perspective view from eye towards target, vertical field of view in degrees.
-    static RenderView Perspective(const glm::vec3& eye, const glm::vec3& target, float fovDegrees, float aspect,
-                                  float nearPlane = 0.3f, float farPlane = 1000.0f);
+    static RenderView Perspective(const glm::vec3& eye, const glm::vec3& target, float fovDegrees,
+                                  float aspect, float nearPlane = 0.3f, float farPlane = 1000.0f);
     // The view of a scene camera: screen x along its +x, y along its +y, looking along its +z, as
     // its screen-to-world mapping has it, so what is drawn under the pointer is what a ray hits.
     static RenderView FromCamera(const Camera& camera);

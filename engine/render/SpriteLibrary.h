@@ -13,7 +13,7 @@ namespace engine::render {
 
 class SpriteLibrary
 {
-public:
+  public:
     // Paints the sprite at path (the full path, the prefix included), or nullopt if it has none.
     using Painter = std::function<std::optional<Image>(const std::string& path)>;
 

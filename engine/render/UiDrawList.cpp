@@ -67,7 +67,8 @@ glm::vec2 SpriteSize(const engine::ui::Image& image)
     return glm::vec2(SpriteLibrary::Size(image.sprite));
 }
 
-void EmitImage(Walk& w, const engine::ui::Image& image, const engine::ui::RectTransform& rect, const glm::vec4& clip)
+void EmitImage(Walk& w, const engine::ui::Image& image, const engine::ui::RectTransform& rect,
+               const glm::vec4& clip)
 {
     glm::vec4 color = image.DrawColor();
     if (color.a <= 0.0f)
@@ -93,7 +94,8 @@ void EmitImage(Walk& w, const engine::ui::Image& image, const engine::ui::RectTr
     w.out.push_back(std::move(q));
 }
 
-void EmitText(Walk& w, const engine::ui::Text& text, const engine::ui::RectTransform& rect, const glm::vec4& clip)
+void EmitText(Walk& w, const engine::ui::Text& text, const engine::ui::RectTransform& rect,
+              const glm::vec4& clip)
 {
     float groupAlpha = engine::ui::CanvasGroup::EffectiveAlpha(&text.GetGameObject());
     if (groupAlpha <= 0.0f || text.text().empty())

@@ -11,7 +11,7 @@ class GlyphAtlas;
 
 class UiDrawList
 {
-public:
+  public:
     static void Collect(World& world, GlyphAtlas& atlas, std::vector<QuadDraw>& out);
 };
 

@@ -42,20 +42,35 @@ std::shared_ptr<engine::render::Mesh> ArtLibrary::Make(const std::string& name) 
         }
         return VehicleArt::Build(level);
     }
-    if (name == "ParkPad") return BoardArt::ParkPad();
-    if (name == "DoorLeft") return BoardArt::DoorLeaf(true);
-    if (name == "DoorRight") return BoardArt::DoorLeaf(false);
-    if (name == "Sign") return BoardArt::Sign();
-    if (name == "Track") return BoardArt::Track(BoardArt::DefaultTrackPath());
-    if (name == "Ground") return BoardArt::Ground(400.0f);
-    if (name == "Billboard") return BoardArt::Billboard();
-    if (name == "Box") return BoardArt::DropBox();
-    if (name == "Drone") return BoardArt::Drone();
-    if (name == "Driver") return BoardArt::StandingDriver();
-    if (name == "Coin") return BoardArt::Coin();
-    if (name == "Diamond") return BoardArt::Diamond();
-    if (name == "Smoke") return BoardArt::SmokePuff();
-    if (name == "Spark") return BoardArt::Spark({1.0f, 0.85f, 0.3f, 1});
-    if (name == "Halo") return BoardArt::Halo({0.3f, 0.9f, 1.0f, 0.8f});
+    if (name == "ParkPad")
+        return BoardArt::ParkPad();
+    if (name == "DoorLeft")
+        return BoardArt::DoorLeaf(true);
+    if (name == "DoorRight")
+        return BoardArt::DoorLeaf(false);
+    if (name == "Sign")
+        return BoardArt::Sign();
+    if (name == "Track")
+        return BoardArt::Track(BoardArt::DefaultTrackPath());
+    if (name == "Ground")
+        return BoardArt::Ground(400.0f);
+    if (name == "Billboard")
+        return BoardArt::Billboard();
+    if (name == "Box")
+        return BoardArt::DropBox();
+    if (name == "Drone")
+        return BoardArt::Drone();
+    if (name == "Driver")
+        return BoardArt::StandingDriver();
+    if (name == "Coin")
+        return BoardArt::Coin();
+    if (name == "Diamond")
+        return BoardArt::Diamond();
+    if (name == "Smoke")
+        return BoardArt::SmokePuff();
+    if (name == "Spark")
+        return BoardArt::Spark({1.0f, 0.85f, 0.3f, 1});
+    if (name == "Halo")
+        return BoardArt::Halo({0.3f, 0.9f, 1.0f, 0.8f});
     return nullptr;
 }

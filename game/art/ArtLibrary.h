@@ -10,13 +10,13 @@
 
 class ArtLibrary
 {
-public:
+  public:
     static ArtLibrary& Instance();
 
     // The mesh of a name, or nullptr (and one log line) for a name we have no art for.
     std::shared_ptr<const engine::render::Mesh> Get(const std::string& name);
 
-private:
+  private:
     std::shared_ptr<engine::render::Mesh> Make(const std::string& name) const;
 
     std::map<std::string, std::shared_ptr<const engine::render::Mesh>> m_meshes;

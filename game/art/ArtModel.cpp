@@ -14,7 +14,8 @@ void ArtModel::Deserialize(const nlohmann::json& fields, const engine::TemplateC
     m_art = fields.value("art", m_art);
     if (auto it = fields.find("color"); it != fields.end() && it->is_array() && it->size() == 4)
     {
-        material.color = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+        material.color = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+                          (*it)[3].get<float>()};
     }
     material.lit = fields.value("lit", material.lit);
     material.transparent = fields.value("transparent", material.transparent);

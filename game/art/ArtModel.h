@@ -9,7 +9,7 @@
 
 class ArtModel : public engine::Component
 {
-public:
+  public:
     static constexpr const char* LeftLeafName = "Object023";
     static constexpr const char* RightLeafName = "Object038";
 
@@ -24,7 +24,7 @@ public:
 
     engine::render::Material material;
 
-private:
+  private:
     void Show();
 
     std::string m_art;

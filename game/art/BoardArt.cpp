@@ -176,7 +176,8 @@ std::shared_ptr<engine::render::Mesh> BoardArt::Drone()
         glm::vec3 tip{std::cos(a) * 1.4f, 0.1f, std::sin(a) * 1.4f};
         b.Box(tip * 0.5f, {std::abs(tip.x) + 0.15f, 0.12f, std::abs(tip.z) + 0.15f}, kSteel);
         b.Cylinder(tip, 0.12f, 0.2f, 8, kBlack);
-        b.Frustum(tip + glm::vec3(0, 0.2f, 0), 0.65f, 0.65f, 0.03f, 14, {0.3f, 0.3f, 0.35f, 1}, {0.5f, 0.5f, 0.55f, 1});
+        b.Frustum(tip + glm::vec3(0, 0.2f, 0), 0.65f, 0.65f, 0.03f, 14, {0.3f, 0.3f, 0.35f, 1},
+                  {0.5f, 0.5f, 0.55f, 1});
     }
     // A gift hangs below: the drone brings a present.
     b.Box({0, -0.9f, 0}, {0.7f, 0.7f, 0.7f}, {0.92f, 0.3f, 0.35f, 1});
@@ -191,11 +192,11 @@ std::shared_ptr<engine::render::Mesh> BoardArt::StandingDriver()
     const glm::vec4 suit{0.9f, 0.25f, 0.2f, 1};
     b.Box({-0.2f, 0.5f, 0}, {0.3f, 1.0f, 0.35f}, {0.15f, 0.15f, 0.3f, 1}); // legs
     b.Box({0.2f, 0.5f, 0}, {0.3f, 1.0f, 0.35f}, {0.15f, 0.15f, 0.3f, 1});
-    b.Box({0, 1.45f, 0}, {0.9f, 0.9f, 0.45f}, suit);                         // torso
-    b.Box({-0.6f, 1.4f, 0}, {0.25f, 0.8f, 0.3f}, suit);                       // arms
+    b.Box({0, 1.45f, 0}, {0.9f, 0.9f, 0.45f}, suit);    // torso
+    b.Box({-0.6f, 1.4f, 0}, {0.25f, 0.8f, 0.3f}, suit); // arms
     b.Box({0.6f, 1.4f, 0}, {0.25f, 0.8f, 0.3f}, suit);
-    b.Sphere({0, 2.25f, 0}, 0.38f, 6, 10, kWhite);                            // helmet
-    b.Box({0, 2.25f, 0.3f}, {0.5f, 0.2f, 0.1f}, kBlack);                      // visor
+    b.Sphere({0, 2.25f, 0}, 0.38f, 6, 10, kWhite);       // helmet
+    b.Box({0, 2.25f, 0.3f}, {0.5f, 0.2f, 0.1f}, kBlack); // visor
     return b.Build();
 }
 

@@ -11,7 +11,7 @@
 
 class BoardArt
 {
-public:
+  public:
     // Apron slot: a painted pad with a hangar frame; the leaves are separate so they can slide.
     static std::shared_ptr<engine::render::Mesh> ParkPad();
     // One door leaf, hinged at x = 0, extending towards -x (left) or +x (right).
@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<engine::render::Mesh> Sign();
     // The track along a closed path in the xz plane: tarmac, red and white kerbs on both edges,
     // and a chequered finish line across the first point.
-    static std::shared_ptr<engine::render::Mesh> Track(const std::vector<glm::vec3>& path, float width = 6.0f);
+    static std::shared_ptr<engine::render::Mesh> Track(const std::vector<glm::vec3>& path,
+                                                       float width = 6.0f);
     // The ground under everything: grass.
     static std::shared_ptr<engine::render::Mesh> Ground(float size);
     static std::shared_ptr<engine::render::Mesh> Billboard();

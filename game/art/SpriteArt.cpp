@@ -12,7 +12,8 @@ using engine::render::Image;
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = engine::render::SpriteLibrary::Register("Images/", SpriteArt::Paint);
+[[maybe_unused]] const bool kRegistered =
+    engine::render::SpriteLibrary::Register("Images/", SpriteArt::Paint);
 
 const glm::vec4 kGold{1.0f, 0.8f, 0.18f, 1};
 const glm::vec4 kGoldDark{0.8f, 0.55f, 0.05f, 1};
@@ -80,10 +81,11 @@ void PaintGem(Image& img, glm::vec2 c, float r, bool dim)
     glm::vec2 tl = c + glm::vec2(-0.55f, -0.45f) * r, tr = c + glm::vec2(0.55f, -0.45f) * r;
     glm::vec2 l = c + glm::vec2(-0.95f, -0.1f) * r, rr = c + glm::vec2(0.95f, -0.1f) * r;
     glm::vec2 bottom = c + glm::vec2(0, 0.9f) * r;
-    img.FillPolygon({tl, tr, rr, bottom, l}, mid);                          // outline
-    img.FillPolygon({tl, tr, c + glm::vec2(0.3f, -0.1f) * r, c + glm::vec2(-0.3f, -0.1f) * r}, light); // table
-    img.FillPolygon({l, c + glm::vec2(-0.3f, -0.1f) * r, bottom}, dark);    // left pavilion facet
-    img.FillPolygon({rr, c + glm::vec2(0.3f, -0.1f) * r, bottom}, light);   // right pavilion facet
+    img.FillPolygon({tl, tr, rr, bottom, l}, mid); // outline
+    img.FillPolygon({tl, tr, c + glm::vec2(0.3f, -0.1f) * r, c + glm::vec2(-0.3f, -0.1f) * r},
+                    light);                                               // table
+    img.FillPolygon({l, c + glm::vec2(-0.3f, -0.1f) * r, bottom}, dark);  // left pavilion facet
+    img.FillPolygon({rr, c + glm::vec2(0.3f, -0.1f) * r, bottom}, light); // right pavilion facet
 }
 
 void PaintPadlock(Image& img, glm::vec2 c, float r)
@@ -99,15 +101,17 @@ void PaintButton(Image& img, const glm::vec4& color)
     glm::vec2 size(img.Width(), img.Height());
     img.FillRoundedRect({2, 6}, size - glm::vec2(2, 0), size.y * 0.35f, Darker(color, 0.65f)); // edge
     img.FillRoundedRect({2, 2}, size - glm::vec2(2, 8), size.y * 0.35f, color);
-    img.FillRoundedRect({size.x * 0.1f, 6}, {size.x * 0.9f, size.y * 0.35f}, size.y * 0.15f, {1, 1, 1, 0.25f});
+    img.FillRoundedRect({size.x * 0.1f, 6}, {size.x * 0.9f, size.y * 0.35f}, size.y * 0.15f,
+                        {1, 1, 1, 0.25f});
 }
 
 void PaintSpeed(Image& img, glm::vec2 c, float r)
 {
     img.FillCircle(c, r, {0.2f, 0.75f, 0.95f, 1});
     // A lightning bolt: faster.
-    img.FillPolygon({c + glm::vec2(0.1f, -0.8f) * r, c + glm::vec2(-0.45f, 0.1f) * r, c + glm::vec2(-0.02f, 0.1f) * r,
-                     c + glm::vec2(-0.15f, 0.8f) * r, c + glm::vec2(0.45f, -0.15f) * r, c + glm::vec2(0.05f, -0.15f) * r},
+    img.FillPolygon({c + glm::vec2(0.1f, -0.8f) * r, c + glm::vec2(-0.45f, 0.1f) * r,
+                     c + glm::vec2(-0.02f, 0.1f) * r, c + glm::vec2(-0.15f, 0.8f) * r,
+                     c + glm::vec2(0.45f, -0.15f) * r, c + glm::vec2(0.05f, -0.15f) * r},
                     kGoldLight);
 }
 
@@ -118,20 +122,24 @@ void PaintVehicle(Image& img, int level)
     float s = std::min(1.0f, 0.75f + 0.05f * look.family); // higher families fill more of the card
     glm::vec2 c(w * 0.5f, h * 0.58f);
     float len = w * 0.8f * s, tall = h * 0.3f * s;
-    img.FillRoundedRect(c - glm::vec2(len * 0.5f, tall * 0.5f), c + glm::vec2(len * 0.5f, tall * 0.5f), tall * 0.35f,
-                        look.body);
+    img.FillRoundedRect(c - glm::vec2(len * 0.5f, tall * 0.5f), c + glm::vec2(len * 0.5f, tall * 0.5f),
+                        tall * 0.35f, look.body);
     // Cabin or canopy, by family.
     float cabin = look.family >= 2 ? 0.45f : 0.3f;
-    img.FillRoundedRect(c + glm::vec2(-len * cabin * 0.5f, -tall * 1.1f), c + glm::vec2(len * cabin * 0.5f, -tall * 0.3f),
-                        tall * 0.3f, look.family >= 5 ? kBlueLight : look.accent);
+    img.FillRoundedRect(c + glm::vec2(-len * cabin * 0.5f, -tall * 1.1f),
+                        c + glm::vec2(len * cabin * 0.5f, -tall * 0.3f), tall * 0.3f,
+                        look.family >= 5 ? kBlueLight : look.accent);
     if (look.wing)
     {
-        img.FillRect(c + glm::vec2(-len * 0.55f, -tall * 1.2f), c + glm::vec2(-len * 0.3f, -tall * 0.95f), look.accent);
-        img.FillRect(c + glm::vec2(-len * 0.45f, -tall * 1.0f), c + glm::vec2(-len * 0.4f, -tall * 0.4f), look.accent);
+        img.FillRect(c + glm::vec2(-len * 0.55f, -tall * 1.2f), c + glm::vec2(-len * 0.3f, -tall * 0.95f),
+                     look.accent);
+        img.FillRect(c + glm::vec2(-len * 0.45f, -tall * 1.0f), c + glm::vec2(-len * 0.4f, -tall * 0.4f),
+                     look.accent);
     }
     if (look.goldTrim)
     {
-        img.FillRect(c + glm::vec2(-len * 0.45f, tall * 0.05f), c + glm::vec2(len * 0.45f, tall * 0.18f), kGold);
+        img.FillRect(c + glm::vec2(-len * 0.45f, tall * 0.05f), c + glm::vec2(len * 0.45f, tall * 0.18f),
+                     kGold);
     }
     if (look.family < VehicleArt::FamilyCount - 1)
     {
@@ -162,13 +170,14 @@ void PaintCard(Image& img, const glm::vec4& color)
 
 void PaintRoad(Image& img, glm::vec2 c, float r)
 {
-    img.FillPolygon({c + glm::vec2(-0.25f, -0.9f) * r, c + glm::vec2(0.25f, -0.9f) * r, c + glm::vec2(0.8f, 0.9f) * r,
-                     c + glm::vec2(-0.8f, 0.9f) * r},
+    img.FillPolygon({c + glm::vec2(-0.25f, -0.9f) * r, c + glm::vec2(0.25f, -0.9f) * r,
+                     c + glm::vec2(0.8f, 0.9f) * r, c + glm::vec2(-0.8f, 0.9f) * r},
                     kDark);
     for (int i = 0; i < 3; ++i)
     {
         float y0 = -0.75f + i * 0.6f;
-        img.FillRect(c + glm::vec2(-0.05f - 0.02f * i, y0) * r, c + glm::vec2(0.05f + 0.02f * i, y0 + 0.3f) * r, kWhite);
+        img.FillRect(c + glm::vec2(-0.05f - 0.02f * i, y0) * r,
+                     c + glm::vec2(0.05f + 0.02f * i, y0 + 0.3f) * r, kWhite);
     }
 }
 
@@ -193,12 +202,14 @@ void PaintGift(Image& img, glm::vec2 c, float r)
 
 void PaintMedal(Image& img, glm::vec2 c, float r, int place)
 {
-    glm::vec4 metal = place == 1 ? kGold : place == 2 ? glm::vec4(0.82f, 0.84f, 0.88f, 1) : glm::vec4(0.8f, 0.5f, 0.25f, 1);
-    img.FillPolygon({c + glm::vec2(-0.5f, -0.95f) * r, c + glm::vec2(-0.15f, -0.95f) * r, c + glm::vec2(0.1f, -0.2f) * r,
-                     c + glm::vec2(-0.2f, -0.2f) * r},
+    glm::vec4 metal = place == 1   ? kGold
+                      : place == 2 ? glm::vec4(0.82f, 0.84f, 0.88f, 1)
+                                   : glm::vec4(0.8f, 0.5f, 0.25f, 1);
+    img.FillPolygon({c + glm::vec2(-0.5f, -0.95f) * r, c + glm::vec2(-0.15f, -0.95f) * r,
+                     c + glm::vec2(0.1f, -0.2f) * r, c + glm::vec2(-0.2f, -0.2f) * r},
                     kBlue);
-    img.FillPolygon({c + glm::vec2(0.5f, -0.95f) * r, c + glm::vec2(0.15f, -0.95f) * r, c + glm::vec2(-0.1f, -0.2f) * r,
-                     c + glm::vec2(0.2f, -0.2f) * r},
+    img.FillPolygon({c + glm::vec2(0.5f, -0.95f) * r, c + glm::vec2(0.15f, -0.95f) * r,
+                     c + glm::vec2(-0.1f, -0.2f) * r, c + glm::vec2(0.2f, -0.2f) * r},
                     kRed);
     img.FillCircle(c + glm::vec2(0, 0.3f) * r, r * 0.6f, Darker(metal, 0.75f));
     img.FillCircle(c + glm::vec2(0, 0.3f) * r, r * 0.5f, metal);
@@ -254,8 +265,9 @@ void PaintMultiplier(Image& img, glm::vec2 c, float r)
     PaintCoin(img, c + glm::vec2(-0.25f, 0.15f) * r, r * 0.6f);
     PaintCoin(img, c + glm::vec2(0.25f, -0.1f) * r, r * 0.6f);
     // An upward arrow: more income.
-    img.FillPolygon({c + glm::vec2(0.55f, -0.95f) * r, c + glm::vec2(0.95f, -0.45f) * r, c + glm::vec2(0.7f, -0.45f) * r,
-                     c + glm::vec2(0.7f, 0.2f) * r, c + glm::vec2(0.4f, 0.2f) * r, c + glm::vec2(0.4f, -0.45f) * r,
+    img.FillPolygon({c + glm::vec2(0.55f, -0.95f) * r, c + glm::vec2(0.95f, -0.45f) * r,
+                     c + glm::vec2(0.7f, -0.45f) * r, c + glm::vec2(0.7f, 0.2f) * r,
+                     c + glm::vec2(0.4f, 0.2f) * r, c + glm::vec2(0.4f, -0.45f) * r,
                      c + glm::vec2(0.15f, -0.45f) * r},
                     kGreen);
 }
@@ -302,7 +314,8 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
         return Kind::Avatar;
     }
     std::string lower = p;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
     if (Contains(lower, "diamonds_02") && StartsWith(p, "LevelUp_main/"))
     {
         return Kind::DiamondDim;
@@ -361,21 +374,31 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
     glm::vec2 c(64, 64);
     switch (*kind)
     {
-    case Kind::Coin: PaintCoin(img, c, 60); break;
-    case Kind::Diamond: PaintGem(img, c, 60, false); break;
-    case Kind::DiamondDim: PaintGem(img, c, 60, true); break;
-    case Kind::Padlock: PaintPadlock(img, c, 56); break;
-    case Kind::Button:
-    {
+    case Kind::Coin:
+        PaintCoin(img, c, 60);
+        break;
+    case Kind::Diamond:
+        PaintGem(img, c, 60, false);
+        break;
+    case Kind::DiamondDim:
+        PaintGem(img, c, 60, true);
+        break;
+    case Kind::Padlock:
+        PaintPadlock(img, c, 56);
+        break;
+    case Kind::Button: {
         img = Image(240, 96);
         // BlueBtn and the enabled submit are live; the others read as spent or disabled.
         bool live = Contains(path, "BlueBtn") || Contains(path, "Button_14");
         bool locked = Contains(path, "Button31");
-        PaintButton(img, live ? (Contains(path, "Blue") ? glm::vec4(0.2f, 0.55f, 0.95f, 1) : kGreen)
-                              : locked ? glm::vec4(0.55f, 0.4f, 0.75f, 1) : kGrey);
+        PaintButton(img, live     ? (Contains(path, "Blue") ? glm::vec4(0.2f, 0.55f, 0.95f, 1) : kGreen)
+                         : locked ? glm::vec4(0.55f, 0.4f, 0.75f, 1)
+                                  : kGrey);
         break;
     }
-    case Kind::Speed: PaintSpeed(img, c, 60); break;
+    case Kind::Speed:
+        PaintSpeed(img, c, 60);
+        break;
     case Kind::Vehicle:
         img = Image(256, 160);
         PaintVehicle(img, TrailingNumber(path, 1));
@@ -396,15 +419,33 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
         img.FillCircle({72, 115}, 8, kRed);
         img.FillCircle({103, 168}, 8, kRed);
         break;
-    case Kind::Trophy: PaintTrophy(img, c, 60, TrailingNumber(path, 2) / 2); break;
-    case Kind::Medal: PaintMedal(img, c, 60, std::clamp(TrailingNumber(path, 1), 1, 3)); break;
-    case Kind::Avatar: PaintAvatar(img, c, 60); break;
-    case Kind::Park: PaintPark(img, c, 60); break;
-    case Kind::Runway: PaintRoad(img, c, 60); break;
-    case Kind::Clock: PaintClock(img, c, 60, Contains(path, "_More") ? 8.0f : 3.0f); break;
-    case Kind::GiftBox: PaintGift(img, c, 60); break;
-    case Kind::Multiplier: PaintMultiplier(img, c, 60); break;
-    case Kind::Banknote: PaintBanknote(img, c, 60); break;
+    case Kind::Trophy:
+        PaintTrophy(img, c, 60, TrailingNumber(path, 2) / 2);
+        break;
+    case Kind::Medal:
+        PaintMedal(img, c, 60, std::clamp(TrailingNumber(path, 1), 1, 3));
+        break;
+    case Kind::Avatar:
+        PaintAvatar(img, c, 60);
+        break;
+    case Kind::Park:
+        PaintPark(img, c, 60);
+        break;
+    case Kind::Runway:
+        PaintRoad(img, c, 60);
+        break;
+    case Kind::Clock:
+        PaintClock(img, c, 60, Contains(path, "_More") ? 8.0f : 3.0f);
+        break;
+    case Kind::GiftBox:
+        PaintGift(img, c, 60);
+        break;
+    case Kind::Multiplier:
+        PaintMultiplier(img, c, 60);
+        break;
+    case Kind::Banknote:
+        PaintBanknote(img, c, 60);
+        break;
     }
     return img;
 }

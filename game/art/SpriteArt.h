@@ -10,7 +10,7 @@
 
 class SpriteArt
 {
-public:
+  public:
     enum class Kind
     {
         Coin,

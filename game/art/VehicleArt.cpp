@@ -17,12 +17,24 @@ glm::vec4 Hsv(float h, float s, float v)
     glm::vec3 c;
     switch (i % 6)
     {
-    case 0: c = {v, t, p}; break;
-    case 1: c = {q, v, p}; break;
-    case 2: c = {p, v, t}; break;
-    case 3: c = {p, q, v}; break;
-    case 4: c = {t, p, v}; break;
-    default: c = {v, p, q}; break;
+    case 0:
+        c = {v, t, p};
+        break;
+    case 1:
+        c = {q, v, p};
+        break;
+    case 2:
+        c = {p, v, t};
+        break;
+    case 3:
+        c = {p, q, v};
+        break;
+    case 4:
+        c = {t, p, v};
+        break;
+    default:
+        c = {v, p, q};
+        break;
     }
     return {c, 1.0f};
 }
@@ -33,7 +45,8 @@ const glm::vec4 kGlass{0.35f, 0.6f, 0.8f, 1};
 const glm::vec4 kGold{1.0f, 0.78f, 0.2f, 1};
 const glm::vec4 kFlame{1.0f, 0.55f, 0.1f, 1};
 
-void Wheels(MeshBuilder& b, float halfWidth, float front, float back, float radius, float width, const glm::vec4& hub)
+void Wheels(MeshBuilder& b, float halfWidth, float front, float back, float radius, float width,
+            const glm::vec4& hub)
 {
     for (float z : {front, back})
     {
@@ -54,11 +67,11 @@ void Driver(MeshBuilder& b, const glm::vec3& seat, const glm::vec4& helmet)
 
 void Kart(MeshBuilder& b, const VehicleArt::Look& l)
 {
-    b.Box({0, 0.35f, 0}, {1.8f, 0.18f, 3.4f}, l.body);                  // floor pan
+    b.Box({0, 0.35f, 0}, {1.8f, 0.18f, 3.4f}, l.body);                           // floor pan
     b.TaperedBox({0, 0.55f, 1.25f}, {1.4f, 0.3f, 0.9f}, {0.8f, 0.7f}, l.accent); // nose fairing
-    b.Box({0, 0.75f, -0.6f}, {0.9f, 0.7f, 0.2f}, l.body);               // seat back
-    b.Box({0, 0.62f, -1.6f}, {1.6f, 0.3f, 0.3f}, l.accent);             // rear bumper
-    b.Cylinder({0.0f, 0.5f, 0.5f}, 0.06f, 0.6f, 6, kHub);                // steering column
+    b.Box({0, 0.75f, -0.6f}, {0.9f, 0.7f, 0.2f}, l.body);                        // seat back
+    b.Box({0, 0.62f, -1.6f}, {1.6f, 0.3f, 0.3f}, l.accent);                      // rear bumper
+    b.Cylinder({0.0f, 0.5f, 0.5f}, 0.06f, 0.6f, 6, kHub);                        // steering column
     Driver(b, {0, 0.4f, -0.25f}, l.accent);
     Wheels(b, 1.0f, 1.1f, -1.2f, 0.38f, 0.4f, kHub);
 }
@@ -84,8 +97,8 @@ void Coupe(MeshBuilder& b, const VehicleArt::Look& l)
 {
     b.Box({0, 0.75f, 0}, {2.0f, 0.6f, 4.2f}, l.body);
     b.TaperedBox({0, 1.35f, -0.25f}, {1.7f, 0.6f, 2.0f}, {0.8f, 0.7f}, kGlass); // cabin glass
-    b.Box({0, 1.67f, -0.25f}, {1.3f, 0.06f, 1.3f}, l.body);                    // roof
-    b.Box({0, 0.7f, 2.12f}, {1.8f, 0.25f, 0.08f}, l.accent);                     // grille
+    b.Box({0, 1.67f, -0.25f}, {1.3f, 0.06f, 1.3f}, l.body);                     // roof
+    b.Box({0, 0.7f, 2.12f}, {1.8f, 0.25f, 0.08f}, l.accent);                    // grille
     for (float x : {-0.7f, 0.7f})
     {
         b.Box({x, 0.85f, 2.1f}, {0.35f, 0.15f, 0.06f}, {1, 1, 0.85f, 1}); // head lamps
@@ -97,8 +110,8 @@ void Coupe(MeshBuilder& b, const VehicleArt::Look& l)
 void Racer(MeshBuilder& b, const VehicleArt::Look& l)
 {
     b.TaperedBox({0, 0.55f, 0.4f}, {0.9f, 0.45f, 4.4f}, {0.7f, 0.8f}, l.body); // monocoque
-    b.Frustum({0, 0.45f, 2.6f}, 0.35f, 0.0f, 0.9f, 8, l.body, l.body);          // pointed nose (upwards cone)
-    b.Box({0, 0.35f, 2.7f}, {2.2f, 0.08f, 0.5f}, l.accent);                     // front wing
+    b.Frustum({0, 0.45f, 2.6f}, 0.35f, 0.0f, 0.9f, 8, l.body, l.body);         // pointed nose (upwards cone)
+    b.Box({0, 0.35f, 2.7f}, {2.2f, 0.08f, 0.5f}, l.accent);                    // front wing
     b.Box({-0.8f, 0.55f, -0.2f}, {0.6f, 0.45f, 1.6f}, l.body);                 // side pods
     b.Box({0.8f, 0.55f, -0.2f}, {0.6f, 0.45f, 1.6f}, l.body);
     Driver(b, {0, 0.55f, -0.1f}, l.accent);
@@ -108,9 +121,9 @@ void Racer(MeshBuilder& b, const VehicleArt::Look& l)
 void JetRacer(MeshBuilder& b, const VehicleArt::Look& l)
 {
     b.TaperedBox({0, 0.8f, 0}, {1.3f, 0.7f, 4.6f}, {0.6f, 0.5f}, l.body);
-    b.Sphere({0, 1.25f, 0.5f}, 0.55f, 6, 12, kGlass);                         // bubble canopy
+    b.Sphere({0, 1.25f, 0.5f}, 0.55f, 6, 12, kGlass);                             // bubble canopy
     b.TaperedBox({0, 0.7f, -0.6f}, {4.2f, 0.12f, 1.6f}, {0.35f, 0.5f}, l.accent); // swept wings
-    b.Box({0, 1.5f, -1.9f}, {0.12f, 1.0f, 0.8f}, l.accent);                   // tail fin
+    b.Box({0, 1.5f, -1.9f}, {0.12f, 1.0f, 0.8f}, l.accent);                       // tail fin
     for (float x : {-0.55f, 0.55f})
     {
         b.Wheel({x, 0.75f, -2.3f}, 0.3f, 0.1f, 10, kFlame, kFlame); // jet glow discs at the back
@@ -198,14 +211,30 @@ std::shared_ptr<engine::render::Mesh> VehicleArt::Build(int level)
     b.Push(scale);
     switch (l.family)
     {
-    case 0: Kart(b, l); break;
-    case 1: Buggy(b, l); break;
-    case 2: Coupe(b, l); break;
-    case 3: Racer(b, l); break;
-    case 4: Dragster(b, l); break;
-    case 5: JetRacer(b, l); break;
-    case 6: Rocket(b, l); break;
-    default: Hover(b, l); break;
+    case 0:
+        Kart(b, l);
+        break;
+    case 1:
+        Buggy(b, l);
+        break;
+    case 2:
+        Coupe(b, l);
+        break;
+    case 3:
+        Racer(b, l);
+        break;
+    case 4:
+        Dragster(b, l);
+        break;
+    case 5:
+        JetRacer(b, l);
+        break;
+    case 6:
+        Rocket(b, l);
+        break;
+    default:
+        Hover(b, l);
+        break;
     }
     if (l.wing && l.family != 7)
     {

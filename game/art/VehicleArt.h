@@ -10,7 +10,7 @@
 
 class VehicleArt
 {
-public:
+  public:
     // Families of body shapes; levels past the last family keep its shape and keep growing.
     static constexpr int FamilyCount = 8;
 

@@ -6,14 +6,14 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/BoardScene.h" // tests/engine/render
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/BoardScene.h" // tests/engine/render
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -57,7 +57,7 @@ glm::vec3 Mean(const engine::render::Image& img, glm::ivec2 min, glm::ivec2 max)
 
 class WindowTests : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         const char* display = std::getenv("DISPLAY");
@@ -147,7 +147,8 @@ TEST_F(WindowTests, HudQuadsDrawOverTheSceneWithSpritesAndClipping)
     EXPECT_GT(coin.r, 0.7f);
     EXPECT_LT(coin.b, 0.5f) << "the coin sprite is not golden";
     EXPECT_GT(Mean(shot, {20, 125}, {40, 135}).g, 0.95f) << "inside the clip";
-    EXPECT_LT(Mean(shot, {width - 40, 125}, {width - 20, 135}).g, 0.95f) << "outside the clip shows the scene";
+    EXPECT_LT(Mean(shot, {width - 40, 125}, {width - 20, 135}).g, 0.95f)
+        << "outside the clip shows the scene";
     EXPECT_GT(app->Renderer().Stats().quadBatches, 1u);
 }
 
@@ -155,17 +156,18 @@ TEST_F(WindowTests, GreyedVehicleDrawsDarkerThanANormalOne)
 {
     engine::World world;
     engine::World::Scope scope(world);
-    world.Get<engine::render::RenderViews>().AddSource(
-        [](engine::World&, int w, int h, std::vector<engine::render::RenderView>& out) {
-            auto v = engine::render::RenderView::Perspective({0, 4, 9}, {0, 0.8f, 0}, 40.0f, float(w) / float(h));
-            v.background = {0, 0, 0, 1};
-            out.push_back(v);
-        });
+    world.Get<engine::render::RenderViews>().AddSource([](engine::World&, int w, int h,
+                                                          std::vector<engine::render::RenderView>& out) {
+        auto v = engine::render::RenderView::Perspective({0, 4, 9}, {0, 0.8f, 0}, 40.0f, float(w) / float(h));
+        v.background = {0, 0, 0, 1};
+        out.push_back(v);
+    });
     auto* car = testing_board::Piece("Hero/3", {0, 0, 0});
     world.Step(0.0f);
     glm::vec3 normal = Mean(Draw(world), {0, 0}, {width, height});
     // The colour the game sets on every material of a vehicle out on the track.
-    car->GetComponent<engine::render::MeshRenderer>()->material.color = {0.26666668f, 0.26666668f, 0.26666668f, 1};
+    car->GetComponent<engine::render::MeshRenderer>()->material.color = {0.26666668f, 0.26666668f,
+                                                                         0.26666668f, 1};
     glm::vec3 greyed = Mean(Draw(world), {0, 0}, {width, height});
     EXPECT_GT(normal.r + normal.g + normal.b, 0.05f) << "the vehicle does not show";
     EXPECT_LT(greyed.r + greyed.g + greyed.b, (normal.r + normal.g + normal.b) * 0.5f);
@@ -197,8 +199,8 @@ TEST_F(WindowTests, SceneCameraDrawsWhatItsScreenMappingPointsAt)
         glm::vec3 screen = camera->WorldToScreenPoint(world);
         // Screen y runs up, image rows down.
         glm::vec4 px = shot.At(int(screen.x), height - 1 - int(screen.y));
-        EXPECT_GT(px.r, 0.5f) << target->Name() << " is not drawn where the camera maps it (" << screen.x << ", "
-                              << screen.y << ")";
+        EXPECT_GT(px.r, 0.5f) << target->Name() << " is not drawn where the camera maps it (" << screen.x
+                              << ", " << screen.y << ")";
         EXPECT_LT(px.b, 0.5f) << target->Name();
     }
     EXPECT_GT(camera->WorldToScreenPoint(right->GetTransform().Position()).x, width * 0.5f);
@@ -274,7 +276,8 @@ TEST_F(WindowTests, CanvasDrawsImagesAndTextOverTheBoard)
     };
     auto* bar = node("CoinBar", canvas, {360, 1220}, {720, 120});
     bar->AddComponent<engine::ui::Image>()->color = {0.1f, 0.1f, 0.2f, 1};
-    node("Coin", bar, {60, 60}, {90, 90})->AddComponent<engine::ui::Image>()->sprite = "Images/Common/gold_24";
+    node("Coin", bar, {60, 60}, {90, 90})->AddComponent<engine::ui::Image>()->sprite =
+        "Images/Common/gold_24";
     auto* label = node("Gold", bar, {380, 60}, {500, 100})->AddComponent<engine::ui::Text>();
     label->fontSize = 56;
     label->alignment = engine::ui::TextAnchor::MiddleLeft;
@@ -300,7 +303,8 @@ TEST_F(WindowTests, CanvasDrawsImagesAndTextOverTheBoard)
     EXPECT_GT(bright, 50u) << "no text drawn on the HUD";
     glm::vec3 hud = Mean(shot, {int(650 * px), int(10 * px)}, {int(710 * px), int(50 * px)});
     EXPECT_LT(hud.r + hud.g + hud.b, 0.6f);
-    glm::vec3 button = Mean(shot, {int(300 * px), height - int(150 * px)}, {int(420 * px), height - int(110 * px)});
+    glm::vec3 button =
+        Mean(shot, {int(300 * px), height - int(150 * px)}, {int(420 * px), height - int(110 * px)});
     EXPECT_GT(button.b, button.r + 0.2f) << "the blue buy button is missing";
 }
 

@@ -13,8 +13,8 @@
 
 namespace testing_board {
 
-inline engine::GameObject* Piece(const std::string& art, glm::vec3 position, engine::GameObject* parent = nullptr,
-                                 float yaw = 0.0f)
+inline engine::GameObject* Piece(const std::string& art, glm::vec3 position,
+                                 engine::GameObject* parent = nullptr, float yaw = 0.0f)
 {
     auto* o = engine::GameObject::Create(art, parent);
     o->GetTransform().SetLocalPosition(position);
@@ -52,7 +52,9 @@ inline void Build(engine::World& world)
     }
     Piece("Drone", {10, 14, -8});
     world.Get<engine::render::RenderViews>().AddSource(
-        [](engine::World&, int w, int h, std::vector<engine::render::RenderView>& out) { out.push_back(BoardView(w, h)); });
+        [](engine::World&, int w, int h, std::vector<engine::render::RenderView>& out) {
+            out.push_back(BoardView(w, h));
+        });
 }
 
 } // namespace testing_board

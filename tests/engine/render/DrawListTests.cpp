@@ -16,7 +16,7 @@ namespace {
 
 class DrawListTests : public ::testing::Test
 {
-protected:
+  protected:
     DrawListTests() : scope(world)
     {
         MeshBuilder b;
@@ -26,7 +26,8 @@ protected:
         view = RenderView::Perspective({0, 0, 10}, {0, 0, 0}, 60.0f, 1.0f);
     }
 
-    engine::GameObject* Cube(const char* name, glm::vec3 at, Material material = {}, engine::GameObject* parent = nullptr)
+    engine::GameObject* Cube(const char* name, glm::vec3 at, Material material = {},
+                             engine::GameObject* parent = nullptr)
     {
         auto* o = engine::GameObject::Create(name, parent);
         o->GetTransform().SetLocalPosition(at);
@@ -97,7 +98,8 @@ TEST_F(DrawListTests, FrameTakesViewsInDepthOrderAndTheQuadsAfter)
         out.push_back(ui);
         out.push_back(board);
     });
-    int removed = views.AddSource([this](engine::World&, int, int, std::vector<RenderView>& out) { out.push_back(view); });
+    int removed = views.AddSource(
+        [this](engine::World&, int, int, std::vector<RenderView>& out) { out.push_back(view); });
     views.RemoveSource(removed);
     world.Get<QuadSources>().AddSource([](engine::World&, int w, int h, std::vector<QuadDraw>& out) {
         QuadDraw q;
@@ -145,7 +147,8 @@ TEST_F(DrawListTests, LiveParticlesComeFarToNearAtTheirWorldPlace)
     ASSERT_EQ(draws.particles.size(), ps->ParticleCount());
     for (size_t i = 0; i < draws.particles.size(); ++i)
     {
-        EXPECT_LT(glm::length(draws.particles[i].position - glm::vec3(0, 0, -3)), 3.0f) << "not placed at the emitter";
+        EXPECT_LT(glm::length(draws.particles[i].position - glm::vec3(0, 0, -3)), 3.0f)
+            << "not placed at the emitter";
         if (i > 0)
         {
             EXPECT_GE(draws.particles[i - 1].distance, draws.particles[i].distance);

@@ -20,7 +20,8 @@ void ExpectOutward(const Mesh& mesh, glm::vec3 center, const char* what)
         const auto& c = mesh.vertices[mesh.indices[t + 2]];
         glm::vec3 centroid = (a.position + b.position + c.position) / 3.0f;
         glm::vec3 winding = glm::cross(b.position - a.position, c.position - a.position);
-        EXPECT_GT(glm::dot(winding, centroid - center), 0.0f) << what << ": triangle " << t / 3 << " faces inwards";
+        EXPECT_GT(glm::dot(winding, centroid - center), 0.0f)
+            << what << ": triangle " << t / 3 << " faces inwards";
         EXPECT_GT(glm::dot(a.normal, winding), 0.0f) << what << ": normal disagrees with winding";
     }
 }
@@ -37,13 +38,41 @@ TEST(MeshBuilderTests, ClosedSolidsFaceOutwards)
     };
     const glm::vec4 c{1, 0, 0, 1};
     std::vector<Case> cases = {
-        {"box", [&](MeshBuilder& b) { b.Box({1, 2, 3}, {2, 1, 4}, c); }, {1, 2, 3}},
-        {"tapered box", [&](MeshBuilder& b) { b.TaperedBox({0, 0, 0}, {2, 2, 2}, {0.5f, 0.5f}, c); }, {0, 0, 0}},
-        {"cylinder", [&](MeshBuilder& b) { b.Cylinder({0, 0, 0}, 1, 2, 10, c); }, {0, 1, 0}},
-        {"cone", [&](MeshBuilder& b) { b.Frustum({0, 0, 0}, 1, 0, 2, 10, c, c); }, {0, 0.5f, 0}},
-        {"wheel", [&](MeshBuilder& b) { b.Wheel({0, 1, 0}, 1, 0.5f, 12, c, c); }, {0, 1, 0}},
-        {"sphere", [&](MeshBuilder& b) { b.Sphere({0, 0, 0}, 1, 6, 8, c); }, {0, 0, 0}},
-        {"gem", [&](MeshBuilder& b) { b.Gem({0, 0, 0}, 1, 1.5f, 8, c, c); }, {0, 0.1f, 0}},
+        {"box",
+         [&](MeshBuilder& b) {
+             b.Box({1, 2, 3}, {2, 1, 4}, c);
+         },
+         {1, 2, 3}},
+        {"tapered box",
+         [&](MeshBuilder& b) {
+             b.TaperedBox({0, 0, 0}, {2, 2, 2}, {0.5f, 0.5f}, c);
+         },
+         {0, 0, 0}},
+        {"cylinder",
+         [&](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 1, 2, 10, c);
+         },
+         {0, 1, 0}},
+        {"cone",
+         [&](MeshBuilder& b) {
+             b.Frustum({0, 0, 0}, 1, 0, 2, 10, c, c);
+         },
+         {0, 0.5f, 0}},
+        {"wheel",
+         [&](MeshBuilder& b) {
+             b.Wheel({0, 1, 0}, 1, 0.5f, 12, c, c);
+         },
+         {0, 1, 0}},
+        {"sphere",
+         [&](MeshBuilder& b) {
+             b.Sphere({0, 0, 0}, 1, 6, 8, c);
+         },
+         {0, 0, 0}},
+        {"gem",
+         [&](MeshBuilder& b) {
+             b.Gem({0, 0, 0}, 1, 1.5f, 8, c, c);
+         },
+         {0, 0.1f, 0}},
         {"rotated, scaled box",
          [&](MeshBuilder& b) {
              b.Push(glm::rotate(glm::scale(glm::mat4(1), glm::vec3(2, 1, 3)), 0.7f, glm::vec3(0, 1, 0)));

@@ -21,7 +21,7 @@ namespace {
 // A 720 x 1280 canvas on a 360 x 640 screen: half a pixel per canvas unit.
 class UiDrawListTests : public ::testing::Test
 {
-protected:
+  protected:
     UiDrawListTests() : scope(world)
     {
         world.SetScreenSize(360, 640);
@@ -106,7 +106,8 @@ TEST_F(UiDrawListTests, MasksClipTheirSubtreeAndGroupsFadeIt)
 
     auto quads = Collect();
     ASSERT_EQ(quads.size(), 2u) << "the mask graphic, the hidden and the invisible image are not drawn";
-    EXPECT_EQ(quads[0].corners[0].x, inner->GetGameObject().GetComponent<ui::RectTransform>()->WorldRect().min.x * 0.5f)
+    EXPECT_EQ(quads[0].corners[0].x,
+              inner->GetGameObject().GetComponent<ui::RectTransform>()->WorldRect().min.x * 0.5f)
         << "clipping keeps the quad whole; the scissor cuts it";
     // Clipped to the mask's 400 x 400 units: 200 x 200 pixels around the screen centre.
     EXPECT_EQ(quads[0].clip, glm::vec4(80, 220, 200, 200));

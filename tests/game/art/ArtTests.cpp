@@ -36,7 +36,8 @@ TEST(VehicleArtTests, EveryLevelLooksItsOwnAndHigherLevelsLookGrander)
     {
         auto mesh = VehicleArt::Build(level);
         ASSERT_FALSE(mesh->IsEmpty()) << "level " << level;
-        EXPECT_TRUE(seen.insert({mesh->vertices.size(), Palette(*mesh)}).second) << "level " << level << " repeats a look";
+        EXPECT_TRUE(seen.insert({mesh->vertices.size(), Palette(*mesh)}).second)
+            << "level " << level << " repeats a look";
         float size = VehicleArt::LookOf(level).scale;
         EXPECT_GT(size, previousSize) << "level " << level;
         previousSize = size;
@@ -93,21 +94,47 @@ TEST(ArtModelTests, UnknownArtShowsNothingAndSaysSo)
 TEST(SpriteArtTests, EverySpriteTheGameNamesIsPainted)
 {
     const char* paths[] = {
-        "Images/AchievementIcon/AcIcon_02", "Images/AchievementIcon/AcIcon_20", "Images/Activity_main/Activity_32",
-        "Images/Button/BlueBtn", "Images/Button/Button31", "Images/Button/Button_12", "Images/Button/Button_13",
-        "Images/Button/Button_14", "Images/Button/LockButton", "Images/Common/diamonds", "Images/Common/diamonds_02",
-        "Images/Common/gold_03", "Images/Common/gold_15", "Images/Common/gold_24", "Images/Common/gold_27",
-        "Images/Common_Icon/Main_EnterIcon_SpeedUp", "Images/Equipment_main/Equip_Card_01",
-        "Images/Equipment_main/Equip_run_01", "Images/Hero_main/Hero1_07", "Images/LevelUp_main/LevelUp_Icon_Gold",
-        "Images/LevelUp_main/LevelUp_Icon_Park_01", "Images/LevelUp_main/LevelUp_Icon_Runway",
-        "Images/LevelUp_main/LevelUp_Icon_diamonds_01", "Images/LevelUp_main/LevelUp_Icon_diamonds_02",
-        "Images/Mall_main/Mall_03", "Images/Rank_main/Rank _08", "Images/Rank_main/Rank_Main_Rank1",
-        "Images/Rank_main/Rank_Main_Rank3", "Images/Setting_main/UsePicEg",
-        "Images/SpecialReward_main/SpecialReward_5Multiple", "Images/SpecialReward_main/SpecialReward_Box",
-        "Images/SpecialReward_main/SpeedUp_06", "Images/SpeedUp/SpeedUp_Speed_02",
-        "Images/RewardItems/Reward_GainTime_Less", "Images/RewardItems/Reward_GainTime_More",
-        "Images/RewardItems/Reward_Box", "Images/RewardItems/Reward_SpeedUp", "Images/RewardItems/Reward_OnlineRevenue",
-        "Images/RewardItems/Reward_Diamonds", "Images/RewardItems/Reward_Coins", "Images/RewardItems/Reward_Currency",
+        "Images/AchievementIcon/AcIcon_02",
+        "Images/AchievementIcon/AcIcon_20",
+        "Images/Activity_main/Activity_32",
+        "Images/Button/BlueBtn",
+        "Images/Button/Button31",
+        "Images/Button/Button_12",
+        "Images/Button/Button_13",
+        "Images/Button/Button_14",
+        "Images/Button/LockButton",
+        "Images/Common/diamonds",
+        "Images/Common/diamonds_02",
+        "Images/Common/gold_03",
+        "Images/Common/gold_15",
+        "Images/Common/gold_24",
+        "Images/Common/gold_27",
+        "Images/Common_Icon/Main_EnterIcon_SpeedUp",
+        "Images/Equipment_main/Equip_Card_01",
+        "Images/Equipment_main/Equip_run_01",
+        "Images/Hero_main/Hero1_07",
+        "Images/LevelUp_main/LevelUp_Icon_Gold",
+        "Images/LevelUp_main/LevelUp_Icon_Park_01",
+        "Images/LevelUp_main/LevelUp_Icon_Runway",
+        "Images/LevelUp_main/LevelUp_Icon_diamonds_01",
+        "Images/LevelUp_main/LevelUp_Icon_diamonds_02",
+        "Images/Mall_main/Mall_03",
+        "Images/Rank_main/Rank _08",
+        "Images/Rank_main/Rank_Main_Rank1",
+        "Images/Rank_main/Rank_Main_Rank3",
+        "Images/Setting_main/UsePicEg",
+        "Images/SpecialReward_main/SpecialReward_5Multiple",
+        "Images/SpecialReward_main/SpecialReward_Box",
+        "Images/SpecialReward_main/SpeedUp_06",
+        "Images/SpeedUp/SpeedUp_Speed_02",
+        "Images/RewardItems/Reward_GainTime_Less",
+        "Images/RewardItems/Reward_GainTime_More",
+        "Images/RewardItems/Reward_Box",
+        "Images/RewardItems/Reward_SpeedUp",
+        "Images/RewardItems/Reward_OnlineRevenue",
+        "Images/RewardItems/Reward_Diamonds",
+        "Images/RewardItems/Reward_Coins",
+        "Images/RewardItems/Reward_Currency",
     };
     for (const char* p : paths)
     {
@@ -147,8 +174,8 @@ TEST(SpriteArtTests, EachReadsAsWhatItIs)
         auto img = SpriteLibrary::Paint(c.path);
         ASSERT_TRUE(img) << c.path;
         glm::vec4 px = img->At(c.at.x, c.at.y);
-        EXPECT_TRUE(c.looks(px)) << c.path << " at " << c.at.x << "," << c.at.y << " is " << px.r << " " << px.g << " "
-                                 << px.b << " " << px.a;
+        EXPECT_TRUE(c.looks(px)) << c.path << " at " << c.at.x << "," << c.at.y << " is " << px.r << " "
+                                 << px.g << " " << px.b << " " << px.a;
         EXPECT_EQ(img->At(0, 0).a, 0.0f) << c.path << ": corners stay transparent";
     }
     // Neighbouring vehicle levels get different pictures.
