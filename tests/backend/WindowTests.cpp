@@ -369,3 +369,53 @@ TEST_F(WindowTests, UiTakesThePointerFirstAndKeyboardTextGoesToTheFocusedField)
     EXPECT_TRUE(input.IsPointerDown());
     EXPECT_FALSE(input.IsPointerClaimedByUI());
 }
+
+TEST_F(WindowTests, LoopPausesWhileMinimisedAndQuitsWithTheGameWhenClosed)
+{
+    engine::World world;
+    std::vector<std::string> calls;
+    int frames = 0;
+    backend::DesktopHost host;
+    host.world = [&]() -> engine::World& { return world; };
+    host.setPaused = [&](bool paused) {
+        calls.push_back(paused ? "pause" : "resume");
+        engine::World::Scope scope(world);
+        world.SetPaused(paused);
+    };
+    host.quit = [&] {
+        calls.push_back("quit");
+        engine::World::Scope scope(world);
+        world.Quit();
+    };
+    host.hasQuit = [&] { return world.HasQuit(); };
+    auto push = [](Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    };
+    double playedWhilePaused = -1;
+    host.beforeFrame = [&] {
+        ++frames;
+        if (frames == 2)
+        {
+            push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+        }
+        else if (frames == 4)
+        {
+            playedWhilePaused = world.GetTime().time;
+        }
+        else if (frames == 6)
+        {
+            EXPECT_EQ(world.GetTime().time, playedWhilePaused) << "game time ran on while minimised";
+            push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+        }
+        else if (frames == 8)
+        {
+            push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE);
+        }
+    };
+    EXPECT_EQ(app->Run(host), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_GT(world.GetTime().time, playedWhilePaused);
+}

@@ -173,3 +173,19 @@ TEST_F(DrawListTests, SceneCamerasBecomeViewsAndOnlyTheLowestClearsColour)
     EXPECT_FALSE(frame.views[1].view.clearColor);
     EXPECT_TRUE(frame.views[1].view.clearDepth);
 }
+
+TEST_F(DrawListTests, CameraKeepsItsFramingWhenTheScreenIsResized)
+{
+    auto* o = engine::GameObject::Create("Camera");
+    auto* camera = o->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(52.0f);
+    world.Step(0.0f);
+    for (auto [w, h] : {std::pair{450, 800}, std::pair{1200, 800}, std::pair{900, 1600}})
+    {
+        world.SetScreenSize(w, h);
+        RenderView v = RenderView::FromCamera(*camera);
+        // Same vertical view whatever the size; the horizontal one follows the aspect, unstretched.
+        EXPECT_NEAR(v.projection[1][1], 1.0f / std::tan(glm::radians(26.0f)), 1e-4f);
+        EXPECT_NEAR(v.projection[0][0] / v.projection[1][1], float(h) / float(w), 1e-4f);
+    }
+}
