@@ -82,6 +82,12 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
     lapmerge::GameRun run(options);
     lapmerge::Console console(run);
     std::ifstream script;
+    if (runFile == "-")
+    {
+        // Reading standard input would stall the frames while it waits for a line.
+        std::fprintf(stderr, "lapmerge: the windowed game reads its --run script from a file, not standard input\n");
+        return 2;
+    }
     if (!runFile.empty())
     {
         script.open(runFile);

@@ -46,4 +46,10 @@ fi
 # The save written by the windowed run must survive: a second run on it starts cleanly.
 shoot again 0.5
 [ -s "$dir/again.png" ] || { echo "second run wrote no screenshot"; cat "$dir/again.err"; exit 1; }
+# The console drives the windowed game too: one script line a frame, answers on standard output.
+printf 'advance 1\nstate\nquit\n' > "$dir/script"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --save "$dir/save.db" --run "$dir/script" > "$dir/run.out" 2> "$dir/run.err" ||
+    { echo "the scripted windowed run failed"; cat "$dir/run.out" "$dir/run.err"; exit 1; }
+[ "$(grep -c '"ok":true' "$dir/run.out")" -eq 3 ] || { echo "expected 3 answers from the windowed console"; cat "$dir/run.out"; exit 1; }
+
 echo "window: screenshots ${w}x${h} written, second launch on the same save fine"
