@@ -104,9 +104,10 @@ TEST_F(WindowTests, BoardDrawsAsAScene)
     engine::World world;
     engine::World::Scope scope(world);
     testing_board::Build(world);
-    world.Step(1.0f / 60.0f);
+    world.Advance(0.2);
     auto shot = Draw(world);
     ASSERT_EQ(shot.Width(), width);
+    EXPECT_GT(app->Renderer().Stats().particles, 0u) << "the merge effect shows no particles";
     // Not a blank or single-colour frame: track, pads, vehicles and grass all show.
     EXPECT_GT(ColourCount(shot, {0, 0}, {width, height}), 40u);
     // Sky at the top edge, the board (grass and tarmac) lower down.

@@ -1,10 +1,11 @@
 #pragma once
 // A full board built from our art, for renderer tests and the frame benchmark: ground, track,
 // billboard, twelve apron slots each holding a vehicle, eight vehicles out on the track, the
-// drone, and one board camera looking down at it all.
+// drone, a merge effect, and one board camera looking down at it all.
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/art/ArtModel.h"
 #include "game/art/BoardArt.h"
@@ -51,6 +52,11 @@ inline void Build(engine::World& world)
         Piece("Hero/" + std::to_string(i * 5 + 2), path[i * 2] + glm::vec3(0, 0, -22), nullptr, 90.0f);
     }
     Piece("Drone", {10, 14, -8});
+    // A merge puff over a slot of the second row, as the game's effect template has it.
+    if (auto* puff = world.GetResources().Instantiate("Effects/Prefabs/Effect-hecheng"))
+    {
+        puff->GetTransform().SetLocalPosition({-7, 3, 13});
+    }
     world.Get<engine::render::RenderViews>().AddSource(
         [](engine::World&, int w, int h, std::vector<engine::render::RenderView>& out) {
             out.push_back(BoardView(w, h));
