@@ -89,9 +89,40 @@ void EmitImage(Walk& w, const engine::ui::Image& image, const engine::ui::RectTr
             br = centre + fitted * 0.5f;
         }
     }
-    QuadDraw q = Quad(tl, br, color, clip);
-    q.texture = image.sprite;
-    w.out.push_back(std::move(q));
+    glm::vec2 sprite = image.sprite.empty() ? glm::vec2(0) : SpriteSize(image);
+    if (image.type != engine::ui::Image::Type::Sliced || sprite.x <= 0 || sprite.y <= 0)
+    {
+        QuadDraw q = Quad(tl, br, color, clip);
+        q.texture = image.sprite;
+        w.out.push_back(std::move(q));
+        return;
+    }
+    // Nine slices: the corners keep their size (a sprite pixel is a canvas unit), the edges and
+    // the middle stretch. Our sprites carry no border data; their rounded ends fit in 40 percent
+    // of the shorter side.
+    float border = 0.4f * std::min(sprite.x, sprite.y);
+    glm::vec2 uvBorder = glm::vec2(border) / sprite;
+    glm::vec2 size = br - tl;
+    glm::vec2 screenBorder = glm::min(glm::vec2(border * w.canvas.ScaleFactor()), size * 0.5f);
+    const float xs[4] = {tl.x, tl.x + screenBorder.x, br.x - screenBorder.x, br.x};
+    const float ys[4] = {tl.y, tl.y + screenBorder.y, br.y - screenBorder.y, br.y};
+    const float us[4] = {0.0f, uvBorder.x, 1.0f - uvBorder.x, 1.0f};
+    const float vs[4] = {0.0f, uvBorder.y, 1.0f - uvBorder.y, 1.0f};
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int col = 0; col < 3; ++col)
+        {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
+            {
+                continue;
+            }
+            QuadDraw q = Quad({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, color, clip);
+            q.texture = image.sprite;
+            q.uvMin = {us[col], vs[row]};
+            q.uvMax = {us[col + 1], vs[row + 1]};
+            w.out.push_back(std::move(q));
+        }
+    }
 }
 
 void EmitText(Walk& w, const engine::ui::Text& text, const engine::ui::RectTransform& rect,

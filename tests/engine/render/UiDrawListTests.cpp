@@ -171,3 +171,25 @@ TEST(GlyphAtlasTests, StartsOverWhenFullAndChangesItsKey)
     EXPECT_LE(g.uvMax.x, 1.0f);
     EXPECT_LE(g.uvMax.y, 1.0f);
 }
+
+TEST_F(UiDrawListTests, SlicedButtonKeepsItsCornersWhenStretched)
+{
+    // The painted button is 240 x 96: corners of 38.4 sprite pixels, 19.2 screen pixels here.
+    auto* wide = Picture("wide", root, {360, 640}, {600, 120}, "Images/Button/BlueBtn");
+    wide->type = ui::Image::Type::Sliced;
+    auto quads = Collect();
+    ASSERT_EQ(quads.size(), 9u);
+    EXPECT_NEAR(quads[0].corners[2].x - quads[0].corners[0].x, 19.2f, 1e-3f);
+    EXPECT_NEAR(quads[0].corners[2].y - quads[0].corners[0].y, 19.2f, 1e-3f);
+    EXPECT_NEAR(quads[0].uvMax.x, 38.4f / 240.0f, 1e-5f);
+    EXPECT_EQ(quads[8].uvMax, glm::vec2(1.0f));
+    // Together the slices cover exactly the rectangle.
+    EXPECT_EQ(quads[0].corners[0], glm::vec2(30, 290));
+    EXPECT_EQ(quads[8].corners[2], glm::vec2(330, 350));
+
+    // Smaller than its corners: they shrink to meet in the middle, never overlap.
+    wide->GetGameObject().GetComponent<ui::RectTransform>()->sizeDelta = {20, 20};
+    quads = Collect();
+    ASSERT_EQ(quads.size(), 4u);
+    EXPECT_EQ(quads[0].corners[2] - quads[0].corners[0], glm::vec2(5, 5));
+}
