@@ -5,12 +5,125 @@
 #include "engine/core/Log.h"
 #include "game/core/OVDebug.h"
 
+#ifdef LAPMERGE_HAS_WINDOW
+#include "backend/sdl/DesktopApp.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/EventDispatcher.h"
+#include "game/ui/BasicView.h"
+#include "game/ui/BasicViewManager.h"
+#include "game/ui/ViewEvent.h"
+
+#include <filesystem>
+#include <unordered_map>
+#endif
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
+
+#ifdef LAPMERGE_HAS_WINDOW
+namespace {
+
+// Escape: closes the open view drawn over all others, as a phone's back key would. The main page
+// and the loading screen are the game itself and stay.
+void CloseTopmostView(engine::World& world)
+{
+    using namespace Com::Orvane::Core;
+    engine::World::Scope scope(world);
+    BasicViewManager* manager = BasicViewManager::Instance();
+    if (!manager)
+    {
+        return;
+    }
+    std::unordered_map<const engine::GameObject*, size_t> order;
+    world.GetScene().ForEachObject([&](engine::GameObject& o) { order.emplace(&o, order.size()); });
+    BasicView* top = nullptr;
+    std::pair<int, size_t> topKey{0, 0};
+    for (BasicView* view : manager->CachedViews())
+    {
+        engine::GameObject* root = view ? view->RootNode() : nullptr;
+        std::string name = view ? ViewType{view->ViewFullName()}.ShortName() : std::string();
+        if (!root || !root->ActiveInHierarchy() || name == "MainPageView" || name == "LoadingView")
+        {
+            continue;
+        }
+        // Drawing order: the outermost canvas's sorting order, then the place in the hierarchy.
+        int sorting = 0;
+        for (engine::GameObject* o = root; o; o = o->Parent())
+        {
+            if (auto* canvas = o->GetComponent<engine::ui::Canvas>())
+            {
+                sorting = canvas->sortingOrder;
+            }
+        }
+        std::pair<int, size_t> key{sorting, order[root]};
+        if (!top || key > topKey)
+        {
+            top = view;
+            topKey = key;
+        }
+    }
+    if (top)
+    {
+        ViewEvent close(ViewEvent::CLOSE, ViewType{top->ViewFullName()});
+        EventBus::GetDispatcher().DispatchEvent(close);
+    }
+}
+
+// The game in its window on the real clock; a --run script feeds the console one line a frame.
+int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const std::string& runFile)
+{
+    options.headless = false;
+    lapmerge::GameRun run(options);
+    lapmerge::Console console(run);
+    std::ifstream script;
+    if (runFile == "-")
+    {
+        // Reading standard input would stall the frames while it waits for a line.
+        std::fprintf(stderr, "lapmerge: the windowed game reads its --run script from a file, not standard input\n");
+        return 2;
+    }
+    if (!runFile.empty())
+    {
+        script.open(runFile);
+        if (!script)
+        {
+            std::fprintf(stderr, "lapmerge: cannot read the script %s\n", runFile.c_str());
+            return 2;
+        }
+    }
+    bool scriptOk = true;
+    backend::DesktopHost host;
+    host.world = [&]() -> engine::World& { return run.World(); };
+    host.setPaused = [&](bool paused) { paused ? run.Pause() : run.Resume(); };
+    host.quit = [&] { run.Quit(); };
+    host.hasQuit = [&] { return run.HasQuit(); };
+    host.onBack = [&] { CloseTopmostView(run.World()); };
+    host.beforeFrame = [&] {
+        std::string line;
+        if (script.is_open() && std::getline(script, line))
+        {
+            bool isCommand = false;
+            nlohmann::json answer = console.RunLine(line, isCommand);
+            if (isCommand)
+            {
+                std::cout << answer.dump() << std::endl;
+                scriptOk = scriptOk && answer.value("ok", false);
+            }
+        }
+    };
+    int result = window.Run(host);
+    return result != 0 ? result : (scriptOk ? 0 : 1);
+}
+
+} // namespace
+#endif
 
 int main(int argc, char** argv)
 {
@@ -35,6 +148,11 @@ int main(int argc, char** argv)
     app.add_option("--hours", botHours, "game hours the bot plays")->check(CLI::PositiveNumber);
     app.add_option("--report", botReport, "the bot's report, one CSV row per game minute (default: stdout)");
     // --- end of the bot ---
+    std::string screenshot;
+    double screenshotAfter = 0.0;
+    app.add_option("--screenshot", screenshot, "take one screenshot of the window into FILE.png, then exit");
+    app.add_option("--after", screenshotAfter, "game seconds to play before the --screenshot (default 0)")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     Com::Orvane::Core::OVDebug::SetCloseDebug(!debugLog);
@@ -69,17 +187,43 @@ int main(int argc, char** argv)
         options.seed = seed;
     }
 
+    if (bot)
+    {
+        // The bot plays headless, on a save of its own unless one is given.
+        headless = true;
+    }
+    if (!headless && save.empty())
+    {
+        options.savePath = lapmerge::DefaultSavePath();
+    }
+#ifdef LAPMERGE_HAS_WINDOW
     if (!headless)
     {
-#ifndef LAPMERGE_HAS_WINDOW
-        std::fprintf(stderr, "lapmerge: this build has no window yet; running headless (lapmerge --headless)\n");
-#endif
-        headless = true;
-        if (save.empty())
+        backend::DesktopOptions desktop;
+        desktop.screenshotPath = screenshot;
+        desktop.screenshotAfter = screenshotAfter;
+        desktop.silent = !screenshot.empty();
+        desktop.screenshotDir = std::filesystem::path(lapmerge::DefaultSavePath()).parent_path().string();
+        backend::DesktopApp window;
+        std::string resourceRoot = resources.empty() ? std::string(LAPMERGE_DEFAULT_RESOURCES) : resources;
+        if (window.Open(desktop, resourceRoot))
         {
-            options.savePath = lapmerge::DefaultSavePath();
+            return RunWindowed(window, options, runFile);
         }
+        std::fprintf(stderr, "lapmerge: %s; running headless (lapmerge --headless)\n", window.Error().c_str());
     }
+#else
+    if (!headless)
+    {
+        std::fprintf(stderr, "lapmerge: this build has no window; running headless (lapmerge --headless)\n");
+    }
+#endif
+    if (!screenshot.empty())
+    {
+        std::fprintf(stderr, "lapmerge: --screenshot needs a window, and none could be opened\n");
+        return 3;
+    }
+    headless = true;
     options.headless = headless;
 
     lapmerge::GameRun run(options);

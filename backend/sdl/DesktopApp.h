@@ -1,0 +1,97 @@
+#pragma once
+// The desktop frame loop: window events, input, one world frame on the real clock, drawing, and
+// the buffer swap, capped at 60 frames per second. The app pauses while the window is minimised or
+// unfocused and quits (with the game's save-on-leave) when it is closed. A screenshot can be taken
+// by F12 or once after a given amount of game time.
+#include "backend/sdl/AudioDevice.h"
+#include "backend/sdl/GlRenderer.h"
+#include "backend/sdl/Window.h"
+#include "engine/render/DrawList.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace backend {
+
+// What the loop asks of the game that runs in it (the app's run of the game fills these in).
+struct DesktopHost
+{
+    // The current world (a restart replaces it).
+    std::function<engine::World&()> world;
+    std::function<void(bool paused)> setPaused;
+    // The app quits: quit callbacks run and the save is flushed.
+    std::function<void()> quit;
+    std::function<bool()> hasQuit;
+    // Called once a frame before the world's frame (the console runs a line of its script here).
+    std::function<void()> beforeFrame;
+    // Escape: close the topmost window of the UI.
+    std::function<void()> onBack;
+};
+
+struct DesktopOptions
+{
+    WindowOptions window;
+    // Take one screenshot here after screenshotAfter seconds of game time, then quit.
+    std::string screenshotPath;
+    double screenshotAfter = -1.0;
+    // Where F12 writes its screenshots.
+    std::string screenshotDir = ".";
+    // No sound device (tests, screenshots).
+    bool silent = false;
+};
+
+class DesktopApp
+{
+  public:
+    DesktopApp();
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Opens the window and the renderer; false with Error() when there is no display or GL.
+    bool Open(const DesktopOptions& options, const std::string& resourceRoot);
+    const std::string& Error() const { return m_error; }
+
+    // Runs frames until the game quits or the window is closed; 0, or 1 when a screenshot asked
+    // for could not be written.
+    int Run(DesktopHost& host);
+
+    // One SDL event: window state, keys, text, pointers; closed is set when the window is closed.
+    void HandleEvent(const SDL_Event& event, DesktopHost& host, bool& closed);
+    // Feeds one SDL mouse or touch event to the world's pointer input (public for tests).
+    void HandlePointer(const SDL_Event& event, engine::World& world);
+
+    // Draws the current frame of a world into the back buffer (tests call it directly).
+    void RenderFrame(engine::World& world);
+    bool WriteScreenshot(const std::string& path);
+    AudioDevice& Audio() { return m_audio; }
+    Window& GetWindow() { return m_window; }
+    GlRenderer& Renderer() { return *m_renderer; }
+
+  private:
+    void SetPaused(DesktopHost& host, bool paused);
+    // Points the sound device at the mixer of the world now running.
+    void FollowWorldAudio(engine::World& world);
+    std::string NextScreenshotPath() const;
+
+    DesktopOptions m_options;
+    Window m_window;
+    AudioDevice m_audio;
+    const engine::World* m_audioWorld = nullptr;
+    std::unique_ptr<GlRenderer> m_renderer;
+    engine::render::FrameDrawList m_frame;
+    std::string m_error;
+    bool m_paused = false;
+    bool m_minimised = false;
+    bool m_focused = true;
+    bool m_screenshotRequested = false;
+    bool m_mouseDown = false;
+    long long m_finger = -1;
+};
+
+} // namespace backend

@@ -1,0 +1,71 @@
+#include "game/art/ArtModel.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "game/art/ArtLibrary.h"
+
+#include <nlohmann/json.hpp>
+
+LAPMERGE_REGISTER_COMPONENT(ArtModel)
+
+void ArtModel::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& /*context*/)
+{
+    m_art = fields.value("art", m_art);
+    if (auto it = fields.find("color"); it != fields.end() && it->is_array() && it->size() == 4)
+    {
+        material.color = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+                          (*it)[3].get<float>()};
+    }
+    material.lit = fields.value("lit", material.lit);
+    material.transparent = fields.value("transparent", material.transparent);
+    material.emission = fields.value("emission", material.emission);
+}
+
+void ArtModel::Awake()
+{
+    m_awake = true;
+    Show();
+}
+
+void ArtModel::SetArt(std::string art)
+{
+    m_art = std::move(art);
+    if (m_awake)
+    {
+        Show();
+    }
+}
+
+void ArtModel::Show()
+{
+    engine::GameObject& self = GetGameObject();
+    auto* renderer = self.GetComponent<engine::render::MeshRenderer>();
+    if (!renderer)
+    {
+        renderer = self.AddComponent<engine::render::MeshRenderer>();
+    }
+    renderer->mesh = m_art.empty() ? nullptr : ArtLibrary::Instance().Get(m_art);
+    renderer->material = material;
+    if (m_art != "ParkPad")
+    {
+        return;
+    }
+    // The leaves meet in the middle of the front edge when the door is shut.
+    for (auto [name, art] : {std::pair{LeftLeafName, "DoorLeft"}, std::pair{RightLeafName, "DoorRight"}})
+    {
+        engine::GameObject* leaf = self.FindChild(name);
+        if (!leaf)
+        {
+            leaf = engine::GameObject::Create(name, &self);
+            leaf->SetLayer(self.Layer());
+            leaf->GetTransform().SetLocalPosition({0.0f, 0.1f, 3.3f});
+        }
+        auto* leafRenderer = leaf->GetComponent<engine::render::MeshRenderer>();
+        if (!leafRenderer)
+        {
+            leafRenderer = leaf->AddComponent<engine::render::MeshRenderer>();
+        }
+        leafRenderer->mesh = ArtLibrary::Instance().Get(art);
+    }
+}

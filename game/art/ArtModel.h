@@ -1,0 +1,32 @@
+#pragma once
+// Shows a piece of our art on its object, named in a template: { "type": "ArtModel", "art": "Hero/7" }.
+// An apron pad also gets its two door leaves as the children "Object023" (left) and "Object038"
+// (right), which the slot slides open and shut.
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+class ArtModel : public engine::Component
+{
+  public:
+    static constexpr const char* LeftLeafName = "Object023";
+    static constexpr const char* RightLeafName = "Object038";
+
+    const char* TypeName() const override { return "ArtModel"; }
+    bool WantsUpdate() const override { return false; }
+    void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
+    void Awake() override;
+
+    const std::string& Art() const { return m_art; }
+    // Changes the piece shown (builds it at once when the object is awake).
+    void SetArt(std::string art);
+
+    engine::render::Material material;
+
+  private:
+    void Show();
+
+    std::string m_art;
+    bool m_awake = false;
+};

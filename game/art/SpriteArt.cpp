@@ -1,0 +1,451 @@
+#include "game/art/SpriteArt.h"
+
+#include "engine/render/SpriteLibrary.h"
+#include "game/art/VehicleArt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+using engine::render::Image;
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    engine::render::SpriteLibrary::Register("Images/", SpriteArt::Paint);
+
+const glm::vec4 kGold{1.0f, 0.8f, 0.18f, 1};
+const glm::vec4 kGoldDark{0.8f, 0.55f, 0.05f, 1};
+const glm::vec4 kGoldLight{1.0f, 0.93f, 0.55f, 1};
+const glm::vec4 kBlue{0.2f, 0.55f, 1.0f, 1};
+const glm::vec4 kBlueLight{0.65f, 0.88f, 1.0f, 1};
+const glm::vec4 kBlueDark{0.08f, 0.3f, 0.75f, 1};
+const glm::vec4 kWhite{1, 1, 1, 1};
+const glm::vec4 kDark{0.15f, 0.15f, 0.2f, 1};
+const glm::vec4 kGrey{0.55f, 0.57f, 0.62f, 1};
+const glm::vec4 kRed{0.9f, 0.25f, 0.25f, 1};
+const glm::vec4 kGreen{0.3f, 0.8f, 0.35f, 1};
+
+bool StartsWith(const std::string& s, const std::string& prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool Contains(const std::string& s, const std::string& part)
+{
+    return s.find(part) != std::string::npos;
+}
+
+// The number at the end of a name ("Hero1_07" -> 7, "AcIcon_14" -> 14), or fallback.
+int TrailingNumber(const std::string& s, int fallback)
+{
+    size_t end = s.size(), begin = end;
+    while (begin > 0 && std::isdigit(static_cast<unsigned char>(s[begin - 1])))
+    {
+        --begin;
+    }
+    if (begin == end || end - begin > 6)
+    {
+        return fallback;
+    }
+    return std::stoi(s.substr(begin));
+}
+
+glm::vec4 Darker(const glm::vec4& c, float f)
+{
+    return {glm::vec3(c) * f, c.a};
+}
+
+void PaintCoin(Image& img, glm::vec2 c, float r)
+{
+    img.FillCircle(c, r, kGoldDark);
+    img.FillCircle(c, r * 0.86f, kGold);
+    img.FillRing(c, r * 0.7f, r * 0.6f, kGoldDark);
+    // A five-pointed star stamped in the middle.
+    std::vector<glm::vec2> star;
+    for (int i = 0; i < 10; ++i)
+    {
+        float a = -glm::half_pi<float>() + glm::pi<float>() * i / 5;
+        float rr = (i % 2 ? 0.22f : 0.48f) * r;
+        star.push_back(c + glm::vec2(std::cos(a), std::sin(a)) * rr);
+    }
+    img.FillPolygon(star, kGoldLight);
+    img.FillCircle(c + glm::vec2(-0.45f, -0.45f) * r, r * 0.12f, {1, 1, 1, 0.7f}); // shine
+}
+
+void PaintGem(Image& img, glm::vec2 c, float r, bool dim)
+{
+    glm::vec4 mid = dim ? kGrey : kBlue, light = dim ? glm::vec4(0.8f, 0.8f, 0.82f, 1) : kBlueLight;
+    glm::vec4 dark = dim ? Darker(kGrey, 0.7f) : kBlueDark;
+    glm::vec2 tl = c + glm::vec2(-0.55f, -0.45f) * r, tr = c + glm::vec2(0.55f, -0.45f) * r;
+    glm::vec2 l = c + glm::vec2(-0.95f, -0.1f) * r, rr = c + glm::vec2(0.95f, -0.1f) * r;
+    glm::vec2 bottom = c + glm::vec2(0, 0.9f) * r;
+    img.FillPolygon({tl, tr, rr, bottom, l}, mid); // outline
+    img.FillPolygon({tl, tr, c + glm::vec2(0.3f, -0.1f) * r, c + glm::vec2(-0.3f, -0.1f) * r},
+                    light);                                               // table
+    img.FillPolygon({l, c + glm::vec2(-0.3f, -0.1f) * r, bottom}, dark);  // left pavilion facet
+    img.FillPolygon({rr, c + glm::vec2(0.3f, -0.1f) * r, bottom}, light); // right pavilion facet
+}
+
+void PaintPadlock(Image& img, glm::vec2 c, float r)
+{
+    img.FillRing(c + glm::vec2(0, -0.25f) * r, r * 0.5f, r * 0.32f, kGrey); // shackle
+    img.FillRoundedRect(c + glm::vec2(-0.7f, -0.2f) * r, c + glm::vec2(0.7f, 0.85f) * r, r * 0.15f, kGold);
+    img.FillCircle(c + glm::vec2(0, 0.22f) * r, r * 0.14f, kDark); // keyhole
+    img.FillRect(c + glm::vec2(-0.05f, 0.25f) * r, c + glm::vec2(0.05f, 0.55f) * r, kDark);
+}
+
+void PaintButton(Image& img, const glm::vec4& color)
+{
+    glm::vec2 size(img.Width(), img.Height());
+    img.FillRoundedRect({2, 6}, size - glm::vec2(2, 0), size.y * 0.35f, Darker(color, 0.65f)); // edge
+    img.FillRoundedRect({2, 2}, size - glm::vec2(2, 8), size.y * 0.35f, color);
+    img.FillRoundedRect({size.x * 0.1f, 6}, {size.x * 0.9f, size.y * 0.35f}, size.y * 0.15f,
+                        {1, 1, 1, 0.25f});
+}
+
+void PaintSpeed(Image& img, glm::vec2 c, float r)
+{
+    img.FillCircle(c, r, {0.2f, 0.75f, 0.95f, 1});
+    // A lightning bolt: faster.
+    img.FillPolygon({c + glm::vec2(0.1f, -0.8f) * r, c + glm::vec2(-0.45f, 0.1f) * r,
+                     c + glm::vec2(-0.02f, 0.1f) * r, c + glm::vec2(-0.15f, 0.8f) * r,
+                     c + glm::vec2(0.45f, -0.15f) * r, c + glm::vec2(0.05f, -0.15f) * r},
+                    kGoldLight);
+}
+
+void PaintVehicle(Image& img, int level)
+{
+    VehicleArt::Look look = VehicleArt::LookOf(level);
+    float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
+    float s = std::min(1.0f, 0.75f + 0.05f * look.family); // higher families fill more of the card
+    glm::vec2 c(w * 0.5f, h * 0.58f);
+    float len = w * 0.8f * s, tall = h * 0.3f * s;
+    img.FillRoundedRect(c - glm::vec2(len * 0.5f, tall * 0.5f), c + glm::vec2(len * 0.5f, tall * 0.5f),
+                        tall * 0.35f, look.body);
+    // Cabin or canopy, by family.
+    float cabin = look.family >= 2 ? 0.45f : 0.3f;
+    img.FillRoundedRect(c + glm::vec2(-len * cabin * 0.5f, -tall * 1.1f),
+                        c + glm::vec2(len * cabin * 0.5f, -tall * 0.3f), tall * 0.3f,
+                        look.family >= 5 ? kBlueLight : look.accent);
+    if (look.wing)
+    {
+        img.FillRect(c + glm::vec2(-len * 0.55f, -tall * 1.2f), c + glm::vec2(-len * 0.3f, -tall * 0.95f),
+                     look.accent);
+        img.FillRect(c + glm::vec2(-len * 0.45f, -tall * 1.0f), c + glm::vec2(-len * 0.4f, -tall * 0.4f),
+                     look.accent);
+    }
+    if (look.goldTrim)
+    {
+        img.FillRect(c + glm::vec2(-len * 0.45f, tall * 0.05f), c + glm::vec2(len * 0.45f, tall * 0.18f),
+                     kGold);
+    }
+    if (look.family < VehicleArt::FamilyCount - 1)
+    {
+        for (float x : {-0.3f, 0.3f})
+        {
+            img.FillCircle(c + glm::vec2(x * len, tall * 0.5f), tall * 0.45f, kDark);
+            img.FillCircle(c + glm::vec2(x * len, tall * 0.5f), tall * 0.2f, kGrey);
+        }
+    }
+    else
+    {
+        img.FillRect(c + glm::vec2(-len * 0.2f, tall * 0.5f), c + glm::vec2(len * 0.2f, tall * 0.7f),
+                     {1.0f, 0.6f, 0.1f, 0.8f}); // hover glow
+    }
+    // One pip per level within the family along the bottom edge: which step of the family it is.
+    for (int i = 0; i <= look.variant; ++i)
+    {
+        img.FillCircle({w * 0.5f + (i - look.variant * 0.5f) * h * 0.09f, h * 0.92f}, h * 0.03f, kGold);
+    }
+}
+
+void PaintCard(Image& img, const glm::vec4& color)
+{
+    glm::vec2 size(img.Width(), img.Height());
+    img.FillRoundedRect({2, 2}, size - glm::vec2(2), 18, Darker(color, 0.7f));
+    img.FillRoundedRect({8, 8}, size - glm::vec2(8), 14, color);
+}
+
+void PaintRoad(Image& img, glm::vec2 c, float r)
+{
+    img.FillPolygon({c + glm::vec2(-0.25f, -0.9f) * r, c + glm::vec2(0.25f, -0.9f) * r,
+                     c + glm::vec2(0.8f, 0.9f) * r, c + glm::vec2(-0.8f, 0.9f) * r},
+                    kDark);
+    for (int i = 0; i < 3; ++i)
+    {
+        float y0 = -0.75f + i * 0.6f;
+        img.FillRect(c + glm::vec2(-0.05f - 0.02f * i, y0) * r,
+                     c + glm::vec2(0.05f + 0.02f * i, y0 + 0.3f) * r, kWhite);
+    }
+}
+
+void PaintClock(Image& img, glm::vec2 c, float r, float hours)
+{
+    img.FillCircle(c, r, kDark);
+    img.FillCircle(c, r * 0.85f, kWhite);
+    float a = -glm::half_pi<float>() + glm::two_pi<float>() * std::fmod(hours, 12.0f) / 12.0f;
+    img.FillLine(c, c + glm::vec2(std::cos(a), std::sin(a)) * r * 0.45f, r * 0.12f, kDark);
+    img.FillLine(c, c + glm::vec2(0, -r * 0.65f), r * 0.08f, kRed);
+    img.FillCircle(c, r * 0.1f, kDark);
+}
+
+void PaintGift(Image& img, glm::vec2 c, float r)
+{
+    img.FillRect(c + glm::vec2(-0.75f, -0.35f) * r, c + glm::vec2(0.75f, 0.85f) * r, kRed);
+    img.FillRect(c + glm::vec2(-0.85f, -0.6f) * r, c + glm::vec2(0.85f, -0.3f) * r, Darker(kRed, 0.85f));
+    img.FillRect(c + glm::vec2(-0.12f, -0.6f) * r, c + glm::vec2(0.12f, 0.85f) * r, kGold);
+    img.FillCircle(c + glm::vec2(-0.25f, -0.75f) * r, r * 0.22f, kGold);
+    img.FillCircle(c + glm::vec2(0.25f, -0.75f) * r, r * 0.22f, kGold);
+}
+
+void PaintMedal(Image& img, glm::vec2 c, float r, int place)
+{
+    glm::vec4 metal = place == 1   ? kGold
+                      : place == 2 ? glm::vec4(0.82f, 0.84f, 0.88f, 1)
+                                   : glm::vec4(0.8f, 0.5f, 0.25f, 1);
+    img.FillPolygon({c + glm::vec2(-0.5f, -0.95f) * r, c + glm::vec2(-0.15f, -0.95f) * r,
+                     c + glm::vec2(0.1f, -0.2f) * r, c + glm::vec2(-0.2f, -0.2f) * r},
+                    kBlue);
+    img.FillPolygon({c + glm::vec2(0.5f, -0.95f) * r, c + glm::vec2(0.15f, -0.95f) * r,
+                     c + glm::vec2(-0.1f, -0.2f) * r, c + glm::vec2(0.2f, -0.2f) * r},
+                    kRed);
+    img.FillCircle(c + glm::vec2(0, 0.3f) * r, r * 0.6f, Darker(metal, 0.75f));
+    img.FillCircle(c + glm::vec2(0, 0.3f) * r, r * 0.5f, metal);
+    // Place shown by pips: one, two or three.
+    for (int i = 0; i < place; ++i)
+    {
+        img.FillCircle(c + glm::vec2((i - (place - 1) * 0.5f) * 0.25f, 0.3f) * r, r * 0.09f, kWhite);
+    }
+}
+
+void PaintTrophy(Image& img, glm::vec2 c, float r, int grade)
+{
+    img.FillRoundedRect(c + glm::vec2(-0.55f, -0.8f) * r, c + glm::vec2(0.55f, 0.1f) * r, r * 0.3f, kGold);
+    img.FillRing(c + glm::vec2(-0.55f, -0.4f) * r, r * 0.3f, r * 0.18f, kGoldDark);
+    img.FillRing(c + glm::vec2(0.55f, -0.4f) * r, r * 0.3f, r * 0.18f, kGoldDark);
+    img.FillRect(c + glm::vec2(-0.1f, 0.1f) * r, c + glm::vec2(0.1f, 0.5f) * r, kGoldDark);
+    img.FillRect(c + glm::vec2(-0.45f, 0.5f) * r, c + glm::vec2(0.45f, 0.8f) * r, Darker(kGoldDark, 0.7f));
+    // A grander cup gets more gems set in its base (grades 1 to 10).
+    int gems = std::clamp(grade, 1, 10);
+    for (int i = 0; i < gems; ++i)
+    {
+        img.FillCircle(c + glm::vec2(-0.36f + 0.08f * i, 0.65f) * r, r * 0.035f, kBlueLight);
+    }
+}
+
+void PaintAvatar(Image& img, glm::vec2 c, float r)
+{
+    img.FillCircle(c, r, {0.75f, 0.82f, 0.9f, 1});
+    img.FillCircle(c + glm::vec2(0, -0.25f) * r, r * 0.35f, kWhite);
+    img.Fill(c - r, c + r, kWhite, [&](float x, float y) {
+        glm::vec2 d = glm::vec2(x, y) - (c + glm::vec2(0, 0.75f) * r);
+        return glm::dot(d, d) <= r * r * 0.36f && glm::length(glm::vec2(x, y) - c) <= r;
+    });
+}
+
+void PaintPark(Image& img, glm::vec2 c, float r)
+{
+    img.FillRoundedRect(c - r * 0.85f, c + r * 0.85f, r * 0.2f, {0.15f, 0.4f, 0.85f, 1});
+    // A "P" drawn from a stem and a bowl.
+    img.FillRect(c + glm::vec2(-0.4f, -0.55f) * r, c + glm::vec2(-0.15f, 0.6f) * r, kWhite);
+    img.FillRing(c + glm::vec2(-0.05f, -0.2f) * r, r * 0.38f, r * 0.15f, kWhite);
+}
+
+void PaintBanknote(Image& img, glm::vec2 c, float r)
+{
+    img.FillRoundedRect(c + glm::vec2(-0.9f, -0.5f) * r, c + glm::vec2(0.9f, 0.5f) * r, r * 0.08f, kGreen);
+    img.FillRing(c, r * 0.3f, r * 0.18f, Darker(kGreen, 0.6f));
+    img.FillRect(c + glm::vec2(-0.8f, -0.4f) * r, c + glm::vec2(-0.6f, 0.4f) * r, Darker(kGreen, 0.8f));
+}
+
+void PaintMultiplier(Image& img, glm::vec2 c, float r)
+{
+    PaintCoin(img, c + glm::vec2(-0.25f, 0.15f) * r, r * 0.6f);
+    PaintCoin(img, c + glm::vec2(0.25f, -0.1f) * r, r * 0.6f);
+    // An upward arrow: more income.
+    img.FillPolygon({c + glm::vec2(0.55f, -0.95f) * r, c + glm::vec2(0.95f, -0.45f) * r,
+                     c + glm::vec2(0.7f, -0.45f) * r, c + glm::vec2(0.7f, 0.2f) * r,
+                     c + glm::vec2(0.4f, 0.2f) * r, c + glm::vec2(0.4f, -0.45f) * r,
+                     c + glm::vec2(0.15f, -0.45f) * r},
+                    kGreen);
+}
+
+} // namespace
+
+std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
+{
+    if (!StartsWith(path, "Images/"))
+    {
+        return std::nullopt;
+    }
+    std::string p = path.substr(7);
+    if (StartsWith(p, "Hero_main/"))
+    {
+        return Kind::Vehicle;
+    }
+    if (StartsWith(p, "Button/"))
+    {
+        return Contains(p, "Lock") ? Kind::Padlock : Kind::Button;
+    }
+    if (p == "Activity_main/Activity_32" || p == "Mall_main/Mall_03")
+    {
+        return Kind::Padlock;
+    }
+    if (StartsWith(p, "Equipment_main/Equip_Card_"))
+    {
+        return Kind::EquipmentRunway;
+    }
+    if (StartsWith(p, "Equipment_main/Equip_run_"))
+    {
+        return Kind::EquipmentDiscount;
+    }
+    if (StartsWith(p, "AchievementIcon/"))
+    {
+        return Kind::Trophy;
+    }
+    if (StartsWith(p, "Rank_main/Rank_Main_Rank"))
+    {
+        return Kind::Medal;
+    }
+    if (StartsWith(p, "Rank_main/") || StartsWith(p, "Setting_main/"))
+    {
+        return Kind::Avatar;
+    }
+    std::string lower = p;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
+    if (Contains(lower, "diamonds_02") && StartsWith(p, "LevelUp_main/"))
+    {
+        return Kind::DiamondDim;
+    }
+    if (Contains(lower, "diamond"))
+    {
+        return Kind::Diamond;
+    }
+    if (Contains(lower, "gold") || Contains(lower, "coins"))
+    {
+        return Kind::Coin;
+    }
+    if (Contains(lower, "speed"))
+    {
+        return Kind::Speed;
+    }
+    if (Contains(lower, "park"))
+    {
+        return Kind::Park;
+    }
+    if (Contains(lower, "runway"))
+    {
+        return Kind::Runway;
+    }
+    if (Contains(lower, "gaintime") || StartsWith(p, "Common_Icon/"))
+    {
+        return Kind::Clock; // time props and the income-time reward
+    }
+    if (Contains(lower, "box"))
+    {
+        return Kind::GiftBox;
+    }
+    if (Contains(lower, "onlinerevenue") || Contains(lower, "multiple"))
+    {
+        return Kind::Multiplier;
+    }
+    if (Contains(lower, "currency"))
+    {
+        return Kind::Banknote;
+    }
+    if (StartsWith(p, "Common/"))
+    {
+        return Kind::Diamond; // the pictures of the diamond packs
+    }
+    return std::nullopt;
+}
+
+std::optional<Image> SpriteArt::Paint(const std::string& path)
+{
+    auto kind = Classify(path);
+    if (!kind)
+    {
+        return std::nullopt;
+    }
+    Image img(128, 128);
+    glm::vec2 c(64, 64);
+    switch (*kind)
+    {
+    case Kind::Coin:
+        PaintCoin(img, c, 60);
+        break;
+    case Kind::Diamond:
+        PaintGem(img, c, 60, false);
+        break;
+    case Kind::DiamondDim:
+        PaintGem(img, c, 60, true);
+        break;
+    case Kind::Padlock:
+        PaintPadlock(img, c, 56);
+        break;
+    case Kind::Button: {
+        img = Image(240, 96);
+        // BlueBtn and the enabled submit are live; the others read as spent or disabled.
+        bool live = Contains(path, "BlueBtn") || Contains(path, "Button_14");
+        bool locked = Contains(path, "Button31");
+        PaintButton(img, live     ? (Contains(path, "Blue") ? glm::vec4(0.2f, 0.55f, 0.95f, 1) : kGreen)
+                         : locked ? glm::vec4(0.55f, 0.4f, 0.75f, 1)
+                                  : kGrey);
+        break;
+    }
+    case Kind::Speed:
+        PaintSpeed(img, c, 60);
+        break;
+    case Kind::Vehicle:
+        img = Image(256, 160);
+        PaintVehicle(img, TrailingNumber(path, 1));
+        break;
+    case Kind::EquipmentRunway:
+        img = Image(200, 260);
+        PaintCard(img, {0.25f, 0.45f, 0.8f, 1});
+        PaintRoad(img, {100, 140}, 80);
+        PaintCoin(img, {150, 60}, 30);
+        break;
+    case Kind::EquipmentDiscount:
+        img = Image(200, 260);
+        PaintCard(img, {0.85f, 0.45f, 0.2f, 1});
+        // A price tag with its hole.
+        img.FillPolygon({{50, 90}, {120, 90}, {160, 140}, {120, 190}, {50, 190}}, kGoldLight);
+        img.FillCircle({125, 140}, 10, Darker(kGold, 0.6f));
+        img.FillLine({70, 170}, {105, 110}, 8, kRed);
+        img.FillCircle({72, 115}, 8, kRed);
+        img.FillCircle({103, 168}, 8, kRed);
+        break;
+    case Kind::Trophy:
+        PaintTrophy(img, c, 60, TrailingNumber(path, 2) / 2);
+        break;
+    case Kind::Medal:
+        PaintMedal(img, c, 60, std::clamp(TrailingNumber(path, 1), 1, 3));
+        break;
+    case Kind::Avatar:
+        PaintAvatar(img, c, 60);
+        break;
+    case Kind::Park:
+        PaintPark(img, c, 60);
+        break;
+    case Kind::Runway:
+        PaintRoad(img, c, 60);
+        break;
+    case Kind::Clock:
+        PaintClock(img, c, 60, Contains(path, "_More") ? 8.0f : 3.0f);
+        break;
+    case Kind::GiftBox:
+        PaintGift(img, c, 60);
+        break;
+    case Kind::Multiplier:
+        PaintMultiplier(img, c, 60);
+        break;
+    case Kind::Banknote:
+        PaintBanknote(img, c, 60);
+        break;
+    }
+    return img;
+}

@@ -1,0 +1,422 @@
+// Draws through the real window and GL context and looks at the pixels. Under X (or Xvfb) the
+// window is a hidden X window; with no X display, SDL's offscreen EGL driver stands in. Without
+// either the tests skip and say why.
+#include "backend/sdl/DesktopApp.h"
+#include "backend/sdl/Screenshot.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/BoardScene.h" // tests/engine/render
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+
+// Distinct colours in a region, rounded to 5 bits a channel.
+size_t ColourCount(const engine::render::Image& img, glm::ivec2 min, glm::ivec2 max)
+{
+    std::set<int> colours;
+    for (int y = min.y; y < max.y; ++y)
+    {
+        for (int x = min.x; x < max.x; ++x)
+        {
+            glm::vec4 c = img.At(x, y);
+            colours.insert(int(c.r * 31) << 10 | int(c.g * 31) << 5 | int(c.b * 31));
+        }
+    }
+    return colours.size();
+}
+
+glm::vec3 Mean(const engine::render::Image& img, glm::ivec2 min, glm::ivec2 max)
+{
+    glm::vec3 sum(0);
+    for (int y = min.y; y < max.y; ++y)
+    {
+        for (int x = min.x; x < max.x; ++x)
+        {
+            sum += glm::vec3(img.At(x, y));
+        }
+    }
+    return sum / float((max.x - min.x) * (max.y - min.y));
+}
+
+class WindowTests : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+        {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        }
+        backend::DesktopOptions options;
+        options.window.hidden = true;
+        options.window.vsync = false;
+        options.silent = true;
+        app = std::make_unique<backend::DesktopApp>();
+#if defined(__SANITIZE_ADDRESS__)
+        // The X client libraries and the GL driver that SDL loads keep allocations to process exit
+        // and are unloaded before the leak check can name them; they are not ours to free.
+        __lsan::ScopedDisabler driverAllocations;
+#endif
+        if (!app->Open(options, LAPMERGE_DEFAULT_RESOURCES))
+        {
+            GTEST_SKIP() << "no window can be opened here (" << app->Error() << ")";
+        }
+        app->GetWindow().DrawableSize(width, height);
+    }
+
+    engine::render::Image Draw(engine::World& world)
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa compiles its draw variants lazily and keeps some of that memory unowned at exit.
+        __lsan::ScopedDisabler driverAllocations;
+#endif
+        app->RenderFrame(world);
+        return backend::Screenshot::Capture(width, height);
+    }
+
+    std::unique_ptr<backend::DesktopApp> app;
+    int width = 0;
+    int height = 0;
+};
+
+} // namespace
+
+TEST_F(WindowTests, BoardDrawsAsAScene)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    testing_board::Build(world);
+    world.Advance(0.2);
+    auto shot = Draw(world);
+    ASSERT_EQ(shot.Width(), width);
+    EXPECT_GT(app->Renderer().Stats().particles, 0u) << "the merge effect shows no particles";
+    // Not a blank or single-colour frame: track, pads, vehicles and grass all show.
+    EXPECT_GT(ColourCount(shot, {0, 0}, {width, height}), 40u);
+    // Sky at the top edge, the board (grass and tarmac) lower down.
+    glm::vec3 top = Mean(shot, {0, 0}, {width, 8});
+    glm::vec3 board = Mean(shot, {0, height / 3}, {width, height * 2 / 3});
+    EXPECT_GT(glm::length(top - board), 0.1f) << "the board region looks like the sky";
+    EXPECT_GT(backend::Screenshot::WritePng(shot, ::testing::TempDir() + "board.png"), 0);
+}
+
+TEST_F(WindowTests, HudQuadsDrawOverTheSceneWithSpritesAndClipping)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    testing_board::Build(world);
+    world.Get<engine::render::QuadSources>().AddSource(
+        [](engine::World&, int w, int, std::vector<engine::render::QuadDraw>& out) {
+            // A dark top bar, a coin icon on it, and a white bar clipped to its left half.
+            auto quad = [](glm::vec2 min, glm::vec2 max, glm::vec4 color, std::string texture = {}) {
+                engine::render::QuadDraw q;
+                q.corners[0] = min;
+                q.corners[1] = {max.x, min.y};
+                q.corners[2] = max;
+                q.corners[3] = {min.x, max.y};
+                q.color = color;
+                q.texture = std::move(texture);
+                return q;
+            };
+            out.push_back(quad({0, 0}, {float(w), 100}, {0.05f, 0.05f, 0.1f, 1}));
+            out.push_back(quad({10, 10}, {90, 90}, {1, 1, 1, 1}, "Images/Common/gold_24"));
+            auto clipped = quad({0, 120}, {float(w), 140}, {1, 1, 1, 1});
+            clipped.clip = {0, 0, float(w) / 2, 1000};
+            out.push_back(clipped);
+        });
+    auto shot = Draw(world);
+    glm::vec3 bar = Mean(shot, {width - 60, 20}, {width - 10, 80});
+    EXPECT_LT(bar.r + bar.g + bar.b, 0.5f) << "the HUD bar is missing";
+    glm::vec3 coin = Mean(shot, {40, 40}, {60, 60});
+    EXPECT_GT(coin.r, 0.7f);
+    EXPECT_LT(coin.b, 0.5f) << "the coin sprite is not golden";
+    EXPECT_GT(Mean(shot, {20, 125}, {40, 135}).g, 0.95f) << "inside the clip";
+    EXPECT_LT(Mean(shot, {width - 40, 125}, {width - 20, 135}).g, 0.95f)
+        << "outside the clip shows the scene";
+    EXPECT_GT(app->Renderer().Stats().quadBatches, 1u);
+}
+
+TEST_F(WindowTests, GreyedVehicleDrawsDarkerThanANormalOne)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    world.Get<engine::render::RenderViews>().AddSource([](engine::World&, int w, int h,
+                                                          std::vector<engine::render::RenderView>& out) {
+        auto v = engine::render::RenderView::Perspective({0, 4, 9}, {0, 0.8f, 0}, 40.0f, float(w) / float(h));
+        v.background = {0, 0, 0, 1};
+        out.push_back(v);
+    });
+    auto* car = testing_board::Piece("Hero/3", {0, 0, 0});
+    world.Step(0.0f);
+    glm::vec3 normal = Mean(Draw(world), {0, 0}, {width, height});
+    // The colour the game sets on every material of a vehicle out on the track.
+    car->GetComponent<engine::render::MeshRenderer>()->material.color = {0.26666668f, 0.26666668f,
+                                                                         0.26666668f, 1};
+    glm::vec3 greyed = Mean(Draw(world), {0, 0}, {width, height});
+    EXPECT_GT(normal.r + normal.g + normal.b, 0.05f) << "the vehicle does not show";
+    EXPECT_LT(greyed.r + greyed.g + greyed.b, (normal.r + normal.g + normal.b) * 0.5f);
+}
+
+TEST_F(WindowTests, SceneCameraDrawsWhatItsScreenMappingPointsAt)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    auto* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetPosition({0, 10, -20});
+    eye->GetTransform().LookAt({0, 0, 0});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(40.0f);
+    // A red box ahead and a gold coin on the camera's right.
+    auto* red = testing_board::Piece("Box", {0, 0, 0});
+    red->GetComponent<ArtModel>()->material.color = {1, 0.2f, 0.2f, 1};
+    auto* right = testing_board::Piece("Coin", {0, 0, 0});
+    right->GetTransform().SetPosition(eye->GetTransform().Right() * 3.0f);
+    right->GetTransform().SetLocalScale(glm::vec3(2.0f));
+    world.Step(0.0f);
+    auto shot = Draw(world);
+
+    for (auto* target : {red, right})
+    {
+        glm::vec3 centre = target->GetComponent<engine::render::MeshRenderer>()->mesh->GetBounds().Center();
+        glm::vec3 world = target->GetTransform().TransformPoint(centre);
+        glm::vec3 screen = camera->WorldToScreenPoint(world);
+        // Screen y runs up, image rows down.
+        glm::vec4 px = shot.At(int(screen.x), height - 1 - int(screen.y));
+        EXPECT_GT(px.r, 0.5f) << target->Name() << " is not drawn where the camera maps it (" << screen.x
+                              << ", " << screen.y << ")";
+        EXPECT_LT(px.b, 0.5f) << target->Name();
+    }
+    EXPECT_GT(camera->WorldToScreenPoint(right->GetTransform().Position()).x, width * 0.5f);
+}
+
+TEST_F(WindowTests, MouseAndTouchBecomePointerEventsInScreenPixels)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    int ww = 0, wh = 0;
+    app->GetWindow().Size(ww, wh);
+    float ratio = float(width) / float(ww);
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    app->HandlePointer(e, world);
+    // A mouse copy of a touch is ignored: the finger events carry it.
+    SDL_Event copy = e;
+    copy.type = SDL_MOUSEMOTION;
+    copy.motion.which = SDL_TOUCH_MOUSEID;
+    copy.motion.x = 300;
+    copy.motion.y = 300;
+    app->HandlePointer(copy, world);
+    world.Step(1.0f / 60.0f);
+    auto& input = world.Get<engine::Input>();
+    EXPECT_TRUE(input.IsPointerDown());
+    EXPECT_FLOAT_EQ(input.PointerPosition().x, 10 * ratio);
+    EXPECT_FLOAT_EQ(input.PointerPosition().y, height - 20 * ratio);
+
+    e.type = SDL_MOUSEBUTTONUP;
+    app->HandlePointer(e, world);
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(input.IsPointerDown());
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    app->HandlePointer(finger, world);
+    SDL_Event second = finger;
+    second.tfinger.fingerId = 8; // a second finger does not take the pointer over
+    second.tfinger.x = 0.9f;
+    app->HandlePointer(second, world);
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(input.IsPointerDown());
+    EXPECT_FLOAT_EQ(input.PointerPosition().x, width * 0.5f);
+    EXPECT_FLOAT_EQ(input.PointerPosition().y, height * 0.75f);
+    finger.type = SDL_FINGERUP;
+    app->HandlePointer(finger, world);
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(input.IsPointerDown());
+}
+
+TEST_F(WindowTests, CanvasDrawsImagesAndTextOverTheBoard)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    testing_board::Build(world);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    engine::ui::RectTransform::Of(canvas)->sizeDelta = {720, 1280};
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto node = [&](const char* name, engine::GameObject* parent, glm::vec2 centre, glm::vec2 size) {
+        auto* n = engine::GameObject::Create(name, parent);
+        auto* r = engine::ui::RectTransform::Of(n);
+        r->anchorMin = r->anchorMax = {0, 0};
+        r->anchoredPosition = centre;
+        r->sizeDelta = size;
+        return n;
+    };
+    auto* bar = node("CoinBar", canvas, {360, 1220}, {720, 120});
+    bar->AddComponent<engine::ui::Image>()->color = {0.1f, 0.1f, 0.2f, 1};
+    node("Coin", bar, {60, 60}, {90, 90})->AddComponent<engine::ui::Image>()->sprite =
+        "Images/Common/gold_24";
+    auto* label = node("Gold", bar, {380, 60}, {500, 100})->AddComponent<engine::ui::Text>();
+    label->fontSize = 56;
+    label->alignment = engine::ui::TextAnchor::MiddleLeft;
+    label->SetText("金币 12.5K");
+    auto* buy = node("Buy", canvas, {360, 120}, {300, 120})->AddComponent<engine::ui::Image>();
+    buy->sprite = "Images/Button/BlueBtn";
+    world.Step(0.0f);
+    auto shot = Draw(world);
+    ASSERT_TRUE(backend::Screenshot::WritePng(shot, ::testing::TempDir() + "hud.png"));
+
+    // The HUD strip is dark with light text in it; the board below is neither.
+    float px = float(width) / 720.0f;
+    glm::ivec2 textMin(int(140 * px), int(20 * px)), textMax(int(620 * px), int(100 * px));
+    size_t bright = 0;
+    for (int y = textMin.y; y < textMax.y; ++y)
+    {
+        for (int x = textMin.x; x < textMax.x; ++x)
+        {
+            glm::vec4 c = shot.At(x, y);
+            bright += (c.r + c.g + c.b > 2.4f) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bright, 50u) << "no text drawn on the HUD";
+    glm::vec3 hud = Mean(shot, {int(650 * px), int(10 * px)}, {int(710 * px), int(50 * px)});
+    EXPECT_LT(hud.r + hud.g + hud.b, 0.6f);
+    glm::vec3 button =
+        Mean(shot, {int(300 * px), height - int(150 * px)}, {int(420 * px), height - int(110 * px)});
+    EXPECT_GT(button.b, button.r + 0.2f) << "the blue buy button is missing";
+}
+
+TEST_F(WindowTests, UiTakesThePointerFirstAndKeyboardTextGoesToTheFocusedField)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    world.SetScreenSize(width, height);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    engine::ui::RectTransform::Of(canvas)->sizeDelta = {720, 1280};
+    canvas->AddComponent<engine::ui::Canvas>();
+    // A field over the top half of the canvas.
+    auto* node = engine::GameObject::Create("Name", canvas);
+    auto* rect = engine::ui::RectTransform::Of(node);
+    rect->anchorMin = {0, 0.5f};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    node->AddComponent<engine::ui::Image>();
+    auto* field = node->AddComponent<engine::ui::InputField>();
+    world.Step(0.0f);
+    int ww = 0, wh = 0;
+    app->GetWindow().Size(ww, wh);
+
+    backend::DesktopHost host;
+    host.world = [&]() -> engine::World& { return world; };
+    bool closed = false;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = ww / 2;
+    e.button.y = wh / 4;
+    app->HandleEvent(e, host, closed);
+    e.type = SDL_MOUSEBUTTONUP;
+    app->HandleEvent(e, host, closed);
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(field->IsFocused()) << "a click on the field selects it";
+
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "车手");
+    app->HandleEvent(text, host, closed);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    app->HandleEvent(back, host, closed);
+    EXPECT_EQ(field->text(), "车");
+    EXPECT_FALSE(closed);
+
+    // A press on the field is the UI's; one on the empty lower half reaches the board.
+    auto& input = world.Get<engine::Input>();
+    e.type = SDL_MOUSEBUTTONDOWN;
+    app->HandleEvent(e, host, closed);
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(input.IsPointerClaimedByUI());
+    e.type = SDL_MOUSEBUTTONUP;
+    app->HandleEvent(e, host, closed);
+    world.Step(1.0f / 60.0f);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.y = wh * 3 / 4;
+    app->HandleEvent(e, host, closed);
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(input.IsPointerDown());
+    EXPECT_FALSE(input.IsPointerClaimedByUI());
+}
+
+TEST_F(WindowTests, LoopPausesWhileMinimisedAndQuitsWithTheGameWhenClosed)
+{
+    engine::World world;
+    std::vector<std::string> calls;
+    int frames = 0;
+    backend::DesktopHost host;
+    host.world = [&]() -> engine::World& { return world; };
+    host.setPaused = [&](bool paused) {
+        calls.push_back(paused ? "pause" : "resume");
+        engine::World::Scope scope(world);
+        world.SetPaused(paused);
+    };
+    host.quit = [&] {
+        calls.push_back("quit");
+        engine::World::Scope scope(world);
+        world.Quit();
+    };
+    host.hasQuit = [&] { return world.HasQuit(); };
+    auto push = [](Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    };
+    double playedWhilePaused = -1;
+    host.beforeFrame = [&] {
+        ++frames;
+        if (frames == 2)
+        {
+            push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+        }
+        else if (frames == 4)
+        {
+            playedWhilePaused = world.GetTime().time;
+        }
+        else if (frames == 6)
+        {
+            EXPECT_EQ(world.GetTime().time, playedWhilePaused) << "game time ran on while minimised";
+            push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+        }
+        else if (frames == 8)
+        {
+            push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE);
+        }
+    };
+    EXPECT_EQ(app->Run(host), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_GT(world.GetTime().time, playedWhilePaused);
+}

@@ -1,0 +1,184 @@
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "game/art/ArtLibrary.h"
+#include "game/art/ArtModel.h"
+#include "game/art/SpriteArt.h"
+#include "game/art/VehicleArt.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using engine::render::SpriteLibrary;
+
+namespace {
+
+// Colours of a mesh, rounded, so that two models can be told apart by their paint.
+std::set<std::tuple<int, int, int>> Palette(const engine::render::Mesh& mesh)
+{
+    std::set<std::tuple<int, int, int>> out;
+    for (const auto& v : mesh.vertices)
+    {
+        out.insert({int(v.color.r * 20), int(v.color.g * 20), int(v.color.b * 20)});
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(VehicleArtTests, EveryLevelLooksItsOwnAndHigherLevelsLookGrander)
+{
+    std::set<std::pair<size_t, std::set<std::tuple<int, int, int>>>> seen;
+    float previousSize = 0.0f;
+    for (int level = 1; level <= 40; ++level)
+    {
+        auto mesh = VehicleArt::Build(level);
+        ASSERT_FALSE(mesh->IsEmpty()) << "level " << level;
+        EXPECT_TRUE(seen.insert({mesh->vertices.size(), Palette(*mesh)}).second)
+            << "level " << level << " repeats a look";
+        float size = VehicleArt::LookOf(level).scale;
+        EXPECT_GT(size, previousSize) << "level " << level;
+        previousSize = size;
+        EXPECT_GE(mesh->GetBounds().min.y, -1e-3f) << "level " << level << " sinks below the ground";
+    }
+    EXPECT_FALSE(VehicleArt::LookOf(3).goldTrim);
+    EXPECT_TRUE(VehicleArt::LookOf(30).goldTrim);
+    // Out-of-range levels still get a model rather than nothing.
+    EXPECT_FALSE(VehicleArt::Build(0)->IsEmpty());
+    EXPECT_FALSE(VehicleArt::Build(500)->IsEmpty());
+}
+
+TEST(ArtModelTests, PadGetsSlidingLeavesAndMeshesAreShared)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    auto* pad = engine::GameObject::Create("Park");
+    auto* model = pad->AddComponent<ArtModel>();
+    model->SetArt("ParkPad");
+    world.Step(0.0f);
+    auto* left = pad->FindChild(ArtModel::LeftLeafName);
+    auto* right = pad->FindChild(ArtModel::RightLeafName);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_LT(left->GetComponent<engine::render::MeshRenderer>()->mesh->GetBounds().Center().x, 0.0f);
+    EXPECT_GT(right->GetComponent<engine::render::MeshRenderer>()->mesh->GetBounds().Center().x, 0.0f);
+    // Changing the art again does not stack a second pair of leaves.
+    model->SetArt("ParkPad");
+    EXPECT_EQ(pad->ChildCount(), 2u);
+
+    auto* a = engine::GameObject::Create("A");
+    a->AddComponent<ArtModel>()->SetArt("Hero/7");
+    auto* b = engine::GameObject::Create("B");
+    b->AddComponent<ArtModel>()->SetArt("Hero/7");
+    world.Step(0.0f);
+    EXPECT_EQ(a->GetComponent<engine::render::MeshRenderer>()->mesh,
+              b->GetComponent<engine::render::MeshRenderer>()->mesh);
+}
+
+TEST(ArtModelTests, UnknownArtShowsNothingAndSaysSo)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    engine::LogCapture log;
+    for (const char* name : {"Hero/x", "Hero/0", "Hero/", "Teapot"})
+    {
+        EXPECT_EQ(ArtLibrary::Instance().Get(name), nullptr) << name;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4);
+    EXPECT_EQ(ArtLibrary::Instance().Get("Teapot"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << "a missing name is reported once";
+}
+
+TEST(SpriteArtTests, EverySpriteTheGameNamesIsPainted)
+{
+    const char* paths[] = {
+        "Images/AchievementIcon/AcIcon_02",
+        "Images/AchievementIcon/AcIcon_20",
+        "Images/Activity_main/Activity_32",
+        "Images/Button/BlueBtn",
+        "Images/Button/Button31",
+        "Images/Button/Button_12",
+        "Images/Button/Button_13",
+        "Images/Button/Button_14",
+        "Images/Button/LockButton",
+        "Images/Common/diamonds",
+        "Images/Common/diamonds_02",
+        "Images/Common/gold_03",
+        "Images/Common/gold_15",
+        "Images/Common/gold_24",
+        "Images/Common/gold_27",
+        "Images/Common_Icon/Main_EnterIcon_SpeedUp",
+        "Images/Equipment_main/Equip_Card_01",
+        "Images/Equipment_main/Equip_run_01",
+        "Images/Hero_main/Hero1_07",
+        "Images/LevelUp_main/LevelUp_Icon_Gold",
+        "Images/LevelUp_main/LevelUp_Icon_Park_01",
+        "Images/LevelUp_main/LevelUp_Icon_Runway",
+        "Images/LevelUp_main/LevelUp_Icon_diamonds_01",
+        "Images/LevelUp_main/LevelUp_Icon_diamonds_02",
+        "Images/Mall_main/Mall_03",
+        "Images/Rank_main/Rank _08",
+        "Images/Rank_main/Rank_Main_Rank1",
+        "Images/Rank_main/Rank_Main_Rank3",
+        "Images/Setting_main/UsePicEg",
+        "Images/SpecialReward_main/SpecialReward_5Multiple",
+        "Images/SpecialReward_main/SpecialReward_Box",
+        "Images/SpecialReward_main/SpeedUp_06",
+        "Images/SpeedUp/SpeedUp_Speed_02",
+        "Images/RewardItems/Reward_GainTime_Less",
+        "Images/RewardItems/Reward_GainTime_More",
+        "Images/RewardItems/Reward_Box",
+        "Images/RewardItems/Reward_SpeedUp",
+        "Images/RewardItems/Reward_OnlineRevenue",
+        "Images/RewardItems/Reward_Diamonds",
+        "Images/RewardItems/Reward_Coins",
+        "Images/RewardItems/Reward_Currency",
+    };
+    for (const char* p : paths)
+    {
+        auto size = SpriteLibrary::Size(p);
+        EXPECT_GT(size.x, 0) << p;
+        EXPECT_GT(size.y, 0) << p;
+    }
+    EXPECT_FALSE(SpriteLibrary::Has("Prefab/View/Nothing"));
+    EXPECT_FALSE(SpriteLibrary::Has("Images/Nowhere/at_all"));
+}
+
+TEST(SpriteArtTests, EachReadsAsWhatItIs)
+{
+    struct Case
+    {
+        const char* path;
+        SpriteArt::Kind kind;
+        // Colour test on the centre of the picture's main shape.
+        std::function<bool(glm::vec4)> looks;
+        glm::ivec2 at;
+    };
+    auto golden = [](glm::vec4 c) { return c.r > 0.8f && c.g > 0.5f && c.b < 0.5f && c.a > 0.9f; };
+    auto blue = [](glm::vec4 c) { return c.b > 0.7f && c.r < 0.5f && c.a > 0.9f; };
+    auto grey = [](glm::vec4 c) { return std::abs(c.r - c.b) < 0.15f && c.a > 0.9f; };
+    std::vector<Case> cases = {
+        {"Images/Common/gold_24", SpriteArt::Kind::Coin, golden, {64, 112}},
+        {"Images/Common/diamonds", SpriteArt::Kind::Diamond, blue, {50, 80}},
+        {"Images/LevelUp_main/LevelUp_Icon_diamonds_02", SpriteArt::Kind::DiamondDim, grey, {50, 80}},
+        {"Images/Activity_main/Activity_32", SpriteArt::Kind::Padlock, golden, {40, 90}},
+        {"Images/Button/LockButton", SpriteArt::Kind::Padlock, golden, {40, 90}},
+        {"Images/Button/BlueBtn", SpriteArt::Kind::Button, blue, {120, 60}},
+        {"Images/Button/Button_13", SpriteArt::Kind::Button, grey, {120, 60}},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(SpriteArt::Classify(c.path), c.kind) << c.path;
+        auto img = SpriteLibrary::Paint(c.path);
+        ASSERT_TRUE(img) << c.path;
+        glm::vec4 px = img->At(c.at.x, c.at.y);
+        EXPECT_TRUE(c.looks(px)) << c.path << " at " << c.at.x << "," << c.at.y << " is " << px.r << " "
+                                 << px.g << " " << px.b << " " << px.a;
+        EXPECT_EQ(img->At(0, 0).a, 0.0f) << c.path << ": corners stay transparent";
+    }
+    // Neighbouring vehicle levels get different pictures.
+    EXPECT_NE(SpriteLibrary::Paint("Images/Hero_main/Hero1_07")->Pixels(),
+              SpriteLibrary::Paint("Images/Hero_main/Hero1_08")->Pixels());
+}
