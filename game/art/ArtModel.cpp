@@ -3,7 +3,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/spline/SplinePath.h"
 #include "game/art/ArtLibrary.h"
+#include "game/art/BoardArt.h"
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +50,25 @@ void ArtModel::Show()
         renderer = self.AddComponent<engine::render::MeshRenderer>();
     }
     renderer->mesh = m_art.empty() ? nullptr : ArtLibrary::Instance().Get(m_art);
+    if (m_art == "Track")
+    {
+        // A track ribbon follows the path it sits on, sampled every couple of units.
+        const engine::SplinePath* path = self.GetComponent<engine::SplinePath>();
+        if (!path && self.Parent())
+        {
+            path = self.Parent()->GetComponent<engine::SplinePath>();
+        }
+        if (path && path->Length() > 0)
+        {
+            std::vector<glm::vec3> points;
+            int steps = std::max(16, static_cast<int>(path->Length() / 2.0f));
+            for (int i = 0; i < steps; ++i)
+            {
+                points.push_back(path->LocalPointAt(path->Length() * static_cast<float>(i) / steps));
+            }
+            renderer->mesh = BoardArt::Track(points);
+        }
+    }
     renderer->material = material;
     if (m_art != "ParkPad")
     {

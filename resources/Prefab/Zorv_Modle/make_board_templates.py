@@ -27,6 +27,11 @@ def look(shape, color, size):
     return {"type": "ModelLook", "shape": shape, "color": color, "size": size}
 
 
+def art(name):
+    # What the renderer draws for the object: one of the game's generated meshes.
+    return {"type": "ArtModel", "art": name}
+
+
 def clips():
     return {"type": "Animation", "clip": "stand", "playAutomatically": True, "clips": [
         {"name": "stand", "length": 1.2, "wrap": "Loop", "motions": [{"type": "bob", "amplitude": 0.05, "cycles": 1}]},
@@ -64,6 +69,7 @@ def vehicle(level, name):
              "children": [{"name": "Fin", "transform": {"position": [0, height, -length / 3]},
                            "components": [look("fin" if level % 2 else "spoiler", [0.15, 0.15, 0.18, 1],
                                                [width * 0.6, 0.3 + 0.05 * (level % 5), 0.3])]}]},
+            {"name": "Art", "transform": {"scale": [0.7, 0.7, 0.7]}, "components": [art("Hero/%d" % level)]},
             {"name": "Drift", "children": [
                 {"name": "jiasueffect", "transform": {"position": [0, 0.2, -length / 2]}},
                 {"name": "pofengeffect", "transform": {"position": [0, 0.5, length / 2]}},
@@ -74,7 +80,7 @@ def vehicle(level, name):
 
 
 def box(name, color, size):
-    return {"name": name, "components": [
+    return {"name": name, "children": [{"name": "Art", "components": [art("Box")]}], "components": [
         {"type": "BoxCollider", "size": [size, size, size], "center": [0, size / 2, 0]},
         look("crate", color, [size, size, size]), clips()]}
 
@@ -157,7 +163,8 @@ def track():
         children.append({"name": "DriftingPoint", "transform": {"position": at(d)},
                          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [12, 8, 12]}, comp]})
     children.append({"name": "Asphalt", "components": [look("ring", [0.2, 0.2, 0.22, 1],
-                                                            [2 * radius, 0.05, straight + 2 * radius])]})
+                                                            [2 * radius, 0.05, straight + 2 * radius]),
+                                                       art("Track")]})
     return {"name": "Road", "components": [{"type": "SplinePath", "closed": True, "points": pts}],
             "children": children}, length
 
@@ -167,7 +174,8 @@ def main():
     for level, name in names:
         write("Prefab/Zorv_Modle/Hero/" + name, vehicle(level, name))
     write("Prefab/Zorv_Modle/Hero/cheshou", {"name": "cheshou", "components": [look("capsule", [0.95, 0.8, 0.6, 1],
-                                                                                        [0.5, 0.8, 0.5])],
+                                                                                        [0.5, 0.8, 0.5]),
+                                                                                   art("Driver")],
                                                "children": [{"name": "Helmet", "transform": {"position": [0, 0.6, 0]},
                                                              "components": [look("sphere", [0.9, 0.1, 0.1, 1],
                                                                                  [0.55, 0.55, 0.55])]}]})
@@ -175,12 +183,15 @@ def main():
     write("Prefab/Zorv_Modle/Hero/box2ji", box("box2ji", [0.3, 0.55, 0.9, 1], 1.8))
     write("Prefab/Zorv_Modle/Hero/box3ji", box("box3ji", [0.85, 0.7, 0.15, 1], 2.0))
     write("Prefab/Zorv_Modle/Goods/paizi", {"name": "paizi", "components": [look("sign", [0.95, 0.95, 0.95, 1],
-                                                                                 [0.8, 1.0, 0.1])]})
+                                                                                 [0.8, 1.0, 0.1]),
+                                                                            art("Sign")]})
     write("Prefab/Common/TarmacItem", {
         "name": "TarmacItem", "layer": "Park",
         "components": [{"type": "BoxCollider", "size": [2.6, 0.4, 3.0], "center": [0, 0.2, 0]},
                        look("plate", [0.55, 0.57, 0.6, 1], [2.6, 0.05, 3.0])],
         "children": [
+            # The pad's art is drawn at 7 units a side; the slot is 2.6 by 3.
+            {"name": "Art", "transform": {"scale": [0.37, 0.37, 0.43]}, "components": [art("ParkPad")]},
             {"name": "Object023", "transform": {"position": [-0.65, 0.01, 0]},
              "components": [look("plate", [0.95, 0.75, 0.1, 1], [1.3, 0.03, 3.0])]},
             {"name": "Object038", "transform": {"position": [0.65, 0.01, 0]},
@@ -204,7 +215,8 @@ def main():
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 220, "depth": -1}]},
         {"name": "Main Sence", "children": [{"name": "luntai", "children": [
             {"name": "guanggaopai (1)", "transform": {"position": [10, 6, -30]},
-             "components": [look("billboard", [0.1, 0.5, 0.9, 1], [12, 5, 0.3])]}]}]},
+             "components": [look("billboard", [0.1, 0.5, 0.9, 1], [12, 5, 0.3]), art("Billboard")]}]}]},
+        {"name": "Ground", "transform": {"position": [0, -0.05, 0]}, "components": [art("Ground")]},
         {"name": "Oringin", "transform": {"position": [0, 0, 0]}},
         {"name": "BattlePlate", "components": [{"type": "BattlePlate"}]},
     ]})
