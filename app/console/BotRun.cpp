@@ -76,6 +76,17 @@ public:
                 return DragSlots(it->second[0], it->second[1]);
             }
         }
+        // A parked vehicle whose twin is on the track: call the twin back so the two can merge.
+        for (auto it = byLevel.rbegin(); it != byLevel.rend(); ++it)
+        {
+            for (const auto& o : out)
+            {
+                if (o.level == it->first && it->first < top)
+                {
+                    return TapSlot(o.slot);
+                }
+            }
+        }
         int capacity = model.OnLevelInfoRun(player.RoleLevel());
         const Parked* best = nullptr;
         for (const auto& p : parked)
