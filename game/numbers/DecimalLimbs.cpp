@@ -10,7 +10,30 @@ namespace Com::Orvane::Core::Utils {
 namespace {
 
 using Limb = DecimalLimbs::Limb;
-constexpr uint64_t kBase = DecimalLimbs::kBase;
+__extension__ typedef unsigned __int128 Wide;
+constexpr Limb kBase = DecimalLimbs::kBase;
+constexpr int kDigits = DecimalLimbs::kDigitsPerLimb;
+
+constexpr uint64_t kPow10[] = {1ull,
+                               10ull,
+                               100ull,
+                               1000ull,
+                               10000ull,
+                               100000ull,
+                               1000000ull,
+                               10000000ull,
+                               100000000ull,
+                               1000000000ull,
+                               10000000000ull,
+                               100000000000ull,
+                               1000000000000ull,
+                               10000000000000ull,
+                               100000000000000ull,
+                               1000000000000000ull,
+                               10000000000000000ull,
+                               100000000000000000ull,
+                               1000000000000000000ull,
+                               10000000000000000000ull};
 
 size_t Normalized(const Limb* r, size_t n)
 {
@@ -19,6 +42,40 @@ size_t Normalized(const Limb* r, size_t n)
         --n;
     }
     return n;
+}
+
+// p / 10^18 and p % 10^18 for p < 2^123 without a 128-bit division: the quotient estimated from
+// p's top 64 bits and the reciprocal floor(2^123 / 10^18) is at most two too small, and the
+// remainder of that estimate fits 64 bits.
+inline Limb DivModBase(Wide p, Limb& quotient)
+{
+    constexpr uint64_t kReciprocal = 10633823966279326983ull;
+    auto top = static_cast<uint64_t>(p >> 59);
+    auto q = static_cast<uint64_t>((static_cast<Wide>(top) * kReciprocal) >> 64);
+    uint64_t r = static_cast<uint64_t>(p) - q * kBase;
+    uint64_t c = r >= kBase;
+    r -= kBase & (0 - c);
+    q += c;
+    c = r >= kBase;
+    r -= kBase & (0 - c);
+    q += c;
+    quotient = q;
+    return r;
+}
+
+// (hi * 2^64 + lo) / d for hi < d, so that the quotient fits 64 bits: one hardware division where
+// there is one, instead of the library's general 128-bit division.
+inline uint64_t Divide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t& remainder)
+{
+#if defined(__x86_64__)
+    uint64_t q;
+    __asm__("divq %4" : "=a"(q), "=d"(remainder) : "a"(lo), "d"(hi), "rm"(d));
+    return q;
+#else
+    Wide n = (static_cast<Wide>(hi) << 64) | lo;
+    remainder = static_cast<uint64_t>(n % d);
+    return static_cast<uint64_t>(n / d);
+#endif
 }
 
 // Eight digits (n < 10^8) as eight ASCII bytes in one word, most significant first: split into
@@ -33,44 +90,75 @@ uint64_t EightDigits(uint32_t n)
     return digits + 0x3030303030303030ull;
 }
 
-// Nine digits with leading zeros.
-void WriteNine(char* out, uint32_t v)
+// The last k (1 to 8) digits of an EightDigits word, stored with fixed-size stores only: a
+// variable-length copy right after the word's own stores would stall store forwarding.
+void StoreTail(char* out, uint64_t word, int k)
 {
-    out[0] = static_cast<char>('0' + v / 100'000'000u);
+    if (k == 8)
+    {
+        std::memcpy(out, &word, 8);
+        return;
+    }
+    word >>= 8 * (8 - k);
+    if (k & 4)
+    {
+        auto four = static_cast<uint32_t>(word);
+        std::memcpy(out, &four, 4);
+        out += 4;
+        word >>= 32;
+    }
+    if (k & 2)
+    {
+        auto two = static_cast<uint16_t>(word);
+        std::memcpy(out, &two, 2);
+        out += 2;
+        word >>= 16;
+    }
+    if (k & 1)
+    {
+        *out = static_cast<char>(word);
+    }
+}
+
+void StoreEight(char* out, uint32_t v)
+{
     if constexpr (std::endian::native == std::endian::little)
     {
-        uint64_t eight = EightDigits(v % 100'000'000u);
-        std::memcpy(out + 1, &eight, 8);
+        uint64_t eight = EightDigits(v);
+        std::memcpy(out, &eight, 8);
     }
     else
     {
-        uint32_t lo = v % 100'000'000u;
-        for (int i = 8; i >= 1; --i)
+        for (int i = 7; i >= 0; --i)
         {
-            out[i] = static_cast<char>('0' + lo % 10u);
-            lo /= 10u;
+            out[i] = static_cast<char>('0' + v % 10u);
+            v /= 10u;
         }
     }
 }
 
-int DigitsOf(uint32_t v)
+// The k low digits of v < 10^k (1 <= k <= 8).
+void StoreDigits(char* out, uint32_t v, int k)
 {
-    int d = 1;
-    for (uint32_t p = 10; d < 10 && v >= p; p *= 10)
+    if constexpr (std::endian::native == std::endian::little)
     {
-        ++d;
+        StoreTail(out, EightDigits(v), k);
     }
-    return d;
+    else
+    {
+        for (int i = k - 1; i >= 0; --i)
+        {
+            out[i] = static_cast<char>('0' + v % 10u);
+            v /= 10u;
+        }
+    }
 }
 
-uint32_t ReadScalar(const char* s, size_t len)
+int DigitsOf(uint64_t v)
 {
-    uint32_t v = 0;
-    for (size_t i = 0; i < len; ++i)
-    {
-        v = v * 10u + static_cast<uint32_t>(s[i] - '0');
-    }
-    return v;
+    // Bit length times log10(2) is the digit count or one less.
+    int estimate = ((64 - std::countl_zero(v | 1)) * 1233) >> 12;
+    return estimate + (v >= kPow10[estimate] ? 1 : 0);
 }
 
 bool AreDigits(const char* s, size_t len)
@@ -85,31 +173,104 @@ bool AreDigits(const char* s, size_t len)
 
 // Eight bytes are digits when none is below '0' nor above '9' (each lane checked for a borrow or
 // a carry into its top bit).
-bool AreNineDigits(const char* s)
+uint64_t OutsideDigits(const char* s)
 {
     uint64_t v;
     std::memcpy(&v, s, 8);
-    uint64_t outside = (v - 0x3030303030303030ull) | (v + 0x4646464646464646ull);
-    return (outside & 0x8080808080808080ull) == 0 && static_cast<unsigned char>(s[8] - '0') <= 9u;
+    return ((v - 0x3030303030303030ull) | (v + 0x4646464646464646ull)) & 0x8080808080808080ull;
 }
 
-// Nine digits at once: eight through SWAR lanes (the first character is the most significant and
-// sits in the low byte on a little-endian machine), then the ninth.
-uint32_t ReadNine(const char* s)
+bool AreEighteenDigits(const char* s)
+{
+    return (OutsideDigits(s) | OutsideDigits(s + 8)) == 0 && static_cast<unsigned char>(s[16] - '0') <= 9u &&
+           static_cast<unsigned char>(s[17] - '0') <= 9u;
+}
+
+// Eight digits at once through SWAR lanes (the first character is the most significant and sits
+// in the low byte on a little-endian machine). Only the low nibble of each byte counts, so zero
+// bytes read as leading zeros.
+uint64_t EightFromWord(uint64_t v)
+{
+    v = ((v & 0x0F0F0F0F0F0F0F0Full) * 2561u) >> 8;
+    v = ((v & 0x00FF00FF00FF00FFull) * 6553601u) >> 16;
+    v = ((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+    return v;
+}
+
+uint64_t ReadScalar(const char* s, size_t len)
+{
+    uint64_t v = 0;
+    for (size_t i = 0; i < len; ++i)
+    {
+        v = v * 10u + static_cast<uint64_t>(s[i] - '0');
+    }
+    return v;
+}
+
+uint64_t ReadEight(const char* s)
 {
     if constexpr (std::endian::native == std::endian::little)
     {
         uint64_t v;
         std::memcpy(&v, s, 8);
-        v = ((v & 0x0F0F0F0F0F0F0F0Full) * 2561u) >> 8;
-        v = ((v & 0x00FF00FF00FF00FFull) * 6553601u) >> 16;
-        v = ((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
-        return static_cast<uint32_t>(v) * 10u + static_cast<uint32_t>(s[8] - '0');
+        return EightFromWord(v);
     }
     else
     {
-        return ReadScalar(s, 9);
+        return ReadScalar(s, 8);
     }
+}
+
+uint64_t ReadEighteen(const char* s)
+{
+    uint64_t twoDigits = static_cast<uint64_t>(s[0] - '0') * 10u + static_cast<uint64_t>(s[1] - '0');
+    return (twoDigits * 100'000'000u + ReadEight(s + 2)) * 100'000'000u + ReadEight(s + 10);
+}
+
+// The first h (0 to 7) digits at s, where 8 bytes can be read: one load, shifted so that the
+// digits sit where a zero-padded eight-digit number has them. Only those h bytes are checked; a
+// lane's borrow or carry moves only toward later bytes, so they cannot disturb the check.
+bool ReadHead(const char* s, size_t h, uint64_t& value)
+{
+    if (h == 0)
+    {
+        value = 0;
+        return true;
+    }
+    uint64_t word;
+    std::memcpy(&word, s, 8);
+    value = EightFromWord(word << (8 * (8 - h)));
+    return (OutsideDigits(s) & (~0ull >> (8 * (8 - h)))) == 0;
+}
+
+// The k (1 to 17) digits of the top limb at s, with `readable` bytes readable from s on.
+bool ReadTop(const char* s, size_t k, size_t readable, uint64_t& value)
+{
+    if (std::endian::native != std::endian::little || readable < 8)
+    {
+        value = ReadScalar(s, k);
+        return AreDigits(s, k);
+    }
+    if (k <= 8)
+    {
+        if (k == 8)
+        {
+            value = ReadEight(s);
+            return OutsideDigits(s) == 0;
+        }
+        return ReadHead(s, k, value);
+    }
+    if (k <= 16)
+    {
+        size_t h = k - 8;
+        uint64_t head;
+        bool valid = h == 8 ? (head = ReadEight(s), OutsideDigits(s) == 0) : ReadHead(s, h, head);
+        value = head * 100'000'000u + ReadEight(s + h);
+        return valid && OutsideDigits(s + h) == 0;
+    }
+    value = (static_cast<uint64_t>(s[0] - '0') * 100'000'000u + ReadEight(s + 1)) * 100'000'000u +
+            ReadEight(s + 9);
+    return static_cast<unsigned char>(s[0] - '0') <= 9u && (OutsideDigits(s + 1) | OutsideDigits(s + 9)) == 0;
 }
 
 // Scratch space that lives on the stack for the sizes the game uses.
@@ -125,98 +286,59 @@ template <typename T, size_t N> class Scratch
 };
 
 // r = a * m (m < kBase); r has room for n + 1 limbs and may alias a. Returns the size.
-size_t MulSmall(const Limb* a, size_t n, uint32_t m, Limb* r)
+size_t MulSmall(const Limb* a, size_t n, Limb m, Limb* r)
 {
-    uint64_t carry = 0;
+    Limb carry = 0;
     for (size_t i = 0; i < n; ++i)
     {
-        uint64_t p = static_cast<uint64_t>(a[i]) * m + carry;
-        r[i] = static_cast<Limb>(p % kBase);
-        carry = p / kBase;
+        r[i] = DivModBase(static_cast<Wide>(a[i]) * m + carry, carry);
     }
-    r[n] = static_cast<Limb>(carry);
+    r[n] = carry;
     return Normalized(r, n + 1);
 }
 
 // q = a / d (0 < d < kBase); q may alias a or be null. Returns the remainder.
-uint32_t DivSmall(const Limb* a, size_t n, uint32_t d, Limb* q)
+Limb DivSmall(const Limb* a, size_t n, Limb d, Limb* q)
 {
     uint64_t rem = 0;
     for (size_t i = n; i-- > 0;)
     {
-        uint64_t cur = rem * kBase + a[i];
+        // rem < d, so the quotient limb is below the base.
+        Wide cur = static_cast<Wide>(rem) * kBase + a[i];
+        uint64_t qi = Divide(static_cast<uint64_t>(cur >> 64), static_cast<uint64_t>(cur), d, rem);
         if (q)
         {
-            q[i] = static_cast<Limb>(cur / d);
+            q[i] = qi;
         }
-        rem = cur % d;
     }
-    return static_cast<uint32_t>(rem);
+    return rem;
+}
+
+// Column by column: a column of at most kColumnRows products (< 10^36 each) and the carry stay
+// below 2^123, which DivModBase needs, so each output limb needs one reduction and no scratch.
+constexpr size_t kColumnRows = 8;
+static_assert(static_cast<double>(kColumnRows + 1) * 1e36 < 1.0633823966279327e37);
+
+// r[0 .. an+bn) = a * b for 1 <= bn <= kColumnRows, bn <= an.
+void MulColumns(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
+{
+    size_t rn = an + bn;
+    Limb carry = 0;
+    for (size_t k = 0; k + 1 < rn; ++k)
+    {
+        Wide column = carry;
+        size_t iFirst = k < bn ? 0 : k - bn + 1;
+        size_t iLast = k < an ? k : an - 1;
+        for (size_t i = iFirst; i <= iLast; ++i)
+        {
+            column += static_cast<Wide>(a[i]) * b[k - i];
+        }
+        r[k] = DivModBase(column, carry);
+    }
+    r[rn - 1] = carry;
 }
 
 } // namespace
-
-int DecimalLimbs::Compare(const Limb* a, size_t an, const Limb* b, size_t bn)
-{
-    if (an != bn)
-    {
-        return an < bn ? -1 : 1;
-    }
-    for (size_t i = an; i-- > 0;)
-    {
-        if (a[i] != b[i])
-        {
-            return a[i] < b[i] ? -1 : 1;
-        }
-    }
-    return 0;
-}
-
-size_t DecimalLimbs::Add(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
-{
-    if (an < bn)
-    {
-        std::swap(a, b);
-        std::swap(an, bn);
-    }
-    Limb carry = 0;
-    size_t i = 0;
-    // Carries are data, not branches: random digits would mispredict every other limb.
-    for (; i < bn; ++i)
-    {
-        Limb s = a[i] + b[i] + carry;
-        carry = static_cast<Limb>(s >= kBase);
-        r[i] = s - (static_cast<Limb>(kBase) & (0u - carry));
-    }
-    for (; i < an; ++i)
-    {
-        Limb s = a[i] + carry;
-        carry = static_cast<Limb>(s >= kBase);
-        r[i] = s - (static_cast<Limb>(kBase) & (0u - carry));
-    }
-    r[an] = carry;
-    return an + carry;
-}
-
-size_t DecimalLimbs::Sub(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
-{
-    assert(Compare(a, an, b, bn) >= 0);
-    Limb borrow = 0;
-    size_t i = 0;
-    for (; i < bn; ++i)
-    {
-        Limb d = a[i] - b[i] - borrow;
-        borrow = d >> 31;
-        r[i] = d + (static_cast<Limb>(kBase) & (0u - borrow));
-    }
-    for (; i < an; ++i)
-    {
-        Limb d = a[i] - borrow;
-        borrow = d >> 31;
-        r[i] = d + (static_cast<Limb>(kBase) & (0u - borrow));
-    }
-    return Normalized(r, an);
-}
 
 size_t DecimalLimbs::Mul(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
 {
@@ -233,65 +355,36 @@ size_t DecimalLimbs::Mul(const Limb* a, size_t an, const Limb* b, size_t bn, Lim
     {
         return MulSmall(a, an, b[0], r);
     }
-    static_assert(16 * (kBase - 1) * (kBase - 1) <= UINT64_MAX - UINT64_MAX / kBase);
-    if (bn <= 16)
+    if (bn <= kColumnRows)
     {
-        // Column by column: a column of at most 16 products (< 10^18 each) and the carry fit in
-        // 64 bits, so each output limb needs one reduction and no scratch space.
-        size_t rn = an + bn;
-        uint64_t carry = 0;
-        for (size_t k = 0; k + 1 < rn; ++k)
-        {
-            uint64_t column = carry;
-            size_t iFirst = k < bn ? 0 : k - bn + 1;
-            size_t iLast = k < an ? k : an - 1;
-            for (size_t i = iFirst; i <= iLast; ++i)
-            {
-                column += static_cast<uint64_t>(a[i]) * b[k - i];
-            }
-            r[k] = static_cast<Limb>(column % kBase);
-            carry = column / kBase;
-        }
-        r[rn - 1] = static_cast<Limb>(carry);
-        return Normalized(r, rn);
+        MulColumns(a, an, b, bn, r);
+        return Normalized(r, an + bn);
     }
-    // Column sums in 64 bits, reduced to limbs every kRows rows: a limb (< 10^9) plus kRows
-    // products (< 10^18 each) must stay below 2^64.
-    constexpr size_t kRows = 18;
-    static_assert((kBase - 1) * (kBase - 1) <= (UINT64_MAX - kBase) / kRows);
+    // Longer factors in bands of kColumnRows limbs of b, each added in at its offset.
     size_t rn = an + bn;
-    Scratch<uint64_t, 64> scratch(rn);
-    uint64_t* t = scratch.Data();
-    std::memset(t, 0, rn * sizeof(uint64_t));
-    size_t pending = 0;
-    for (size_t j = 0; j < bn; ++j)
+    std::memset(r, 0, rn * sizeof(Limb));
+    Scratch<Limb, 64> scratch(an + kColumnRows);
+    Limb* band = scratch.Data();
+    for (size_t j = 0; j < bn; j += kColumnRows)
     {
-        uint64_t m = b[j];
-        uint64_t* row = t + j;
-        for (size_t i = 0; i < an; ++i)
+        size_t width = std::min(kColumnRows, bn - j);
+        MulColumns(a, an, b + j, width, band);
+        // r[j ..] += band; what lies above the band is still zero, so the carry stops there.
+        Limb carry = 0;
+        size_t i = 0;
+        for (; i < an + width; ++i)
         {
-            row[i] += a[i] * m;
+            Limb s = r[j + i] + band[i] + carry;
+            carry = static_cast<Limb>(s >= kBase);
+            r[j + i] = s - (kBase & (0 - carry));
         }
-        if (++pending == kRows && j + 1 < bn)
+        for (; carry != 0; ++i)
         {
-            uint64_t carry = 0;
-            for (size_t k = 0; k < rn; ++k)
-            {
-                uint64_t v = t[k] + carry;
-                t[k] = v % kBase;
-                carry = v / kBase;
-            }
-            pending = 0;
+            Limb s = r[j + i] + carry;
+            carry = static_cast<Limb>(s >= kBase);
+            r[j + i] = s - (kBase & (0 - carry));
         }
     }
-    uint64_t carry = 0;
-    for (size_t k = 0; k < rn; ++k)
-    {
-        uint64_t v = t[k] + carry;
-        r[k] = static_cast<Limb>(v % kBase);
-        carry = v / kBase;
-    }
-    assert(carry == 0);
     return Normalized(r, rn);
 }
 
@@ -314,7 +407,7 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
     }
     if (bn == 1)
     {
-        uint32_t r = DivSmall(a, an, b[0], q);
+        Limb r = DivSmall(a, an, b[0], q);
         if (q)
         {
             *qn = Normalized(q, an);
@@ -329,37 +422,42 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
     // Long division with quotient limbs estimated from the top limbs (Knuth's algorithm D): scaling
     // both operands so that the divisor's top limb is at least kBase / 2 makes each estimate at
     // most two too large.
-    uint32_t f = static_cast<uint32_t>(kBase / (static_cast<uint64_t>(b[bn - 1]) + 1));
-    Scratch<Limb, 80> uScratch(an + 1);
-    Scratch<Limb, 40> vScratch(bn + 1);
+    Limb f = kBase / (b[bn - 1] + 1);
+    Scratch<Limb, 40> uScratch(an + 1);
+    Scratch<Limb, 20> vScratch(bn + 1);
     Limb* u = uScratch.Data();
     Limb* v = vScratch.Data();
+    if (f == 1)
     {
-        uint64_t carry = 0;
+        std::memcpy(u, a, an * sizeof(Limb));
+        u[an] = 0;
+        std::memcpy(v, b, bn * sizeof(Limb));
+    }
+    else
+    {
+        Limb carry = 0;
         for (size_t i = 0; i < an; ++i)
         {
-            uint64_t p = static_cast<uint64_t>(a[i]) * f + carry;
-            u[i] = static_cast<Limb>(p % kBase);
-            carry = p / kBase;
+            u[i] = DivModBase(static_cast<Wide>(a[i]) * f + carry, carry);
         }
-        u[an] = static_cast<Limb>(carry);
+        u[an] = carry;
         carry = 0;
         for (size_t i = 0; i < bn; ++i)
         {
-            uint64_t p = static_cast<uint64_t>(b[i]) * f + carry;
-            v[i] = static_cast<Limb>(p % kBase);
-            carry = p / kBase;
+            v[i] = DivModBase(static_cast<Wide>(b[i]) * f + carry, carry);
         }
         assert(carry == 0);
     }
-    const uint64_t vTop = v[bn - 1];
-    const uint64_t vNext = v[bn - 2];
+    const Limb vTop = v[bn - 1];
+    const Limb vNext = v[bn - 2];
     for (size_t j = an - bn + 1; j-- > 0;)
     {
-        uint64_t num = static_cast<uint64_t>(u[j + bn]) * kBase + u[j + bn - 1];
-        uint64_t qhat = num / vTop;
-        uint64_t rhat = num % vTop;
-        while (qhat >= kBase || qhat * vNext > rhat * kBase + u[j + bn - 2])
+        // u[j + bn] <= vTop, so the estimate is below 2 * kBase and fits the hardware division.
+        Wide num = static_cast<Wide>(u[j + bn]) * kBase + u[j + bn - 1];
+        uint64_t rhat;
+        uint64_t qhat = Divide(static_cast<uint64_t>(num >> 64), static_cast<uint64_t>(num), vTop, rhat);
+        while (qhat >= kBase ||
+               static_cast<Wide>(qhat) * vNext > static_cast<Wide>(rhat) * kBase + u[j + bn - 2])
         {
             --qhat;
             rhat += vTop;
@@ -369,18 +467,17 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
             }
         }
         // u[j .. j+bn] -= qhat * v
-        uint64_t carry = 0;
-        int64_t borrow = 0;
+        Limb carry = 0;
+        Limb borrow = 0;
         for (size_t i = 0; i < bn; ++i)
         {
-            uint64_t p = qhat * v[i] + carry;
-            carry = p / kBase;
-            int64_t t = static_cast<int64_t>(u[i + j]) - static_cast<int64_t>(p % kBase) - borrow;
-            borrow = t < 0 ? 1 : 0;
-            u[i + j] = static_cast<Limb>(t < 0 ? t + static_cast<int64_t>(kBase) : t);
+            Limb low = DivModBase(static_cast<Wide>(qhat) * v[i] + carry, carry);
+            Limb d = u[i + j] - low - borrow;
+            borrow = d >> 63;
+            u[i + j] = d + (kBase & (0 - borrow));
         }
-        int64_t top = static_cast<int64_t>(u[j + bn]) - static_cast<int64_t>(carry) - borrow;
-        if (top < 0)
+        Limb top = u[j + bn] - carry - borrow;
+        if (top >> 63)
         {
             // The estimate was one too large: add the divisor back once.
             --qhat;
@@ -388,16 +485,16 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
             for (size_t i = 0; i < bn; ++i)
             {
                 Limb s = u[i + j] + v[i] + c;
-                c = s >= kBase ? 1 : 0;
-                u[i + j] = c ? s - static_cast<Limb>(kBase) : s;
+                c = static_cast<Limb>(s >= kBase);
+                u[i + j] = s - (kBase & (0 - c));
             }
             top += c;
             assert(top == 0);
         }
-        u[j + bn] = static_cast<Limb>(top);
+        u[j + bn] = top;
         if (q)
         {
-            q[j] = static_cast<Limb>(qhat);
+            q[j] = qhat;
         }
     }
     if (q)
@@ -406,7 +503,14 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
     }
     if (rem)
     {
-        DivSmall(u, bn, f, rem);
+        if (f == 1)
+        {
+            std::memcpy(rem, u, bn * sizeof(Limb));
+        }
+        else
+        {
+            DivSmall(u, bn, f, rem);
+        }
         *remn = Normalized(rem, bn);
     }
 }
@@ -417,7 +521,17 @@ size_t DecimalLimbs::DigitCount(const Limb* a, size_t n)
     {
         return 1;
     }
-    return (n - 1) * kDigitsPerLimb + static_cast<size_t>(DigitsOf(a[n - 1]));
+    return (n - 1) * kDigits + static_cast<size_t>(DigitsOf(a[n - 1]));
+}
+
+void DecimalLimbs::WriteLimb(Limb v, char* out)
+{
+    auto head = static_cast<uint32_t>(v / kPow10[16]);
+    uint64_t rest = v % kPow10[16];
+    out[0] = static_cast<char>('0' + head / 10u);
+    out[1] = static_cast<char>('0' + head % 10u);
+    StoreEight(out + 2, static_cast<uint32_t>(rest / 100'000'000u));
+    StoreEight(out + 10, static_cast<uint32_t>(rest % 100'000'000u));
 }
 
 void DecimalLimbs::WriteDigits(const Limb* a, size_t n, char* out)
@@ -427,18 +541,31 @@ void DecimalLimbs::WriteDigits(const Limb* a, size_t n, char* out)
         *out = '0';
         return;
     }
-    uint32_t top = a[n - 1];
+    // The top limb without its leading zeros.
+    Limb top = a[n - 1];
     int topDigits = DigitsOf(top);
-    for (int i = topDigits; i-- > 0;)
+    if (topDigits <= 8)
     {
-        out[i] = static_cast<char>('0' + top % 10u);
-        top /= 10u;
+        StoreDigits(out, static_cast<uint32_t>(top), topDigits);
+    }
+    else if (topDigits <= 16)
+    {
+        StoreDigits(out, static_cast<uint32_t>(top / 100'000'000u), topDigits - 8);
+        StoreEight(out + topDigits - 8, static_cast<uint32_t>(top % 100'000'000u));
+    }
+    else
+    {
+        auto head = static_cast<uint32_t>(top / kPow10[16]);
+        uint64_t rest = top % kPow10[16];
+        StoreDigits(out, head, topDigits - 16);
+        StoreEight(out + topDigits - 16, static_cast<uint32_t>(rest / 100'000'000u));
+        StoreEight(out + topDigits - 8, static_cast<uint32_t>(rest % 100'000'000u));
     }
     out += topDigits;
     for (size_t i = n - 1; i-- > 0;)
     {
-        WriteNine(out, a[i]);
-        out += kDigitsPerLimb;
+        WriteLimb(a[i], out);
+        out += kDigits;
     }
 }
 
@@ -447,17 +574,17 @@ bool DecimalLimbs::ReadDigits(const char* digits, size_t len, Limb* out, size_t*
     size_t n = 0;
     bool valid = true;
     const char* end = digits + len;
-    while (static_cast<size_t>(end - digits) >= static_cast<size_t>(kDigitsPerLimb))
+    while (static_cast<size_t>(end - digits) >= static_cast<size_t>(kDigits))
     {
-        end -= kDigitsPerLimb;
-        valid &= AreNineDigits(end);
-        out[n++] = ReadNine(end);
+        end -= kDigits;
+        valid &= AreEighteenDigits(end);
+        out[n++] = ReadEighteen(end);
     }
     if (end > digits)
     {
-        auto rest = static_cast<size_t>(end - digits);
-        valid &= AreDigits(digits, rest);
-        out[n++] = ReadScalar(digits, rest);
+        uint64_t top;
+        valid &= ReadTop(digits, static_cast<size_t>(end - digits), len, top);
+        out[n++] = top;
     }
     *size = Normalized(out, n);
     return valid;
