@@ -63,6 +63,19 @@ inline Limb DivModBase(Wide p, Limb& quotient)
     return r;
 }
 
+// The same for a product of two limbs plus a limb (p < 1.2 * 10^36): with the reciprocal
+// floor(2^120 / 10^18) the estimate is at most one too small.
+inline Limb DivModProduct(Wide p, Limb& quotient)
+{
+    constexpr uint64_t kReciprocal = 1329227995784915872ull;
+    auto top = static_cast<uint64_t>(p >> 56);
+    auto q = static_cast<uint64_t>((static_cast<Wide>(top) * kReciprocal) >> 64);
+    uint64_t r = static_cast<uint64_t>(p) - q * kBase;
+    uint64_t c = r >= kBase;
+    quotient = q + c;
+    return r - (kBase & (0 - c));
+}
+
 // (hi * 2^64 + lo) / d for hi < d, so that the quotient fits 64 bits: one hardware division where
 // there is one, instead of the library's general 128-bit division.
 inline uint64_t Divide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t& remainder)
@@ -140,6 +153,20 @@ void StoreEight(char* out, uint32_t v)
 // The k low digits of v < 10^k (1 <= k <= 8).
 void StoreDigits(char* out, uint32_t v, int k)
 {
+    // One or two digits are cheaper on their own than through the word.
+    if (k <= 2)
+    {
+        if (k == 2)
+        {
+            out[0] = static_cast<char>('0' + v / 10u);
+            out[1] = static_cast<char>('0' + v % 10u);
+        }
+        else
+        {
+            out[0] = static_cast<char>('0' + v);
+        }
+        return;
+    }
     if constexpr (std::endian::native == std::endian::little)
     {
         StoreTail(out, EightDigits(v), k);
@@ -232,10 +259,11 @@ uint64_t ReadEighteen(const char* s)
 // lane's borrow or carry moves only toward later bytes, so they cannot disturb the check.
 bool ReadHead(const char* s, size_t h, uint64_t& value)
 {
-    if (h == 0)
+    // One or two digits are cheaper on their own than through the word.
+    if (h <= 2)
     {
-        value = 0;
-        return true;
+        value = ReadScalar(s, h);
+        return AreDigits(s, h);
     }
     uint64_t word;
     std::memcpy(&word, s, 8);
@@ -285,15 +313,20 @@ template <typename T, size_t N> class Scratch
     std::unique_ptr<T[]> m_heap;
 };
 
-// r = a * m (m < kBase); r has room for n + 1 limbs and may alias a. Returns the size.
+// r = a * m (m < kBase); r has room for n + 1 limbs and may alias a. Returns the size. Each product
+// is split on its own and only the small carries run from limb to limb, so the splits overlap.
 size_t MulSmall(const Limb* a, size_t n, Limb m, Limb* r)
 {
-    Limb carry = 0;
+    Limb high = 0;
     for (size_t i = 0; i < n; ++i)
     {
-        r[i] = DivModBase(static_cast<Wide>(a[i]) * m + carry, carry);
+        Limb nextHigh;
+        Limb s = DivModProduct(static_cast<Wide>(a[i]) * m, nextHigh) + high;
+        Limb c = static_cast<Limb>(s >= kBase);
+        r[i] = s - (kBase & (0 - c));
+        high = nextHigh + c;
     }
-    r[n] = carry;
+    r[n] = high;
     return Normalized(r, n + 1);
 }
 
@@ -314,10 +347,12 @@ Limb DivSmall(const Limb* a, size_t n, Limb d, Limb* q)
     return rem;
 }
 
-// Column by column: a column of at most kColumnRows products (< 10^36 each) and the carry stay
-// below 2^123, which DivModBase needs, so each output limb needs one reduction and no scratch.
+// Column by column: a column of at most kColumnRows products (< 10^36 each) stays below 2^123,
+// which DivModBase needs, so each output limb needs one reduction and no scratch. The columns are
+// split on their own, and only the split's high part (below kColumnRows * 10^18) is carried on.
 constexpr size_t kColumnRows = 8;
-static_assert(static_cast<double>(kColumnRows + 1) * 1e36 < 1.0633823966279327e37);
+static_assert(static_cast<double>(kColumnRows) * 1e36 < 1.0633823966279327e37);
+static_assert(static_cast<double>(kColumnRows + 1) * 1e18 < 1.8446744073709552e19);
 
 // r[0 .. an+bn) = a * b for 1 <= bn <= kColumnRows, bn <= an.
 void MulColumns(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
@@ -326,17 +361,51 @@ void MulColumns(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
     Limb carry = 0;
     for (size_t k = 0; k + 1 < rn; ++k)
     {
-        Wide column = carry;
+        Wide column = 0;
         size_t iFirst = k < bn ? 0 : k - bn + 1;
         size_t iLast = k < an ? k : an - 1;
         for (size_t i = iFirst; i <= iLast; ++i)
         {
             column += static_cast<Wide>(a[i]) * b[k - i];
         }
-        r[k] = DivModBase(column, carry);
+        Limb high;
+        Limb t = DivModBase(column, high) + carry;
+        r[k] = t % kBase;
+        carry = high + t / kBase;
     }
     r[rn - 1] = carry;
 }
+
+// floor(n / d) for n = hi * kBase + lo with hi <= d < kBase and d >= kBase / 2, through the
+// reciprocal floor(2^122 / d) instead of a hardware division: the estimate from n's top bits is at
+// most two too small, and its remainder fits 64 bits.
+struct Reciprocal
+{
+    explicit Reciprocal(Limb d) : divisor(d)
+    {
+        uint64_t unused;
+        inverse = Divide(uint64_t{1} << 58, 0, d, unused);
+    }
+
+    uint64_t Quotient(Limb hi, Limb lo, uint64_t& remainder) const
+    {
+        Wide n = static_cast<Wide>(hi) * kBase + lo;
+        auto top = static_cast<uint64_t>(n >> 58);
+        auto q = static_cast<uint64_t>((static_cast<Wide>(top) * inverse) >> 64);
+        uint64_t r = static_cast<uint64_t>(n) - q * divisor;
+        uint64_t c = r >= divisor;
+        r -= divisor & (0 - c);
+        q += c;
+        c = r >= divisor;
+        r -= divisor & (0 - c);
+        q += c;
+        remainder = r;
+        return q;
+    }
+
+    Limb divisor;
+    uint64_t inverse;
+};
 
 } // namespace
 
@@ -435,27 +504,18 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
     }
     else
     {
-        Limb carry = 0;
-        for (size_t i = 0; i < an; ++i)
-        {
-            u[i] = DivModBase(static_cast<Wide>(a[i]) * f + carry, carry);
-        }
-        u[an] = carry;
-        carry = 0;
-        for (size_t i = 0; i < bn; ++i)
-        {
-            v[i] = DivModBase(static_cast<Wide>(b[i]) * f + carry, carry);
-        }
-        assert(carry == 0);
+        MulSmall(a, an, f, u);
+        [[maybe_unused]] size_t vn = MulSmall(b, bn, f, v);
+        assert(vn == bn);
     }
     const Limb vTop = v[bn - 1];
     const Limb vNext = v[bn - 2];
+    const Reciprocal top(vTop);
     for (size_t j = an - bn + 1; j-- > 0;)
     {
-        // u[j + bn] <= vTop, so the estimate is below 2 * kBase and fits the hardware division.
-        Wide num = static_cast<Wide>(u[j + bn]) * kBase + u[j + bn - 1];
+        // u[j + bn] <= vTop, so the estimate is below 2 * kBase.
         uint64_t rhat;
-        uint64_t qhat = Divide(static_cast<uint64_t>(num >> 64), static_cast<uint64_t>(num), vTop, rhat);
+        uint64_t qhat = top.Quotient(u[j + bn], u[j + bn - 1], rhat);
         while (qhat >= kBase ||
                static_cast<Wide>(qhat) * vNext > static_cast<Wide>(rhat) * kBase + u[j + bn - 2])
         {
@@ -466,18 +526,35 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
                 break;
             }
         }
-        // u[j .. j+bn] -= qhat * v
+        if (bn == 2)
+        {
+            // With two divisor limbs the test above is exact, and the partial remainder is
+            // rhat * kBase + u[j] - qhat * vNext, below the divisor.
+            Wide rest = static_cast<Wide>(rhat) * kBase + u[j] - static_cast<Wide>(qhat) * vNext;
+            u[j] = DivModProduct(rest, u[j + 1]);
+            u[j + 2] = 0;
+            if (q)
+            {
+                q[j] = qhat;
+            }
+            continue;
+        }
+        // u[j .. j+bn] -= qhat * v, the products split on their own as in MulSmall.
         Limb carry = 0;
         Limb borrow = 0;
         for (size_t i = 0; i < bn; ++i)
         {
-            Limb low = DivModBase(static_cast<Wide>(qhat) * v[i] + carry, carry);
+            Limb high;
+            Limb low = DivModProduct(static_cast<Wide>(qhat) * v[i], high) + carry;
+            Limb c = static_cast<Limb>(low >= kBase);
+            low -= kBase & (0 - c);
+            carry = high + c;
             Limb d = u[i + j] - low - borrow;
             borrow = d >> 63;
             u[i + j] = d + (kBase & (0 - borrow));
         }
-        Limb top = u[j + bn] - carry - borrow;
-        if (top >> 63)
+        Limb uTop = u[j + bn] - carry - borrow;
+        if (uTop >> 63)
         {
             // The estimate was one too large: add the divisor back once.
             --qhat;
@@ -488,10 +565,10 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
                 c = static_cast<Limb>(s >= kBase);
                 u[i + j] = s - (kBase & (0 - c));
             }
-            top += c;
-            assert(top == 0);
+            uTop += c;
+            assert(uTop == 0);
         }
-        u[j + bn] = top;
+        u[j + bn] = uTop;
         if (q)
         {
             q[j] = qhat;
