@@ -33,7 +33,7 @@ constexpr uint64_t kPow10[] = {1ull,
 
 bool IsSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace
@@ -123,14 +123,7 @@ const std::string& AlphasInt::Body() const
 {
     if ((m_flags & kHasText) == 0)
     {
-        size_t digits = DecimalLimbs::DigitCount(Data(), m_size);
-        m_text.resize(digits + (Negative() ? 1 : 0));
-        char* out = m_text.data();
-        if (Negative())
-        {
-            *out++ = '-';
-        }
-        DecimalLimbs::WriteDigits(Data(), m_size, out);
+        DecimalLimbs::WriteText(Data(), m_size, Negative(), m_text);
         m_flags |= kHasText;
     }
     return m_text;

@@ -1,7 +1,7 @@
 #pragma once
 // A signed decimal integer of unlimited length. The game sees, stores and shows its canonical text
 // (`Body`: an optional "-" and digits without leading zeros, zero is "0"); underneath it computes
-// on base-10^18 limbs, kept inline up to 72 digits, and writes the text only when asked (then keeps
+// on base-10^18 limbs, kept inline up to 108 digits, and writes the text only when asked (then keeps
 // it until the value changes). Values are used as immutable: operators return new values.
 //
 // Text that is not an optional sign followed by digits (white space around it is fine) reads as 0
@@ -173,7 +173,7 @@ class AlphasInt
     AlphasInt& operator%=(const AlphasInt& b) { return *this = *this % b; }
 
   private:
-    static constexpr uint32_t kInline = 4;
+    static constexpr uint32_t kInline = 6;
     static constexpr uint8_t kNegative = 1;
     static constexpr uint8_t kHasText = 2;
 
@@ -184,6 +184,12 @@ class AlphasInt
     {
         switch (n)
         {
+        case 6:
+            to[5] = from[5];
+            [[fallthrough]];
+        case 5:
+            to[4] = from[4];
+            [[fallthrough]];
         case 4:
             to[3] = from[3];
             [[fallthrough]];

@@ -1,6 +1,7 @@
 #include "game/numbers/DecimalLimbs.h"
 
 #include <bit>
+#include <string>
 #include <cassert>
 #include <cstring>
 #include <memory>
@@ -93,7 +94,7 @@ inline uint64_t Divide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t& remainder
 
 // Eight digits (n < 10^8) as eight ASCII bytes in one word, most significant first: split into
 // halves of four, pairs and single digits in parallel lanes, so no division and no table.
-uint64_t EightDigits(uint32_t n)
+[[gnu::always_inline]] inline uint64_t EightDigits(uint32_t n)
 {
     uint64_t merged = (n / 10000u) | (static_cast<uint64_t>(n % 10000u) << 32);
     uint64_t hundreds = ((merged * 10486u) >> 20) & ((0x7Full << 32) | 0x7Full);
@@ -105,7 +106,7 @@ uint64_t EightDigits(uint32_t n)
 
 // The last k (1 to 8) digits of an EightDigits word, stored with fixed-size stores only: a
 // variable-length copy right after the word's own stores would stall store forwarding.
-void StoreTail(char* out, uint64_t word, int k)
+[[gnu::always_inline]] inline void StoreTail(char* out, uint64_t word, int k)
 {
     if (k == 8)
     {
@@ -133,7 +134,7 @@ void StoreTail(char* out, uint64_t word, int k)
     }
 }
 
-void StoreEight(char* out, uint32_t v)
+[[gnu::always_inline]] inline void StoreEight(char* out, uint32_t v)
 {
     if constexpr (std::endian::native == std::endian::little)
     {
@@ -151,7 +152,7 @@ void StoreEight(char* out, uint32_t v)
 }
 
 // The k low digits of v < 10^k (1 <= k <= 8).
-void StoreDigits(char* out, uint32_t v, int k)
+[[gnu::always_inline]] inline void StoreDigits(char* out, uint32_t v, int k)
 {
     // One or two digits are cheaper on their own than through the word.
     if (k <= 2)
@@ -181,7 +182,7 @@ void StoreDigits(char* out, uint32_t v, int k)
     }
 }
 
-int DigitsOf(uint64_t v)
+[[gnu::always_inline]] inline int DigitsOf(uint64_t v)
 {
     // Bit length times log10(2) is the digit count or one less.
     int estimate = ((64 - std::countl_zero(v | 1)) * 1233) >> 12;
@@ -200,14 +201,14 @@ bool AreDigits(const char* s, size_t len)
 
 // Eight bytes are digits when none is below '0' nor above '9' (each lane checked for a borrow or
 // a carry into its top bit).
-uint64_t OutsideDigits(const char* s)
+[[gnu::always_inline]] inline uint64_t OutsideDigits(const char* s)
 {
     uint64_t v;
     std::memcpy(&v, s, 8);
     return ((v - 0x3030303030303030ull) | (v + 0x4646464646464646ull)) & 0x8080808080808080ull;
 }
 
-bool AreEighteenDigits(const char* s)
+[[gnu::always_inline]] inline bool AreEighteenDigits(const char* s)
 {
     return (OutsideDigits(s) | OutsideDigits(s + 8)) == 0 && static_cast<unsigned char>(s[16] - '0') <= 9u &&
            static_cast<unsigned char>(s[17] - '0') <= 9u;
@@ -216,7 +217,7 @@ bool AreEighteenDigits(const char* s)
 // Eight digits at once through SWAR lanes (the first character is the most significant and sits
 // in the low byte on a little-endian machine). Only the low nibble of each byte counts, so zero
 // bytes read as leading zeros.
-uint64_t EightFromWord(uint64_t v)
+[[gnu::always_inline]] inline uint64_t EightFromWord(uint64_t v)
 {
     v = ((v & 0x0F0F0F0F0F0F0F0Full) * 2561u) >> 8;
     v = ((v & 0x00FF00FF00FF00FFull) * 6553601u) >> 16;
@@ -234,7 +235,7 @@ uint64_t ReadScalar(const char* s, size_t len)
     return v;
 }
 
-uint64_t ReadEight(const char* s)
+[[gnu::always_inline]] inline uint64_t ReadEight(const char* s)
 {
     if constexpr (std::endian::native == std::endian::little)
     {
@@ -248,7 +249,7 @@ uint64_t ReadEight(const char* s)
     }
 }
 
-uint64_t ReadEighteen(const char* s)
+[[gnu::always_inline]] inline uint64_t ReadEighteen(const char* s)
 {
     uint64_t twoDigits = static_cast<uint64_t>(s[0] - '0') * 10u + static_cast<uint64_t>(s[1] - '0');
     return (twoDigits * 100'000'000u + ReadEight(s + 2)) * 100'000'000u + ReadEight(s + 10);
@@ -257,7 +258,7 @@ uint64_t ReadEighteen(const char* s)
 // The first h (0 to 7) digits at s, where 8 bytes can be read: one load, shifted so that the
 // digits sit where a zero-padded eight-digit number has them. Only those h bytes are checked; a
 // lane's borrow or carry moves only toward later bytes, so they cannot disturb the check.
-bool ReadHead(const char* s, size_t h, uint64_t& value)
+[[gnu::always_inline]] inline bool ReadHead(const char* s, size_t h, uint64_t& value)
 {
     // One or two digits are cheaper on their own than through the word.
     if (h <= 2)
@@ -272,7 +273,7 @@ bool ReadHead(const char* s, size_t h, uint64_t& value)
 }
 
 // The k (1 to 17) digits of the top limb at s, with `readable` bytes readable from s on.
-bool ReadTop(const char* s, size_t k, size_t readable, uint64_t& value)
+[[gnu::always_inline]] inline bool ReadTop(const char* s, size_t k, size_t readable, uint64_t& value)
 {
     if (std::endian::native != std::endian::little || readable < 8)
     {
@@ -361,20 +362,45 @@ void MulColumns(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
     Limb carry = 0;
     for (size_t k = 0; k + 1 < rn; ++k)
     {
-        Wide column = 0;
+        Wide column = carry;
         size_t iFirst = k < bn ? 0 : k - bn + 1;
         size_t iLast = k < an ? k : an - 1;
         for (size_t i = iFirst; i <= iLast; ++i)
         {
             column += static_cast<Wide>(a[i]) * b[k - i];
         }
-        Limb high;
-        Limb t = DivModBase(column, high) + carry;
-        r[k] = t % kBase;
-        carry = high + t / kBase;
+        r[k] = DivModBase(column, carry);
     }
     r[rn - 1] = carry;
 }
+
+// MulColumns for sizes known at compile time: the game's factors are a few limbs long, and at that
+// size the loop bookkeeping costs as much as the products.
+template <size_t AN, size_t BN> void MulColumnsFixed(const Limb* a, const Limb* b, Limb* r)
+{
+    Limb carry = 0;
+    for (size_t k = 0; k + 1 < AN + BN; ++k)
+    {
+        Wide column = carry;
+        for (size_t i = k < BN ? 0 : k - BN + 1; i <= (k < AN ? k : AN - 1); ++i)
+        {
+            column += static_cast<Wide>(a[i]) * b[k - i];
+        }
+        r[k] = DivModBase(column, carry);
+    }
+    r[AN + BN - 1] = carry;
+}
+
+using FixedMul = void (*)(const Limb*, const Limb*, Limb*);
+constexpr size_t kFixedLimbs = 4;
+// By [an][bn] for 2 <= bn <= an <= kFixedLimbs.
+constexpr FixedMul kFixedMul[kFixedLimbs + 1][kFixedLimbs + 1] = {
+    {},
+    {},
+    {nullptr, nullptr, MulColumnsFixed<2, 2>},
+    {nullptr, nullptr, MulColumnsFixed<3, 2>, MulColumnsFixed<3, 3>},
+    {nullptr, nullptr, MulColumnsFixed<4, 2>, MulColumnsFixed<4, 3>, MulColumnsFixed<4, 4>},
+};
 
 // floor(n / d) for n = hi * kBase + lo with hi <= d < kBase and d >= kBase / 2, through the
 // reciprocal floor(2^122 / d) instead of a hardware division: the estimate from n's top bits is at
@@ -423,6 +449,11 @@ size_t DecimalLimbs::Mul(const Limb* a, size_t an, const Limb* b, size_t bn, Lim
     if (bn == 1)
     {
         return MulSmall(a, an, b[0], r);
+    }
+    if (an <= kFixedLimbs)
+    {
+        kFixedMul[an][bn](a, b, r);
+        return Normalized(r, an + bn);
     }
     if (bn <= kColumnRows)
     {
@@ -644,6 +675,22 @@ void DecimalLimbs::WriteDigits(const Limb* a, size_t n, char* out)
         WriteLimb(a[i], out);
         out += kDigits;
     }
+}
+
+void DecimalLimbs::WriteText(const Limb* a, size_t n, bool negative, std::string& out)
+{
+    size_t length = DigitCount(a, n) + (negative ? 1 : 0);
+    // A value rewritten in place (a running total) mostly keeps its length.
+    if (out.size() != length)
+    {
+        out.resize(length);
+    }
+    char* p = out.data();
+    if (negative)
+    {
+        *p++ = '-';
+    }
+    WriteDigits(a, n, p);
 }
 
 bool DecimalLimbs::ReadDigits(const char* digits, size_t len, Limb* out, size_t* size)

@@ -7,6 +7,7 @@
 // Sizes are "normalized": no zero limb on top, and zero has size 0.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace Com::Orvane::Core::Utils {
@@ -116,6 +117,8 @@ class DecimalLimbs
     static size_t DigitCount(const Limb* a, size_t n);
     // Writes exactly DigitCount(a, n) digits to out.
     static void WriteDigits(const Limb* a, size_t n, char* out);
+    // Makes out the text of a (with "-" when negative), reusing its buffer.
+    static void WriteText(const Limb* a, size_t n, bool negative, std::string& out);
     // Writes limb v as exactly 18 digits, with leading zeros.
     static void WriteLimb(Limb v, char* out);
     // Reads `len` decimal digits (leading zeros allowed) into out, which has room for
