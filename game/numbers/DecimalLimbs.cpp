@@ -331,15 +331,70 @@ size_t MulSmall(const Limb* a, size_t n, Limb m, Limb* r)
     return Normalized(r, n + 1);
 }
 
+// Division by one limb through its precomputed binary inverse (Moller and Granlund's division of
+// two words by one): one hardware division to set up instead of one per limb.
+class ShortDivisor
+{
+  public:
+    explicit ShortDivisor(uint64_t d) : m_shift(std::countl_zero(d)), m_divisor(d << m_shift)
+    {
+        uint64_t unused;
+        m_inverse = Divide(~m_divisor, ~uint64_t{0}, m_divisor, unused);
+    }
+
+    // n / d for n < d * 2^64.
+    uint64_t Quotient(Wide n, uint64_t& remainder) const
+    {
+        Wide shifted = n << m_shift;
+        auto u1 = static_cast<uint64_t>(shifted >> 64);
+        auto u0 = static_cast<uint64_t>(shifted);
+        Wide q = static_cast<Wide>(m_inverse) * u1 + shifted;
+        auto q1 = static_cast<uint64_t>(q >> 64) + 1;
+        uint64_t r = u0 - q1 * m_divisor;
+        if (r > static_cast<uint64_t>(q))
+        {
+            --q1;
+            r += m_divisor;
+        }
+        if (r >= m_divisor)
+        {
+            ++q1;
+            r -= m_divisor;
+        }
+        remainder = r >> m_shift;
+        return q1;
+    }
+
+  private:
+    int m_shift;
+    uint64_t m_divisor;
+    uint64_t m_inverse;
+};
+
 // q = a / d (0 < d < kBase); q may alias a or be null. Returns the remainder.
 Limb DivSmall(const Limb* a, size_t n, Limb d, Limb* q)
 {
+    // The inverse costs a hardware division of its own, so it pays from four limbs on.
+    if (n < 4)
+    {
+        uint64_t rem = 0;
+        for (size_t i = n; i-- > 0;)
+        {
+            Wide cur = static_cast<Wide>(rem) * kBase + a[i];
+            uint64_t qi = Divide(static_cast<uint64_t>(cur >> 64), static_cast<uint64_t>(cur), d, rem);
+            if (q)
+            {
+                q[i] = qi;
+            }
+        }
+        return rem;
+    }
+    ShortDivisor divisor(d);
     uint64_t rem = 0;
     for (size_t i = n; i-- > 0;)
     {
         // rem < d, so the quotient limb is below the base.
-        Wide cur = static_cast<Wide>(rem) * kBase + a[i];
-        uint64_t qi = Divide(static_cast<uint64_t>(cur >> 64), static_cast<uint64_t>(cur), d, rem);
+        uint64_t qi = divisor.Quotient(static_cast<Wide>(rem) * kBase + a[i], rem);
         if (q)
         {
             q[i] = qi;
@@ -347,6 +402,111 @@ Limb DivSmall(const Limb* a, size_t n, Limb d, Limb* q)
     }
     return rem;
 }
+
+// Division by a two-limb divisor, which fits 128 bits: the divisor is shifted until its top bit
+// is set, and each quotient limb is a division of three binary words by two through a precomputed
+// inverse (Moller and Granlund), with no scaling of the dividend and no hardware division per limb.
+class TwoLimbDivisor
+{
+  public:
+    explicit TwoLimbDivisor(const Limb* b)
+    {
+        Wide d = static_cast<Wide>(b[1]) * kBase + b[0];
+        auto high = static_cast<uint64_t>(d >> 64);
+        m_shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(d));
+        m_divisor = d << m_shift;
+        uint64_t d1 = High();
+        uint64_t d0 = Low();
+        uint64_t unused;
+        uint64_t v = Divide(~d1, ~uint64_t{0}, d1, unused);
+        // The inverse of the top word, adjusted for the low word.
+        uint64_t p = d1 * v + d0;
+        if (p < d0)
+        {
+            --v;
+            if (p >= d1)
+            {
+                --v;
+                p -= d1;
+            }
+            p -= d1;
+        }
+        Wide t = static_cast<Wide>(d0) * v;
+        auto t1 = static_cast<uint64_t>(t >> 64);
+        auto t0 = static_cast<uint64_t>(t);
+        p += t1;
+        if (p < t1)
+        {
+            --v;
+            if (p > d1 || (p == d1 && t0 >= d0))
+            {
+                --v;
+            }
+        }
+        m_inverse = v;
+    }
+
+    // q = a / b, a % b into rem (two limbs) for an >= 2; q has room for an - 1 limbs. Returns the
+    // size of q.
+    size_t DivMod(const Limb* a, size_t an, Limb* q, Limb* rem, size_t* remn) const
+    {
+        // The running remainder, shifted like the divisor; the top limb is below the divisor.
+        Wide r = static_cast<Wide>(a[an - 1]) << m_shift;
+        for (size_t j = an - 1; j-- > 0;)
+        {
+            // n = r * kBase + (a[j] << shift) in three words; below divisor * 2^64.
+            Wide low = static_cast<Wide>(static_cast<uint64_t>(r)) * kBase;
+            Wide high = static_cast<Wide>(static_cast<uint64_t>(r >> 64)) * kBase;
+            Wide limb = static_cast<Wide>(a[j]) << m_shift;
+            auto n0 = static_cast<uint64_t>(low);
+            Wide middle = (low >> 64) + static_cast<uint64_t>(high);
+            Wide top = high >> 64;
+            Wide sum0 = static_cast<Wide>(n0) + static_cast<uint64_t>(limb);
+            n0 = static_cast<uint64_t>(sum0);
+            middle += (sum0 >> 64) + static_cast<uint64_t>(limb >> 64);
+            top += middle >> 64;
+            q[j] = Divide3By2(static_cast<uint64_t>(top), static_cast<uint64_t>(middle), n0, r);
+        }
+        if (rem)
+        {
+            rem[0] = DivModProduct(r >> m_shift, rem[1]);
+            *remn = Normalized(rem, 2);
+        }
+        return Normalized(q, an - 1);
+    }
+
+  private:
+    uint64_t High() const { return static_cast<uint64_t>(m_divisor >> 64); }
+    uint64_t Low() const { return static_cast<uint64_t>(m_divisor); }
+
+    // (n2 n1 n0) / divisor for (n2 n1) < divisor; the remainder goes to r.
+    uint64_t Divide3By2(uint64_t n2, uint64_t n1, uint64_t n0, Wide& r) const
+    {
+        uint64_t d1 = High();
+        Wide qq = static_cast<Wide>(n2) * m_inverse + ((static_cast<Wide>(n2) << 64) | n1);
+        auto q = static_cast<uint64_t>(qq >> 64);
+        auto q0 = static_cast<uint64_t>(qq);
+        uint64_t r1 = n1 - d1 * q;
+        Wide rest = ((static_cast<Wide>(r1) << 64) | n0) - m_divisor - static_cast<Wide>(Low()) * q;
+        ++q;
+        if (static_cast<uint64_t>(rest >> 64) >= q0)
+        {
+            --q;
+            rest += m_divisor;
+        }
+        if (rest >= m_divisor)
+        {
+            ++q;
+            rest -= m_divisor;
+        }
+        r = rest;
+        return q;
+    }
+
+    int m_shift;
+    Wide m_divisor;
+    uint64_t m_inverse;
+};
 
 // Column by column: a column of at most kColumnRows products (< 10^36 each) stays below 2^123,
 // which DivModBase needs, so each output limb needs one reduction and no scratch. The columns are
@@ -502,6 +662,17 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
         {
             std::memcpy(rem, a, an * sizeof(Limb));
             *remn = an;
+        }
+        return;
+    }
+    if (bn == 2)
+    {
+        TwoLimbDivisor divisor(b);
+        Scratch<Limb, 40> quotient(q ? 0 : an);
+        size_t n = divisor.DivMod(a, an, q ? q : quotient.Data(), rem, remn);
+        if (qn)
+        {
+            *qn = n;
         }
         return;
     }

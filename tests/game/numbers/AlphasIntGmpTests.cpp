@@ -197,6 +197,39 @@ TEST(AlphasIntGmp, DivisionNearMultiples)
     }
 }
 
+// Divisors of 19 to 36 digits sit on both sides of the binary word sizes (2^64, 2^119) and of the
+// limb boundaries; quotients from one to many limbs, remainders from 0 to the divisor less one.
+TEST(AlphasIntGmp, TwoLimbDivisors)
+{
+    mpz_class two64("18446744073709551616");
+    const mpz_class divisors[] = {mpz_class("1000000000000000000"),
+                                  mpz_class("1000000000000000001"),
+                                  two64 - 1,
+                                  two64,
+                                  two64 + 1,
+                                  mpz_class("664613997892457936451903530140172288"), // 2^119
+                                  mpz_class("500000000000000000000000000000000000"),
+                                  mpz_class("999999999999999999999999999999999999"),
+                                  mpz_class("123456789012345678901234567")};
+    const mpz_class quotients[] = {mpz_class(1), mpz_class("999999999999999999"),
+                                   mpz_class("1000000000000000000000000000000000000"),
+                                   mpz_class("98765432109876543210987654321098765432109876543210")};
+    int failures = 0;
+    for (const mpz_class& d : divisors)
+    {
+        for (const mpz_class& q : quotients)
+        {
+            for (const mpz_class& r : {mpz_class(0), mpz_class(1), mpz_class(d - 1)})
+            {
+                mpz_class a = q * d + r;
+                failures += CheckPair(a.get_str(), d.get_str()) ? 0 : 1;
+                failures += CheckPair("-" + a.get_str(), d.get_str()) ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(AlphasIntGmp, SixtyFourBitOperands)
 {
     std::mt19937_64 random(3);
