@@ -38,8 +38,7 @@ bool IsSpace(char c)
 
 } // namespace
 
-AlphasInt::AlphasInt(const AlphasInt& other)
-    : m_size(other.m_size), m_flags(other.m_flags)
+AlphasInt::AlphasInt(const AlphasInt& other) : m_size(other.m_size), m_flags(other.m_flags)
 {
     CopyLimbs(other);
     if ((m_flags & kHasText) != 0)

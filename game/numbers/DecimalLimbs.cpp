@@ -1,10 +1,10 @@
 #include "game/numbers/DecimalLimbs.h"
 
 #include <bit>
-#include <string>
 #include <cassert>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace Com::Orvane::Core::Utils {
 
@@ -412,6 +412,7 @@ class TwoLimbDivisor
     explicit TwoLimbDivisor(const Limb* b)
     {
         Wide d = static_cast<Wide>(b[1]) * kBase + b[0];
+        m_plain = d;
         auto high = static_cast<uint64_t>(d >> 64);
         m_shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(d));
         m_divisor = d << m_shift;
@@ -454,18 +455,7 @@ class TwoLimbDivisor
         Wide r = static_cast<Wide>(a[an - 1]) << m_shift;
         for (size_t j = an - 1; j-- > 0;)
         {
-            // n = r * kBase + (a[j] << shift) in three words; below divisor * 2^64.
-            Wide low = static_cast<Wide>(static_cast<uint64_t>(r)) * kBase;
-            Wide high = static_cast<Wide>(static_cast<uint64_t>(r >> 64)) * kBase;
-            Wide limb = static_cast<Wide>(a[j]) << m_shift;
-            auto n0 = static_cast<uint64_t>(low);
-            Wide middle = (low >> 64) + static_cast<uint64_t>(high);
-            Wide top = high >> 64;
-            Wide sum0 = static_cast<Wide>(n0) + static_cast<uint64_t>(limb);
-            n0 = static_cast<uint64_t>(sum0);
-            middle += (sum0 >> 64) + static_cast<uint64_t>(limb >> 64);
-            top += middle >> 64;
-            q[j] = Divide3By2(static_cast<uint64_t>(top), static_cast<uint64_t>(middle), n0, r);
+            q[j] = Step(r, a[j]);
         }
         if (rem)
         {
@@ -475,8 +465,36 @@ class TwoLimbDivisor
         return Normalized(q, an - 1);
     }
 
+    // floor((u2 * kBase^2 + u1 * kBase + u0) / divisor), at most kBase - 1, for u2 * kBase + u1 at
+    // most the divisor.
+    uint64_t Estimate(Limb u2, Limb u1, Limb u0) const
+    {
+        Wide top = static_cast<Wide>(u2) * kBase + u1;
+        if (top >= m_plain)
+        {
+            return kBase - 1;
+        }
+        Wide r = top << m_shift;
+        return Step(r, u0);
+    }
+
   private:
     uint64_t High() const { return static_cast<uint64_t>(m_divisor >> 64); }
+
+    // (r * kBase + (limb << shift)) / divisor, r < divisor, with the remainder back into r.
+    uint64_t Step(Wide& r, Limb limb) const
+    {
+        // The numerator in three words; below divisor * 2^64.
+        Wide low = static_cast<Wide>(static_cast<uint64_t>(r)) * kBase;
+        Wide high = static_cast<Wide>(static_cast<uint64_t>(r >> 64)) * kBase;
+        Wide shifted = static_cast<Wide>(limb) << m_shift;
+        Wide sum0 = static_cast<Wide>(static_cast<uint64_t>(low)) + static_cast<uint64_t>(shifted);
+        Wide middle =
+            (low >> 64) + static_cast<uint64_t>(high) + (sum0 >> 64) + static_cast<uint64_t>(shifted >> 64);
+        Wide top = (high >> 64) + (middle >> 64);
+        return Divide3By2(static_cast<uint64_t>(top), static_cast<uint64_t>(middle),
+                          static_cast<uint64_t>(sum0), r);
+    }
     uint64_t Low() const { return static_cast<uint64_t>(m_divisor); }
 
     // (n2 n1 n0) / divisor for (n2 n1) < divisor; the remainder goes to r.
@@ -504,6 +522,7 @@ class TwoLimbDivisor
     }
 
     int m_shift;
+    Wide m_plain;
     Wide m_divisor;
     uint64_t m_inverse;
 };
@@ -560,37 +579,6 @@ constexpr FixedMul kFixedMul[kFixedLimbs + 1][kFixedLimbs + 1] = {
     {nullptr, nullptr, MulColumnsFixed<2, 2>},
     {nullptr, nullptr, MulColumnsFixed<3, 2>, MulColumnsFixed<3, 3>},
     {nullptr, nullptr, MulColumnsFixed<4, 2>, MulColumnsFixed<4, 3>, MulColumnsFixed<4, 4>},
-};
-
-// floor(n / d) for n = hi * kBase + lo with hi <= d < kBase and d >= kBase / 2, through the
-// reciprocal floor(2^122 / d) instead of a hardware division: the estimate from n's top bits is at
-// most two too small, and its remainder fits 64 bits.
-struct Reciprocal
-{
-    explicit Reciprocal(Limb d) : divisor(d)
-    {
-        uint64_t unused;
-        inverse = Divide(uint64_t{1} << 58, 0, d, unused);
-    }
-
-    uint64_t Quotient(Limb hi, Limb lo, uint64_t& remainder) const
-    {
-        Wide n = static_cast<Wide>(hi) * kBase + lo;
-        auto top = static_cast<uint64_t>(n >> 58);
-        auto q = static_cast<uint64_t>((static_cast<Wide>(top) * inverse) >> 64);
-        uint64_t r = static_cast<uint64_t>(n) - q * divisor;
-        uint64_t c = r >= divisor;
-        r -= divisor & (0 - c);
-        q += c;
-        c = r >= divisor;
-        r -= divisor & (0 - c);
-        q += c;
-        remainder = r;
-        return q;
-    }
-
-    Limb divisor;
-    uint64_t inverse;
 };
 
 } // namespace
@@ -690,64 +678,25 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
         }
         return;
     }
-    // Long division with quotient limbs estimated from the top limbs (Knuth's algorithm D): scaling
-    // both operands so that the divisor's top limb is at least kBase / 2 makes each estimate at
-    // most two too large.
-    Limb f = kBase / (b[bn - 1] + 1);
+    // Long division with quotient limbs estimated from the top limbs (Knuth's algorithm D). The
+    // estimate is the exact quotient of the partial remainder's top three limbs by the divisor's
+    // top two; as the divisor's top limb is at least 1, those two limbs are at least kBase, so the
+    // estimate is never too small and at most one too large, without scaling either operand.
+    const TwoLimbDivisor top(b + bn - 2);
     Scratch<Limb, 40> uScratch(an + 1);
-    Scratch<Limb, 20> vScratch(bn + 1);
     Limb* u = uScratch.Data();
-    Limb* v = vScratch.Data();
-    if (f == 1)
-    {
-        std::memcpy(u, a, an * sizeof(Limb));
-        u[an] = 0;
-        std::memcpy(v, b, bn * sizeof(Limb));
-    }
-    else
-    {
-        MulSmall(a, an, f, u);
-        [[maybe_unused]] size_t vn = MulSmall(b, bn, f, v);
-        assert(vn == bn);
-    }
-    const Limb vTop = v[bn - 1];
-    const Limb vNext = v[bn - 2];
-    const Reciprocal top(vTop);
+    std::memcpy(u, a, an * sizeof(Limb));
+    u[an] = 0;
     for (size_t j = an - bn + 1; j-- > 0;)
     {
-        // u[j + bn] <= vTop, so the estimate is below 2 * kBase.
-        uint64_t rhat;
-        uint64_t qhat = top.Quotient(u[j + bn], u[j + bn - 1], rhat);
-        while (qhat >= kBase ||
-               static_cast<Wide>(qhat) * vNext > static_cast<Wide>(rhat) * kBase + u[j + bn - 2])
-        {
-            --qhat;
-            rhat += vTop;
-            if (rhat >= kBase)
-            {
-                break;
-            }
-        }
-        if (bn == 2)
-        {
-            // With two divisor limbs the test above is exact, and the partial remainder is
-            // rhat * kBase + u[j] - qhat * vNext, below the divisor.
-            Wide rest = static_cast<Wide>(rhat) * kBase + u[j] - static_cast<Wide>(qhat) * vNext;
-            u[j] = DivModProduct(rest, u[j + 1]);
-            u[j + 2] = 0;
-            if (q)
-            {
-                q[j] = qhat;
-            }
-            continue;
-        }
-        // u[j .. j+bn] -= qhat * v, the products split on their own as in MulSmall.
+        uint64_t qhat = top.Estimate(u[j + bn], u[j + bn - 1], u[j + bn - 2]);
+        // u[j .. j+bn] -= qhat * b, the products split on their own as in MulSmall.
         Limb carry = 0;
         Limb borrow = 0;
         for (size_t i = 0; i < bn; ++i)
         {
             Limb high;
-            Limb low = DivModProduct(static_cast<Wide>(qhat) * v[i], high) + carry;
+            Limb low = DivModProduct(static_cast<Wide>(qhat) * b[i], high) + carry;
             Limb c = static_cast<Limb>(low >= kBase);
             low -= kBase & (0 - c);
             carry = high + c;
@@ -763,7 +712,7 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
             Limb c = 0;
             for (size_t i = 0; i < bn; ++i)
             {
-                Limb s = u[i + j] + v[i] + c;
+                Limb s = u[i + j] + b[i] + c;
                 c = static_cast<Limb>(s >= kBase);
                 u[i + j] = s - (kBase & (0 - c));
             }
@@ -782,14 +731,7 @@ void DecimalLimbs::DivMod(const Limb* a, size_t an, const Limb* b, size_t bn, Li
     }
     if (rem)
     {
-        if (f == 1)
-        {
-            std::memcpy(rem, u, bn * sizeof(Limb));
-        }
-        else
-        {
-            DivSmall(u, bn, f, rem);
-        }
+        std::memcpy(rem, u, bn * sizeof(Limb));
         *remn = Normalized(rem, bn);
     }
 }
