@@ -31,11 +31,6 @@ constexpr uint64_t kPow10[] = {1ull,
                                10000000000000000ull,
                                100000000000000000ull};
 
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 } // namespace
 
 AlphasInt::AlphasInt(const AlphasInt& other) : m_size(other.m_size), m_flags(other.m_flags)
@@ -199,38 +194,14 @@ bool AlphasInt::Parse(std::string_view text)
 {
     m_size = 0;
     m_flags = 0;
-    size_t b = 0;
-    size_t e = text.size();
-    while (b < e && IsSpace(text[b]))
-    {
-        ++b;
-    }
-    while (e > b && IsSpace(text[e - 1]))
-    {
-        --e;
-    }
-    if (b == e)
+    if (text.empty())
     {
         return true;
     }
-    bool negative = false;
-    if (text[b] == '+' || text[b] == '-')
-    {
-        negative = text[b] == '-';
-        ++b;
-    }
-    if (b == e)
-    {
-        return false;
-    }
-    while (b < e && text[b] == '0')
-    {
-        ++b;
-    }
-    size_t digits = e - b;
-    Limb* out = Prepare(DecimalLimbs::LimbsForDigits(digits));
     size_t size = 0;
-    if (!DecimalLimbs::ReadDigits(text.data() + b, digits, out, &size))
+    bool negative = false;
+    if (!DecimalLimbs::ParseInteger(text, Prepare(DecimalLimbs::LimbsForDigits(text.size())), &size,
+                                    &negative))
     {
         return false;
     }

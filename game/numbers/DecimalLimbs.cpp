@@ -827,4 +827,39 @@ bool DecimalLimbs::ReadDigits(const char* digits, size_t len, Limb* out, size_t*
     return valid;
 }
 
+bool DecimalLimbs::ParseInteger(std::string_view text, Limb* out, size_t* size, bool* negative)
+{
+    auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    *size = 0;
+    *negative = false;
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && isSpace(text[b]))
+    {
+        ++b;
+    }
+    while (e > b && isSpace(text[e - 1]))
+    {
+        --e;
+    }
+    if (b == e)
+    {
+        return true;
+    }
+    if (text[b] == '+' || text[b] == '-')
+    {
+        *negative = text[b] == '-';
+        ++b;
+        if (b == e)
+        {
+            return false;
+        }
+    }
+    while (b < e && text[b] == '0')
+    {
+        ++b;
+    }
+    return ReadDigits(text.data() + b, e - b, out, size);
+}
+
 } // namespace Com::Orvane::Core::Utils

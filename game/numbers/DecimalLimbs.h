@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Com::Orvane::Core::Utils {
@@ -124,6 +125,11 @@ class DecimalLimbs
     // Reads `len` decimal digits (leading zeros allowed) into out, which has room for
     // LimbsForDigits(len) limbs, and sets the size. False when a character is not a digit.
     static bool ReadDigits(const char* digits, size_t len, Limb* out, size_t* size);
+    // Reads an optional sign and decimal digits, with white space around them, into out, which
+    // has room for LimbsForDigits(text.size()) limbs, and sets the size and the sign. A blank text
+    // is 0. False when the text is anything else. One call for the whole of it, as reading a short
+    // value costs little more than the calls.
+    static bool ParseInteger(std::string_view text, Limb* out, size_t* size, bool* negative);
 };
 
 } // namespace Com::Orvane::Core::Utils
