@@ -561,11 +561,14 @@ template <size_t AN, size_t BN> void MulColumnsFixed(const Limb* a, const Limb* 
     for (size_t k = 0; k + 1 < AN + BN; ++k)
     {
         Wide column = carry;
-        for (size_t i = k < BN ? 0 : k - BN + 1; i <= (k < AN ? k : AN - 1); ++i)
+        size_t iFirst = k < BN ? 0 : k - BN + 1;
+        size_t iLast = k < AN ? k : AN - 1;
+        for (size_t i = iFirst; i <= iLast; ++i)
         {
             column += static_cast<Wide>(a[i]) * b[k - i];
         }
-        r[k] = DivModBase(column, carry);
+        // The outer columns hold one product and the carry, for which one correction does.
+        r[k] = iFirst == iLast ? DivModProduct(column, carry) : DivModBase(column, carry);
     }
     r[AN + BN - 1] = carry;
 }
