@@ -215,7 +215,6 @@ std::vector<std::string> Console::Tokenize(const std::string& line, std::string&
 nlohmann::json Console::State()
 {
     nlohmann::json state = nlohmann::json::object();
-    state["views"] = nlohmann::json::array();
     engine::World::Scope scope(m_run.World());
     for (auto& [name, field] : StateFields())
     {

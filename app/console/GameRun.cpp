@@ -91,6 +91,7 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
         w.GetResources().SetRoot(m_options.resourcesDir);
     }
     w.SetStore(engine::SqliteStore::Open(m_savePath));
+    w.SetPersistentDataPath(std::filesystem::path(m_savePath).parent_path().string());
 
     // The first scene: the start-up component on an object that outlives scene loads.
     auto* boot = engine::GameObject::Create("SystemBootStrap");

@@ -146,6 +146,9 @@ public:
         m_screenHeight = h;
     }
     std::string DeviceUniqueIdentifier();
+    // Where the game may keep files of its own beside the save (the save's directory).
+    const std::string& PersistentDataPath() const { return m_persistentDataPath; }
+    void SetPersistentDataPath(std::string path) { m_persistentDataPath = std::move(path); }
     // Frames per second the host loop aims at (-1: the platform's default).
     int TargetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
@@ -179,6 +182,7 @@ private:
     bool m_quit = false;
     bool m_quitRequested = false;
     std::string m_pendingScene;
+    std::string m_persistentDataPath = ".";
     int m_screenWidth = 720;
     int m_screenHeight = 1280;
     int m_targetFrameRate = -1;

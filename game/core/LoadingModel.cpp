@@ -4,7 +4,11 @@
 #include "engine/resources/Resources.h"
 #include "game/core/Facade.h"
 #include "game/core/LanguageManager.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/CommonObjects.h"
 #include "game/core/OVDebug.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/AudioManager.h"
 
 namespace Com::Orvane::Core {
 namespace {
@@ -59,6 +63,23 @@ void LoadingModel::InitMainScene()
 {
     // The scene loads at the end of the frame; the routine does not wait for it.
     engine::World::Current().LoadScene("MainScene");
+    auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
+    if (player.RoleUnlockHero() == 1 && player.IsFristGuideOver() == 0)
+    {
+        // A brand-new player: starting coins, no diamonds, the first guide to come, sound on.
+        player.SetRoleGold("500");
+        player.SetRoleDimond(0);
+        player.SetIsFristGuideOver(0);
+        player.SetBackgroundMusicOn(true);
+        player.SetMusicEffectOn(true);
+    }
+    if (player.BackgroundMusicOn())
+    {
+        if (auto* source = AudioManager::Instance().Play("BGSound", 1.0f, true, "BGM"))
+        {
+            CommonObjects::SetBGM(source);
+        }
+    }
 }
 
 } // namespace Com::Orvane::Core

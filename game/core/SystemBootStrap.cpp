@@ -8,6 +8,12 @@
 #include "game/core/LoadingModel.h"
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
+#include "game/core/TimeUtils.h"
+#include "game/persistence/DataCacheManager.h"
+#include "game/persistence/DataSyncManager.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/InsideViewManager.h"
+#include "game/ui/LayerManager.h"
 
 #include <algorithm>
 
@@ -44,18 +50,13 @@ void SystemBootStrap::InitTweening()
 
 void SystemBootStrap::CreateViewManager()
 {
-    // The view manager singleton (created only if none exists) and its Init.
+    BasicViewManager::SetInstance<InsideViewManager>();
+    BasicViewManager::Instance()->Init();
 }
 
-void SystemBootStrap::InitLayers()
-{
-    // The ten view layers.
-}
+void SystemBootStrap::InitLayers() { LayerManager::Instance().initLayer(); }
 
-void SystemBootStrap::InitDataSync()
-{
-    // The synchronisation driver: day check, rank, and its once-a-second loop.
-}
+void SystemBootStrap::InitDataSync() { DataSyncManager::Instance().Init(); }
 
 void SystemBootStrap::Register() { EventBus::GetDispatcher().DispatchEvent(SystemEvent(SystemEvent::START_UP)); }
 
@@ -123,13 +124,20 @@ void SystemBootStrap::OnApplicationQuit() { SaveOnLeave(); }
 
 void SystemBootStrap::SaveOnLeave()
 {
-    // In order: the offline time, the speed-up and income-buff end times, then the two task maps.
+    using Scripts::Module::Player::PlayerInfoModel;
+    auto& player = PlayerInfoModel::Instance();
+    engine::DateTime now = Utils::TimeUtils::Now();
+    player.SetRoleOfflineTime(Utils::TimeUtils::DateTime2DateTimeStr(now));
+    // An end time only while a boost runs; otherwise the key is cleared.
+    player.SetRoleSpeedTimeOffline(
+        player.RoleSpeedTime > 0 ? Utils::TimeUtils::DateTime2DateTimeStr(now.AddSeconds(player.RoleSpeedTime)) : "");
+    player.SetRoleGainTimeOffline(
+        player.RoleGainTime > 0 ? Utils::TimeUtils::DateTime2DateTimeStr(now.AddSeconds(player.RoleGainTime)) : "");
+    player.SaveAcquireCarNum();
+    player.SaveTaskRewardState();
 }
 
-void SystemBootStrap::Clear()
-{
-    // Drops the save layer's in-memory cache, putting back the values marked as not erasable.
-}
+void SystemBootStrap::Clear() { DataCacheManager::Instance().Clear(); }
 
 void SystemBootStrap::SystemLogOffHandler(SystemEvent& /*e*/)
 {

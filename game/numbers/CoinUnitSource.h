@@ -18,6 +18,9 @@ class CoinUnitSource
     static CoinUnitSource* Current();
 
     void SetProvider(Provider provider) { m_provider = std::move(provider); }
+    // The provider every new world's source starts with (the game's unit table registers itself).
+    static void SetDefaultProvider(Provider provider);
+    CoinUnitSource();
     bool HasProvider() const { return static_cast<bool>(m_provider); }
     // The suffix of 1000^index, or null when there is no such row.
     const std::string* Suffix(int64_t index) const { return m_provider ? m_provider(index) : nullptr; }

@@ -100,10 +100,18 @@ TEST_F(MeasureUtilsTest, GetNum)
 TEST(MeasureUtils, WithoutATableAmountsStayWhole)
 {
     engine::World world;
+    CoinUnitSource::Current()->SetProvider(nullptr);
     EXPECT_FALSE(CoinUnitSource::Current()->HasProvider());
     EXPECT_EQ(MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits("1234567")), "1234,567");
     EXPECT_EQ(MeasureUtils::Units("1234567"), "");
     EXPECT_EQ(MeasureUtils::SwitchUnits("1234567", nullptr), "1234567");
+}
+
+TEST(MeasureUtils, TheShippedUnitTableIsWiredIn)
+{
+    engine::World world;
+    ASSERT_TRUE(CoinUnitSource::Current()->HasProvider());
+    EXPECT_FALSE(MeasureUtils::Units("1234567").empty());
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+// Console commands on the UI, addressed as ui:PATH under the scene node "MainWindow" (for example
+// ui:Menu/ShopView/CloseButton): click (a tap at the element's centre through the world's input, so
+// it takes the player's route and plays out over the next two frames), type TEXT into an input
+// field, scroll a scroll view to a normalized position. `state` gains the open views by layer, the
+// open-view count and the open-layer set.
+#include "app/console/Console.h"
+#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerWiring.h"
+#include "game/ui/UiConsole.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace lapmerge {
+namespace {
+
+using Com::Orvane::Core::UiConsole;
+
+// The path after "ui:", or false when the argument does not name a UI element.
+bool UiPath(const std::string& arg, std::string& path)
+{
+    static const std::string prefix = "ui:";
+    if (arg.rfind(prefix, 0) != 0 || arg.size() == prefix.size())
+    {
+        return false;
+    }
+    path = arg.substr(prefix.size());
+    return true;
+}
+
+std::string Click(GameRun&, const std::vector<std::string>& a, nlohmann::json& out)
+{
+    std::string path;
+    if (a.size() != 1 || !UiPath(a[0], path))
+    {
+        return "usage: click ui:PATH (an element under MainWindow)";
+    }
+    std::string error;
+    if (!UiConsole::Click(path, &error))
+    {
+        return error;
+    }
+    auto& world = engine::World::Current();
+    glm::vec2 at = engine::ui::PointerWiring::FromUi(
+        world, engine::ui::EventSystem::ScreenCenter(UiConsole::Find(path)));
+    out["at"] = {at.x, at.y};
+    return {};
+}
+
+std::string Type(GameRun&, const std::vector<std::string>& a, nlohmann::json&)
+{
+    std::string path;
+    if (a.size() != 2 || !UiPath(a[0], path))
+    {
+        return "usage: type ui:PATH TEXT (quote a text with spaces)";
+    }
+    std::string error;
+    return UiConsole::Type(path, a[1], &error) ? std::string() : error;
+}
+
+std::string Scroll(GameRun&, const std::vector<std::string>& a, nlohmann::json&)
+{
+    std::string path;
+    if (a.size() != 2 || !UiPath(a[0], path))
+    {
+        return "usage: scroll ui:PATH POSITION (0 to 1)";
+    }
+    char* end = nullptr;
+    float v = std::strtof(a[1].c_str(), &end);
+    if (a[1].empty() || *end != '\0' || !std::isfinite(v) || v < 0.0f || v > 1.0f)
+    {
+        return "usage: scroll ui:PATH POSITION (0 to 1)";
+    }
+    std::string error;
+    return UiConsole::Scroll(path, v, &error) ? std::string() : error;
+}
+
+const bool kRegistered = [] {
+    Console::Register("click", Click);
+    Console::Register("type", Type);
+    Console::Register("scroll", Scroll);
+    for (const char* field : {"views", "openViewNum", "layers"})
+    {
+        std::string name = field;
+        Console::AddStateField(
+            name, [name](GameRun&, nlohmann::json& state) { state[name] = UiConsole::State()[name]; });
+    }
+    return true;
+}();
+
+} // namespace
+} // namespace lapmerge

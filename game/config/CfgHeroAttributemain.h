@@ -1,0 +1,47 @@
+#pragma once
+#include "game/config/ITabItem.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+class CfgHeroAttributemain : public ITabItem, public ITabItemWith1Key<int32_t>
+{
+  public:
+    static constexpr const char* COL_id = "id";
+    static constexpr const char* COL_hero_name = "hero_name";
+    static constexpr const char* COL_hero_pic = "hero_pic";
+    static constexpr const char* COL_hero_circle_time = "hero_circle_time";
+    static constexpr const char* COL_profit_per_sec = "profit_per_sec";
+    static constexpr const char* COL_profit_per_sec_unit = "profit_per_sec_unit";
+    static constexpr const char* COL_merge_exp = "merge_exp";
+    static constexpr const char* COL_hero_price = "hero_price";
+    static constexpr const char* COL_hero_price_unit = "hero_price_unit";
+    static constexpr const char* COL_hero_price_coefficient = "hero_price_coefficient";
+    static constexpr const char* COL_can_buy_hero_level = "can_buy_hero_level";
+    static constexpr const char* COL_diamond_buy_level = "diamond_buy_level";
+    static constexpr const char* COL_hero_price_diamond = "hero_price_diamond";
+
+    int32_t id = 0;
+    std::string hero_name;
+    std::string hero_pic;
+    float hero_circle_time = 0.0f;
+    float profit_per_sec = 0.0f;
+    int32_t profit_per_sec_unit = 0;
+    int32_t merge_exp = 0;
+    float hero_price = 0.0f;
+    int32_t hero_price_unit = 0;
+    float hero_price_coefficient = 0.0f;
+    int32_t can_buy_hero_level = 0;
+    int32_t diamond_buy_level = 0;
+    int32_t hero_price_diamond = 0;
+
+    int32_t GetKey1() const override { return id; }
+    bool ReadItem(TabFile& tabFile) override;
+    bool ReadItem(BinaryReaderTabFile& reader) override;
+    void WriteItem(BinaryWriterTabFile& writer) const override;
+    std::string WriteItem(TxtWriterTabFile& writer) const override;
+    nlohmann::json ToJson() const;
+    bool operator==(const CfgHeroAttributemain&) const = default;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "game/config/ITabItem.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+class CfgTextAsset : public ITabItem, public ITabItemWith1Key<uint32_t>
+{
+  public:
+    static constexpr const char* COL_id = "id";
+    static constexpr const char* COL_FilePath = "FilePath";
+
+    uint32_t id = 0;
+    std::string FilePath;
+
+    uint32_t GetKey1() const override { return id; }
+    bool ReadItem(TabFile& tabFile) override;
+    bool ReadItem(BinaryReaderTabFile& reader) override;
+    void WriteItem(BinaryWriterTabFile& writer) const override;
+    std::string WriteItem(TxtWriterTabFile& writer) const override;
+    nlohmann::json ToJson() const;
+    bool operator==(const CfgTextAsset&) const = default;
+};

@@ -1,0 +1,178 @@
+#include "game/modules/task/TaskModel.h"
+
+#include "engine/core/World.h"
+#include "game/config/DBConfigManager.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/persistence/NetTime.h"
+#include "game/player/PlayerInfoModel.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace Com::Orvane::Scripts::Module::Task {
+
+using Player::PlayerInfoModel;
+
+namespace {
+
+constexpr const char* kSavedDailyTime = "SavedDailyTime";
+
+int ToInt(const std::string& text) { return std::atoi(text.c_str()); }
+
+} // namespace
+
+TaskModel::TaskModel()
+{
+    auto& mgr = ::DBConfigManager::Instance().cfgTaskMgr();
+    for (const auto& row : mgr.list)
+    {
+        tasks.push_back(row.get());
+    }
+    // The career chains: rows 2 to 62 (tasks 3 to 63), grouped by the vehicle level they count.
+    int previousKey = -1;
+    for (size_t i = 2; i <= 62 && i < tasks.size(); ++i)
+    {
+        int key = GetCompleteConditionFront(*tasks[i]);
+        if (key != previousKey)
+        {
+            carLevelTaskMap.try_emplace(key);
+            previousKey = key;
+        }
+        carLevelTaskMap[key].push_back(tasks[i]);
+    }
+    OnRefreshData.Add(engine::Listener<>::Tagged(this, "empty-hook", [] {}));
+}
+
+TaskModel& TaskModel::Instance()
+{
+    auto& world = engine::World::Current();
+    if (auto* model = world.Find<TaskModel>())
+    {
+        return *model;
+    }
+    auto& model = world.Get<TaskModel>();
+    model.RefreshData();
+    return model;
+}
+
+const CfgTask* TaskModel::Task(int id) const
+{
+    return id >= 1 && static_cast<size_t>(id) <= tasks.size() ? tasks[static_cast<size_t>(id - 1)] : nullptr;
+}
+
+int TaskModel::GetCompleteConditionFront(const CfgTask& task)
+{
+    auto bar = task.complete_condition.find('|');
+    return bar == std::string::npos ? 0 : ToInt(task.complete_condition.substr(0, bar));
+}
+
+int TaskModel::GetCompleteConditionNum(const CfgTask& task)
+{
+    const auto& c = task.complete_condition;
+    auto bar = c.rfind('|');
+    if (bar != std::string::npos)
+    {
+        return ToInt(c.substr(bar + 1));
+    }
+    auto dot = c.find('.');
+    return ToInt(dot == std::string::npos ? c : c.substr(0, dot));
+}
+
+int TaskModel::GetCommAwardId(const CfgTask& task)
+{
+    auto bar = task.comm_award.find('|');
+    return ToInt(bar == std::string::npos ? task.comm_award : task.comm_award.substr(0, bar));
+}
+
+int TaskModel::GetCommAwardNum(const CfgTask& task)
+{
+    auto bar = task.comm_award.find('|');
+    return bar == std::string::npos ? 0 : ToInt(task.comm_award.substr(bar + 1));
+}
+
+std::map<std::string, bool> TaskModel::GetDefaultRewardState() const
+{
+    std::map<std::string, bool> state;
+    for (const CfgTask* t : tasks)
+    {
+        if (t->sence_id == 1)
+        {
+            state[std::to_string(t->ID)] = false;
+        }
+    }
+    return state;
+}
+
+std::map<std::string, int> TaskModel::GetDefaultAcquireCarNum() const
+{
+    std::map<std::string, int> counts;
+    for (int id = 3; id <= 63; ++id)
+    {
+        if (const CfgTask* t = Task(id))
+        {
+            counts[std::to_string(GetCompleteConditionFront(*t))] = 0;
+        }
+    }
+    return counts;
+}
+
+bool TaskModel::IsAnotherDay()
+{
+    std::string today = Core::NetTime::Today().ToString().substr(0, 10);
+    if (Core::GameDataManager::HasKey(kSavedDailyTime) &&
+        Core::GameDataManager::GetString(kSavedDailyTime, "") == today)
+    {
+        return false;
+    }
+    Core::GameDataManager::SetString(kSavedDailyTime, today);
+    PlayerInfoModel::Instance().StartNewDay();
+    return true;
+}
+
+void TaskModel::LightRedPoint()
+{
+    redPointPending = true;
+    OnRedPoint.Invoke(RedPointName, RedPointText);
+}
+
+void TaskModel::CheckDailyMerge()
+{
+    const CfgTask* t = Task(1);
+    if (t && PlayerInfoModel::Instance().CombineCarNum() >= GetCompleteConditionNum(*t))
+    {
+        LightRedPoint();
+    }
+}
+
+void TaskModel::CheckDailyAd()
+{
+    const CfgTask* t = Task(2);
+    if (t && PlayerInfoModel::Instance().WatchedADNum() >= GetCompleteConditionNum(*t))
+    {
+        LightRedPoint();
+    }
+}
+
+void TaskModel::CheckCareer(int level)
+{
+    auto it = carLevelTaskMap.find(level);
+    if (it == carLevelTaskMap.end())
+    {
+        return;
+    }
+    auto& player = PlayerInfoModel::Instance();
+    int count = player.GetAcquireCarNum(level);
+    const auto& claimed = player.TaskRewardState();
+    for (const CfgTask* t : it->second)
+    {
+        auto c = claimed.find(std::to_string(t->ID));
+        bool isClaimed = c != claimed.end() && c->second;
+        if (!isClaimed && count >= GetCompleteConditionNum(*t))
+        {
+            LightRedPoint();
+            return;
+        }
+    }
+}
+
+} // namespace Com::Orvane::Scripts::Module::Task

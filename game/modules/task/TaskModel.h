@@ -1,0 +1,58 @@
+#pragma once
+// Task bookkeeping the player model leans on: the day roll-over, the default claimed-state and
+// acquire maps, the career chains by vehicle level, and the checks that light the task red point.
+#include "engine/core/Delegate.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CfgTask;
+
+namespace Com::Orvane::Scripts::Module::Task {
+
+class TaskModel
+{
+public:
+    static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Task.TaskModel";
+    static constexpr const char* RedPointName = "TaskButton";
+    static constexpr const char* RedPointText = "New!";
+
+    TaskModel();
+    static TaskModel& Instance();
+
+    // True once per new day of the game clock; the first true starts the new day for the tasks.
+    bool IsAnotherDay();
+    std::map<std::string, bool> GetDefaultRewardState() const;
+    std::map<std::string, int> GetDefaultAcquireCarNum() const;
+
+    static int GetCompleteConditionFront(const CfgTask& task);
+    static int GetCompleteConditionNum(const CfgTask& task);
+    static int GetCommAwardId(const CfgTask& task);
+    static int GetCommAwardNum(const CfgTask& task);
+    // The row of task `id` (the id-th row), or nullptr.
+    const CfgTask* Task(int id) const;
+    const std::map<int, std::vector<const CfgTask*>>& CarLevelTaskMap() const { return carLevelTaskMap; }
+
+    // Red-point checks: each may only switch the task button's red point on.
+    void CheckDailyMerge();
+    void CheckDailyAd();
+    void CheckCareer(int level);
+
+    // Run whenever task progress changes.
+    engine::Delegate<> OnRefreshData;
+    void RefreshData() { OnRefreshData.Invoke(); }
+    // Where the checks light a red point (name, text); the red-point module subscribes.
+    engine::Delegate<const std::string&, const std::string&> OnRedPoint;
+    // The last red point a check asked for, until the red-point module takes it.
+    bool redPointPending = false;
+
+private:
+    void LightRedPoint();
+    void EmptyHook() {}
+
+    std::vector<const CfgTask*> tasks;
+    std::map<int, std::vector<const CfgTask*>> carLevelTaskMap;
+};
+
+} // namespace Com::Orvane::Scripts::Module::Task

@@ -1,0 +1,38 @@
+#pragma once
+// The once-a-second driver of the server exchanges: it runs the day check at start (a new day
+// draws a new ranking place), then ticks every second once the game clock is the server's.
+#include <cstdint>
+
+namespace Com::Orvane::Core {
+
+class DataSyncManager
+{
+public:
+    static constexpr const char* FullName = "Com.Orvane.Core.DataSyncManager";
+    static DataSyncManager& Instance();
+
+    void Init();
+    // One tick of the loop (the timer calls it once a second).
+    void Tick();
+
+    int CurrSec() const { return currSec; }
+    bool OnceExecuteMark() const { return onceExecuteMark; }
+    int PlayerSyncCount() const { return m_playerSyncs; }
+    int ServerTimeSteps() const { return m_serverTimeSteps; }
+    int MailChecks() const { return m_mailChecks; }
+
+private:
+    // The exchanges themselves travel over the game server's HTTP endpoints.
+    void ServerTimeStep();
+    void PlayerSync();
+    void MailCheck();
+
+    int currSec = 0;
+    bool onceExecuteMark = false;
+    bool m_started = false;
+    int m_playerSyncs = 0;
+    int m_serverTimeSteps = 0;
+    int m_mailChecks = 0;
+};
+
+} // namespace Com::Orvane::Core

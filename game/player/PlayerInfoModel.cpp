@@ -1,0 +1,455 @@
+#include "game/player/PlayerInfoModel.h"
+
+#include "engine/core/World.h"
+#include "game/core/OVDebug.h"
+#include "game/modules/task/TaskModel.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/player/PlayerInfoConstant.h"
+
+#include <algorithm>
+#include <climits>
+#include <nlohmann/json.hpp>
+
+namespace Com::Orvane::Scripts::Module::Player {
+
+using Core::GameDataManager;
+using K = PlayerInfoConstant;
+using Task::TaskModel;
+
+PlayerInfoModel& PlayerInfoModel::Instance() { return engine::World::Current().Get<PlayerInfoModel>(); }
+
+PlayerInfoModel::~PlayerInfoModel()
+{
+    if (taskRewardStateLoaded)
+    {
+        SaveTaskRewardState();
+    }
+    if (acquireCarNumLoaded)
+    {
+        SaveAcquireCarNum();
+    }
+    Core::OVDebug::Log("执行到此");
+}
+
+PlayerInfoDefinition& PlayerInfoModel::callbacks() { return PlayerInfoDefinition::Instance(); }
+
+// --- identity ---
+
+std::string PlayerInfoModel::IdAccount() { return engine::World::Current().DeviceUniqueIdentifier(); }
+std::string PlayerInfoModel::GetPlatformMark() { return IdAccount(); }
+
+std::string PlayerInfoModel::RoleName() { return GameDataManager::GetString(K::RoleName, "Drovik_" + IdAccount()); }
+void PlayerInfoModel::SetRoleName(const std::string& v)
+{
+    GameDataManager::SetString(K::RoleName, v);
+    callbacks().c_RoleName.Invoke(v);
+}
+
+void PlayerInfoModel::GetPlayerImage(const std::function<void(const std::string&)>& callback)
+{
+    if (callback)
+    {
+        callback("Images/Setting_main/UsePicEg");
+    }
+}
+
+// --- level, experience and money ---
+
+int PlayerInfoModel::RoleLevel() { return GameDataManager::GetInt(K::RoleLevel, 1); }
+void PlayerInfoModel::SetRoleLevel(int v)
+{
+    v = v < 0 ? 1 : std::min(v, 60);
+    GameDataManager::SetInt(K::RoleLevel, v);
+    callbacks().c_RoleLevel.Invoke(v);
+}
+
+int64_t PlayerInfoModel::RoleExp() { return GameDataManager::GetLong(K::RoleExp, 0); }
+void PlayerInfoModel::SetRoleExp(int64_t v)
+{
+    v = std::max<int64_t>(0, v);
+    GameDataManager::SetLong(K::RoleExp, v);
+    callbacks().c_RoleExp.Invoke(v);
+}
+
+std::string PlayerInfoModel::RoleGold() { return GameDataManager::GetString(K::RoleGold, "0"); }
+void PlayerInfoModel::SetRoleGold(const std::string& v)
+{
+    GameDataManager::SetString(K::RoleGold, v);
+    callbacks().c_RoleGold.Invoke(v);
+}
+
+int64_t PlayerInfoModel::RoleDimond() { return GameDataManager::GetLong(K::RoleDimond, 0); }
+void PlayerInfoModel::SetRoleDimond(int64_t v)
+{
+    v = std::max<int64_t>(0, v);
+    GameDataManager::SetLong(K::RoleDimond, v);
+    callbacks().c_RoleDimond.Invoke(v);
+}
+
+int64_t PlayerInfoModel::RoleCurrency() { return GameDataManager::GetLong(K::RoleCurrency, 0); }
+void PlayerInfoModel::SetRoleCurrency(int64_t v)
+{
+    v = std::max<int64_t>(0, v);
+    GameDataManager::SetLong(K::RoleCurrency, v);
+    callbacks().c_RoleCurrency.Invoke(v);
+}
+
+std::string PlayerInfoModel::RoleHistoryGold() { return GameDataManager::GetString(K::RoleHistoryGold, RoleGold()); }
+void PlayerInfoModel::SetRoleHistoryGold(const std::string& v)
+{
+    GameDataManager::SetString(K::RoleHistoryGold, v);
+    callbacks().c_RoleHistoryGold.Invoke(v);
+}
+
+// --- vehicles ---
+
+int PlayerInfoModel::RoleUnlockHero() { return GameDataManager::GetInt(K::RoleUnlockHero, 1); }
+void PlayerInfoModel::SetRoleUnlockHero(int v)
+{
+    v = v < 0 ? 1 : std::min(v, 50);
+    GameDataManager::SetInt(K::RoleUnlockHero, v);
+    callbacks().c_RoleUnlockHero.Invoke(v);
+}
+
+int PlayerInfoModel::HeroPriceLength() { return GameDataManager::GetInt(K::HeroPriceLength, 0); }
+void PlayerInfoModel::SetHeroPriceLength(int v) { GameDataManager::SetInt(K::HeroPriceLength, v); }
+
+int PlayerInfoModel::RoleFallHero() { return GameDataManager::GetInt(K::RoleFallHero, 0); }
+void PlayerInfoModel::SetRoleFallHero(int v)
+{
+    v = std::max(0, v);
+    GameDataManager::SetInt(K::RoleFallHero, v);
+    callbacks().c_RoleFallHero.Invoke(v);
+}
+
+void PlayerInfoModel::SetRoleHeroinfo(int index, const std::string& data)
+{
+    GameDataManager::SetString(std::string(K::RoleHeroinfo) + std::to_string(index), data);
+}
+
+std::string PlayerInfoModel::GetRoleHeroinfo(int index)
+{
+    return GameDataManager::GetString(std::string(K::RoleHeroinfo) + std::to_string(index), "");
+}
+
+void PlayerInfoModel::SetHeroProfit(double v)
+{
+    heroProfit = v;
+    callbacks().c_heroProfit.Invoke(v);
+}
+
+void PlayerInfoModel::SetHeroCount(int v)
+{
+    heroCount = v;
+    callbacks().c_heroCount.Invoke(v);
+}
+
+// --- career ---
+
+int PlayerInfoModel::RoleAchievement() { return GameDataManager::GetInt(K::RoleAchievement, 0); }
+void PlayerInfoModel::SetRoleAchievement(int v)
+{
+    v = std::clamp(v, 0, 10);
+    GameDataManager::SetInt(K::RoleAchievement, v);
+    callbacks().c_RoleAchievement.Invoke(v);
+}
+
+int PlayerInfoModel::RoleRank() { return GameDataManager::GetInt(K::RoleRank, INT_MAX); }
+void PlayerInfoModel::SetRoleRank(int v)
+{
+    v = v < 2 ? 1 : v;
+    GameDataManager::SetInt(K::RoleRank, v);
+    callbacks().c_RoleRank.Invoke(v);
+    TaskModel::Instance().RefreshData();
+}
+
+// --- boosts ---
+
+float PlayerInfoModel::OfflineRewardAddition()
+{
+    float v = GameDataManager::GetFloat(K::OfflineRewardAddition, 0.0f);
+    if (v < 1.0f)
+    {
+        SetOfflineRewardAddition(1.0f);
+        return 1.0f;
+    }
+    return v;
+}
+void PlayerInfoModel::SetOfflineRewardAddition(float v)
+{
+    GameDataManager::SetFloat(K::OfflineRewardAddition, v);
+    callbacks().c_OfflineRewardAddition.Invoke(v);
+}
+
+#define LAPMERGE_FLOAT_PROP(Name, Key)                                                                  \
+    float PlayerInfoModel::Name() { return GameDataManager::GetFloat(K::Key, 0.0f); }                   \
+    void PlayerInfoModel::Set##Name(float v)                                                           \
+    {                                                                                                  \
+        GameDataManager::SetFloat(K::Key, v);                                                          \
+        callbacks().c_##Name.Invoke(v);                                                                \
+    }
+#define LAPMERGE_STRING_PROP(Name, Key)                                                                 \
+    std::string PlayerInfoModel::Name() { return GameDataManager::GetString(K::Key, ""); }              \
+    void PlayerInfoModel::Set##Name(const std::string& v)                                              \
+    {                                                                                                  \
+        GameDataManager::SetString(K::Key, v);                                                         \
+        callbacks().c_##Name.Invoke(v);                                                                \
+    }
+#define LAPMERGE_INT_PROP(Name, Key, Lo, Hi)                                                            \
+    int PlayerInfoModel::Name() { return GameDataManager::GetInt(K::Key, 0); }                          \
+    void PlayerInfoModel::Set##Name(int v)                                                             \
+    {                                                                                                  \
+        v = std::clamp(v, Lo, Hi);                                                                     \
+        GameDataManager::SetInt(K::Key, v);                                                            \
+        callbacks().c_##Name.Invoke(v);                                                                \
+    }
+
+LAPMERGE_FLOAT_PROP(RoleSpeedinfo, RoleSpeedinfo)
+LAPMERGE_FLOAT_PROP(RoleGainInfo, RoleGainInfo)
+LAPMERGE_FLOAT_PROP(RoleCurrencyLevel, RoleCurrencyLevel)
+LAPMERGE_STRING_PROP(RoleSpeedTimeOffline, RoleSpeedTimeOffline)
+LAPMERGE_STRING_PROP(RoleGainTimeOffline, RoleGainTimeOffline)
+LAPMERGE_STRING_PROP(RoleOfflineTime, RoleOfflineTime)
+LAPMERGE_INT_PROP(RoleGainLevel, RoleGainLevel, INT_MIN, INT_MAX)
+LAPMERGE_INT_PROP(RoleRateLevel, RoleRateLevel, INT_MIN, INT_MAX)
+LAPMERGE_INT_PROP(RoleSpeedLevel, RoleSpeedLevel, INT_MIN, INT_MAX)
+LAPMERGE_INT_PROP(RoleRunwayLevel, RoleRunwayLevel, 0, 10)
+LAPMERGE_INT_PROP(RoleDiscountLevel, RoleDiscountLevel, 0, 10)
+
+std::string PlayerInfoModel::RolePhaseTime() { return GameDataManager::GetString(K::RolePhaseTime, ""); }
+void PlayerInfoModel::SetRolePhaseTime(const std::string& v) { GameDataManager::SetString(K::RolePhaseTime, v); }
+
+// --- settings and flags ---
+
+bool PlayerInfoModel::MusicEffectOn() { return GameDataManager::GetBool(K::MusicEffectOn, true); }
+void PlayerInfoModel::SetMusicEffectOn(bool v)
+{
+    GameDataManager::SetBool(K::MusicEffectOn, v);
+    callbacks().c_MusicEffectOn.Invoke(v);
+}
+
+bool PlayerInfoModel::BackgroundMusicOn() { return GameDataManager::GetBool(K::BackgroundMusicOn, true); }
+void PlayerInfoModel::SetBackgroundMusicOn(bool v)
+{
+    GameDataManager::SetBool(K::BackgroundMusicOn, v);
+    callbacks().c_BackgroundMusicOn.Invoke(v);
+}
+
+std::vector<std::string> PlayerInfoModel::TurntableNextTimeStack()
+{
+    return GameDataManager::GetStringArray(K::TurntableNextTimeStack);
+}
+void PlayerInfoModel::SetTurntableNextTimeStack(const std::vector<std::string>& v)
+{
+    GameDataManager::SetStringArray(K::TurntableNextTimeStack, v);
+    callbacks().c_TurntableNextTimeStack.Invoke(v);
+}
+
+int PlayerInfoModel::IsFristGuideOver() { return GameDataManager::GetInt(K::IsFristGuideOver, 0); }
+void PlayerInfoModel::SetIsFristGuideOver(int v) { GameDataManager::SetInt(K::IsFristGuideOver, v); }
+bool PlayerInfoModel::HasNewEmail() { return GameDataManager::GetBool(K::HasNewEmail, false); }
+void PlayerInfoModel::SetHasNewEmail(bool v) { GameDataManager::SetBool(K::HasNewEmail, v); }
+int64_t PlayerInfoModel::DataVersion() { return GameDataManager::GetLong(K::LocalDataVersion, 0); }
+void PlayerInfoModel::SetDataVersion(int64_t v) { GameDataManager::SetLong(K::LocalDataVersion, v); }
+int64_t PlayerInfoModel::CareerDataVersion() { return GameDataManager::GetLong(K::LocalCareerDataVersion, 0); }
+void PlayerInfoModel::SetCareerDataVersion(int64_t v) { GameDataManager::SetLong(K::LocalCareerDataVersion, v); }
+
+// --- daily counters ---
+
+void PlayerInfoModel::RunDayCheck() { TaskModel::Instance().IsAnotherDay(); }
+
+void PlayerInfoModel::StartNewDay()
+{
+    GameDataManager::SetInt(K::CombineCarNum, 0);
+    GameDataManager::SetInt(K::WatchedADNum, 0);
+    if (!taskRewardStateLoaded)
+    {
+        LoadTaskRewardState();
+    }
+    taskRewardState["1"] = false;
+    taskRewardState["2"] = false;
+    SaveTaskRewardState();
+}
+
+int PlayerInfoModel::WatchedADNum()
+{
+    RunDayCheck();
+    return GameDataManager::GetInt(K::WatchedADNum, 0);
+}
+void PlayerInfoModel::SetWatchedADNum(int v)
+{
+    GameDataManager::SetInt(K::WatchedADNum, std::max(0, v));
+    TaskModel::Instance().CheckDailyAd();
+    TaskModel::Instance().RefreshData();
+}
+
+int PlayerInfoModel::CombineCarNum()
+{
+    RunDayCheck();
+    return GameDataManager::GetInt(K::CombineCarNum, 0);
+}
+void PlayerInfoModel::SetCombineCarNum(int v)
+{
+    GameDataManager::SetInt(K::CombineCarNum, std::max(0, v));
+    TaskModel::Instance().CheckDailyMerge();
+    TaskModel::Instance().RefreshData();
+}
+
+// --- task maps ---
+
+namespace {
+
+template <typename Map> std::optional<Map> DecodeMap(const std::string& text)
+{
+    auto tree = nlohmann::json::parse(text, nullptr, false);
+    if (tree.is_discarded() || !tree.is_object())
+    {
+        return std::nullopt;
+    }
+    try
+    {
+        return tree.get<Map>();
+    }
+    catch (const nlohmann::json::exception&)
+    {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void PlayerInfoModel::LoadTaskRewardState()
+{
+    std::string text = GameDataManager::GetString(K::TaskRewardState, "");
+    auto map = text.empty() ? std::nullopt : DecodeMap<std::map<std::string, bool>>(text);
+    if (!map)
+    {
+        if (!text.empty())
+        {
+            engine::Log::Warningf("SAVE: {} is not a task map; using the default", K::TaskRewardState);
+        }
+        map = TaskModel::Instance().GetDefaultRewardState();
+    }
+    taskRewardState = std::move(*map);
+    taskRewardStateLoaded = true;
+}
+
+void PlayerInfoModel::LoadAcquireCarNum()
+{
+    std::string text = GameDataManager::GetString(K::AcquireCarNum, "");
+    auto map = text.empty() ? std::nullopt : DecodeMap<std::map<std::string, int>>(text);
+    if (!map)
+    {
+        if (!text.empty())
+        {
+            engine::Log::Warningf("SAVE: {} is not a vehicle count map; using the default", K::AcquireCarNum);
+        }
+        map = TaskModel::Instance().GetDefaultAcquireCarNum();
+    }
+    acquireCarNum = std::move(*map);
+    acquireCarNumLoaded = true;
+}
+
+const std::map<std::string, bool>& PlayerInfoModel::TaskRewardState()
+{
+    if (!taskRewardStateLoaded)
+    {
+        LoadTaskRewardState();
+    }
+    return taskRewardState;
+}
+
+const std::map<std::string, int>& PlayerInfoModel::AcquireCarNum()
+{
+    if (!acquireCarNumLoaded)
+    {
+        LoadAcquireCarNum();
+    }
+    return acquireCarNum;
+}
+
+void PlayerInfoModel::SaveTaskRewardState()
+{
+    GameDataManager::SetString(K::TaskRewardState, nlohmann::json(TaskRewardState()).dump());
+}
+
+void PlayerInfoModel::SaveAcquireCarNum()
+{
+    GameDataManager::SetString(K::AcquireCarNum, nlohmann::json(AcquireCarNum()).dump());
+}
+
+void PlayerInfoModel::RebuildTaskRewardStateAndAcquireCarNum()
+{
+    auto& tasks = TaskModel::Instance();
+    GameDataManager::SetString(K::TaskRewardState, nlohmann::json(tasks.GetDefaultRewardState()).dump());
+    GameDataManager::SetString(K::AcquireCarNum, nlohmann::json(tasks.GetDefaultAcquireCarNum()).dump());
+    LoadTaskRewardState();
+    LoadAcquireCarNum();
+}
+
+std::string PlayerInfoModel::GetTaskData()
+{
+    nlohmann::json j;
+    j["state"] = TaskRewardState();
+    j["acquire"] = AcquireCarNum();
+    return j.dump();
+}
+
+void PlayerInfoModel::SetTaskData(const std::string& json)
+{
+    auto tree = nlohmann::json::parse(json, nullptr, false);
+    if (tree.is_discarded() || !tree.is_object())
+    {
+        engine::Log::Warning("PLAYER: task data is not a JSON object; ignored");
+        return;
+    }
+    try
+    {
+        if (tree.contains("state"))
+        {
+            taskRewardState = tree["state"].get<std::map<std::string, bool>>();
+            taskRewardStateLoaded = true;
+            SaveTaskRewardState();
+        }
+        if (tree.contains("acquire"))
+        {
+            acquireCarNum = tree["acquire"].get<std::map<std::string, int>>();
+            acquireCarNumLoaded = true;
+            SaveAcquireCarNum();
+        }
+    }
+    catch (const nlohmann::json::exception& e)
+    {
+        engine::Log::Warningf("PLAYER: task data has the wrong shape ({}); ignored", e.what());
+    }
+}
+
+int PlayerInfoModel::GetAcquireCarNum(int level)
+{
+    const auto& map = AcquireCarNum();
+    auto it = map.find(std::to_string(level));
+    return it == map.end() ? 0 : it->second;
+}
+
+void PlayerInfoModel::AddAcquireCarNum(int level, int num)
+{
+    AcquireCarNum();
+    auto it = acquireCarNum.find(std::to_string(level));
+    if (it == acquireCarNum.end())
+    {
+        return;
+    }
+    it->second = std::max(0, it->second + num);
+    SaveAcquireCarNum();
+    TaskModel::Instance().CheckCareer(level);
+    TaskModel::Instance().RefreshData();
+}
+
+void PlayerInfoModel::SetTaskRewardTaken(const std::string& taskId, bool taken)
+{
+    TaskRewardState();
+    taskRewardState[taskId] = taken;
+    SaveTaskRewardState();
+}
+
+} // namespace Com::Orvane::Scripts::Module::Player

@@ -1,0 +1,145 @@
+#pragma once
+// The owner of the player's progress. Almost every property is a typed view of one store key: the
+// getter reads the store every time, the setter applies its clamp, writes at once and then tells
+// the property's subscribers. The two task maps are the only progress held in memory; they are
+// written whenever they change as well as at the save points, so a crash loses none of it.
+#include "game/player/PlayerInfoDefinition.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Com::Orvane::Scripts::Module::Player {
+
+class PlayerInfoModel
+{
+public:
+    static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Player.PlayerInfoModel";
+    static PlayerInfoModel& Instance();
+    ~PlayerInfoModel();
+
+    std::string RoleName();
+    void SetRoleName(const std::string& v);
+    std::string IdAccount();
+    int RoleLevel();
+    void SetRoleLevel(int v);
+    int64_t RoleExp();
+    void SetRoleExp(int64_t v);
+    std::string RoleGold();
+    void SetRoleGold(const std::string& v);
+    int64_t RoleDimond();
+    void SetRoleDimond(int64_t v);
+    int64_t RoleCurrency();
+    void SetRoleCurrency(int64_t v);
+    int RoleUnlockHero();
+    void SetRoleUnlockHero(int v);
+    int HeroPriceLength();
+    void SetHeroPriceLength(int v);
+    int RoleAchievement();
+    void SetRoleAchievement(int v);
+    std::string RoleHistoryGold();
+    void SetRoleHistoryGold(const std::string& v);
+    int RoleFallHero();
+    void SetRoleFallHero(int v);
+    float OfflineRewardAddition();
+    void SetOfflineRewardAddition(float v);
+    int RoleRank();
+    void SetRoleRank(int v);
+    float RoleSpeedinfo();
+    void SetRoleSpeedinfo(float v);
+    std::string RoleSpeedTimeOffline();
+    void SetRoleSpeedTimeOffline(const std::string& v);
+    float RoleGainInfo();
+    void SetRoleGainInfo(float v);
+    std::string RoleGainTimeOffline();
+    void SetRoleGainTimeOffline(const std::string& v);
+    int RoleGainLevel();
+    void SetRoleGainLevel(int v);
+    int RoleRateLevel();
+    void SetRoleRateLevel(int v);
+    int RoleSpeedLevel();
+    void SetRoleSpeedLevel(int v);
+    int RoleRunwayLevel();
+    void SetRoleRunwayLevel(int v);
+    int RoleDiscountLevel();
+    void SetRoleDiscountLevel(int v);
+    float RoleCurrencyLevel();
+    void SetRoleCurrencyLevel(float v);
+    std::string RoleOfflineTime();
+    void SetRoleOfflineTime(const std::string& v);
+    std::string RolePhaseTime();
+    void SetRolePhaseTime(const std::string& v);
+    bool MusicEffectOn();
+    void SetMusicEffectOn(bool v);
+    bool BackgroundMusicOn();
+    void SetBackgroundMusicOn(bool v);
+    std::vector<std::string> TurntableNextTimeStack();
+    void SetTurntableNextTimeStack(const std::vector<std::string>& v);
+    int IsFristGuideOver();
+    void SetIsFristGuideOver(int v);
+    bool HasNewEmail();
+    void SetHasNewEmail(bool v);
+    int64_t DataVersion();
+    void SetDataVersion(int64_t v);
+    int64_t CareerDataVersion();
+    void SetCareerDataVersion(int64_t v);
+    double HeroProfit() const { return heroProfit; }
+    void SetHeroProfit(double v);
+    int HeroCount() const { return heroCount; }
+    void SetHeroCount(int v);
+    int WatchedADNum();
+    void SetWatchedADNum(int v);
+    int CombineCarNum();
+    void SetCombineCarNum(int v);
+    const std::map<std::string, bool>& TaskRewardState();
+    const std::map<std::string, int>& AcquireCarNum();
+    std::string TaskProgress() { return GetTaskData(); }
+    void SetTaskProgress(const std::string& json) { SetTaskData(json); }
+
+    // Memory-only values of this run.
+    float RoleSpeedTime = 0.0f;
+    float RoleGainTime = 0.0f;
+    bool DataTestMode = false;
+
+    void SetRoleHeroinfo(int index, const std::string& data);
+    std::string GetRoleHeroinfo(int index);
+
+    std::string GetTaskData();
+    void SetTaskData(const std::string& json);
+    void LoadTaskRewardState();
+    void LoadAcquireCarNum();
+    void SaveTaskRewardState();
+    void SaveAcquireCarNum();
+    void RebuildTaskRewardStateAndAcquireCarNum();
+    int GetAcquireCarNum(int level);
+    void AddAcquireCarNum(int level, int num);
+    // Marks a task's reward as taken (or not), writing the map at once.
+    void SetTaskRewardTaken(const std::string& taskId, bool taken);
+    // Starts a new day for the daily tasks: both counters to 0, tasks "1" and "2" unclaimed.
+    void StartNewDay();
+
+    std::string GetPlatformMark();
+    bool IsFaceBook() const { return false; }
+    // The local avatar's sprite path, given to the callback at once.
+    void GetPlayerImage(const std::function<void(const std::string&)>& callback);
+
+    // Every property by name, for the console and tests; money as text.
+    bool GetByName(const std::string& name, std::string& json);
+    bool SetByName(const std::string& name, const std::string& value, std::string& error);
+    static const std::vector<std::string>& PropertyNames();
+
+private:
+    PlayerInfoDefinition& callbacks();
+    void RunDayCheck();
+
+    std::map<std::string, bool> taskRewardState;
+    std::map<std::string, int> acquireCarNum;
+    bool taskRewardStateLoaded = false;
+    bool acquireCarNumLoaded = false;
+    int heroCount = 0;
+    double heroProfit = 0.0;
+};
+
+} // namespace Com::Orvane::Scripts::Module::Player

@@ -1,0 +1,75 @@
+#pragma once
+// Plays the game's sounds by clip name, reusing idle sources per clip, in groups, and honouring the
+// two sound switches (background music for group "BGM", sound effects for every other group).
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+}
+
+namespace Com::Orvane::Core {
+
+class AudioManager : public engine::Component
+{
+  public:
+    static constexpr const char* ResourcePath = "Audio/";
+
+    const char* TypeName() const override { return "AudioManager"; }
+    bool WantsUpdate() const override { return false; }
+
+    // The manager of the world: the node "AudioManager" (kept across scene loads), made on first use.
+    static AudioManager& Instance();
+
+    engine::AudioSource* Play(const std::string& name, float volume, bool loop, const std::string& group);
+    engine::AudioSource* Play(const std::string& name, const std::string& group)
+    {
+        return Play(name, 1.0f, false, group);
+    }
+    engine::AudioSource* Play(const std::string& name, bool loop = false)
+    {
+        return Play(name, 1.0f, loop, "Default");
+    }
+    engine::AudioSource* Play(engine::AudioSource* source, float volume, bool loop, const std::string& group);
+    engine::AudioSource* Play(engine::AudioSource* source, const std::string& group)
+    {
+        return Play(source, 1.0f, false, group);
+    }
+    engine::AudioSource* Play(engine::AudioSource* source, bool loop)
+    {
+        return Play(source, 1.0f, loop, "Default");
+    }
+
+    engine::AudioSource* GetAudioSource(const std::string& name) { return Pop(name); }
+    engine::AudioSource* Pop(const std::string& name);
+    void Push(engine::AudioSource* source);
+    void Pause(engine::AudioSource* source);
+    void UnPause(engine::AudioSource* source);
+    void Stop(engine::AudioSource* source);
+    void SetVolume(engine::AudioSource* source, float volume);
+    void PauseGrop(const std::string& group);
+    void UnPauseGrop(const std::string& group);
+    void StopGrop(const std::string& group);
+    void SetGropVolume(const std::string& group, float volume);
+    std::vector<engine::AudioSource*> GetGrop(const std::string& group);
+    void JoinGrop(const std::string& group, engine::AudioSource* source);
+    size_t IdleCount(const std::string& name);
+
+    // The switches; until the player model provides them they read "backgroundmusicon" and
+    // "musiceffecton" with the save's truth encoding (on by default and for unreadable text).
+    static std::function<bool()>& BackgroundMusicOn();
+    static std::function<bool()>& MusicEffectOn();
+
+  private:
+    std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>> audioSources;
+    std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>> grops;
+    // Plays per source, so that the end of an earlier one-shot play never stops a later play.
+    std::map<const engine::AudioSource*, unsigned> m_plays;
+};
+
+} // namespace Com::Orvane::Core

@@ -1,0 +1,40 @@
+#pragma once
+// Base of every view class. A view names its class once (FullName) and is registered with
+// LAPMERGE_REGISTER_VIEW; its widget fields are bound by path from its template in BindFields.
+#include "game/ui/Base.h"
+#include "game/ui/ViewType.h"
+
+namespace Com::Orvane::Core {
+
+class BasicView : public Base, public IView
+{
+  public:
+    // The dotted full name of the object's own view class.
+    virtual const char* ViewFullName() const = 0;
+    const char* TypeName() const override { return ViewFullName(); }
+    void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
+
+    void OnMessage(IMessage& /*message*/) override {}
+    virtual void CheckedForSave() {}
+    void Refresh(IViewData* data) { OnRefresh(data); }
+    void ViewAnimation(ViewMoveEnum type);
+
+    ViewMoveEnum moveType = ViewMoveEnum::None;
+    bool isFullScene = true;
+    bool isOpposition = false;
+    int m_Deep = 0;
+    bool needForCheck = false;
+
+  protected:
+    // Views read their own template fields (widgets by path) here.
+    virtual void BindFields(const nlohmann::json& /*fields*/, const engine::TemplateContext& /*context*/) {}
+};
+
+// The usual base of a concrete view: fills in the class name.
+template <typename Derived> class ViewOf : public BasicView
+{
+  public:
+    const char* ViewFullName() const override { return Derived::FullName; }
+};
+
+} // namespace Com::Orvane::Core

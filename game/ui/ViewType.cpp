@@ -1,0 +1,32 @@
+#include "game/ui/ViewType.h"
+
+#include <mutex>
+#include <set>
+
+namespace Com::Orvane::Core {
+
+namespace {
+// Registration happens in static initialisers: a type table, not game state.
+std::set<std::string>& Names()
+{
+    static std::set<std::string> names;
+    return names;
+}
+} // namespace
+
+std::string ViewType::ShortName() const
+{
+    auto dot = fullName.rfind('.');
+    return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
+}
+
+bool ViewRegistry::Register(const std::string& fullName)
+{
+    return Names().insert(fullName).second;
+}
+bool ViewRegistry::Has(const std::string& fullName)
+{
+    return Names().count(fullName) != 0;
+}
+
+} // namespace Com::Orvane::Core

@@ -1,0 +1,303 @@
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/MemoryStore.h"
+#include "engine/storage/SqliteStore.h"
+#include "game/modules/task/TaskModel.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/player/HeroEconomy.h"
+#include "game/player/PlayerInfoEvent.h"
+#include "game/player/PlayerInfoModel.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Com::Orvane::Scripts::Module;
+using Player::PlayerInfoEvent;
+using Player::PlayerInfoModel;
+
+namespace {
+
+struct PlayerTest : ::testing::Test
+{
+    engine::World world;
+    engine::MemoryStore& store = static_cast<engine::MemoryStore&>(world.Store());
+    PlayerInfoModel& model = PlayerInfoModel::Instance();
+    PlayerTest()
+    {
+        world.GetClock().SetLocalOffset(0);
+        world.GetClock().SetLocal(*engine::Clock::Parse("2026-03-01 10:00:00"));
+    }
+};
+
+TEST_F(PlayerTest, FreshInstallDefaults)
+{
+    EXPECT_EQ(model.RoleLevel(), 1);
+    EXPECT_EQ(model.RoleGold(), "0");
+    EXPECT_EQ(model.RoleHistoryGold(), "0");
+    model.SetRoleGold("777");
+    EXPECT_EQ(model.RoleHistoryGold(), "777") << "total coins follow the coins until first written";
+    EXPECT_EQ(model.RoleRank(), INT_MAX);
+    EXPECT_TRUE(model.MusicEffectOn());
+    EXPECT_TRUE(model.BackgroundMusicOn());
+    EXPECT_FALSE(store.HasKey("role_offlinerewardaddition"));
+    EXPECT_FLOAT_EQ(model.OfflineRewardAddition(), 1.0f);
+    EXPECT_FLOAT_EQ(store.GetFloat("role_offlinerewardaddition", 0), 1.0f) << "the read leaves 1 in the store";
+    EXPECT_EQ(model.RoleName().rfind("Drovik_", 0), 0u);
+    EXPECT_EQ(model.RoleUnlockHero(), 1);
+}
+
+TEST_F(PlayerTest, ClampsOnSet)
+{
+    struct Case
+    {
+        const char* name;
+        const char* value;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"RoleLevel", "-5", "1"},        {"RoleLevel", "0", "0"},        {"RoleLevel", "75", "60"},
+        {"RoleUnlockHero", "51", "50"},  {"RoleUnlockHero", "-2", "1"},  {"RoleAchievement", "11", "10"},
+        {"RoleAchievement", "-1", "0"},  {"RoleRank", "0", "1"},         {"RoleRank", "1", "1"},
+        {"RoleRank", "2", "2"},          {"RoleDimond", "-3", "0"},      {"RoleExp", "-9", "0"},
+        {"RoleRunwayLevel", "12", "10"}, {"RoleDiscountLevel", "-1", "0"}, {"RoleFallHero", "-4", "0"},
+        {"RoleCurrency", "-1", "0"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string error, value;
+        ASSERT_TRUE(model.SetByName(c.name, c.value, error)) << c.name << ": " << error;
+        ASSERT_TRUE(model.GetByName(c.name, value));
+        EXPECT_EQ(value, c.stored) << c.name << " set to " << c.value;
+    }
+    std::string error;
+    EXPECT_FALSE(model.SetByName("RoleGold", "12abc", error));
+    EXPECT_FALSE(model.SetByName("IdAccount", "x", error));
+    EXPECT_FALSE(model.SetByName("NoSuch", "1", error));
+}
+
+struct Watcher : engine::Object
+{
+    std::vector<int64_t> diamonds;
+    std::vector<int> levels;
+    std::vector<std::string> gold;
+    void Diamonds(int64_t v) { diamonds.push_back(v); }
+    void Level(int v) { levels.push_back(v); }
+    void Gold(const std::string& v) { gold.push_back(v); }
+};
+
+TEST_F(PlayerTest, NotificationsCarryTheStoredValueOnce)
+{
+    Watcher w;
+    auto& events = PlayerInfoEvent::Instance();
+    events.OnRoleDimondInput(engine::Listen(&w, &Watcher::Diamonds));
+    events.OnRoleLevelInput(engine::Listen(&w, &Watcher::Level));
+    events.OnRoleLevelInput(engine::Listen(&w, &Watcher::Level));
+    events.OnRoleGoldInput(engine::Listen(&w, &Watcher::Gold));
+    model.SetRoleDimond(-3);
+    model.SetRoleLevel(70);
+    model.SetRoleGold("5");
+    events.OnRoleGoldRemove(engine::Listen(&w, &Watcher::Gold));
+    model.SetRoleGold("6");
+    EXPECT_EQ(w.diamonds, std::vector<int64_t>{0});
+    EXPECT_EQ(w.levels, std::vector<int>{60});
+    EXPECT_EQ(w.gold, std::vector<std::string>{"5"});
+}
+
+TEST_F(PlayerTest, TaskMapsFromTheTaskTableAndWrittenOnChange)
+{
+    const auto& state = model.TaskRewardState();
+    ASSERT_TRUE(state.count("1"));
+    EXPECT_FALSE(state.at("1"));
+    const auto& acquire = model.AcquireCarNum();
+    ASSERT_FALSE(acquire.empty());
+    std::string level = acquire.begin()->first;
+    int lv = std::stoi(level);
+    model.AddAcquireCarNum(lv, 3);
+    EXPECT_EQ(model.GetAcquireCarNum(lv), 3);
+    EXPECT_NE(store.GetString("AcquireCarNum", "").find("\"" + level + "\":3"), std::string::npos)
+        << "a change is written at once, so a crash loses no progress";
+    model.AddAcquireCarNum(lv, -5);
+    EXPECT_EQ(model.GetAcquireCarNum(lv), 0);
+    int refreshes = 0;
+    Task::TaskModel::Instance().OnRefreshData.Add([&] { ++refreshes; });
+    model.AddAcquireCarNum(999, 1);
+    EXPECT_EQ(refreshes, 0) << "an untracked level changes nothing";
+    EXPECT_EQ(model.GetAcquireCarNum(999), 0);
+
+    model.SetTaskData(R"({"acquire":{"2":5}})");
+    EXPECT_TRUE(model.TaskRewardState().count("1")) << "only acquire was replaced";
+    EXPECT_EQ(model.GetAcquireCarNum(2), 5);
+    EXPECT_EQ(model.GetTaskData().find("\"acquire\":{\"2\":5}") != std::string::npos, true);
+}
+
+TEST_F(PlayerTest, UndecodableTaskJsonReadsAsTheDefault)
+{
+    engine::LogCapture capture;
+    store.SetString("TaskRewardState", "{not json");
+    store.SetString("AcquireCarNum", R"({"3":"many"})");
+    EXPECT_TRUE(model.TaskRewardState().count("1"));
+    EXPECT_FALSE(model.AcquireCarNum().empty());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 2);
+    model.SetTaskData("[1,2]"); // not an object: ignored
+    EXPECT_TRUE(model.TaskRewardState().count("1"));
+}
+
+TEST_F(PlayerTest, DailyCountersResetOnlyOnTheFirstReadOfANewDay)
+{
+    EXPECT_EQ(model.WatchedADNum(), 0); // the first read starts the first day
+    model.SetWatchedADNum(2);
+    model.SetCombineCarNum(4);
+    EXPECT_EQ(model.WatchedADNum(), 2);
+    model.SetTaskRewardTaken("2", true);
+    world.GetClock().Advance(24 * 3600);
+    EXPECT_EQ(model.WatchedADNum(), 0) << "new day";
+    model.SetWatchedADNum(1);
+    EXPECT_EQ(model.WatchedADNum(), 1) << "the same day does not reset again";
+    EXPECT_EQ(model.CombineCarNum(), 0);
+    EXPECT_FALSE(model.TaskRewardState().at("2"));
+    model.SetWatchedADNum(-3);
+    EXPECT_EQ(model.WatchedADNum(), 0);
+}
+
+TEST_F(PlayerTest, DailyTargetLightsTheTaskRedPoint)
+{
+    auto& tasks = Task::TaskModel::Instance();
+    int target = Task::TaskModel::GetCompleteConditionNum(*tasks.Task(1));
+    std::vector<std::string> lit;
+    tasks.OnRedPoint.Add([&](const std::string& name, const std::string& text) { lit.push_back(name + ":" + text); });
+    model.SetCombineCarNum(target - 1);
+    EXPECT_TRUE(lit.empty());
+    model.SetCombineCarNum(target);
+    EXPECT_EQ(lit, std::vector<std::string>{"TaskButton:New!"});
+}
+
+// A vehicle table of our own for the price rules.
+struct EconomyTest : PlayerTest
+{
+    EconomyTest()
+    {
+        const char* table = "id\thero_name\thero_pic\thero_circle_time\tprofit_per_sec\tprofit_per_sec_unit\tmerge_exp\t"
+                            "hero_price\thero_price_unit\thero_price_coefficient\tcan_buy_hero_level\tdiamond_buy_level\t"
+                            "hero_price_diamond\r\n"
+                            "1\tA\ta\t10\t2.5\t2\t1\t1.5\t1\t1.07\t2\t4\t10\r\n"
+                            "2\tB\tb\t10\t3\t0\t1\t1.5\t0\t1.07\t2\t4\t10\r\n"
+                            "3\tC\tc\t10\t3\t0\t1\t100\t0\t1.07\t2\t4\t10\r\n"
+                            "4\tD\td\t10\t3\t0\t1\t0\t0\t1.07\t2\t4\t10\r\n";
+        world.GetResources().AddText("NewConfigs/HeroAttributemain", table);
+        world.GetResources().AddText("NewConfigs/DropHeromain", "id\tfall_lv\tprobability\r\n1\t3\t100\r\n2\t2#3\t60#40\r\n");
+        world.GetResources().AddText("NewConfigs/HighDropHeromain", "id\tdrophero_level\trandom\r\n1\t4\t100\r\n");
+    }
+};
+
+TEST_F(EconomyTest, PriceCacheGrowthAndDiscount)
+{
+    Shop::ShopInfoModel::Instance().CachePrice();
+    EXPECT_EQ(model.HeroPriceLength(), 4);
+    EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("A"), 1500000);
+    EXPECT_FLOAT_EQ(Shop::ShopInfoModel::GetCachedPrice("B"), 1.5f);
+    EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("B"), 1);
+    Shop::ShopInfoModel::upHeroPrice(1.07, "C");
+    Shop::ShopInfoModel::upHeroPrice(1.07, "C");
+    EXPECT_NEAR(Shop::ShopInfoModel::GetCachedPrice("C"), 114.49, 1e-3);
+    EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("C"), 114);
+    Shop::ShopInfoModel::discount(0.1);
+    Shop::ShopInfoModel::discount(0.1);
+    EXPECT_NEAR(Shop::ShopInfoModel::GetCachedPrice("A"), 1500000 * 0.81, 1.0);
+    EXPECT_FLOAT_EQ(Shop::ShopInfoModel::GetCachedPrice("D"), 0.0f) << "a price of 0 stays 0";
+    EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(1), 2500000);
+    EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(2), 3);
+}
+
+TEST_F(EconomyTest, BuyModesAndQuickBuy)
+{
+    model.SetRoleUnlockHero(1);
+    EXPECT_EQ(Shop::ShopInfoModel::BuyMode(2), Shop::HeroBuyMode::Coins);
+    EXPECT_EQ(Shop::ShopInfoModel::BuyMode(3), Shop::HeroBuyMode::Diamonds);
+    EXPECT_EQ(Shop::ShopInfoModel::BuyMode(5), Shop::HeroBuyMode::Locked);
+    EXPECT_EQ(Shop::ShopInfoModel::QuickBuyLevel(), 1);
+    model.SetRoleUnlockHero(20);
+    EXPECT_EQ(Shop::ShopInfoModel::QuickBuyLevel(), 12);
+}
+
+TEST_F(EconomyTest, DropTablesAndWeightedPick)
+{
+    auto& heroes = Hero::HeroInfoModel::Instance();
+    EXPECT_EQ(heroes.TotalTime, 30);
+    model.SetRoleUnlockHero(1);
+    heroes.UpdateDropHeroInfo();
+    EXPECT_EQ(heroes.rate, std::vector<int>{100});
+    EXPECT_EQ(heroes.carList, std::vector<int>{3});
+    EXPECT_EQ(heroes.carHightList, std::vector<int>{4});
+    model.SetRoleUnlockHero(2);
+    heroes.UpdateDropHeroInfo();
+    EXPECT_EQ(heroes.rate, (std::vector<int>{60, 40}));
+    EXPECT_EQ(heroes.carList, (std::vector<int>{2, 3}));
+    EXPECT_EQ(heroes.carHightList, std::vector<int>{4}) << "a missing high row keeps the old list";
+    EXPECT_EQ(Hero::HeroInfoModel::PickByWeight({2, 3}, {60, 40}, 1), 2);
+    EXPECT_EQ(Hero::HeroInfoModel::PickByWeight({2, 3}, {60, 40}, 60), 3);
+    EXPECT_EQ(Hero::HeroInfoModel::PickByWeight({2, 3}, {60, 40}, 100), 2) << "no running sum exceeds 100";
+}
+
+// A burst of property writes, killed with SIGKILL: each value reads back old or new, never broken,
+// and the save holds at least the last frame the writer reported.
+TEST(PlayerSave, KillNineDuringABurstOfWrites)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "lapmerge-player-XXXXXX").string();
+    std::string dir = mkdtemp(pattern.data());
+    std::string file = dir + "/save.db";
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        close(pipefd[0]);
+        engine::World world;
+        world.SetStore(engine::SqliteStore::Open(file));
+        auto& m = PlayerInfoModel::Instance();
+        for (int frame = 1;; ++frame)
+        {
+            m.SetRoleGold(std::to_string(frame) + "000000000000000000000");
+            m.SetRoleLevel(frame % 60);
+            m.SetRoleExp(frame);
+            m.SetRoleName("name" + std::to_string(frame));
+            world.Step(1.0f / 60);
+            if (write(pipefd[1], &frame, sizeof frame) != sizeof frame)
+            {
+                _exit(1);
+            }
+        }
+    }
+    close(pipefd[1]);
+    int committed = 0, frame = 0;
+    while (committed < 30 && read(pipefd[0], &frame, sizeof frame) == sizeof frame)
+    {
+        committed = frame;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(pipefd[0], &frame, sizeof frame) == sizeof frame)
+    {
+        committed = frame;
+    }
+    close(pipefd[0]);
+    {
+        engine::World world;
+        world.SetStore(engine::SqliteStore::Open(file));
+        auto& m = PlayerInfoModel::Instance();
+        int64_t exp = m.RoleExp();
+        EXPECT_GE(exp, committed);
+        EXPECT_EQ(m.RoleGold(), std::to_string(exp) + "000000000000000000000");
+        EXPECT_EQ(m.RoleLevel(), static_cast<int>(exp % 60));
+        EXPECT_EQ(m.RoleName(), "name" + std::to_string(exp));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
