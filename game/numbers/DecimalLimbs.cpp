@@ -811,23 +811,26 @@ void DecimalLimbs::WriteText(const Limb* a, size_t n, bool negative, std::string
 
 bool DecimalLimbs::ReadDigits(const char* digits, size_t len, Limb* out, size_t* size)
 {
+    // The offending bits and the top limb stay in registers: reading either back from memory
+    // right after writing it would lengthen the chain that every parse waits on.
+    uint64_t outside = 0;
     size_t n = 0;
-    bool valid = true;
+    Limb top = 0;
     const char* end = digits + len;
     while (static_cast<size_t>(end - digits) >= static_cast<size_t>(kDigits))
     {
         end -= kDigits;
-        valid &= AreEighteenDigits(end);
-        out[n++] = ReadEighteen(end);
+        outside |= AreEighteenDigits(end) ? 0 : 1;
+        top = ReadEighteen(end);
+        out[n++] = top;
     }
     if (end > digits)
     {
-        uint64_t top;
-        valid &= ReadTop(digits, static_cast<size_t>(end - digits), len, top);
+        outside |= ReadTop(digits, static_cast<size_t>(end - digits), len, top) ? 0 : 1;
         out[n++] = top;
     }
-    *size = Normalized(out, n);
-    return valid;
+    *size = top != 0 ? n : Normalized(out, n);
+    return outside == 0;
 }
 
 bool DecimalLimbs::ParseInteger(std::string_view text, Limb* out, size_t* size, bool* negative)
