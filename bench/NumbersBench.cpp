@@ -1,7 +1,7 @@
 // Big idle numbers against GMP in the same run, at 10, 30, 60 and 200 digits. Each operation runs
 // raw (operands ready, result into a reused value) and as a text round trip (parse both operands,
-// operate, write the canonical text), plus the game's tick: add a 64-bit lap payment to a total and
-// write the total's text. GMP gets its fastest form throughout: results into reused mpz_t, text
+// operate, write the canonical text), plus the game's tick: add a 64-bit lap payment to a running
+// total and write the total's text, as the lap income does every lap. GMP gets its fastest form throughout: results into reused mpz_t, text
 // into a reused buffer, then into a reused std::string as the game would keep it.
 // Division and remainder divide an n-digit value by an n/2-digit one; comparison compares two
 // n-digit values that differ only in the last digit.
@@ -240,20 +240,21 @@ template <Op op> void GmpText(benchmark::State& state)
 void AlphasTick(benchmark::State& state)
 {
     AlphasInt total(MakeTexts(Op::Add, static_cast<size_t>(state.range(0))).a);
-    AlphasInt sum;
+    total.Body();
     for (auto _ : state)
     {
-        sum = total + kLapPayment;
-        benchmark::DoNotOptimize(sum.Body().data());
+        total = total + kLapPayment;
+        benchmark::DoNotOptimize(total.Body().data());
     }
 }
 
 void GmpTick(benchmark::State& state)
 {
     Gmp g(MakeTexts(Op::Add, static_cast<size_t>(state.range(0))));
+    mpz_set(g.c, g.a);
     for (auto _ : state)
     {
-        mpz_add_ui(g.c, g.a, static_cast<unsigned long>(kLapPayment));
+        mpz_add_ui(g.c, g.c, static_cast<unsigned long>(kLapPayment));
         g.WriteText();
         benchmark::DoNotOptimize(g.text.data());
     }

@@ -12,20 +12,31 @@ namespace Com::Orvane::Core::Utils {
 
 namespace {
 
-constexpr uint32_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+constexpr uint64_t kPow10[] = {1ull,
+                               10ull,
+                               100ull,
+                               1000ull,
+                               10000ull,
+                               100000ull,
+                               1000000ull,
+                               10000000ull,
+                               100000000ull,
+                               1000000000ull,
+                               10000000000ull,
+                               100000000000ull,
+                               1000000000000ull,
+                               10000000000000ull,
+                               100000000000000ull,
+                               1000000000000000ull,
+                               10000000000000000ull,
+                               100000000000000000ull};
 
 } // namespace
 
-AlphasInt::AlphasInt(const AlphasInt& other)
-    : m_size(other.m_size), m_negative(other.m_negative), m_hasText(other.m_hasText), m_inline{}
+AlphasInt::AlphasInt(const AlphasInt& other) : m_size(other.m_size), m_flags(other.m_flags)
 {
     CopyLimbs(other);
-    if (m_hasText)
+    if ((m_flags & kHasText) != 0)
     {
         m_text = other.m_text;
     }
@@ -37,9 +48,8 @@ AlphasInt& AlphasInt::operator=(const AlphasInt& other)
     {
         CopyLimbs(other);
         m_size = other.m_size;
-        m_negative = other.m_negative;
-        m_hasText = other.m_hasText;
-        if (m_hasText)
+        m_flags = other.m_flags;
+        if ((m_flags & kHasText) != 0)
         {
             m_text = other.m_text;
         }
@@ -105,19 +115,39 @@ const AlphasInt& AlphasInt::Zero()
 
 const std::string& AlphasInt::Body() const
 {
-    if (!m_hasText)
+    if ((m_flags & kHasText) == 0)
     {
-        size_t digits = DecimalLimbs::DigitCount(Data(), m_size);
-        m_text.resize(digits + (m_negative ? 1 : 0));
-        char* out = m_text.data();
-        if (m_negative)
-        {
-            *out++ = '-';
-        }
-        DecimalLimbs::WriteDigits(Data(), m_size, out);
-        m_hasText = true;
+        DecimalLimbs::WriteText(Data(), m_size, Negative(), m_text);
+        m_flags |= kHasText;
     }
     return m_text;
+}
+
+bool AlphasInt::TakePatchingText(AlphasInt& other) noexcept
+{
+    const Limb* from = other.Data();
+    Limb* to = Data();
+    uint32_t top = m_size - 1;
+    if (from[top] != to[top])
+    {
+        return false;
+    }
+    // Everything below the top limb is eighteen digits wide, so a changed limb's digits sit at a
+    // fixed place from the end of the text.
+    char* end = m_text.data() + m_text.size();
+    uint32_t changed = top;
+    while (changed > 0 && from[changed - 1] == to[changed - 1])
+    {
+        --changed;
+    }
+    for (uint32_t i = 0; i < changed; ++i)
+    {
+        DecimalLimbs::WriteLimb(from[i], end - (i + 1) * DecimalLimbs::kDigitsPerLimb);
+    }
+    TakeLimbs(other);
+    other.m_size = 0;
+    other.m_flags = 0;
+    return true;
 }
 
 int AlphasInt::operator[](int64_t i) const
@@ -141,8 +171,7 @@ void AlphasInt::SetMagnitude(uint64_t magnitude, bool negative)
         out[m_size++] = static_cast<Limb>(magnitude % DecimalLimbs::kBase);
         magnitude /= DecimalLimbs::kBase;
     }
-    m_negative = negative && m_size != 0;
-    m_hasText = false;
+    m_flags = negative && m_size != 0 ? kNegative : 0;
 }
 
 void AlphasInt::FreeHeap() noexcept
@@ -164,45 +193,20 @@ void AlphasInt::FreeHeap() noexcept
 bool AlphasInt::Parse(std::string_view text)
 {
     m_size = 0;
-    m_negative = false;
-    m_hasText = false;
-    size_t b = 0;
-    size_t e = text.size();
-    while (b < e && IsSpace(text[b]))
-    {
-        ++b;
-    }
-    while (e > b && IsSpace(text[e - 1]))
-    {
-        --e;
-    }
-    if (b == e)
+    m_flags = 0;
+    if (text.empty())
     {
         return true;
     }
-    bool negative = false;
-    if (text[b] == '+' || text[b] == '-')
-    {
-        negative = text[b] == '-';
-        ++b;
-    }
-    if (b == e)
-    {
-        return false;
-    }
-    while (b < e && text[b] == '0')
-    {
-        ++b;
-    }
-    size_t digits = e - b;
-    Limb* out = Prepare(DecimalLimbs::LimbsForDigits(digits));
     size_t size = 0;
-    if (!DecimalLimbs::ReadDigits(text.data() + b, digits, out, &size))
+    bool negative = false;
+    if (!DecimalLimbs::ParseInteger(text, Prepare(DecimalLimbs::LimbsForDigits(text.size())), &size,
+                                    &negative))
     {
         return false;
     }
     m_size = static_cast<uint32_t>(size);
-    m_negative = negative && m_size != 0;
+    m_flags = negative && m_size != 0 ? kNegative : 0;
     return true;
 }
 
@@ -243,7 +247,7 @@ bool AlphasInt::TryParse(std::string_view text, AlphasInt& out)
 
 AlphasInt AlphasInt::Absolute() const
 {
-    if (!m_negative)
+    if (!Negative())
     {
         return *this;
     }
@@ -263,7 +267,7 @@ AlphasInt AlphasInt::operator-() const
     AlphasInt r;
     r.CopyLimbs(*this);
     r.m_size = m_size;
-    r.m_negative = !m_negative && m_size != 0;
+    r.m_flags = !Negative() && m_size != 0 ? kNegative : 0;
     return r;
 }
 
@@ -276,7 +280,7 @@ AlphasInt operator*(const AlphasInt& a, const AlphasInt& b)
     }
     AlphasInt::Limb* out = r.Prepare(static_cast<size_t>(a.m_size) + b.m_size);
     r.m_size = static_cast<uint32_t>(DecimalLimbs::Mul(a.Data(), a.m_size, b.Data(), b.m_size, out));
-    r.m_negative = a.m_negative != b.m_negative;
+    r.m_flags = a.Negative() != b.Negative() ? AlphasInt::kNegative : 0;
     return r;
 }
 
@@ -294,12 +298,12 @@ void AlphasInt::DivMod(const AlphasInt& a, const AlphasInt& b, AlphasInt* q, Alp
     if (q)
     {
         q->m_size = static_cast<uint32_t>(qn);
-        q->m_negative = a.m_negative != b.m_negative && qn != 0;
+        q->m_flags = a.Negative() != b.Negative() && qn != 0 ? kNegative : 0;
     }
     if (r)
     {
         r->m_size = static_cast<uint32_t>(rn);
-        r->m_negative = a.m_negative && rn != 0;
+        r->m_flags = a.Negative() && rn != 0 ? kNegative : 0;
     }
 }
 
@@ -319,18 +323,18 @@ AlphasInt operator%(const AlphasInt& a, const AlphasInt& b)
 
 bool operator==(const AlphasInt& a, const AlphasInt& b) noexcept
 {
-    return a.m_negative == b.m_negative && a.m_size == b.m_size &&
+    return a.Negative() == b.Negative() && a.m_size == b.m_size &&
            std::memcmp(a.Data(), b.Data(), a.m_size * sizeof(AlphasInt::Limb)) == 0;
 }
 
 std::strong_ordering operator<=>(const AlphasInt& a, const AlphasInt& b) noexcept
 {
-    if (a.m_negative != b.m_negative)
+    if (a.Negative() != b.Negative())
     {
-        return a.m_negative ? std::strong_ordering::less : std::strong_ordering::greater;
+        return a.Negative() ? std::strong_ordering::less : std::strong_ordering::greater;
     }
     int c = DecimalLimbs::Compare(a.Data(), a.m_size, b.Data(), b.m_size);
-    if (a.m_negative)
+    if (a.Negative())
     {
         c = -c;
     }

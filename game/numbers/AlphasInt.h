@@ -1,7 +1,7 @@
 #pragma once
 // A signed decimal integer of unlimited length. The game sees, stores and shows its canonical text
 // (`Body`: an optional "-" and digits without leading zeros, zero is "0"); underneath it computes
-// on base-10^9 limbs, kept inline up to 72 digits, and writes the text only when asked (then keeps
+// on base-10^18 limbs, kept inline up to 108 digits, and writes the text only when asked (then keeps
 // it until the value changes). Values are used as immutable: operators return new values.
 //
 // Text that is not an optional sign followed by digits (white space around it is fine) reads as 0
@@ -29,7 +29,7 @@ class AlphasInt
   public:
     using Limb = DecimalLimbs::Limb;
 
-    AlphasInt() noexcept : m_inline{} {}
+    AlphasInt() noexcept {}
     AlphasInt(const char* text) : AlphasInt() { Assign(text ? std::string_view(text) : std::string_view()); }
     AlphasInt(const std::string& text) : AlphasInt() { Assign(text); }
     AlphasInt(std::string_view text) : AlphasInt() { Assign(text); }
@@ -55,15 +55,20 @@ class AlphasInt
 
     AlphasInt(const AlphasInt& other);
     AlphasInt(AlphasInt&& other) noexcept
-        : m_size(other.m_size), m_capacity(other.m_capacity), m_negative(other.m_negative),
-          m_hasText(other.m_hasText), m_text(std::move(other.m_text))
+        : m_size(other.m_size), m_capacity(other.m_capacity), m_flags(other.m_flags),
+          m_text(std::move(other.m_text))
     {
-        // Whole inline array: a fixed-size copy is cheaper than one sized by m_size.
-        std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
-        other.m_capacity = kInline;
+        if (m_capacity > kInline)
+        {
+            m_heap = other.m_heap;
+            other.m_capacity = kInline;
+        }
+        else
+        {
+            CopyInline(m_inline, other.m_inline, m_size);
+        }
         other.m_size = 0;
-        other.m_negative = false;
-        other.m_hasText = false;
+        other.m_flags = 0;
     }
     AlphasInt& operator=(const AlphasInt& other);
     AlphasInt& operator=(AlphasInt&& other) noexcept
@@ -72,33 +77,24 @@ class AlphasInt
         {
             return *this;
         }
-        if (other.m_capacity > kInline)
+        // A value that keeps its text while its low limbs change (a running total) has only those
+        // limbs' digits rewritten.
+        if ((m_flags & kHasText) != 0 && other.m_flags == (m_flags & kNegative) && other.m_size == m_size &&
+            m_size > 1 && TakePatchingText(other))
         {
-            ReleaseHeap();
-            m_heap = other.m_heap;
-            m_capacity = other.m_capacity;
-            other.m_capacity = kInline;
+            return *this;
         }
-        else if (m_capacity > kInline)
-        {
-            std::memcpy(m_heap, other.m_inline, other.m_size * sizeof(Limb));
-        }
-        else
-        {
-            std::memcpy(m_inline, other.m_inline, sizeof(m_inline));
-        }
+        TakeLimbs(other);
         m_size = other.m_size;
-        m_negative = other.m_negative;
         // A value without text keeps this one's text buffer, so a running total rewritten every
         // tick does not allocate its text anew.
-        m_hasText = other.m_hasText;
-        if (m_hasText)
+        m_flags = other.m_flags;
+        if ((m_flags & kHasText) != 0)
         {
             m_text = std::move(other.m_text);
         }
         other.m_size = 0;
-        other.m_negative = false;
-        other.m_hasText = false;
+        other.m_flags = 0;
         return *this;
     }
     ~AlphasInt() { ReleaseHeap(); }
@@ -116,7 +112,7 @@ class AlphasInt
     // The i-th digit from the left (0 to 9), sign skipped; 0 outside the digits.
     int operator[](int64_t i) const;
     // True unless negative; zero is positive.
-    bool IsPositive() const { return !m_negative; }
+    bool IsPositive() const { return (m_flags & kNegative) == 0; }
     bool IsZero() const { return m_size == 0; }
 
     // Values are always canonical, so this changes nothing; kept for callers that ask for it.
@@ -134,11 +130,11 @@ class AlphasInt
 
     friend AlphasInt operator+(const AlphasInt& a, const AlphasInt& b)
     {
-        return AddSigned(a, b, b.m_negative);
+        return AddSigned(a, b, b.Negative());
     }
     friend AlphasInt operator-(const AlphasInt& a, const AlphasInt& b)
     {
-        return AddSigned(a, b, !b.m_negative);
+        return AddSigned(a, b, !b.Negative());
     }
     friend AlphasInt operator*(const AlphasInt& a, const AlphasInt& b);
     // Truncates toward zero; throws DivideByZeroError for b == 0.
@@ -152,22 +148,22 @@ class AlphasInt
     template <std::integral T> friend AlphasInt operator+(const AlphasInt& a, T b)
     {
         Small s(b);
-        return AddSigned(a.Data(), a.m_size, a.m_negative, s.limbs, s.size, s.negative);
+        return AddSigned(a.Data(), a.m_size, a.Negative(), s.limbs, s.size, s.negative);
     }
     template <std::integral T> friend AlphasInt operator+(T a, const AlphasInt& b)
     {
         Small s(a);
-        return AddSigned(s.limbs, s.size, s.negative, b.Data(), b.m_size, b.m_negative);
+        return AddSigned(s.limbs, s.size, s.negative, b.Data(), b.m_size, b.Negative());
     }
     template <std::integral T> friend AlphasInt operator-(const AlphasInt& a, T b)
     {
         Small s(b);
-        return AddSigned(a.Data(), a.m_size, a.m_negative, s.limbs, s.size, !s.negative);
+        return AddSigned(a.Data(), a.m_size, a.Negative(), s.limbs, s.size, !s.negative);
     }
     template <std::integral T> friend AlphasInt operator-(T a, const AlphasInt& b)
     {
         Small s(a);
-        return AddSigned(s.limbs, s.size, s.negative, b.Data(), b.m_size, !b.m_negative);
+        return AddSigned(s.limbs, s.size, s.negative, b.Data(), b.m_size, !b.Negative());
     }
 
     AlphasInt& operator+=(const AlphasInt& b) { return *this = *this + b; }
@@ -177,7 +173,61 @@ class AlphasInt
     AlphasInt& operator%=(const AlphasInt& b) { return *this = *this % b; }
 
   private:
-    static constexpr uint32_t kInline = 8;
+    static constexpr uint32_t kInline = 6;
+    static constexpr uint8_t kNegative = 1;
+    static constexpr uint8_t kHasText = 2;
+
+    bool Negative() const { return (m_flags & kNegative) != 0; }
+    // Limb by limb and only the used ones: a wider copy right after the limbs' own stores would
+    // stall store forwarding, which costs more than the whole addition of small values.
+    static void CopyInline(Limb* to, const Limb* from, uint32_t n)
+    {
+        switch (n)
+        {
+        case 6:
+            to[5] = from[5];
+            [[fallthrough]];
+        case 5:
+            to[4] = from[4];
+            [[fallthrough]];
+        case 4:
+            to[3] = from[3];
+            [[fallthrough]];
+        case 3:
+            to[2] = from[2];
+            [[fallthrough]];
+        case 2:
+            to[1] = from[1];
+            [[fallthrough]];
+        case 1:
+            to[0] = from[0];
+            [[fallthrough]];
+        default:
+            break;
+        }
+    }
+    // The limbs of other, taking its block when it has one.
+    void TakeLimbs(AlphasInt& other) noexcept
+    {
+        if (other.m_capacity > kInline)
+        {
+            ReleaseHeap();
+            m_heap = other.m_heap;
+            m_capacity = other.m_capacity;
+            other.m_capacity = kInline;
+        }
+        else if (m_capacity > kInline)
+        {
+            std::memcpy(m_heap, other.m_inline, other.m_size * sizeof(Limb));
+        }
+        else
+        {
+            CopyInline(m_inline, other.m_inline, other.m_size);
+        }
+    }
+    // Takes other's limbs and patches the text when the top limb is unchanged; false (and nothing
+    // done) otherwise.
+    bool TakePatchingText(AlphasInt& other) noexcept;
 
     const Limb* Data() const { return m_capacity > kInline ? m_heap : m_inline; }
     Limb* Data() { return m_capacity > kInline ? m_heap : m_inline; }
@@ -218,7 +268,7 @@ class AlphasInt
                 magnitude /= DecimalLimbs::kBase;
             }
         }
-        Limb limbs[3];
+        Limb limbs[2];
         uint32_t size;
         bool negative;
     };
@@ -226,7 +276,7 @@ class AlphasInt
     // a + b with b's sign taken as bNegative (subtraction flips it).
     static AlphasInt AddSigned(const AlphasInt& a, const AlphasInt& b, bool bNegative)
     {
-        return AddSigned(a.Data(), a.m_size, a.m_negative, b.Data(), b.m_size, bNegative);
+        return AddSigned(a.Data(), a.m_size, a.Negative(), b.Data(), b.m_size, bNegative);
     }
     static AlphasInt AddSigned(const Limb* ad, uint32_t an, bool aNegative, const Limb* bd, uint32_t bn,
                                bool bNegative);
@@ -234,8 +284,8 @@ class AlphasInt
 
     uint32_t m_size = 0;
     uint32_t m_capacity = kInline;
-    bool m_negative = false;
-    mutable bool m_hasText = false;
+    // kNegative and kHasText in one byte, so that no copy reads two fields written apart.
+    mutable uint8_t m_flags = 0;
     union {
         Limb m_inline[kInline];
         Limb* m_heap;
@@ -254,7 +304,7 @@ inline AlphasInt AlphasInt::AddSigned(const Limb* ad, uint32_t an, bool aNegativ
         bool negative = an != 0 ? aNegative : bNegative;
         Limb* out = r.Prepare(std::max(an, bn) + 1u);
         r.m_size = static_cast<uint32_t>(DecimalLimbs::Add(ad, an, bd, bn, out));
-        r.m_negative = negative && r.m_size != 0;
+        r.m_flags = negative && r.m_size != 0 ? kNegative : 0;
         return r;
     }
     int c = DecimalLimbs::Compare(ad, an, bd, bn);
@@ -265,12 +315,12 @@ inline AlphasInt AlphasInt::AddSigned(const Limb* ad, uint32_t an, bool aNegativ
     if (c > 0)
     {
         r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(ad, an, bd, bn, r.Prepare(an)));
-        r.m_negative = aNegative;
+        r.m_flags = aNegative ? kNegative : 0;
     }
     else
     {
         r.m_size = static_cast<uint32_t>(DecimalLimbs::Sub(bd, bn, ad, an, r.Prepare(bn)));
-        r.m_negative = bNegative;
+        r.m_flags = bNegative ? kNegative : 0;
     }
     return r;
 }

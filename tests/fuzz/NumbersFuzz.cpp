@@ -114,6 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     Require(AlphasInt(a.Body()) == a && (a + 1 - 1) == a);
+    // A value that keeps its text while it changes must end with the text a fresh value writes.
+    AlphasInt running = a;
+    running.Body();
+    running = running + b;
+    Require(running.Body() == AlphasInt(a + b).Body());
+    running = running - 1;
+    Require(running.Body() == AlphasInt(a + b - 1).Body());
 
     AlphasFloat f(left);
     AlphasFloat g(right);

@@ -40,7 +40,7 @@ class Operands
         std::vector<std::string> shapes = {"0",          "1",          "-1",         "2",
                                            "-2",         "9",          "10",         "999999999",
                                            "1000000000", "1000000001", "-999999999", "-1000000000"};
-        for (size_t digits : {2, 8, 9, 10, 17, 18, 19, 27, 36, 60, 61, 72, 73, 100, 200, 299, 300})
+        for (size_t digits : {2, 8, 9, 10, 17, 18, 19, 27, 35, 36, 37, 54, 55, 60, 61, 72, 73, 100, 200, 299, 300})
         {
             std::string nines(digits, '9');
             std::string power = "1" + std::string(digits, '0');
@@ -197,6 +197,39 @@ TEST(AlphasIntGmp, DivisionNearMultiples)
     }
 }
 
+// Divisors of 19 to 36 digits sit on both sides of the binary word sizes (2^64, 2^119) and of the
+// limb boundaries; quotients from one to many limbs, remainders from 0 to the divisor less one.
+TEST(AlphasIntGmp, TwoLimbDivisors)
+{
+    mpz_class two64("18446744073709551616");
+    const mpz_class divisors[] = {mpz_class("1000000000000000000"),
+                                  mpz_class("1000000000000000001"),
+                                  two64 - 1,
+                                  two64,
+                                  two64 + 1,
+                                  mpz_class("664613997892457936451903530140172288"), // 2^119
+                                  mpz_class("500000000000000000000000000000000000"),
+                                  mpz_class("999999999999999999999999999999999999"),
+                                  mpz_class("123456789012345678901234567")};
+    const mpz_class quotients[] = {mpz_class(1), mpz_class("999999999999999999"),
+                                   mpz_class("1000000000000000000000000000000000000"),
+                                   mpz_class("98765432109876543210987654321098765432109876543210")};
+    int failures = 0;
+    for (const mpz_class& d : divisors)
+    {
+        for (const mpz_class& q : quotients)
+        {
+            for (const mpz_class& r : {mpz_class(0), mpz_class(1), mpz_class(d - 1)})
+            {
+                mpz_class a = q * d + r;
+                failures += CheckPair(a.get_str(), d.get_str()) ? 0 : 1;
+                failures += CheckPair("-" + a.get_str(), d.get_str()) ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(AlphasIntGmp, SixtyFourBitOperands)
 {
     std::mt19937_64 random(3);
@@ -222,6 +255,45 @@ TEST(AlphasIntGmp, SixtyFourBitOperands)
     }
 }
 
+// A running total keeps its text and has only the changed digits rewritten: carries and borrows
+// across many limbs, a change of sign and a change of length must all leave the exact text.
+TEST(AlphasIntGmp, RunningTotalText)
+{
+    std::mt19937_64 random(12);
+    const char* starts[] = {"0",
+                            "-1",
+                            "999999999999999999999999999999999999",
+                            "1000000000000000000000000000000000000",
+                            "-1000000000000000000000000000000000000000000000000000000",
+                            "123456789012345678901234567890123456789012345678901234567890"};
+    for (const char* start : starts)
+    {
+        AlphasInt total(start);
+        mpz_class expected(start, 10);
+        ASSERT_EQ(total.Body(), expected.get_str());
+        for (int i = 0; i < 400; ++i)
+        {
+            auto payment = static_cast<int64_t>(random());
+            payment >>= random() % 64;
+            if (i % 50 == 0)
+            {
+                // Now and then all nines, so that the next payments carry or borrow through every
+                // limb below the top, or grow and shrink the value by a limb.
+                std::string nines = (expected < 0 ? "-" : "") + std::string(35 + i / 50 % 3, '9');
+                total = AlphasInt(nines);
+                expected = mpz_class(nines, 10);
+                ASSERT_EQ(total.Body(), expected.get_str()) << nines;
+            }
+            total = total + payment;
+            expected += mpz_class(std::to_string(payment), 10);
+            ASSERT_EQ(total.Body(), expected.get_str()) << start << " step " << i;
+            total += AlphasInt(payment);
+            expected += mpz_class(std::to_string(payment), 10);
+            ASSERT_EQ(total.Body(), expected.get_str()) << start << " step " << i;
+        }
+    }
+}
+
 } // namespace
 
 namespace {
@@ -235,6 +307,15 @@ TEST(AlphasIntGmp, QuotientEstimateOneTooLarge)
         {"432104713728418849728418304412272301000000776", "500000002000000001999999371"},
         {"265331917561327667061327518475454425000000169", "500000002000000001999999722"},
         {"495151285480605134990302048081454891000000188", "500000002000000000999999476"},
+        // The same shape on eighteen-digit limbs.
+        {"318428989456905513365244237094232332910573936740853172651814856095526176",
+         "500000000000000463000000000000000002999999999999092203"},
+        {"324258831457270552452955050222473750648517662914140536083449354057558864",
+         "500000000000000875000000000000000000999999999999384082"},
+        {"102268004245133281635456815065586304409072016980437266246322083585147611",
+         "500000000000000096000000000000000001999999999999531713"},
+        {"278370678174745859325140270819656405670224069048448538442202149765577995",
+         "500000000000000649000000000000000002999999999999956085"},
     };
     for (const auto& pair : pairs)
     {
