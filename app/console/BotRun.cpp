@@ -87,6 +87,15 @@ public:
                 }
             }
         }
+        // Two of a level both on the track: call one back; the twin rule then brings the other.
+        std::map<int, int> runningByLevel;
+        for (const auto& o : out)
+        {
+            if (++runningByLevel[o.level] == 2 && o.level < top)
+            {
+                return TapSlot(o.slot);
+            }
+        }
         int capacity = model.OnLevelInfoRun(player.RoleLevel());
         const Parked* best = nullptr;
         for (const auto& p : parked)
