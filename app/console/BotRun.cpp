@@ -57,7 +57,9 @@ public:
                 return true;
             }
             auto* car = slot->Vehicle();
-            if (!car || !car->heroData || !car->GetGameObject().ActiveInHierarchy() || car->IsRecalling())
+            // A vehicle out on the track keeps its slot while its parked body is hidden.
+            if (!car || !car->heroData || car->IsRecalling() ||
+                (car->carState == 0 && !car->GetGameObject().ActiveInHierarchy()))
             {
                 continue;
             }
