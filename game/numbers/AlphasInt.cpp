@@ -10,29 +10,6 @@
 
 namespace Com::Orvane::Core::Utils {
 
-namespace {
-
-constexpr uint64_t kPow10[] = {1ull,
-                               10ull,
-                               100ull,
-                               1000ull,
-                               10000ull,
-                               100000ull,
-                               1000000ull,
-                               10000000ull,
-                               100000000ull,
-                               1000000000ull,
-                               10000000000ull,
-                               100000000000ull,
-                               1000000000000ull,
-                               10000000000000ull,
-                               100000000000000ull,
-                               1000000000000000ull,
-                               10000000000000000ull,
-                               100000000000000000ull};
-
-} // namespace
-
 AlphasInt::AlphasInt(const AlphasInt& other) : m_size(other.m_size), m_flags(other.m_flags)
 {
     CopyLimbs(other);
@@ -159,7 +136,7 @@ int AlphasInt::operator[](int64_t i) const
     }
     auto fromRight = static_cast<uint64_t>(length - 1 - i);
     Limb limb = Data()[fromRight / DecimalLimbs::kDigitsPerLimb];
-    return static_cast<int>(limb / kPow10[fromRight % DecimalLimbs::kDigitsPerLimb] % 10u);
+    return static_cast<int>(limb / DecimalLimbs::Pow10[fromRight % DecimalLimbs::kDigitsPerLimb] % 10u);
 }
 
 void AlphasInt::SetMagnitude(uint64_t magnitude, bool negative)

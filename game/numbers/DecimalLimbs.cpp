@@ -15,26 +15,6 @@ __extension__ typedef unsigned __int128 Wide;
 constexpr Limb kBase = DecimalLimbs::kBase;
 constexpr int kDigits = DecimalLimbs::kDigitsPerLimb;
 
-constexpr uint64_t kPow10[] = {1ull,
-                               10ull,
-                               100ull,
-                               1000ull,
-                               10000ull,
-                               100000ull,
-                               1000000ull,
-                               10000000ull,
-                               100000000ull,
-                               1000000000ull,
-                               10000000000ull,
-                               100000000000ull,
-                               1000000000000ull,
-                               10000000000000ull,
-                               100000000000000ull,
-                               1000000000000000ull,
-                               10000000000000000ull,
-                               100000000000000000ull,
-                               1000000000000000000ull,
-                               10000000000000000000ull};
 
 size_t Normalized(const Limb* r, size_t n)
 {
@@ -186,7 +166,7 @@ inline uint64_t Divide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t& remainder
 {
     // Bit length times log10(2) is the digit count or one less.
     int estimate = ((64 - std::countl_zero(v | 1)) * 1233) >> 12;
-    return estimate + (v >= kPow10[estimate] ? 1 : 0);
+    return estimate + (v >= DecimalLimbs::Pow10[estimate] ? 1 : 0);
 }
 
 bool AreDigits(const char* s, size_t len)
@@ -750,8 +730,8 @@ size_t DecimalLimbs::DigitCount(const Limb* a, size_t n)
 
 void DecimalLimbs::WriteLimb(Limb v, char* out)
 {
-    auto head = static_cast<uint32_t>(v / kPow10[16]);
-    uint64_t rest = v % kPow10[16];
+    auto head = static_cast<uint32_t>(v / DecimalLimbs::Pow10[16]);
+    uint64_t rest = v % DecimalLimbs::Pow10[16];
     out[0] = static_cast<char>('0' + head / 10u);
     out[1] = static_cast<char>('0' + head % 10u);
     StoreEight(out + 2, static_cast<uint32_t>(rest / 100'000'000u));
@@ -779,8 +759,8 @@ void DecimalLimbs::WriteDigits(const Limb* a, size_t n, char* out)
     }
     else
     {
-        auto head = static_cast<uint32_t>(top / kPow10[16]);
-        uint64_t rest = top % kPow10[16];
+        auto head = static_cast<uint32_t>(top / DecimalLimbs::Pow10[16]);
+        uint64_t rest = top % DecimalLimbs::Pow10[16];
         StoreDigits(out, head, topDigits - 16);
         StoreEight(out + topDigits - 16, static_cast<uint32_t>(rest / 100'000'000u));
         StoreEight(out + topDigits - 8, static_cast<uint32_t>(rest % 100'000'000u));
