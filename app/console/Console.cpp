@@ -86,38 +86,21 @@ std::string NoArgs(const std::vector<std::string>& args, const char* name)
 const bool kBuiltins = [] {
     Console::Register("advance", Advance);
     Console::Register("clock", ClockCmd);
-    Console::Register("pause", [](GameRun& run, const std::vector<std::string>& a, nlohmann::json&) {
-        if (auto e = NoArgs(a, "pause"); !e.empty())
-        {
-            return e;
-        }
-        run.Pause();
-        return std::string();
-    });
-    Console::Register("resume", [](GameRun& run, const std::vector<std::string>& a, nlohmann::json&) {
-        if (auto e = NoArgs(a, "resume"); !e.empty())
-        {
-            return e;
-        }
-        run.Resume();
-        return std::string();
-    });
-    Console::Register("quit", [](GameRun& run, const std::vector<std::string>& a, nlohmann::json&) {
-        if (auto e = NoArgs(a, "quit"); !e.empty())
-        {
-            return e;
-        }
-        run.Quit();
-        return std::string();
-    });
-    Console::Register("restart", [](GameRun& run, const std::vector<std::string>& a, nlohmann::json&) {
-        if (auto e = NoArgs(a, "restart"); !e.empty())
-        {
-            return e;
-        }
-        run.Restart();
-        return std::string();
-    });
+    // The app's lifecycle commands take no arguments.
+    const std::pair<const char*, void (GameRun::*)()> lifecycle[] = {
+        {"pause", &GameRun::Pause}, {"resume", &GameRun::Resume}, {"quit", &GameRun::Quit}, {"restart", &GameRun::Restart}};
+    for (const auto& [name, action] : lifecycle)
+    {
+        Console::Register(name, [name = std::string(name), action = action](GameRun& run, const std::vector<std::string>& a,
+                                                                             nlohmann::json&) {
+            if (auto e = NoArgs(a, name.c_str()); !e.empty())
+            {
+                return e;
+            }
+            (run.*action)();
+            return std::string();
+        });
+    }
     Console::Register("echo", [](GameRun&, const std::vector<std::string>& a, nlohmann::json& out) {
         std::string text;
         for (size_t i = 0; i < a.size(); ++i)

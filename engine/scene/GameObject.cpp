@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Guarded.h"
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/routine/Routines.h"
@@ -11,21 +12,7 @@
 #include <exception>
 
 namespace engine {
-namespace {
-
-template <typename Fn> void Guarded(Component& c, const char* phase, Fn&& fn)
-{
-    try
-    {
-        fn();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Errorf("ENGINE: {} of {} on '{}' threw: {}", phase, c.TypeName(), c.Name(), e.what());
-    }
-}
-
-} // namespace
+using detail::Guarded;
 
 GameObject::GameObject(World& world, std::string name) : m_world(&world), m_name(std::move(name)), m_transform(*this) {}
 

@@ -1,27 +1,13 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Guarded.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace engine {
-namespace {
-
-// No exception crosses a frame: a failing callback is logged and the frame goes on.
-template <typename Fn> void Guarded(Component& c, const char* phase, Fn&& fn)
-{
-    try
-    {
-        fn();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Errorf("ENGINE: {} of {} on '{}' threw: {}", phase, c.TypeName(), c.Name(), e.what());
-    }
-}
-
-} // namespace
+using detail::Guarded;
 
 Scene::~Scene() { Clear(); }
 

@@ -1,4 +1,5 @@
 #include "game/board/ParkLotsCommand.h"
+#include "game/core/DataUtils.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -13,6 +14,8 @@
 
 #include <cstdlib>
 
+using Com::Orvane::Core::Utils::StringUtils;
+
 LAPMERGE_REGISTER_COMMAND(ParkLotsCommand)
 
 using Com::Orvane::Core::OVDebug;
@@ -23,21 +26,6 @@ using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 namespace {
 constexpr const char* kEntrySeparator = "\xE4\xB8\xA8"; // 丨
 
-std::vector<std::string> Split(const std::string& text, const std::string& sep)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true)
-    {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-        {
-            return out;
-        }
-        start = at + sep.size();
-    }
-}
 } // namespace
 
 engine::GameObject* ParkLotsCommand::Root() { return engine::GameObject::Find("PartLot"); }
@@ -71,9 +59,9 @@ bool ParkLotsCommand::SlotPositions(int level, std::vector<glm::vec3>& out)
         return false;
     }
     out.clear();
-    for (const auto& entry : Split(row->type, kEntrySeparator))
+    for (const auto& entry : StringUtils::Split(row->type, kEntrySeparator))
     {
-        auto xyz = Split(entry, ",");
+        auto xyz = StringUtils::Split(entry, ",");
         glm::vec3 p(0.0f);
         for (size_t i = 0; i < 3 && i < xyz.size(); ++i)
         {

@@ -1,25 +1,8 @@
 #include "game/config/BinaryReaderTabFile.h"
 
-#include <bit>
-#include <cstring>
+#include "game/config/LittleEndian.h"
 
-namespace {
-template <typename T> T FromLittleEndian(T value)
-{
-    if constexpr (std::endian::native == std::endian::big)
-    {
-        T swapped{};
-        auto* src = reinterpret_cast<const unsigned char*>(&value);
-        auto* dst = reinterpret_cast<unsigned char*>(&swapped);
-        for (size_t i = 0; i < sizeof(T); ++i)
-        {
-            dst[i] = src[sizeof(T) - 1 - i];
-        }
-        return swapped;
-    }
-    return value;
-}
-} // namespace
+#include <cstring>
 
 bool BinaryReaderTabFile::Take(void* out, size_t n)
 {
@@ -40,31 +23,31 @@ float BinaryReaderTabFile::Read_float()
     {
         return 0.0f;
     }
-    return std::bit_cast<float>(FromLittleEndian(bits));
+    return std::bit_cast<float>(LittleEndian(bits));
 }
 
 uint32_t BinaryReaderTabFile::Read_uint()
 {
     uint32_t v = 0;
-    return Take(&v, 4) ? FromLittleEndian(v) : 0u;
+    return Take(&v, 4) ? LittleEndian(v) : 0u;
 }
 
 int32_t BinaryReaderTabFile::Read_int()
 {
     uint32_t v = 0;
-    return Take(&v, 4) ? static_cast<int32_t>(FromLittleEndian(v)) : -1;
+    return Take(&v, 4) ? static_cast<int32_t>(LittleEndian(v)) : -1;
 }
 
 uint16_t BinaryReaderTabFile::Read_ushort()
 {
     uint16_t v = 0;
-    return Take(&v, 2) ? FromLittleEndian(v) : uint16_t{0};
+    return Take(&v, 2) ? LittleEndian(v) : uint16_t{0};
 }
 
 int16_t BinaryReaderTabFile::Read_short()
 {
     uint16_t v = 0;
-    return Take(&v, 2) ? static_cast<int16_t>(FromLittleEndian(v)) : int16_t{-1};
+    return Take(&v, 2) ? static_cast<int16_t>(LittleEndian(v)) : int16_t{-1};
 }
 
 uint8_t BinaryReaderTabFile::Read_byte()

@@ -1,25 +1,8 @@
 #include "game/config/BinaryWriterTabFile.h"
 
-#include <bit>
-#include <charconv>
+#include "game/config/LittleEndian.h"
 
-namespace {
-template <typename T> T ToLittleEndian(T value)
-{
-    if constexpr (std::endian::native == std::endian::big)
-    {
-        T swapped{};
-        auto* src = reinterpret_cast<const unsigned char*>(&value);
-        auto* dst = reinterpret_cast<unsigned char*>(&swapped);
-        for (size_t i = 0; i < sizeof(T); ++i)
-        {
-            dst[i] = src[sizeof(T) - 1 - i];
-        }
-        return swapped;
-    }
-    return value;
-}
-} // namespace
+#include <charconv>
 
 void BinaryWriterTabFile::Put(const void* data, size_t n)
 {
@@ -31,13 +14,13 @@ void BinaryWriterTabFile::Put(const void* data, size_t n)
 
 void BinaryWriterTabFile::Write_float(float value)
 {
-    uint32_t bits = ToLittleEndian(std::bit_cast<uint32_t>(value));
+    uint32_t bits = LittleEndian(std::bit_cast<uint32_t>(value));
     Put(&bits, 4);
 }
 
 void BinaryWriterTabFile::Write_uint(uint32_t value)
 {
-    value = ToLittleEndian(value);
+    value = LittleEndian(value);
     Put(&value, 4);
 }
 
@@ -48,7 +31,7 @@ void BinaryWriterTabFile::Write_int(int32_t value)
 
 void BinaryWriterTabFile::Write_ushort(uint16_t value)
 {
-    value = ToLittleEndian(value);
+    value = LittleEndian(value);
     Put(&value, 2);
 }
 

@@ -1,35 +1,16 @@
 #include "game/config/TabFile.h"
+#include "game/core/DataUtils.h"
 
 #include "game/core/OVDebug.h"
 
 #include <charconv>
 #include <limits>
 
+using Com::Orvane::Core::Utils::StringUtils;
+
 using Com::Orvane::Core::OVDebug;
 
 namespace {
-
-std::vector<std::string> Split(std::string_view text, std::string_view separator, bool dropEmpty)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true)
-    {
-        size_t at = text.find(separator, start);
-        std::string_view piece =
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-        if (!dropEmpty || !piece.empty())
-        {
-            parts.emplace_back(piece);
-        }
-        if (at == std::string_view::npos)
-        {
-            break;
-        }
-        start = at + separator.size();
-    }
-    return parts;
-}
 
 bool IsSpace(char c)
 {
@@ -127,15 +108,15 @@ template <typename T> bool ParseReal(std::string_view text, T& out)
 
 TabFile::TabFile(std::string strFileName, std::string_view strContent) : m_fileName(std::move(strFileName))
 {
-    std::vector<std::string> lines = Split(strContent, "\r\n", true);
+    std::vector<std::string> lines = StringUtils::Split(strContent, "\r\n", true);
     // An empty text (a missing resource) gives a table with no columns and no records.
     if (!lines.empty())
     {
-        m_title = Split(lines[0], "\t", false);
+        m_title = StringUtils::Split(lines[0], "\t", false);
         m_body.reserve(lines.size() - 1);
         for (size_t i = 1; i < lines.size(); ++i)
         {
-            m_body.push_back(Split(lines[i], "\t", false));
+            m_body.push_back(StringUtils::Split(lines[i], "\t", false));
         }
     }
     m_currentLine = -1;

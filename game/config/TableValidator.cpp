@@ -1,4 +1,5 @@
 #include "game/config/TableValidator.h"
+#include "game/core/DataUtils.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -13,25 +14,11 @@
 #include <map>
 #include <set>
 
+using Com::Orvane::Core::Utils::StringUtils;
+
 using Com::Orvane::Core::OVDebug;
 
 namespace {
-
-std::vector<std::string> SplitText(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true)
-    {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-        {
-            return parts;
-        }
-        start = at + separator.size();
-    }
-}
 
 bool ToInt(const std::string& text, int& out)
 {
@@ -41,7 +28,7 @@ bool ToInt(const std::string& text, int& out)
 // Parses "low,high"; false when malformed or reversed.
 bool ParseRange(const std::string& text, int& low, int& high)
 {
-    auto parts = SplitText(text, ",");
+    auto parts = StringUtils::Split(text, ",");
     return parts.size() == 2 && ToInt(parts[0], low) && ToInt(parts[1], high) && low <= high;
 }
 
@@ -246,8 +233,8 @@ void TableValidator::CheckDrops()
         const char* weightColumn;
     };
     auto check = [&](const DropTable& table, int row, const std::string& levels, const std::string& weights) {
-        auto lv = SplitText(levels, "#");
-        auto wt = SplitText(weights, "#");
+        auto lv = StringUtils::Split(levels, "#");
+        auto wt = StringUtils::Split(weights, "#");
         if (lv.size() != wt.size())
         {
             Add(table.name, row, table.weightColumn,
@@ -349,7 +336,7 @@ void TableValidator::CheckPlayerLevels()
         {
             Add("Park", -1, "id", "no apron layout for player level " + std::to_string(l.id));
         }
-        if (park && static_cast<int>(SplitText(park->type, "\xE4\xB8\xA8").size()) < l.max_plane_num)
+        if (park && static_cast<int>(StringUtils::Split(park->type, "\xE4\xB8\xA8").size()) < l.max_plane_num)
         {
             Add("Park", -1, "type",
                 "level " + std::to_string(l.id) + " lays out fewer slots than max_plane_num");
@@ -370,9 +357,9 @@ void TableValidator::CheckPlayerLevels()
     for (size_t i = 0; i < parks.size(); ++i)
     {
         std::vector<std::array<float, 3>> points;
-        for (const auto& entry : SplitText(parks[i]->type, "\xE4\xB8\xA8"))
+        for (const auto& entry : StringUtils::Split(parks[i]->type, "\xE4\xB8\xA8"))
         {
-            auto xyz = SplitText(entry, ",");
+            auto xyz = StringUtils::Split(entry, ",");
             std::array<float, 3> p{};
             bool ok = xyz.size() == 3;
             for (size_t k = 0; ok && k < 3; ++k)
@@ -523,7 +510,7 @@ void TableValidator::CheckTasks()
     {
         const auto& t = *tasks[i];
         int row = static_cast<int>(i);
-        auto award = SplitText(t.comm_award, "|");
+        auto award = StringUtils::Split(t.comm_award, "|");
         int awardId = 0, awardNum = 0;
         if (award.size() != 2 || !ToInt(award[0], awardId) || !ToInt(award[1], awardNum) || awardId < 1 ||
             awardId > 3 || awardNum <= 0)
@@ -531,9 +518,9 @@ void TableValidator::CheckTasks()
             Add("Task", row, "comm_award",
                 "'" + t.comm_award + "' is not an award id 1 to 3, '|' and an amount");
         }
-        auto condition = SplitText(t.complete_condition, "|");
+        auto condition = StringUtils::Split(t.complete_condition, "|");
         int count = 0;
-        if (!ToInt(condition.back(), count) && !ToInt(SplitText(condition.back(), ".")[0], count))
+        if (!ToInt(condition.back(), count) && !ToInt(StringUtils::Split(condition.back(), ".")[0], count))
         {
             Add("Task", row, "complete_condition", "'" + t.complete_condition + "' has no count");
         }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Com::Orvane::Core::Utils {
@@ -81,6 +82,8 @@ public:
     static bool IsEmpty(const std::optional<std::string>& value) { return !value || value->empty(); }
     static bool IsEmpty(const std::string& value) { return value.empty(); }
     static bool IsEmpty(const char* value) { return value == nullptr || *value == '\0'; }
+    // The parts of text between separators, in order; empty parts are kept unless dropEmpty.
+    static std::vector<std::string> Split(std::string_view text, std::string_view separator, bool dropEmpty = false);
 };
 
 } // namespace Com::Orvane::Core::Utils

@@ -1,4 +1,5 @@
 #include "game/player/HeroEconomy.h"
+#include "game/core/DataUtils.h"
 
 #include "engine/core/World.h"
 #include "game/config/DBConfigManager.h"
@@ -117,29 +118,13 @@ namespace Com::Orvane::Scripts::Module::Hero {
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char sep)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true)
-    {
-        size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-        {
-            return parts;
-        }
-        start = at + 1;
-    }
-}
-
 int AsInt(const std::string& text) { return static_cast<int>(std::strtod(text.c_str(), nullptr)); }
 
 void Fill(const std::string& levelsText, const std::string& weightsText, std::vector<int>& levels,
           std::vector<int>& weights)
 {
-    auto w = Split(weightsText, '#');
-    auto l = Split(levelsText, '#');
+    auto w = Core::Utils::StringUtils::Split(weightsText, "#");
+    auto l = Core::Utils::StringUtils::Split(levelsText, "#");
     levels.clear();
     weights.clear();
     if (w.size() < 2)
