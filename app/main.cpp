@@ -140,6 +140,8 @@ int main(int argc, char** argv)
     auto* seedOption = app.add_option("--seed", seed, "seed of the random source");
     app.add_option("--run", runFile, "console commands from FILE, or - for standard input");
     app.add_flag("--debug-log", debugLog, "show the game's debug log");
+    bool noRewardedAds = false;
+    app.add_flag("--no-rewarded-ads", noRewardedAds, "rewarded videos answer at once that none is available");
     // --- the bot ---
     bool bot = false;
     double botHours = 1.0;
@@ -160,6 +162,7 @@ int main(int argc, char** argv)
     lapmerge::RunOptions options;
     options.savePath = save;
     options.resourcesDir = resources;
+    options.rewardedAds = !noRewardedAds;
     if (!clockText.empty())
     {
         auto ticks = engine::Clock::Parse(clockText);

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SqliteStore.h"
 #include "game/core/SystemBootStrap.h"
+#include "game/platform/DesktopHostActivity.h"
+#include "game/platform/MobileAdManager.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -93,10 +95,15 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     w.SetStore(engine::SqliteStore::Open(m_savePath));
     w.SetPersistentDataPath(std::filesystem::path(m_savePath).parent_path().string());
 
-    // The first scene: the start-up component on an object that outlives scene loads.
+    // The desktop has no ad activity: the game shows its own stand-ins.
+    Com::Orvane::Core::IHostActivity::Install(
+        std::make_shared<Com::Orvane::Core::DesktopHostActivity>(m_options.rewardedAds));
+
+    // The first scene: the start-up component and the ad manager on an object that outlives scene loads.
     auto* boot = engine::GameObject::Create("SystemBootStrap");
     boot->SetDontDestroyOnLoad();
     boot->AddComponent<Com::Orvane::Core::SystemBootStrap>();
+    boot->AddComponent<Com::Orvane::Core::MobileAdManager>();
 }
 
 void GameRun::Advance(double seconds)

@@ -18,6 +18,7 @@ struct RunOptions
     std::optional<int> utcOffsetSeconds;
     std::optional<uint64_t> seed;
     bool headless = true;
+    bool rewardedAds = true;              // false: rewarded videos answer at once that none is available
 };
 
 class GameRun
