@@ -33,8 +33,8 @@ class DesktopAdOverlay : public engine::Component
 // Allowance for the sum of frame times meeting the end of a card or break exactly.
 constexpr double kTimeSlack = 1e-6;
 
-engine::GameObject* Node(const char* name, engine::GameObject* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                         glm::vec2 size, glm::vec2 position = glm::vec2(0.0f))
+engine::GameObject* Node(const char* name, engine::GameObject* parent, glm::vec2 anchorMin,
+                         glm::vec2 anchorMax, glm::vec2 size, glm::vec2 position = glm::vec2(0.0f))
 {
     auto* node = engine::GameObject::Create(name, parent);
     auto* rt = engine::ui::RectTransform::Of(node);
@@ -94,7 +94,10 @@ const char* DesktopHostActivity::ShowingName(Showing showing)
     return "none";
 }
 
-bool DesktopHostActivity::IsRewardAvailable() { return m_rewardedAds && m_showing == Showing::None; }
+bool DesktopHostActivity::IsRewardAvailable()
+{
+    return m_rewardedAds && m_showing == Showing::None;
+}
 
 void DesktopHostActivity::ShowBannerAd()
 {
@@ -287,7 +290,8 @@ void DesktopHostActivity::Build(engine::GameObject* parent)
     Fill(card, {0.04f, 0.06f, 0.1f, 0.78f}, true);
     auto* panel = Centred("Card", card, {560.0f, 420.0f}, {0.0f, 40.0f});
     Fill(panel, {0.96f, 0.93f, 0.84f, 1.0f}, false);
-    Label(Centred("Title", panel, {520.0f, 80.0f}, {0.0f, 120.0f}), "Advertisement", 44, {0.15f, 0.15f, 0.2f, 1.0f});
+    Label(Centred("Title", panel, {520.0f, 80.0f}, {0.0f, 120.0f}), "Advertisement", 44,
+          {0.15f, 0.15f, 0.2f, 1.0f});
     Label(Centred("Message", panel, {520.0f, 120.0f}, {0.0f, -10.0f}), "A word from our sponsor", 30,
           {0.25f, 0.25f, 0.3f, 1.0f});
     auto* skip = Centred("SkipButton", card, {220.0f, 90.0f}, {0.0f, -110.0f});
@@ -309,8 +313,8 @@ void DesktopHostActivity::Build(engine::GameObject* parent)
           {1.0f, 0.82f, 0.3f, 1.0f});
     m_countdown = Label(Centred("Countdown", sponsorBreak, {300.0f, 200.0f}, {0.0f, 20.0f}), "5", 150,
                         {1.0f, 1.0f, 1.0f, 1.0f});
-    Label(Centred("Message", sponsorBreak, {640.0f, 80.0f}, {0.0f, -160.0f}), "Your reward comes when the break ends",
-          28, {0.8f, 0.85f, 0.9f, 1.0f});
+    Label(Centred("Message", sponsorBreak, {640.0f, 80.0f}, {0.0f, -160.0f}),
+          "Your reward comes when the break ends", 28, {0.8f, 0.85f, 0.9f, 1.0f});
     sponsorBreak->SetActive(m_showing == Showing::Rewarded);
     m_rewarded = sponsorBreak;
 }

@@ -51,7 +51,10 @@ void MobileAdManager::Awake()
     m_MainActivityClass = IHostActivity::Current();
 }
 
-void MobileAdManager::Update() { m_mainThread->Drain(); }
+void MobileAdManager::Update()
+{
+    m_mainThread->Drain();
+}
 
 void MobileAdManager::OnDestroy()
 {
@@ -59,7 +62,10 @@ void MobileAdManager::OnDestroy()
     m_ShowRewardHandle = nullptr;
 }
 
-bool MobileAdManager::IsRewardAvailable() { return m_MainActivityClass && m_MainActivityClass->IsRewardAvailable(); }
+bool MobileAdManager::IsRewardAvailable()
+{
+    return m_MainActivityClass && m_MainActivityClass->IsRewardAvailable();
+}
 
 void MobileAdManager::ShowBanner()
 {
@@ -195,7 +201,10 @@ void MobileAdManager::CloseLoading()
     }
 }
 
-bool MobileAdManager::IsWaitingForVideo() const { return static_cast<bool>(m_closeLoading); }
+bool MobileAdManager::IsWaitingForVideo() const
+{
+    return static_cast<bool>(m_closeLoading);
+}
 
 void MobileAdManager::CancelCloseLoading()
 {

@@ -61,6 +61,28 @@ TEST(AdConsole, TheRunHasOneManagerOnTheDesktopHostAndStateShowsItsAds)
     EXPECT_EQ(r.Run("state")["ads"]["showing"], "none");
 }
 
+TEST(AdConsole, AdsAskedForFromTheConsoleShowAsTheGameWouldHaveThem)
+{
+    AdRun r;
+    struct Case
+    {
+        const char* line;
+        const char* key;
+        nlohmann::json value;
+    };
+    for (const Case& c : {Case{"ads show banner", "banner", true}, Case{"ads hide banner", "banner", false},
+                          Case{"ads show interstitial", "showing", "interstitial"}})
+    {
+        auto answer = r.Run(c.line);
+        ASSERT_EQ(answer["ok"], true) << answer.dump();
+        EXPECT_EQ(answer["ads"][c.key], c.value) << c.line;
+    }
+    r.Run("advance 3.1");
+    EXPECT_EQ(r.Run("ads show rewarded")["ads"]["showing"], "rewarded");
+    auto state = r.Run("state")["ads"];
+    EXPECT_EQ(state["requests"], nlohmann::json::parse(R"({"banner": 1, "interstitial": 1, "rewarded": 1})"));
+}
+
 TEST(AdConsole, TheSkipButtonIsReachedWithClick)
 {
     AdRun r;
@@ -89,10 +111,14 @@ TEST(AdConsole, RewardedVideosSwitchFromTheConsoleAndTheCommandLine)
     r.Run("ads rewarded off");
     r.InWorld([&](MobileAdManager& m) { m.ShowRewardAd(r.Record()); });
     EXPECT_EQ(r.answers, std::vector<bool>{false});
-    for (const char* bad : {"ads rewarded", "ads rewarded maybe", "ads banner on", "ads rewarded on now"})
+    for (const char* bad : {"ads rewarded", "ads rewarded maybe", "ads banner on", "ads rewarded on now",
+                            "ads show popup", "ads hide card"})
     {
         answer = r.Run(bad);
         EXPECT_EQ(answer["ok"], false) << bad;
-        EXPECT_EQ(answer["error"], "usage: ads | ads rewarded on|off") << bad;
+        EXPECT_EQ(
+            answer["error"],
+            "usage: ads | ads rewarded on|off | ads show banner|interstitial|rewarded | ads hide banner")
+            << bad;
     }
 }

@@ -28,7 +28,8 @@ struct AdFixture
     explicit AdFixture(std::shared_ptr<Com::Orvane::Core::IHostActivity> host)
     {
         Com::Orvane::Core::IHostActivity::Install(std::move(host));
-        manager = engine::GameObject::Create("SystemBootStrap")->AddComponent<Com::Orvane::Core::MobileAdManager>();
+        manager =
+            engine::GameObject::Create("SystemBootStrap")->AddComponent<Com::Orvane::Core::MobileAdManager>();
     }
 
     std::function<void(bool)> Record()

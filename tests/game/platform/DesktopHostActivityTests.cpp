@@ -15,12 +15,18 @@ namespace {
 struct DesktopAds : AdFixture
 {
     std::shared_ptr<DesktopHostActivity> host;
-    explicit DesktopAds(bool rewardedAds = true) : DesktopAds(std::make_shared<DesktopHostActivity>(rewardedAds)) {}
+    explicit DesktopAds(bool rewardedAds = true)
+        : DesktopAds(std::make_shared<DesktopHostActivity>(rewardedAds))
+    {
+    }
     explicit DesktopAds(std::shared_ptr<DesktopHostActivity> h) : AdFixture(h), host(std::move(h))
     {
         LayerManager::Instance().initLayer();
     }
-    engine::GameObject* Node(const std::string& path) { return UiConsole::Find(std::string("Mask/AdOverlay/") + path); }
+    engine::GameObject* Node(const std::string& path)
+    {
+        return UiConsole::Find(std::string("Mask/AdOverlay/") + path);
+    }
     bool Shows(const std::string& path)
     {
         engine::GameObject* node = Node(path);
