@@ -103,7 +103,7 @@ void MobileAdManager::ShowInterstitialAd(std::function<void(bool)> handler)
     }
     std::weak_ptr<IHostActivity> activity = m_MainActivityClass;
     engine::Ref<MobileAdManager> self(this);
-    // The flag is read when the activity runs the callback, on its thread: the value it set for this end.
+    // The flag is read when the activity runs the callback, on its thread: the value set for this ad.
     m_MainActivityClass->ShowInterstitialAd([activity, self, handler, toMain = ToMainThread()] {
         auto host = activity.lock();
         bool flag = host && host->mIsInterstitial.load();
@@ -118,8 +118,8 @@ void MobileAdManager::ShowInterstitialAd(std::function<void(bool)> handler)
 
 void MobileAdManager::ShowRewardAd(std::function<void(bool)> handler)
 {
-    // One request waits for its video at a time: an earlier one still waiting is given up now, so
-    // that its handler hears false rather than the newer request's give-up answering the newer one.
+    // One request waits for its video at a time: an earlier one still waiting is given up now, so its
+    // handler hears false and the newer request keeps a full wait of its own.
     if (IsWaitingForVideo())
     {
         CloseLoading();
