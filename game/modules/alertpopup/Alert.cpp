@@ -113,8 +113,17 @@ void Alert::Clear()
 
 void Alert::CloseLastAlert()
 {
-    Core::EventBus::GetDispatcher().DispatchEvent(Core::ViewEvent(Core::ViewEvent::CLOSE, AlertViewType()));
+    // Cleared first: the view tells a close of its own (isOpen still set) from this one.
     Get().isOpen = false;
+    Core::EventBus::GetDispatcher().DispatchEvent(Core::ViewEvent(Core::ViewEvent::CLOSE, AlertViewType()));
+}
+
+bool Alert::ViewClosedElsewhere()
+{
+    auto& state = Get();
+    bool elsewhere = state.isOpen;
+    state.isOpen = false;
+    return elsewhere;
 }
 
 void Alert::OpenNextAlert()

@@ -34,6 +34,9 @@ class Alert
     static void OpenNextAlert();
 
     static bool IsOpen();
+    // The alert view went away; true when that was not Alert's doing (the back key closes the
+    // topmost view, for one), so the queue can carry on.
+    static bool ViewClosedElsewhere();
     static const std::deque<std::string>& Messages();
     // The open alert view binds here to receive the text it shows.
     static void SetOnTextInputFunc(engine::Listener<const std::string&> callback);

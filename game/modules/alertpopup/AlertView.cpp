@@ -71,6 +71,23 @@ void AlertView::OnInit()
     MoveContent();
 }
 
+void AlertView::OnClose()
+{
+    if (Alert::ViewClosedElsewhere())
+    {
+        // Closed from outside, as its timer would have: the next queued text follows, but not from
+        // inside this deactivation, and not over an alert shown in the meantime.
+        Invoke(
+            [] {
+                if (!Alert::IsOpen())
+                {
+                    Alert::OpenNextAlert();
+                }
+            },
+            0.0f);
+    }
+}
+
 void AlertView::OnTextInput(const std::string& text)
 {
     if (!alertText)

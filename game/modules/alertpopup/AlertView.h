@@ -24,6 +24,7 @@ class AlertView : public Core::ViewOf<AlertView>
 
     bool WantsUpdate() const override { return true; }
     void OnInit() override;
+    void OnClose() override;
     void FixedUpdate() override;
 
     // Shows text and sizes every rectangle of sizeItems to it.

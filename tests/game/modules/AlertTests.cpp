@@ -98,6 +98,28 @@ TEST_F(AlertTest, ABlankTextInTheQueueDoesNotHoldBackTheOnesBehindIt)
     EXPECT_EQ(ShownText(), "later");
 }
 
+TEST_F(AlertTest, ClosedFromOutsideTheQueueCarriesOn)
+{
+    Alert::Show("dismissed");
+    Alert::Show("waiting", false);
+    // The back key closes the topmost view this way.
+    EventBus::GetDispatcher().DispatchEvent(ViewEvent(ViewEvent::CLOSE, ViewType::Of<AlertView>()));
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(Alert::IsOpen());
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(ShownText(), "waiting");
+    EXPECT_TRUE(Alert::IsOpen());
+
+    // An alert shown before the queue moves on is not replaced by the next one.
+    Alert::Show("queued", false);
+    EventBus::GetDispatcher().DispatchEvent(ViewEvent(ViewEvent::CLOSE, ViewType::Of<AlertView>()));
+    Alert::Show("later", false);
+    EXPECT_EQ(ShownText(), "queued");
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(ShownText(), "queued");
+    EXPECT_EQ(Alert::Messages(), std::deque<std::string>{"later"});
+}
+
 TEST_F(AlertTest, TheSlideAndTheLifeRunOnGameTime)
 {
     world.GetTime().timeScale = 0.5f;
