@@ -101,9 +101,11 @@ void RedPointView::OnDisable()
 void RedPointView::OnDestroy()
 {
     StopWobble();
-    if (!m_name.empty())
+    // Found, not made: at the end of a run the world may already have let the definition go.
+    auto* points = GetGameObject().GetWorld().Find<RedPointDefinition>();
+    if (points && !m_name.empty())
     {
-        RedPointDefinition::Instance().RemoveRedPoint(m_name, this);
+        points->RemoveRedPoint(m_name, this);
     }
 }
 
@@ -151,7 +153,7 @@ void RedPointView::StartWobble()
 {
     StopWobble();
     engine::GameObject* dot = Dot();
-    auto& tweens = engine::World::Current().Get<engine::Tweens>();
+    auto& tweens = dot->GetWorld().Get<engine::Tweens>();
     dot->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, startRotateZ});
     dot->GetTransform().SetLocalScale(glm::vec3(1.0f));
     m_rotateTween = tweens.LocalRotate(dot, {0.0f, 0.0f, kRotateZ}, kRotateSeconds);
