@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/config/DBConfigManager.h"
+#include "game/modules/redpoint/RedPointDefinition.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/NetTime.h"
 #include "game/player/PlayerInfoModel.h"
@@ -41,6 +42,10 @@ TaskModel::TaskModel()
         carLevelTaskMap[key].push_back(tasks[i]);
     }
     OnRefreshData.Add(engine::Listener<>::Tagged(this, "empty-hook", [] {}));
+    OnRedPoint.Add(engine::Listener<const std::string&, const std::string&>::Tagged(
+        this, "red-point", [](const std::string& name, const std::string& text) {
+            RedPoint::RedPointDefinition::Instance().SetRedPointActive(name, true, text);
+        }));
 }
 
 TaskModel& TaskModel::Instance()
@@ -131,7 +136,6 @@ bool TaskModel::IsAnotherDay()
 
 void TaskModel::LightRedPoint()
 {
-    redPointPending = true;
     OnRedPoint.Invoke(RedPointName, RedPointText);
 }
 

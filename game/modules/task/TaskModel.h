@@ -42,10 +42,9 @@ public:
     // Run whenever task progress changes.
     engine::Delegate<> OnRefreshData;
     void RefreshData() { OnRefreshData.Invoke(); }
-    // Where the checks light a red point (name, text); the red-point module subscribes.
+    // Where the checks light a red point (name, text); the model itself passes it on to the
+    // named red points, which keep it until the task button's badge exists.
     engine::Delegate<const std::string&, const std::string&> OnRedPoint;
-    // The last red point a check asked for, until the red-point module takes it.
-    bool redPointPending = false;
 
 private:
     void LightRedPoint();
