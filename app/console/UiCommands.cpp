@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerWiring.h"
+#include "game/modules/mainpage/MainPageConsole.h"
 #include "game/ui/UiConsole.h"
 
 #include <cmath>
@@ -33,9 +34,19 @@ bool UiPath(const std::string& arg, std::string& path)
 std::string Click(GameRun&, const std::vector<std::string>& a, nlohmann::json& out)
 {
     std::string path;
-    if (a.size() != 1 || !UiPath(a[0], path))
+    if (a.size() == 1 && a[0].rfind("main:", 0) == 0)
     {
-        return "usage: click ui:PATH (an element under MainWindow)";
+        // A main page button by its name: the same tap, at wherever the button is now.
+        std::string error;
+        if (!Com::Orvane::Scripts::Module::MainPage::MainPageConsole::ButtonPath(a[0].substr(5), path, error))
+        {
+            return error;
+        }
+        out["path"] = path;
+    }
+    else if (a.size() != 1 || !UiPath(a[0], path))
+    {
+        return "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)";
     }
     std::string error;
     if (!UiConsole::Click(path, &error))

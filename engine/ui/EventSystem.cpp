@@ -174,6 +174,12 @@ bool EventSystem::PointerDown(glm::vec2 screen, int pointerId)
     e.pointerId = pointerId;
     e.position = screen;
     e.pressPosition = screen;
+    // A hovering mouse that presses is already inside what it hovers: no second enter.
+    if (auto h = m_hovers.find(pointerId); h != m_hovers.end())
+    {
+        e.pointerEnter = h->second.pointerEnter;
+        m_hovers.erase(h);
+    }
     GameObject* hit = Raycast(screen);
     m_claimed[pointerId] = hit != nullptr;
     UpdateHover(e, hit);
@@ -210,8 +216,14 @@ bool EventSystem::PointerMove(glm::vec2 screen, int pointerId)
     auto it = m_pointers.find(pointerId);
     if (it == m_pointers.end())
     {
-        // Hovering without a press.
-        return Raycast(screen) != nullptr;
+        // Hovering without a press still enters and leaves what it passes over.
+        PointerEventData& h = m_hovers[pointerId];
+        h.pointerId = pointerId;
+        h.delta = screen - h.position;
+        h.position = screen;
+        GameObject* hit = Raycast(screen);
+        UpdateHover(h, hit);
+        return hit != nullptr;
     }
     PointerEventData& e = it->second;
     e.delta = screen - e.position;

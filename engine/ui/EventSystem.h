@@ -70,6 +70,8 @@ class EventSystem : public System
 
     std::vector<Ref<Canvas>> m_canvases;
     std::map<int, PointerEventData> m_pointers;
+    // Pointers moving without a press (a mouse), for enter and exit.
+    std::map<int, PointerEventData> m_hovers;
     std::map<int, bool> m_claimed;
     std::vector<int> m_releasedThisFrame;
     Ref<GameObject> m_selected;

@@ -28,6 +28,12 @@ void Slider::Deserialize(const nlohmann::json& fields, const TemplateContext& co
     SetValue(fields.value("value", m_value), false);
 }
 
+void Slider::Awake()
+{
+    Selectable::Awake();
+    UpdateVisuals();
+}
+
 float Slider::NormalizedValue() const
 {
     return maxValue == minValue ? 0.0f : (m_value - minValue) / (maxValue - minValue);

@@ -13,6 +13,8 @@ class Slider : public Selectable, public IDragHandler
   public:
     const char* TypeName() const override { return "Slider"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
+    // The fill's own template fields are read after the slider's: lay it out again once all are in.
+    void Awake() override;
 
     float minValue = 0.0f;
     float maxValue = 1.0f;

@@ -8,7 +8,12 @@
 #include "game/core/CommonObjects.h"
 #include "game/core/OVDebug.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/core/EventDispatcher.h"
+#include "game/modules/guide/GuideEvent.h"
+#include "game/modules/mainpage/MainPageModel.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/BasicViewManager.h"
+#include "game/ui/ProjectResourceUtils.h"
 
 namespace Com::Orvane::Core {
 namespace {
@@ -42,8 +47,15 @@ void LoadingModel::InitViewList()
 
 void LoadingModel::LoadView(const std::string& viewClassName)
 {
-    // Views and their pool come with the view framework; until a view class exists there is nothing
-    // to preload for it.
+    // Each preloaded view lives in the module named after it ("ShopView" in module "Shop").
+    std::string module = viewClassName.substr(0, viewClassName.size() - 4);
+    std::string path = BasicViewManager::GetViewPath(
+        ViewType{"Com.Orvane.Scripts.Module." + module + "." + viewClassName});
+    // A view whose screen has not been built yet has no template: nothing to warm up.
+    if (ProjectResourceUtils::HasTemplate(path))
+    {
+        ProjectResourceUtils::PutBack(path, ProjectResourceUtils::Load(path));
+    }
     OVDebug::Log("预加载view: " + viewClassName);
 }
 
@@ -72,6 +84,13 @@ void LoadingModel::InitMainScene()
         player.SetIsFristGuideOver(0);
         player.SetBackgroundMusicOn(true);
         player.SetMusicEffectOn(true);
+        auto steps = Scripts::Module::MainPage::MainPageModel::Instance().SystemUnlock(0);
+        if (!steps.empty())
+        {
+            Scripts::Module::Guide::GuideEvent e(Scripts::Module::Guide::GuideEvent::START_UP);
+            e.Data = std::move(steps);
+            EventBus::GetDispatcher().DispatchEvent(e);
+        }
     }
     if (player.BackgroundMusicOn())
     {

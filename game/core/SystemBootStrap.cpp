@@ -5,18 +5,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/LoadingModel.h"
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
 #include "game/core/TimeUtils.h"
-#include "game/modules/mainpage/CarBaseEvent.h"
 #include "game/persistence/DataCacheManager.h"
 #include "game/persistence/DataSyncManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/InsideViewManager.h"
 #include "game/ui/LayerManager.h"
+#include "game/ui/ViewEvent.h"
 
-#include <algorithm>
 
 namespace Com::Orvane::Core {
 
@@ -70,41 +68,9 @@ void SystemBootStrap::Listener()
 
 void SystemBootStrap::OpenView()
 {
-    // Until the loading view exists the loading routine runs on this host.
-    StartRoutine(Load(), "Load");
-}
-
-engine::WaitSeconds SystemBootStrap::LoadingProgress(int percent)
-{
-    // The bar never moves backwards nor past full; a full run of the bar takes minloadTime seconds.
-    constexpr double minloadTime = 0.01;
-    int start = m_loadingPercent;
-    int end = std::clamp(percent, start, 100);
-    m_loadingPercent = end;
-    return engine::Wait((end - start) / 100.0 * minloadTime);
-}
-
-engine::Routine SystemBootStrap::Load()
-{
-    auto& model = LoadingModel::Instance();
-    co_await LoadingProgress(15);
-    model.InitLanguage();
-    co_await LoadingProgress(30);
-    model.InitView();
-    co_await LoadingProgress(60);
-    model.InitTemplates();
-    co_await LoadingProgress(90);
-    model.InitMainScene();
-    co_await LoadingProgress(100);
-    FinalExecute();
-    co_await engine::NextFrame();
-}
-
-void SystemBootStrap::FinalExecute()
-{
-    // The main page opens here and CarBaseEvent.LOADING announces the end of loading.
-    m_loaded = true;
-    EventBus::GetDispatcher().DispatchEvent(CarBaseEvent(CarBaseEvent::LOADING));
+    // The loading screen runs the rest of the start-up in its own routine.
+    EventBus::GetDispatcher().DispatchEvent(
+        ViewEvent(ViewEvent::OPEN, ViewType{"Com.Orvane.Scripts.Module.Loading.LoadingView"}, LayerEnum::BackGroundUI));
 }
 
 void SystemBootStrap::OnApplicationPause(bool pause)

@@ -1,7 +1,6 @@
 #pragma once
 // Where the game begins: brings up the managers in order, announces start-up, subscribes to the
 // system events and opens the loading screen; on pause and quit it writes what the next start needs.
-#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/core/SystemEvent.h"
 
@@ -28,9 +27,6 @@ public:
     void SystemQuitOffHandler(SystemEvent& e);
 
     bool IsFirstLogin() const { return isFirstLogin; }
-    // How far the loading sequence has come (0 to 100), and whether it has finished.
-    int LoadingPercent() const { return m_loadingPercent; }
-    bool IsLoaded() const { return m_loaded; }
 
 private:
     // The steps of ManagerRegister, in order.
@@ -38,16 +34,10 @@ private:
     void CreateViewManager();
     void InitLayers();
     void InitDataSync();
-    // The loading routine (run on the loading view once the view framework shows it).
-    engine::Routine Load();
-    engine::WaitSeconds LoadingProgress(int percent);
-    void FinalExecute();
     // The writes made when the app leaves (pause after the first, and quit).
     void SaveOnLeave();
 
     bool isFirstLogin = true;
-    int m_loadingPercent = 0;
-    bool m_loaded = false;
 };
 
 } // namespace Com::Orvane::Core

@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/SystemBootStrap.h"
+#include "game/modules/loading/LoadingView.h"
+#include "game/ui/BasicViewManager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -122,8 +124,12 @@ TEST(Smoke, BootAndPlayWithoutErrors)
     ASSERT_NE(boot, nullptr);
     auto* component = boot->GetComponent<Com::Orvane::Core::SystemBootStrap>();
     ASSERT_NE(component, nullptr);
-    EXPECT_TRUE(component->IsLoaded());
-    EXPECT_EQ(component->LoadingPercent(), 100);
+    auto* loading = static_cast<Com::Orvane::Scripts::Module::Loading::LoadingView*>(
+        Com::Orvane::Core::BasicViewManager::Instance()->FindView(
+            Com::Orvane::Scripts::Module::Loading::LoadingView::FullName));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->IsLoaded());
+    EXPECT_EQ(loading->TargetPercent(), 100);
     EXPECT_FALSE(component->IsFirstLogin()) << "the first pause clears the first-login flag";
     EXPECT_EQ(run.World().GetScene().Name(), "MainScene");
 }

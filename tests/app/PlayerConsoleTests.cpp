@@ -1,4 +1,5 @@
 #include "app/console/Console.h"
+#include "tests/app/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,20 +10,7 @@
 
 namespace {
 
-std::vector<nlohmann::json> Play(lapmerge::GameRun& run, const std::string& script)
-{
-    lapmerge::Console console(run);
-    std::istringstream in(script);
-    std::ostringstream out;
-    console.RunAll(in, out);
-    std::vector<nlohmann::json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-    {
-        answers.push_back(nlohmann::json::parse(line));
-    }
-    return answers;
-}
+using consoletest::Play;
 
 TEST(PlayerConsole, GetSetAndARelaunchKeepsWhatPersists)
 {

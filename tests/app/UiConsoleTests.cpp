@@ -30,11 +30,9 @@ struct UiRun
 
     UiRun()
     {
+        // Start-up makes the view manager and the layers; loading ends on the main page.
+        run.Advance(2);
         engine::World::Scope scope(run.World());
-        LayerManager::EnsureRoots();
-        BasicViewManager::SetInstance<InsideViewManager>();
-        BasicViewManager::Instance()->Init();
-        LayerManager::Instance().initLayer();
         EventBus::GetDispatcher().DispatchEvent(
             ViewEvent(ViewEvent::OPEN, ViewType::Of<SampleView>(), LayerEnum::Menu));
         auto* view = static_cast<SampleView*>(BasicViewManager::Instance()->FindView(SampleView::FullName));
@@ -63,8 +61,10 @@ TEST(UiConsole, StateListsOpenViewsByLayerTheCountAndTheOpenLayers)
     UiRun r;
     auto state = r.Run("state");
     ASSERT_EQ(state["ok"], true) << state.dump();
-    EXPECT_EQ(state["views"], nlohmann::json::parse(R"([{"layer": "Menu", "views": ["SampleView"]}])"));
-    EXPECT_EQ(state["openViewNum"], 1);
+    EXPECT_EQ(state["views"], nlohmann::json::parse(
+                                  R"([{"layer": "BackGround", "views": ["MainPageView"]},
+                                      {"layer": "Menu", "views": ["SampleView"]}])"));
+    EXPECT_EQ(state["openViewNum"], 1) << "the main page does not count";
     EXPECT_EQ(state["layers"], nlohmann::json::parse(R"(["BackGround", "Menu"])"));
 }
 
@@ -79,7 +79,7 @@ TEST(UiConsole, ClickTakesThePointerRouteAndClosesTheView)
     r.Run("advance 0.1");
     EXPECT_EQ(r.clicks, 1);
     auto state = r.Run("state");
-    EXPECT_EQ(state["views"], nlohmann::json::array());
+    EXPECT_EQ(state["views"], nlohmann::json::parse(R"([{"layer": "BackGround", "views": ["MainPageView"]}])"));
     EXPECT_EQ(state["openViewNum"], 0);
     EXPECT_EQ(state["layers"], nlohmann::json::parse(R"(["BackGround"])"));
     // Now hidden: a clear refusal.
@@ -112,8 +112,10 @@ TEST(UiConsole, BadArgumentsAreRefusedWithAReason)
         const char* error;
     };
     for (const Case& c : {
-             Case{"click Menu/SampleView/CloseButton", "usage: click ui:PATH (an element under MainWindow)"},
-             Case{"click ui:", "usage: click ui:PATH (an element under MainWindow)"},
+             Case{"click Menu/SampleView/CloseButton", "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)"},
+             Case{"click ui:", "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)"},
+             Case{"click main:Nothing", "main page has no button 'Nothing' (buy, role, diamond, bigcoin or an "
+                                        "unlocked feature button such as ShopButton)"},
              Case{"click ui:Menu/Nothing", "no UI element Menu/Nothing"},
              Case{"type ui:Menu/SampleView/NameInput", "usage: type ui:PATH TEXT (quote a text with spaces)"},
              Case{"type ui:Menu/SampleView/Title hi", "no input field Menu/SampleView/Title"},

@@ -6,6 +6,8 @@
 #include "game/board/ParkItem.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
+#include "game/modules/alertpopup/Alert.h"
+#include "game/platform/MobileAdManager.h"
 #include "game/player/HeroEconomy.h"
 #include "game/player/PlayerInfoModel.h"
 
@@ -23,7 +25,10 @@ void MainPageModel::SetBuyTimes(int v)
     if (v >= 20 && v % 20 == 0)
     {
         ++interstitialRequests;
-        onInterstitialAd.Invoke();
+        if (auto* ads = Core::MobileAdManager::Instance())
+        {
+            ads->ShowInterstitialAd({});
+        }
     }
 }
 
@@ -40,7 +45,7 @@ void MainPageModel::InitMultipliers()
 
 void MainPageModel::ShowAlert(const std::string& text)
 {
-    Core::OVDebug::Log("Alert: " + text);
+    AlertPopup::Alert::Show(text);
     alerts.push_back(text);
     // Only the latest few matter to anyone reading them back.
     if (alerts.size() > 32)

@@ -59,8 +59,7 @@ public:
     int BuyTimes() const { return m_BuyTimes; }
     // Every 20th purchase of the run asks for an interstitial ad.
     void SetBuyTimes(int v);
-    // The ad bridge hooks in here; counted until then so the request is never silently dropped.
-    engine::Delegate<> onInterstitialAd;
+    // Interstitials asked for by the purchase count in this run.
     int interstitialRequests = 0;
 
     // The multipliers as the main page starts them: a gain of 0 becomes 1.

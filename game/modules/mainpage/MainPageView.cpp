@@ -1,0 +1,988 @@
+#include "game/modules/mainpage/MainPageView.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiClone.h"
+#include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgSystemUnlock.h"
+#include "game/core/CommonObjects.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/OVDebug.h"
+#include "game/core/TimeUtils.h"
+#include "game/modules/alertpopup/Alert.h"
+#include "game/modules/gain/GainEvent.h"
+#include "game/modules/guide/GuideEvent.h"
+#include "game/modules/mainpage/CarBaseEvent.h"
+#include "game/modules/mainpage/MainPageCommand.h"
+#include "game/modules/mainpage/MainPageEvent.h"
+#include "game/modules/mainpage/MainPageItem.h"
+#include "game/modules/mainpage/MainPageModel.h"
+#include "game/modules/mainpage/ShopEvent.h"
+#include "game/modules/redpoint/RedPointView.h"
+#include "game/modules/mainpage/SpeedEvent.h"
+#include "game/numbers/AlphasInt.h"
+#include "game/numbers/MeasureUtils.h"
+#include "game/platform/MobileAdManager.h"
+#include "game/player/HeroEconomy.h"
+#include "game/player/PlayerInfoDefinition.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/OVButton.h"
+#include "game/ui/OVText.h"
+#include "game/ui/ProjectResourceUtils.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace Com::Orvane::Scripts::Module::MainPage {
+
+LAPMERGE_REGISTER_VIEW(MainPageView)
+LAPMERGE_REGISTER_COMPONENT(MainPageBinHover)
+
+namespace {
+
+using Core::Utils::MeasureUtils;
+using Player::PlayerInfoDefinition;
+using Player::PlayerInfoModel;
+
+constexpr const char* kSpeedIcon = "Images/Common_Icon/Main_EnterIcon_SpeedUp";
+constexpr const char* kGainIcon = "Images/Common/gold_24";
+constexpr float kSpeedBonus = 0.5f;
+constexpr float kGainFactor = 5.0f;
+constexpr float kRewardedSpeedSeconds = 150.0f;
+constexpr float kMaxSpeedSeconds = 1800.0f;
+
+// The shortest decimal text that reads back as the same float ("1.5", "5").
+std::string Shortest(float v)
+{
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+void SetText(const engine::Ref<Core::OVText>& t, const std::string& value)
+{
+    if (auto* p = t.Get())
+    {
+        p->SetText(value);
+    }
+}
+
+void SetShown(engine::Component* c, bool shown)
+{
+    if (c)
+    {
+        c->GetGameObject().SetActive(shown);
+    }
+}
+
+template <typename T> engine::Ref<T> Bind(const nlohmann::json& fields, const char* key,
+                                          const engine::TemplateContext& context)
+{
+    engine::GameObject* n = context.Find(fields.value(key, std::string()));
+    if (!n || fields.value(key, std::string()).empty())
+    {
+        return {};
+    }
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+    {
+        return engine::Ref<T>(n);
+    }
+    else
+    {
+        return engine::Ref<T>(n->GetComponent<T>());
+    }
+}
+
+// Seconds until a saved end time, whole; 0 when the text is empty, unreadable or past.
+float RemainingSeconds(const std::string& endText)
+{
+    if (endText.empty())
+    {
+        return 0.0f;
+    }
+    auto end = Core::Utils::TimeUtils::DateTimeStr2DateTime(endText);
+    if (!end)
+    {
+        return 0.0f;
+    }
+    double seconds = end->SecondsSince(Core::Utils::TimeUtils::Now());
+    return seconds > 0 ? static_cast<float>(seconds) : 0.0f;
+}
+
+} // namespace
+
+void MainPageView::BindFields(const nlohmann::json& fields, const engine::TemplateContext& context)
+{
+    m_CoinText = Bind<Core::OVText>(fields, "m_CoinText", context);
+    m_TimeText = Bind<Core::OVText>(fields, "m_TimeText", context);
+    m_RoleName = Bind<Core::OVText>(fields, "m_RoleName", context);
+    m_RoleLevel = Bind<Core::OVText>(fields, "m_RoleLevel", context);
+    m_SecGain = Bind<Core::OVText>(fields, "m_SecGain", context);
+    m_Currency = Bind<Core::OVText>(fields, "m_Currency", context);
+    m_Diamond = Bind<Core::OVText>(fields, "m_Diamond", context);
+    m_BuyText = Bind<Core::OVText>(fields, "m_BuyText", context);
+    m_SpeedImage = Bind<engine::ui::Image>(fields, "m_SpeedImage", context);
+    m_HeroImage = Bind<engine::ui::Image>(fields, "m_HeroImage", context);
+    m_DiamondButton = Bind<Core::OVButton>(fields, "m_DiamondButton", context);
+    m_RoleButton = Bind<Core::OVButton>(fields, "m_RoleButton", context);
+    m_BuyButton = Bind<Core::OVButton>(fields, "m_BuyButton", context);
+    m_BigCoin = Bind<Core::OVButton>(fields, "m_BigCoin", context);
+    m_ShopButton = Bind<Core::OVButton>(fields, "m_ShopButton", context);
+    m_SpeedButton = Bind<Core::OVButton>(fields, "m_SpeedButton", context);
+    m_ActionGrid = Bind<engine::GameObject>(fields, "m_ActionGrid", context);
+    m_ActionItem = Bind<engine::GameObject>(fields, "m_ActionItem", context);
+    m_TaskGrid = Bind<engine::GameObject>(fields, "m_TaskGrid", context);
+    m_TaskItem = Bind<engine::GameObject>(fields, "m_TaskItem", context);
+    m_BuffGrid = Bind<engine::GameObject>(fields, "m_BuffGrid", context);
+    m_BuffItem = Bind<engine::GameObject>(fields, "m_BuffItem", context);
+    m_ExpSlider = Bind<engine::ui::Slider>(fields, "m_ExpSlider", context);
+    m_Delete = Bind<engine::GameObject>(fields, "m_Delete", context);
+}
+
+void MainPageView::OnInit()
+{
+    // The main page never counts as an open view: it hides its 3D content while counted views
+    // are open and shows it again when the last one closes.
+    countInView = false;
+    if (!m_created)
+    {
+        m_created = true;
+        Created();
+    }
+}
+
+void MainPageView::Created()
+{
+    using Core::CommonObjects;
+    CommonObjects::SetMainPageView(RootNode());
+    if (auto* s = m_ExpSlider.Get())
+    {
+        CommonObjects::SetLevelBar(&s->GetGameObject());
+    }
+    if (auto* t = m_CoinText.Get())
+    {
+        CommonObjects::SetCoinsTextArea(&t->GetGameObject());
+    }
+    if (auto* t = m_Diamond.Get())
+    {
+        CommonObjects::SetDiamondsTextArea(&t->GetGameObject());
+    }
+    auto& player = PlayerInfoModel::Instance();
+    if (player.RoleGainInfo() == 0.0f)
+    {
+        player.SetRoleGainInfo(1.0f);
+    }
+    auto& model = MainPageModel::Instance();
+    model.runSpeed = player.RoleSpeedinfo();
+    model.gainRawerd = player.RoleGainInfo();
+    SetShown(m_TimeText.Get(), false);
+    SetShown(m_SpeedImage.Get(), true);
+    // The music start-up chose is the one playing.
+    if (Core::CommonObjects::BGM())
+    {
+        m_bgmName = "BGSound";
+    }
+    if (auto* b = m_BuyButton.Get())
+    {
+        b->isPlayerSound = false;
+        b->SetOnClickFunc([this] { BuyClick(); });
+    }
+    auto raise = [](ClickEnum id) {
+        return [id] {
+            MainPageEvent e(MainPageEvent::CLICK);
+            e.ClickID = id;
+            Core::EventBus::GetDispatcher().DispatchEvent(e);
+        };
+    };
+    if (auto* b = m_RoleButton.Get())
+    {
+        b->SetOnClickFunc(raise(ClickEnum::RoleButton));
+    }
+    if (auto* b = m_DiamondButton.Get())
+    {
+        // The diamond counter is not a way into a screen.
+        b->SetOnClickFunc([] {});
+    }
+}
+
+void MainPageView::OnRefresh(Core::IViewData* /*data*/)
+{
+    Subscribe();
+    OnCreateList();
+    InitViewData();
+    GainTimeStart();
+    OnSpeedTimeUpdate();
+}
+
+void MainPageView::Subscribe()
+{
+    auto& d = PlayerInfoDefinition::Instance();
+    d.c_RoleUnlockHero += engine::Listen(this, &MainPageView::OnRoleUnlockHero);
+    d.c_RoleGold += engine::Listen(this, &MainPageView::OnGoldChange);
+    d.c_RoleSpeedinfo += engine::Listen(this, &MainPageView::SpeedinfoHander);
+    d.c_RoleGainInfo += engine::Listen(this, &MainPageView::GainInfoHander);
+    d.c_RoleCurrency += engine::Listen(this, &MainPageView::OnCurrency);
+    d.c_RoleDimond += engine::Listen(this, &MainPageView::OnDimond);
+    d.c_RoleName += engine::Listen(this, &MainPageView::OnName);
+    d.c_RoleLevel += engine::Listen(this, &MainPageView::OnLevel);
+    d.c_heroProfit += engine::Listen(this, &MainPageView::OnProfit);
+    d.c_RoleExp += engine::Listen(this, &MainPageView::OnExp);
+    auto& bus = Core::EventBus::GetDispatcher();
+    bus.AddEventListener<Shop::ShopEvent>(Shop::ShopEvent::CHANGEPRICE, engine::Listen(this, &MainPageView::OnChangePrice));
+    bus.AddEventListener<SpeedUp::SpeedEvent>(SpeedUp::SpeedEvent::CHANGE, engine::Listen(this, &MainPageView::OnSpeedChange));
+    bus.AddEventListener<Gain::GainEvent>(Gain::GainEvent::CHANGE, engine::Listen(this, &MainPageView::OnGainChange));
+}
+
+void MainPageView::OnClose()
+{
+    auto& bus = Core::EventBus::GetDispatcher();
+    bus.RemoveEventListener<SpeedUp::SpeedEvent>(SpeedUp::SpeedEvent::CHANGE, engine::Listen(this, &MainPageView::OnSpeedChange));
+    bus.RemoveEventListener<Gain::GainEvent>(Gain::GainEvent::CHANGE, engine::Listen(this, &MainPageView::OnGainChange));
+}
+
+void MainPageView::OnDestroy()
+{
+    auto& d = PlayerInfoDefinition::Instance();
+    d.c_RoleGold -= engine::Listen(this, &MainPageView::OnGoldChange);
+}
+
+void MainPageView::SetViewVisable(bool active) { m_visible = active; }
+
+void MainPageView::OnApplicationPause(bool pause)
+{
+    if (!pause)
+    {
+        // Time spent in the background counts against a running boost.
+        OnSpeedTimeUpdate();
+    }
+}
+
+void MainPageView::OnButtonEnter(engine::GameObject* /*go*/) { MainPageModel::Instance().isEnter = true; }
+
+void MainPageView::OnButtonExit(engine::GameObject* /*go*/) { MainPageModel::Instance().isEnter = false; }
+
+void MainPageView::OnCreateList()
+{
+    SetShown(m_BigCoin.Get(), false);
+    SetShown(m_ShopButton.Get(), false);
+    SetShown(m_SpeedButton.Get(), false);
+    for (const auto& [type, rows] : MainPageModel::Instance().UnlockData())
+    {
+        if (rows.empty())
+        {
+            continue;
+        }
+        switch (type)
+        {
+        case 1:
+            for (const auto* row : rows)
+            {
+                ActionItem(*row, m_ActionGrid.Get(), m_ActionItem.Get());
+            }
+            break;
+        case 2:
+            for (const auto* row : rows)
+            {
+                ActionItem(*row, m_TaskGrid.Get(), m_TaskItem.Get());
+            }
+            break;
+        case 3:
+        case 4:
+        case 5:
+            OnUnlockActive(*rows.front());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void MainPageView::ActionItem(const CfgSystemUnlock& row, engine::GameObject* grid, engine::GameObject* templ)
+{
+    if (!grid || !templ || std::find(ButtonList.begin(), ButtonList.end(), row.id) != ButtonList.end())
+    {
+        return;
+    }
+    engine::GameObject* node = engine::ui::CloneTree(templ, grid);
+    auto* item = node ? node->GetComponent<MainPageItem>() : nullptr;
+    if (!item)
+    {
+        return;
+    }
+    ButtonList.push_back(row.id);
+    item->m_ID = row.id;
+    if (auto* t = item->m_SystemName.Get())
+    {
+        t->SetText(row.system_name);
+    }
+    if (auto* i = item->m_Image.Get())
+    {
+        i->sprite = row.image_path;
+    }
+    std::string name = MainPageCommand::NameOf(row.id);
+    if (name.empty())
+    {
+        name = "Button" + std::to_string(row.id);
+    }
+    // The node's name is also the key of its red dot, so it is named before the dot is made.
+    node->SetName(name);
+    item->m_ItemName = name;
+    node->SetAsLastSibling();
+    auto* rt = engine::ui::RectTransform::Of(node);
+    glm::vec3 p = rt->AnchoredPosition3D();
+    rt->SetAnchoredPosition3D({p.x, p.y, 0.0f});
+    node->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    node->SetActive(true);
+    if (auto* dot = RedPoint::RedPointView::Attach(node))
+    {
+        item->m_RedPoint = engine::Ref<engine::GameObject>(&dot->GetGameObject());
+    }
+    if (row.id == static_cast<int>(ClickEnum::RankButton))
+    {
+        int rank = PlayerInfoModel::Instance().RoleRank();
+        item->SetNum(rank == 0 ? "--" : std::to_string(rank));
+    }
+    if (auto* b = item->button.Get())
+    {
+        int id = row.id;
+        b->SetOnClickFunc([id] {
+            MainPageEvent e(MainPageEvent::CLICK);
+            e.ClickID = static_cast<ClickEnum>(id);
+            Core::EventBus::GetDispatcher().DispatchEvent(e);
+        });
+    }
+}
+
+void MainPageView::OnUnlockActive(const CfgSystemUnlock& row)
+{
+    int id = row.id;
+    auto raise = [id] {
+        MainPageEvent e(MainPageEvent::CLICK);
+        e.ClickID = static_cast<ClickEnum>(id);
+        Core::EventBus::GetDispatcher().DispatchEvent(e);
+    };
+    switch (row.type)
+    {
+    case 3:
+        if (auto* b = m_BigCoin.Get())
+        {
+            SetShown(b, true);
+            b->SetOnClickFunc(raise);
+        }
+        break;
+    case 5:
+        if (auto* b = m_ShopButton.Get())
+        {
+            SetShown(b, true);
+            b->SetOnClickFunc(raise);
+        }
+        break;
+    case 4:
+        if (auto* b = m_SpeedButton.Get())
+        {
+            SetShown(b, true);
+            b->SetOnClickFunc([] {
+                auto* ads = Core::MobileAdManager::Instance();
+                if (!ads)
+                {
+                    return;
+                }
+                ads->ShowRewardAd([](bool paid) {
+                    if (!paid)
+                    {
+                        return;
+                    }
+                    SpeedUp::SpeedEvent e(SpeedUp::SpeedEvent::CHANGE);
+                    e.time = std::min(PlayerInfoModel::Instance().RoleSpeedTime + kRewardedSpeedSeconds,
+                                      kMaxSpeedSeconds);
+                    Core::EventBus::GetDispatcher().DispatchEvent(e);
+                });
+            });
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MainPageView::InitViewData()
+{
+    auto& player = PlayerInfoModel::Instance();
+    auto& model = MainPageModel::Instance();
+    std::string gold = player.RoleGold();
+    SetText(m_CoinText, MeasureUtils::SwitchUnits(gold));
+    mOldScore = MeasureUtils::WithOutUnits(gold);
+    SetIncomeText();
+    GainInfoHander(model.gainRawerd);
+    SpeedinfoHander(model.runSpeed);
+    InitMoneyTexts();
+    OnName(player.RoleName());
+    OnLevel(player.RoleLevel());
+    OnBuyCar(player.RoleUnlockHero());
+    SetExpBar();
+}
+
+void MainPageView::InitMoneyTexts()
+{
+    auto& player = PlayerInfoModel::Instance();
+    SetText(m_Diamond, MeasureUtils::SwitchUnits(player.RoleDimond()));
+    SetText(m_Currency, MeasureUtils::SwitchUnits(player.RoleCurrency()));
+}
+
+void MainPageView::OnName(const std::string& name)
+{
+    // The default name carries the whole device id; the top bar shows what fits and an ellipsis.
+    constexpr size_t kShown = 12;
+    size_t chars = 0, cut = name.size();
+    for (size_t i = 0; i < name.size(); ++i)
+    {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && chars++ == kShown)
+        {
+            cut = i;
+            break;
+        }
+    }
+    SetText(m_RoleName, cut < name.size() ? name.substr(0, cut) + "..." : name);
+}
+
+void MainPageView::OnLevel(int level)
+{
+    SetText(m_RoleLevel, "Lv." + std::to_string(level));
+    SetExpBar();
+}
+
+void MainPageView::SetIncomeText()
+{
+    double perSecond = static_cast<double>(MainPageModel::Instance().gainRawerd) * PlayerInfoModel::Instance().HeroProfit();
+    SetText(m_SecGain, MeasureUtils::SwitchUnits(static_cast<int64_t>(std::llround(perSecond))) + "/秒");
+}
+
+void MainPageView::SetExpBar()
+{
+    auto* bar = m_ExpSlider.Get();
+    if (!bar)
+    {
+        return;
+    }
+    auto& player = PlayerInfoModel::Instance();
+    auto& model = MainPageModel::Instance();
+    int level = player.RoleLevel();
+    double from = model.OnLevelInfo(level);
+    double to = model.OnLevelInfo(level + 1);
+    // At the last level there is no next threshold: the bar stays full instead of dividing by zero.
+    double value = to > from ? (static_cast<double>(player.RoleExp()) - from) / (to - from) : 1.0;
+    bar->SetValue(static_cast<float>(std::clamp(value, 0.0, 1.0)), false);
+}
+
+void MainPageView::GainInfoHander(float g)
+{
+    if (g > 1.0f)
+    {
+        ShowBadge(GainBadge, "Income✖" + Shortest(MainPageModel::Instance().gainRawerd), kGainIcon);
+    }
+    else
+    {
+        RemoveBadge(GainBadge);
+    }
+}
+
+void MainPageView::SpeedinfoHander(float s)
+{
+    if (s > 1.0f)
+    {
+        ShowBadge(SpeedBadge, "Speed✖" + Shortest(MainPageModel::Instance().runSpeed), kSpeedIcon);
+    }
+    else
+    {
+        RemoveBadge(SpeedBadge);
+    }
+}
+
+void MainPageView::ShowBadge(int type, const std::string& caption, const std::string& icon)
+{
+    auto it = buffList.find(type);
+    if (it == buffList.end() || !it->second)
+    {
+        engine::GameObject* grid = m_BuffGrid.Get();
+        engine::GameObject* templ = m_BuffItem.Get();
+        if (!grid || !templ)
+        {
+            return;
+        }
+        engine::GameObject* node = engine::ui::CloneTree(templ, grid);
+        auto* badge = node ? node->GetComponent<BuffItem>() : nullptr;
+        if (!badge)
+        {
+            return;
+        }
+        badge->buffID = type;
+        node->SetName("Buff" + std::to_string(type));
+        auto* rt = engine::ui::RectTransform::Of(node);
+        glm::vec3 p = rt->AnchoredPosition3D();
+        rt->SetAnchoredPosition3D({p.x, p.y, 0.0f});
+        node->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        node->SetActive(true);
+        it = buffList.insert_or_assign(type, engine::Ref<BuffItem>(badge)).first;
+    }
+    it->second->OnRest(caption, icon);
+}
+
+void MainPageView::RemoveBadge(int type)
+{
+    auto it = buffList.find(type);
+    if (it == buffList.end())
+    {
+        return;
+    }
+    if (auto* badge = it->second.Get())
+    {
+        engine::GameObject::Destroy(&badge->GetGameObject());
+    }
+    buffList.erase(it);
+}
+
+void MainPageView::OnBuyCar(int level)
+{
+    using Shop::ShopInfoModel;
+    int buyable = level - 8 > 1 ? level - 8 : 1;
+    const CfgHeroAttributemain* row = ShopInfoModel::Hero(buyable);
+    if (!row)
+    {
+        return;
+    }
+    if (auto* i = m_HeroImage.Get())
+    {
+        i->sprite = "Images/Hero_main/" + row->hero_pic;
+    }
+    auto& player = PlayerInfoModel::Instance();
+    if (player.HeroPriceLength() == 0)
+    {
+        ShopInfoModel::Instance().CachePrice();
+    }
+    curPrice = ShopInfoModel::GetHeroPrice(row->hero_name);
+    heroName = row->hero_name;
+    m_buyLevel = buyable;
+    SetText(m_BuyText, MeasureUtils::SwitchUnits(curPrice));
+    canBuyCar();
+    if (auto* b = m_BuyButton.Get())
+    {
+        b->isPlayerSound = false;
+    }
+}
+
+void MainPageView::BuyClick()
+{
+    using Shop::ShopInfoModel;
+    auto& model = MainPageModel::Instance();
+    auto& audio = Core::AudioManager::Instance();
+    if (model.freePark.empty())
+    {
+        AlertPopup::Alert::Show("No parking space");
+        audio.Play("ClickSound");
+        return;
+    }
+    model.SetBuyTimes(model.BuyTimes() + 1);
+    Shop::ShopEvent e(Shop::ShopEvent::BUYHERO);
+    e.Level = m_buyLevel;
+    e.MoneyType = 0;
+    e.MoneyNum = static_cast<double>(curPrice);
+    e.DropType = 0;
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    // The next vehicle of this level costs more.
+    if (const CfgHeroAttributemain* bought = ShopInfoModel::Hero(m_buyLevel))
+    {
+        ShopInfoModel::upHeroPrice(bought->hero_price_coefficient, heroName);
+    }
+    curPrice = ShopInfoModel::GetHeroPrice(heroName);
+    SetText(m_BuyText, MeasureUtils::SwitchUnits(curPrice));
+    audio.Play("BuyCar");
+    canBuyCar();
+}
+
+void MainPageView::canBuyCar()
+{
+    if (auto* b = m_BuyButton.Get())
+    {
+        using Core::Utils::AlphasInt;
+        b->SetEnable(AlphasInt(PlayerInfoModel::Instance().RoleGold()) >= AlphasInt(curPrice));
+    }
+}
+
+void MainPageView::OnChangePrice(Shop::ShopEvent& /*e*/)
+{
+    curPrice = Shop::ShopInfoModel::GetHeroPrice(heroName);
+    SetText(m_BuyText, MeasureUtils::SwitchUnits(curPrice));
+    canBuyCar();
+}
+
+void MainPageView::OnGoldChange(const std::string& gold)
+{
+    canBuyCar();
+    if (!m_visible)
+    {
+        return;
+    }
+    if (auto* t = m_CoinText.Get())
+    {
+        engine::GameObject* node = &t->GetGameObject();
+        auto& tweens = engine::World::Current().Get<engine::Tweens>();
+        if (mPulse && mPulse->IsActive())
+        {
+            mPulse->Kill();
+        }
+        node->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        engine::Ref<engine::GameObject> keep(node);
+        mPulse = tweens.Scale(node, 0.6f, 0.1f);
+        mPulse->OnComplete([keep] {
+            if (auto* n = keep.Get())
+            {
+                engine::World::Current().Get<engine::Tweens>().Scale(n, 1.0f, 0.1f);
+            }
+        });
+    }
+    int64_t to = MeasureUtils::WithOutUnits(gold);
+    mScoreSequence.push_back({mOldScore, to, MeasureUtils::Units(gold)});
+    mOldScore = to;
+    if (!mScoreTween || !mScoreTween->IsActive())
+    {
+        StartNextScore();
+    }
+}
+
+void MainPageView::StartNextScore()
+{
+    if (mScoreSequence.empty())
+    {
+        mScoreTween.reset();
+        return;
+    }
+    ScoreStep step = mScoreSequence.front();
+    mScoreSequence.pop_front();
+    auto shown = std::make_shared<double>(static_cast<double>(step.from));
+    auto& tweens = engine::World::Current().Get<engine::Tweens>();
+    mScoreTween = tweens.To(
+        [shown] { return static_cast<float>(*shown); },
+        [this, shown, unit = step.unit](float v) {
+            *shown = v;
+            SetText(m_CoinText, std::to_string(static_cast<int64_t>(std::floor(v))) + unit);
+        },
+        static_cast<float>(step.to), 0.4f, this);
+    mScoreTween->OnComplete([this, step] {
+        // The last step lands on the exact amount, free of float rounding.
+        SetText(m_CoinText, std::to_string(step.to) + step.unit);
+        StartNextScore();
+    });
+}
+
+void MainPageView::OnSpeedChange(SpeedUp::SpeedEvent& e)
+{
+    auto& player = PlayerInfoModel::Instance();
+    auto& model = MainPageModel::Instance();
+    // Boosts do not stack: a new one replaces the remaining time.
+    model.runSpeed = player.RoleSpeedinfo() + kSpeedBonus;
+    player.RoleSpeedTime = e.time;
+    SetShown(m_TimeText.Get(), true);
+    SetShown(m_SpeedImage.Get(), false);
+    if (auto t = Core::Utils::TimeUtils::GetRemainTime(static_cast<int64_t>(player.RoleSpeedTime), true))
+    {
+        SetText(m_TimeText, *t);
+    }
+    SpeedinfoHander(model.runSpeed);
+    auto& bus = Core::EventBus::GetDispatcher();
+    SpeedUp::SpeedEvent update(SpeedUp::SpeedEvent::UPDATE);
+    update.IsDrift = true;
+    bus.DispatchEvent(update);
+    bus.DispatchEvent(CarBaseEvent(CarBaseEvent::LOADING));
+    CancelInvoke(m_speedTick);
+    m_speedTick = InvokeRepeating([this] { SpeedTick(); }, 1.0f, 1.0f);
+    PlayBGM("BGSpeedUp");
+}
+
+void MainPageView::SpeedTick()
+{
+    auto& player = PlayerInfoModel::Instance();
+    auto& model = MainPageModel::Instance();
+    player.RoleSpeedTime -= 1.0f;
+    if (player.RoleSpeedTime >= 0.0f)
+    {
+        if (auto t = Core::Utils::TimeUtils::GetRemainTime(static_cast<int64_t>(player.RoleSpeedTime), true))
+        {
+            SetText(m_TimeText, *t);
+        }
+        return;
+    }
+    player.RoleSpeedTime = 0.0f;
+    player.SetRoleSpeedTimeOffline("");
+    SetShown(m_TimeText.Get(), false);
+    SetShown(m_SpeedImage.Get(), true);
+    CancelInvoke(m_speedTick);
+    m_speedTick = 0;
+    if (model.runSpeed > player.RoleSpeedinfo())
+    {
+        model.runSpeed -= kSpeedBonus;
+    }
+    SpeedinfoHander(model.runSpeed);
+    SpeedUp::SpeedEvent update(SpeedUp::SpeedEvent::UPDATE);
+    update.IsDrift = false;
+    Core::EventBus::GetDispatcher().DispatchEvent(update);
+    PlayBGM("BGSound");
+}
+
+void MainPageView::OnGainChange(Gain::GainEvent& /*e*/)
+{
+    auto& model = MainPageModel::Instance();
+    model.gainRawerd = PlayerInfoModel::Instance().RoleGainInfo() * kGainFactor;
+    GainInfoHander(model.gainRawerd);
+    SetIncomeText();
+    CancelInvoke(m_gainTick);
+    m_gainTick = InvokeRepeating([this] { GainTick(); }, 1.0f, 1.0f);
+}
+
+void MainPageView::GainTick()
+{
+    auto& player = PlayerInfoModel::Instance();
+    player.RoleGainTime -= 1.0f;
+    if (player.RoleGainTime > 0.0f)
+    {
+        return;
+    }
+    auto& model = MainPageModel::Instance();
+    model.gainRawerd = player.RoleGainInfo();
+    GainInfoHander(model.gainRawerd);
+    SetIncomeText();
+    player.RoleGainTime = 0.0f;
+    CancelInvoke(m_gainTick);
+    m_gainTick = 0;
+}
+
+void MainPageView::GainTimeStart()
+{
+    auto& player = PlayerInfoModel::Instance();
+    // The whole time left counts, days and hours included.
+    float remaining = RemainingSeconds(player.RoleGainTimeOffline());
+    if (remaining <= 0.0f)
+    {
+        return;
+    }
+    player.RoleGainTime = remaining;
+    Core::EventBus::GetDispatcher().DispatchEvent(Gain::GainEvent(Gain::GainEvent::CHANGE));
+}
+
+void MainPageView::OnSpeedTimeUpdate()
+{
+    float remaining = RemainingSeconds(PlayerInfoModel::Instance().RoleSpeedTimeOffline());
+    if (remaining <= 0.0f)
+    {
+        return;
+    }
+    PlayerInfoModel::Instance().RoleSpeedTime = remaining;
+    SpeedUp::SpeedEvent e(SpeedUp::SpeedEvent::CHANGE);
+    e.time = remaining;
+    e.IsInit = true;
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+}
+
+void MainPageView::UnlockHeroHandler(int level)
+{
+    auto& model = MainPageModel::Instance();
+    if (const CfgSystemUnlock* row = model.SystemUnlockData(level))
+    {
+        if (row->type == 2)
+        {
+            ActionItem(*row, m_TaskGrid.Get(), m_TaskItem.Get());
+        }
+        else if (row->type == 1)
+        {
+            ActionItem(*row, m_ActionGrid.Get(), m_ActionItem.Get());
+        }
+        else
+        {
+            OnUnlockActive(*row);
+        }
+    }
+    OnBuyCar(level);
+    // The drone starts the guide of its own level.
+    auto steps = model.SystemUnlock(level);
+    if (level != 5 && !steps.empty())
+    {
+        Guide::GuideEvent e(Guide::GuideEvent::START_UP);
+        e.Data = std::move(steps);
+        Core::EventBus::GetDispatcher().DispatchEvent(e);
+    }
+}
+
+void MainPageView::PlayBGM(const std::string& name)
+{
+    Core::OVDebug::Log("播放音乐");
+    if (m_bgmName == name)
+    {
+        return;
+    }
+    auto& audio = Core::AudioManager::Instance();
+    if (auto* current = dynamic_cast<engine::AudioSource*>(Core::CommonObjects::BGM()))
+    {
+        audio.Stop(current);
+    }
+    m_bgmName = name;
+    if (auto* source = audio.Play(name, 1.0f, true, "BGM"))
+    {
+        Core::CommonObjects::SetBGM(source);
+    }
+}
+
+engine::GameObject* MainPageView::ButtonNode(const std::string& name) const
+{
+    auto nodeOf = [](const engine::Ref<Core::OVButton>& b) -> engine::GameObject* {
+        return b ? &b.Get()->GetGameObject() : nullptr;
+    };
+    if (name == "buy" || name == "BuyButton")
+    {
+        return nodeOf(m_BuyButton);
+    }
+    if (name == "role" || name == "RoleButton")
+    {
+        return nodeOf(m_RoleButton);
+    }
+    if (name == "diamond" || name == "DiamondButton")
+    {
+        return nodeOf(m_DiamondButton);
+    }
+    if (name == "bigcoin")
+    {
+        return nodeOf(m_BigCoin);
+    }
+    for (const auto* grid : {m_ActionGrid.Get(), m_TaskGrid.Get()})
+    {
+        if (!grid)
+        {
+            continue;
+        }
+        if (engine::GameObject* n = grid->FindChild(name))
+        {
+            auto* item = n->GetComponent<MainPageItem>();
+            return item && item->button ? &item->button.Get()->GetGameObject() : n;
+        }
+    }
+    if (name == "ShopButton")
+    {
+        return nodeOf(m_ShopButton);
+    }
+    if (name == "SpeedButton")
+    {
+        return nodeOf(m_SpeedButton);
+    }
+    return nullptr;
+}
+
+nlohmann::json MainPageView::Snapshot() const
+{
+    auto textOf = [](const engine::Ref<Core::OVText>& t) { return t ? t.Get()->text() : std::string(); };
+    auto shown = [](const engine::Component* c) { return c && c->GetGameObject().ActiveInHierarchy(); };
+    nlohmann::json out;
+    out["gold"] = textOf(m_CoinText);
+    out["diamonds"] = textOf(m_Diamond);
+    out["currency"] = textOf(m_Currency);
+    out["income"] = textOf(m_SecGain);
+    out["name"] = textOf(m_RoleName);
+    out["level"] = textOf(m_RoleLevel);
+    out["exp"] = m_ExpSlider ? m_ExpSlider.Get()->Value() : 0.0f;
+    out["buyPrice"] = textOf(m_BuyText);
+    out["buyLevel"] = heroName;
+    out["buyEnabled"] = m_BuyButton && m_BuyButton.Get()->Interactable();
+    // The time shows on the speed button, which may itself be locked.
+    out["boostTime"] = m_TimeText && m_TimeText.Get()->GetGameObject().ActiveSelf() ? textOf(m_TimeText) : std::string();
+    nlohmann::json badges = nlohmann::json::array();
+    for (const auto& [type, badge] : buffList)
+    {
+        if (badge && badge.Get()->txt)
+        {
+            badges.push_back(badge.Get()->txt.Get()->text());
+        }
+    }
+    out["badges"] = badges;
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const auto* grid : {m_TaskGrid.Get(), m_ActionGrid.Get()})
+    {
+        if (!grid)
+        {
+            continue;
+        }
+        for (size_t i = 0; i < grid->ChildCount(); ++i)
+        {
+            const engine::GameObject* c = grid->Child(i);
+            if (const auto* item = c->GetComponent<MainPageItem>(); item && c->ActiveSelf())
+            {
+                nlohmann::json b = {{"name", item->m_ItemName},
+                                    {"caption", item->m_SystemName ? item->m_SystemName.Get()->text() : ""}};
+                if (std::string n = item->Num(); !n.empty())
+                {
+                    b["num"] = n;
+                }
+                buttons.push_back(b);
+            }
+        }
+    }
+    if (shown(m_ShopButton.Get()))
+    {
+        buttons.push_back({{"name", "ShopButton"}});
+    }
+    if (shown(m_SpeedButton.Get()))
+    {
+        buttons.push_back({{"name", "SpeedButton"}});
+    }
+    if (shown(m_BigCoin.Get()))
+    {
+        buttons.push_back({{"name", "bigcoin"}});
+    }
+    out["buttons"] = buttons;
+    return out;
+}
+
+namespace {
+MainPageView* PageOf(engine::GameObject& node)
+{
+    for (engine::GameObject* n = &node; n; n = n->Parent())
+    {
+        if (auto* v = n->GetComponent<MainPageView>())
+        {
+            return v;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void MainPageBinHover::OnPointerEnter(engine::ui::PointerEventData& /*e*/)
+{
+    if (auto* page = PageOf(GetGameObject()))
+    {
+        page->OnButtonEnter(&GetGameObject());
+    }
+}
+
+void MainPageBinHover::OnPointerExit(engine::ui::PointerEventData& e)
+{
+    // A finger lifted over the bin has not left it: the sell rule still has to see it there.
+    auto* rt = GetGameObject().GetComponent<engine::ui::RectTransform>();
+    auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>();
+    if (rt && canvas && rt->WorldRect().Contains(canvas->ScreenToCanvas(e.position)))
+    {
+        return;
+    }
+    if (auto* page = PageOf(GetGameObject()))
+    {
+        page->OnButtonExit(&GetGameObject());
+    }
+}
+
+} // namespace Com::Orvane::Scripts::Module::MainPage

@@ -1,0 +1,150 @@
+#pragma once
+// The heads-up display over the board: money, income, name, level and experience, the buy button,
+// the boost badges and timers, and the feature buttons that unlock with higher vehicle levels.
+#include "engine/tween/Tween.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/ui/BasicView.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+class CfgSystemUnlock;
+
+namespace engine {
+class AudioSource;
+}
+namespace engine::ui {
+class Image;
+class Slider;
+} // namespace engine::ui
+namespace Com::Orvane::Core {
+class OVButton;
+class OVText;
+} // namespace Com::Orvane::Core
+namespace Com::Orvane::Scripts::Module::SpeedUp {
+class SpeedEvent;
+}
+namespace Com::Orvane::Scripts::Module::Gain {
+class GainEvent;
+}
+namespace Com::Orvane::Scripts::Module::Shop {
+class ShopEvent;
+}
+
+namespace Com::Orvane::Scripts::Module::MainPage {
+
+class BuffItem;
+class MainPageItem;
+
+class MainPageView : public Core::ViewOf<MainPageView>
+{
+  public:
+    static constexpr const char* FullName = "Com.Orvane.Scripts.Module.MainPage.MainPageView";
+    // The badge types.
+    static constexpr int SpeedBadge = 1;
+    static constexpr int GainBadge = 2;
+
+    void OnInit() override;
+    void OnRefresh(Core::IViewData* data) override;
+    void OnClose() override;
+    void OnDestroy() override;
+    void SetViewVisable(bool active) override;
+    void OnApplicationPause(bool pause) override;
+
+    // Pointer over / off the sell area beside the recycle bin.
+    void OnButtonEnter(engine::GameObject* go);
+    void OnButtonExit(engine::GameObject* go);
+
+    // The steps of the page, public for the console and tests.
+    void OnCreateList();
+    void InitViewData();
+    void OnBuyCar(int level);
+    void BuyClick();
+    void canBuyCar();
+    void UnlockHeroHandler(int level);
+    void GainInfoHander(float g);
+    void SpeedinfoHander(float s);
+    void GainTimeStart();
+    void OnSpeedTimeUpdate();
+    void PlayBGM(const std::string& name);
+
+    // What the page shows, for the console.
+    nlohmann::json Snapshot() const;
+    // The button node of a ClickEnum name or of "buy", "role", "diamond"; nullptr when not there.
+    engine::GameObject* ButtonNode(const std::string& name) const;
+
+    engine::Ref<Core::OVText> m_CoinText, m_TimeText, m_RoleName, m_RoleLevel, m_SecGain, m_Currency, m_Diamond,
+        m_BuyText;
+    engine::Ref<engine::ui::Image> m_SpeedImage, m_HeroImage;
+    engine::Ref<Core::OVButton> m_DiamondButton, m_RoleButton, m_BuyButton, m_BigCoin, m_ShopButton, m_SpeedButton;
+    engine::Ref<engine::GameObject> m_ActionGrid, m_ActionItem, m_TaskGrid, m_TaskItem, m_BuffGrid, m_BuffItem;
+    engine::Ref<engine::ui::Slider> m_ExpSlider;
+    engine::Ref<engine::GameObject> m_Delete;
+
+    std::map<int, engine::Ref<BuffItem>> buffList;
+    std::vector<int> ButtonList;
+    int64_t mOldScore = 0;
+    int64_t curPrice = 0;
+    std::string heroName;
+
+  protected:
+    void BindFields(const nlohmann::json& fields, const engine::TemplateContext& context) override;
+
+  private:
+    void Created();
+    void Subscribe();
+    void ActionItem(const CfgSystemUnlock& row, engine::GameObject* grid, engine::GameObject* templ);
+    void OnUnlockActive(const CfgSystemUnlock& row);
+    void ShowBadge(int type, const std::string& caption, const std::string& icon);
+    void RemoveBadge(int type);
+    void SetIncomeText();
+    void SetExpBar();
+    void OnGoldChange(const std::string& gold);
+    void StartNextScore();
+    void OnSpeedChange(SpeedUp::SpeedEvent& e);
+    void SpeedTick();
+    void OnGainChange(Gain::GainEvent& e);
+    void GainTick();
+    void OnChangePrice(Shop::ShopEvent& e);
+    void OnRoleUnlockHero(int level) { UnlockHeroHandler(level); }
+    void OnDimond(int64_t) { InitMoneyTexts(); }
+    void OnCurrency(int64_t) { InitMoneyTexts(); }
+    void OnName(const std::string&);
+    void OnLevel(int);
+    void OnExp(int64_t) { SetExpBar(); }
+    void OnProfit(double) { SetIncomeText(); }
+    void InitMoneyTexts();
+
+    struct ScoreStep
+    {
+        int64_t from = 0;
+        int64_t to = 0;
+        std::string unit;
+    };
+    std::deque<ScoreStep> mScoreSequence;
+    engine::TweenPtr mScoreTween;
+    engine::TweenPtr mPulse;
+    int m_buyLevel = 1;
+    int m_speedTick = 0;
+    int m_gainTick = 0;
+    bool m_created = false;
+    bool m_visible = true;
+    std::string m_bgmName;
+};
+
+// Binds the pointer entering and leaving its node to the main page's bin handlers.
+class MainPageBinHover : public engine::Component,
+                         public engine::ui::IPointerEnterHandler,
+                         public engine::ui::IPointerExitHandler
+{
+  public:
+    const char* TypeName() const override { return "MainPageBinHover"; }
+    bool WantsUpdate() const override { return false; }
+    void OnPointerEnter(engine::ui::PointerEventData& e) override;
+    void OnPointerExit(engine::ui::PointerEventData& e) override;
+};
+
+} // namespace Com::Orvane::Scripts::Module::MainPage

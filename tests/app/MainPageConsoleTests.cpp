@@ -1,0 +1,400 @@
+// The main page played through the console, as a player would: the first launch of a new player,
+// the buy button, the boosts and their timers, the feature buttons and a relaunch.
+#include "app/console/Console.h"
+#include "tests/app/ConsoleScript.h"
+#include "engine/core/World.h"
+#include "game/core/EventDispatcher.h"
+#include "game/modules/gain/GainEvent.h"
+#include "game/modules/guide/GuideEvent.h"
+#include "game/modules/loading/LoadingView.h"
+#include "game/modules/mainpage/MainPageModel.h"
+#include "game/modules/mainpage/MainPageView.h"
+#include "game/modules/mainpage/SpeedEvent.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/player/HeroEconomy.h"
+#include "game/ui/BasicViewManager.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerWiring.h"
+#include "engine/ui/Slider.h"
+#include "game/config/CfgHeroAttributemain.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+using Com::Orvane::Core::EventBus;
+using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
+using Com::Orvane::Scripts::Module::MainPage::MainPageView;
+using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
+
+using consoletest::Play;
+
+nlohmann::json State(lapmerge::GameRun& run) { return Play(run, "state\n").at(0); }
+
+lapmerge::RunOptions Options()
+{
+    lapmerge::RunOptions o;
+    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+    o.utcOffsetSeconds = 0;
+    o.seed = 5;
+    return o;
+}
+
+MainPageView* Page(lapmerge::GameRun& run)
+{
+    engine::World::Scope scope(run.World());
+    return static_cast<MainPageView*>(
+        Com::Orvane::Core::BasicViewManager::Instance()->FindView(MainPageView::FullName));
+}
+
+// A loaded game with the main page open.
+class MainPageRun : public ::testing::Test
+{
+  protected:
+    void SetUp() override { Play(run, "advance 2\n"); }
+    lapmerge::GameRun run{Options()};
+};
+
+TEST_F(MainPageRun, ANewPlayerLandsOnTheMainPageOverTheBoard)
+{
+    auto s = State(run);
+    const auto& page = s["mainPage"];
+    ASSERT_TRUE(page.is_object()) << s.dump();
+    EXPECT_EQ(page["gold"], "500");
+    EXPECT_EQ(page["diamonds"], "0");
+    EXPECT_EQ(page["buyPrice"], "100");
+    EXPECT_EQ(page["buyEnabled"], true);
+    EXPECT_EQ(page["level"], "Lv.1");
+    EXPECT_EQ(page["income"], "0/秒");
+    EXPECT_EQ(page["badges"].size(), 0u);
+    // Level 1 unlocks no feature button yet.
+    EXPECT_EQ(page["buttons"].size(), 0u);
+    // The main page replaced the loading screen; neither counts as an open view.
+    EXPECT_EQ(s["openViewNum"], 0);
+    bool mainPageShown = false;
+    for (const auto& layer : s["views"])
+    {
+        for (const auto& v : layer["views"])
+        {
+            EXPECT_NE(v, "LoadingView");
+            mainPageShown = mainPageShown || v == "MainPageView";
+        }
+    }
+    EXPECT_TRUE(mainPageShown) << s["views"].dump();
+}
+
+TEST_F(MainPageRun, TheBuyButtonBuysRaisesThePriceAndRefusesAFullApron)
+{
+    auto a = Play(run, "click main:buy\nadvance 1\nstate\n");
+    ASSERT_TRUE(a[0]["ok"]) << a[0].dump();
+    const auto& s = a[2];
+    EXPECT_EQ(s["mainPage"]["buyPrice"], "107") << "100 x 1.07";
+    int parked = 0;
+    for (const auto& slot : s["slots"])
+    {
+        parked += slot["level"] == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(parked, 1);
+    EXPECT_EQ(s["player"]["RoleGold"], "400");
+
+    // Fill the apron, then the button says so and takes nothing.
+    {
+        engine::World::Scope scope(run.World());
+        auto& model = MainPageModel::Instance();
+        model.freePark.clear();
+    }
+    a = Play(run, "state\nset RoleGold 100000\nclick main:buy\nadvance 1\nstate\n");
+    auto after = a.back();
+    EXPECT_EQ(after["player"]["RoleGold"], "100000");
+    ASSERT_FALSE(after["alerts"].empty()) << after.dump();
+    EXPECT_EQ(after["alerts"].back(), "No parking space");
+}
+
+TEST_F(MainPageRun, EveryTwentiethPurchaseAsksForAnInterstitial)
+{
+    engine::World::Scope scope(run.World());
+    auto& model = MainPageModel::Instance();
+    std::vector<int> asked;
+    for (int i = 1; i <= 41; ++i)
+    {
+        int before = model.interstitialRequests;
+        model.SetBuyTimes(i);
+        if (model.interstitialRequests != before)
+        {
+            asked.push_back(i);
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<int>{20, 40}));
+}
+
+TEST_F(MainPageRun, TheBuyButtonOffersEightLevelsBelowTheBest)
+{
+    struct Case
+    {
+        int unlocked;
+        int offered;
+    };
+    for (Case c : {Case{1, 1}, Case{9, 1}, Case{10, 2}, Case{12, 4}})
+    {
+        Play(run, "set RoleUnlockHero " + std::to_string(c.unlocked) + "\nadvance 0.1\n");
+        engine::World::Scope scope(run.World());
+        MainPageView* page = Page(run);
+        ASSERT_NE(page, nullptr);
+        const auto* row = Com::Orvane::Scripts::Module::Shop::ShopInfoModel::Hero(c.offered);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(page->heroName, row->hero_name) << "unlocked " << c.unlocked;
+    }
+}
+
+TEST_F(MainPageRun, IncomeTextIsTheBoostedProfitPerSecond)
+{
+    engine::World::Scope scope(run.World());
+    MainPageModel::Instance().gainRawerd = 5.0f;
+    PlayerInfoModel::Instance().SetHeroProfit(1500.0);
+    EXPECT_EQ(Page(run)->Snapshot()["income"], "7500/秒");
+}
+
+TEST_F(MainPageRun, ASpeedBoostRunsItsTimeAndDoesNotStack)
+{
+    auto boost = [&](float seconds) {
+        engine::World::Scope scope(run.World());
+        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
+        e.time = seconds;
+        EventBus::GetDispatcher().DispatchEvent(e);
+    };
+    auto speed = [&] {
+        engine::World::Scope scope(run.World());
+        return MainPageModel::Instance().runSpeed;
+    };
+    Play(run, "set RoleSpeedinfo 1\n");
+    boost(150);
+    EXPECT_FLOAT_EQ(speed(), 1.5f);
+    auto s = State(run);
+    EXPECT_EQ(s["mainPage"]["badges"], nlohmann::json::array({"Speed✖1.5"}));
+    EXPECT_FALSE(s["mainPage"]["boostTime"].get<std::string>().empty());
+    Play(run, "advance 100\n");
+    boost(150);
+    EXPECT_FLOAT_EQ(speed(), 1.5f) << "a second boost replaces the time, it does not add speed";
+    Play(run, "advance 120\n");
+    EXPECT_FLOAT_EQ(speed(), 1.5f) << "the second boost's own 150 s still run";
+    Play(run, "advance 40\n");
+    EXPECT_FLOAT_EQ(speed(), 1.0f);
+    s = State(run);
+    EXPECT_EQ(s["mainPage"]["badges"].size(), 0u);
+    EXPECT_EQ(s["mainPage"]["boostTime"], "");
+    engine::World::Scope scope(run.World());
+    EXPECT_EQ(PlayerInfoModel::Instance().RoleSpeedTime, 0.0f);
+}
+
+TEST_F(MainPageRun, TheRewardedSpeedButtonAddsTimeUpToTheCap)
+{
+    Play(run, "set RoleSpeedinfo 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nadvance 0.1\n");
+    {
+        engine::World::Scope scope(run.World());
+        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
+        e.time = 1700;
+        EventBus::GetDispatcher().DispatchEvent(e);
+    }
+    auto a = Play(run, "click main:SpeedButton\nadvance 1\nstate\nadvance 5\n");
+    ASSERT_TRUE(a[0]["ok"]) << a[0].dump();
+    EXPECT_EQ(a[2]["ads"]["showing"], "rewarded") << "the sponsor break plays first";
+    engine::World::Scope scope(run.World());
+    // 1700 - 6 seconds of countdown + 150 would pass the cap: 1800, not 1844.
+    EXPECT_NEAR(PlayerInfoModel::Instance().RoleSpeedTime, 1800.0f, 1.0f);
+}
+
+TEST_F(MainPageRun, AnIncomeBoostEndsBackAtTheBuffLevel)
+{
+    {
+        engine::World::Scope scope(run.World());
+        PlayerInfoModel::Instance().RoleGainTime = 3;
+        EventBus::GetDispatcher().DispatchEvent(
+            Com::Orvane::Scripts::Module::Gain::GainEvent(Com::Orvane::Scripts::Module::Gain::GainEvent::CHANGE));
+        EXPECT_FLOAT_EQ(MainPageModel::Instance().gainRawerd, 5.0f);
+    }
+    EXPECT_EQ(State(run)["mainPage"]["badges"], nlohmann::json::array({"Income✖5"}));
+    Play(run, "advance 3.5\n");
+    engine::World::Scope scope(run.World());
+    EXPECT_FLOAT_EQ(MainPageModel::Instance().gainRawerd, PlayerInfoModel::Instance().RoleGainInfo());
+    EXPECT_EQ(PlayerInfoModel::Instance().RoleGainTime, 0.0f);
+    EXPECT_EQ(Page(run)->Snapshot()["badges"].size(), 0u);
+}
+
+TEST_F(MainPageRun, FeatureButtonsAppearByUnlockAndRouteTheirClicks)
+{
+    // Levels are reached one at a time; each brings its own button.
+    auto a = Play(run, "set RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\nadvance 0.1\nstate\n");
+    const auto& buttons = a[4]["mainPage"]["buttons"];
+    std::vector<std::string> names;
+    for (const auto& b : buttons)
+    {
+        names.push_back(b["name"]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"TaskButton", "ShopButton", "SpeedButton"}));
+    // Screens of later features answer with a notice rather than nothing.
+    a = Play(run, "click main:ShopButton\nadvance 0.1\nstate\nclick main:RankButton\n");
+    EXPECT_EQ(a[2]["alerts"].back(), "Coming soon");
+    EXPECT_FALSE(a[3]["ok"]) << "rank unlocks at level 7";
+
+    std::string up = "set RoleRank 42\n";
+    for (int level = 5; level <= 10; ++level)
+    {
+        up += "set RoleUnlockHero " + std::to_string(level) + "\n";
+    }
+    a = Play(run, up + "advance 0.1\nclick main:EmailButton\nadvance 0.1\nstate\n");
+    const auto& last = a.back();
+    EXPECT_EQ(last["alerts"].back(), "No Message");
+    bool rankShown = false;
+    for (const auto& b : last["mainPage"]["buttons"])
+    {
+        if (b["name"] == "RankButton")
+        {
+            rankShown = true;
+            EXPECT_EQ(b["num"], "42") << "the rank button shows the player's rank";
+        }
+    }
+    EXPECT_TRUE(rankShown);
+}
+
+TEST_F(MainPageRun, UnlockingStartsTheGuideOfTheLevelButNotTheDrones)
+{
+    engine::World::Scope scope(run.World());
+    using Com::Orvane::Scripts::Module::Guide::GuideEvent;
+    std::vector<size_t> started;
+    auto listener = engine::Listener<GuideEvent&>([&](GuideEvent& e) { started.push_back(e.Data.size()); });
+    EventBus::GetDispatcher().AddEventListener<GuideEvent>(GuideEvent::START_UP, listener);
+    auto& player = PlayerInfoModel::Instance();
+    player.SetRoleUnlockHero(5);
+    EXPECT_TRUE(started.empty()) << "the drone starts level 5's guide";
+    player.SetRoleUnlockHero(3);
+    EXPECT_EQ(started.size(), 1u) << "level 3 has the speed guide";
+    EventBus::GetDispatcher().RemoveEventListener<GuideEvent>(GuideEvent::START_UP, listener);
+}
+
+TEST_F(MainPageRun, TheGoldCounterRunsUpToTheNewAmount)
+{
+    auto gold = [&] { return State(run)["mainPage"]["gold"].get<std::string>(); };
+    Play(run, "set RoleGold 5000\nadvance 0.2\n");
+    int midway = std::stoi(gold());
+    EXPECT_GT(midway, 500);
+    EXPECT_LT(midway, 5000);
+    Play(run, "advance 0.3\n");
+    EXPECT_EQ(gold(), "5000");
+    // Amounts with a unit count the leading digits and keep the unit.
+    Play(run, "set RoleGold 123456789\nadvance 0.5\n");
+    EXPECT_EQ(gold(), "123456K");
+}
+
+TEST_F(MainPageRun, TheSellAreaKnowsWhenThePointerIsOverIt)
+{
+    glm::vec2 at;
+    {
+        engine::World::Scope scope(run.World());
+        ASSERT_NE(Page(run)->m_Delete.Get(), nullptr);
+        at = engine::ui::PointerWiring::FromUi(run.World(),
+                                               engine::ui::EventSystem::ScreenCenter(Page(run)->m_Delete.Get()));
+    }
+    auto over = [&] {
+        engine::World::Scope scope(run.World());
+        return MainPageModel::Instance().isEnter;
+    };
+    Play(run, "move " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nadvance 0.1\n");
+    EXPECT_TRUE(over());
+    Play(run, "move 10 600\nadvance 0.1\n");
+    EXPECT_FALSE(over());
+}
+
+TEST_F(MainPageRun, TheExperienceBarIsTheShareOfTheLevelReached)
+{
+    engine::World::Scope scope(run.World());
+    auto& player = PlayerInfoModel::Instance();
+    auto& model = MainPageModel::Instance();
+    int from = model.OnLevelInfo(1), to = model.OnLevelInfo(2);
+    player.SetRoleExp(from + (to - from) / 4);
+    EXPECT_NEAR(Page(run)->Snapshot()["exp"].get<float>(), 0.25f, 0.01f);
+    // Past the last level there is no next threshold: a full bar, never a division by zero.
+    player.SetRoleLevel(100000);
+    float v = Page(run)->Snapshot()["exp"].get<float>();
+    EXPECT_FLOAT_EQ(v, 1.0f);
+}
+
+TEST(Loading, TheBarRunsForwardOnlyAndTheLoadingScreenEndsUnderTheMainPage)
+{
+    lapmerge::GameRun run(Options());
+    Play(run, "advance 0.05\n");
+    engine::World::Scope scope(run.World());
+    using Com::Orvane::Scripts::Module::Loading::LoadingView;
+    auto* loading = static_cast<LoadingView*>(Com::Orvane::Core::BasicViewManager::Instance()->FindView(LoadingView::FullName));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->IsLoaded()) << "the bar takes its time";
+    run.Advance(2);
+    ASSERT_TRUE(loading->IsLoaded());
+    ASSERT_NE(loading->loadingSlider.Get(), nullptr);
+    EXPECT_FLOAT_EQ(loading->loadingSlider.Get()->Value(), 1.0f);
+    // A lower percent neither moves the bar back nor waits.
+    EXPECT_EQ(loading->LoadingProgress(50).seconds, 0.0);
+    EXPECT_FLOAT_EQ(loading->loadingSlider.Get()->Value(), 1.0f);
+    EXPECT_FALSE(loading->GetGameObject().ActiveInHierarchy()) << "the full-scene main page closed it";
+}
+
+// A boost that was running when the game closed resumes with all the time it had left.
+TEST(MainPageResume, BoostsResumeWithTheWholeRemainingTime)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("lapmerge-mainpage-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto options = Options();
+    options.savePath = (dir / "save.db").string();
+    constexpr float kGainLeft = 2 * 86400 + 3 * 3600 + 4 * 60 + 5;
+    {
+        lapmerge::GameRun run(options);
+        Play(run, "advance 2\nset RoleSpeedinfo 1\n");
+        engine::World::Scope scope(run.World());
+        // Two days, three hours, four minutes and five seconds of income boost, an hour of speed.
+        PlayerInfoModel::Instance().RoleGainTime = kGainLeft;
+        EventBus::GetDispatcher().DispatchEvent(
+            Com::Orvane::Scripts::Module::Gain::GainEvent(Com::Orvane::Scripts::Module::Gain::GainEvent::CHANGE));
+        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
+        e.time = 3600;
+        EventBus::GetDispatcher().DispatchEvent(e);
+        run.Quit();
+    }
+    lapmerge::GameRun run(options);
+    Play(run, "advance 2\n");
+    engine::World::Scope scope(run.World());
+    auto& player = PlayerInfoModel::Instance();
+    // The relaunch starts the clock where the first run started, so nearly all the time is left.
+    EXPECT_NEAR(player.RoleGainTime, kGainLeft, 4.0);
+    EXPECT_NEAR(player.RoleSpeedTime, 3600, 4.0);
+    EXPECT_FLOAT_EQ(MainPageModel::Instance().runSpeed, player.RoleSpeedinfo() + 0.5f);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MainPageRelaunch, TheBoardAndThePageComeBackAsTheyWere)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("lapmerge-relaunch-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto options = Options();
+    options.savePath = (dir / "save.db").string();
+    nlohmann::json before;
+    {
+        lapmerge::GameRun run(options);
+        auto a = Play(run, "advance 2\nset IsFristGuideOver 1\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\n"
+                           "state\nquit\n");
+        before = a[6];
+    }
+    lapmerge::GameRun run(options);
+    auto after = Play(run, "advance 2\nstate\n")[1];
+    EXPECT_EQ(after["mainPage"]["buyPrice"], before["mainPage"]["buyPrice"]);
+    EXPECT_EQ(after["player"]["RoleGold"], before["player"]["RoleGold"]) << "a returning player keeps the gold";
+    EXPECT_EQ(after["slots"], before["slots"]);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The first playable game in its window under a virtual X server: the loading screen, then the main
+# page over the board after a scripted buy, merge and send-out. Skips where no X server can start.
+set -euo pipefail
+exe=$1
+here=$(cd "$(dirname "$0")" && pwd)
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "first game window: SKIPPED, xvfb-run is not installed"
+    exit 0
+fi
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+shoot() { # shoot NAME SECONDS [ARGS...]
+    local name=$1 after=$2
+    shift 2
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --save "$dir/save.db" --clock "2026-12-22 08:00:00" \
+        --screenshot "$dir/$name.png" --after "$after" "$@" > "$dir/$name.out" 2> "$dir/$name.err"
+}
+stats() { python3 "$here/lib/pngstats.py" "$@"; }
+fail() { echo "first game window: $1"; cat "$dir"/*.err 2>/dev/null | tail -20; exit 1; }
+
+if ! shoot loading 0; then
+    if grep -q "no display\|cannot open a window\|no OpenGL" "$dir/loading.err"; then
+        echo "first game window: SKIPPED, no window could be opened here"
+        exit 0
+    fi
+    fail "the game failed"
+fi
+# The loading screen: dark blue all over, with a title, a car and the bar on it.
+read -r r g b n < <(stats "$dir/loading.png" 0 0 1 1)
+[ "$b" -gt "$r" ] && [ "$n" -gt 20 ] || fail "the first frame is not the loading screen ($r $g $b, $n colours)"
+
+cat > "$dir/script" <<'SCRIPT'
+advance 1
+click main:buy
+advance 1
+click main:buy
+advance 2
+drag slot:1 slot:2
+advance 1
+tap slot:2
+advance 1
+SCRIPT
+shoot playing 10 --run "$dir/script" || fail "the scripted session failed"
+grep -q '"ok":false' "$dir/playing.out" && fail "a scripted command failed: $(grep '"ok":false' "$dir/playing.out")"
+# The top bar of the main page is a dark panel; the board under it is the bright ground.
+read -r hr hg hb hn < <(stats "$dir/playing.png" 0 0 1 0.12)
+read -r br bg bb bn < <(stats "$dir/playing.png" 0 0.2 1 0.8)
+[ "$hn" -gt 50 ] || fail "the top bar shows nothing ($hn colours)"
+[ $((hr + hg + hb)) -lt $((br + bg + bb)) ] || fail "the top bar is not darker than the board"
+[ "$bn" -gt 20 ] || fail "the board shows nothing ($bn colours)"
+# The buy button at the bottom centre is blue.
+read -r ur ug ub un < <(stats "$dir/playing.png" 0.35 0.88 0.65 0.95)
+[ "$ub" -gt "$ur" ] || fail "no buy button at the bottom ($ur $ug $ub)"
+if grep -q "\[ERROR\]" "$dir/playing.err"; then fail "error lines while playing"; fi
+echo "first game window scenario passed"
