@@ -95,15 +95,15 @@ def loading_view():
 
 def main_page_item(name):
     # A feature button: round plate, icon, caption under it, a counter in the corner.
-    return node(name, [rect(CENTER, (0, 0), (104, 128)), {"type": "MainPageItem", "m_Image": "Icon",
+    return node(name, [rect(CENTER, (0, 0), (104, 128)), {"type": "MainPageItem", "m_Image": "Plate/Icon",
                                                            "m_SystemName": "Caption", "num": "Num",
                                                            "button": "Plate"}], [
         node("Plate", [rect(TOP, (0, 0), (96, 96)), image([0.13, 0.32, 0.62, 0.92]), {"type": "OVButton"}], [
             icon("Icon", None, rect(CENTER, (0, 0), (72, 72))),
         ]),
         label("Caption", "", rect(BOTTOM, (0, 0), (120, 30)), 20),
-        node("Num", [rect(TOP_RIGHT, (6, 6), (44, 30)), image([0.85, 0.2, 0.2, 1], raycast=False)], [
-            label("Text", "", stretch(), 18),
+        node("Num", [rect(TOP_RIGHT, (10, 4), (96, 26)), image([0.85, 0.2, 0.2, 1], raycast=False)], [
+            label("Text", "", stretch(), 16),
         ], active=False),
     ], active=False)
 
