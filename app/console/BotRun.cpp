@@ -46,6 +46,7 @@ public:
         auto& player = PlayerInfoModel::Instance();
         std::vector<Parked> parked;
         std::vector<Parked> out;
+        bool arriving = false;
         for (auto& [id, slot] : model.parkDic)
         {
             if (!slot)
@@ -64,10 +65,15 @@ public:
             {
                 return false;
             }
-            // A vehicle out on the track keeps its slot while its parked body is hidden.
-            if (!car || !car->heroData ||
-                (car->carState == 0 && !car->GetGameObject().ActiveInHierarchy()))
+            // A vehicle out on the track keeps its slot while its parked body is hidden; a parked
+            // one is hidden only while it arrives (doors or a box).
+            if (!car || !car->heroData)
             {
+                continue;
+            }
+            if (car->carState == 0 && (!car->GetGameObject().ActiveInHierarchy() || BotPlayer::BoxIn(id)))
+            {
+                arriving = true;
                 continue;
             }
             (car->carState == 0 ? parked : out).push_back({id, car->heroData->id});
@@ -140,9 +146,10 @@ public:
         {
             return BotPlayer::Buy(level).empty();
         }
-        if (free == 0 && !parked.empty())
+        if (free == 0 && !parked.empty() && !arriving)
         {
-            // A full apron of singles takes no box and no purchase: the lowest parked vehicle goes.
+            // A full apron of singles takes no box and no purchase: the lowest parked vehicle goes
+            // (not before the vehicle arriving in a box is seen: it may complete a pair).
             const Parked* lowest = &parked[0];
             for (const auto& p : parked)
             {
