@@ -7,6 +7,7 @@
 #include "game/board/DeleteCarItem.h"
 #include "game/board/ParkItem.h"
 #include "game/config/DBConfigManager.h"
+#include "game/core/CommonObjects.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/mainpage/ShopEvent.h"
@@ -73,9 +74,16 @@ std::optional<glm::vec2> BotPlayer::BoxPoint(uint32_t id)
 
 std::optional<glm::vec2> BotPlayer::BinPoint()
 {
-    auto* window = engine::GameObject::Find("MainWindow");
-    auto* bin = window ? window->GetComponentInChildren<DeleteCarItem>() : nullptr;
-    return bin ? std::optional<glm::vec2>(bin->center) : std::nullopt;
+    // The bin sits in the scene's own window under "Root"; the root "MainWindow" of the view layers
+    // is another node of the same name and holds no bin.
+    for (auto* anchor : {Com::Orvane::Core::CommonObjects::Root(), engine::GameObject::Find("MainWindow")})
+    {
+        if (auto* bin = anchor ? anchor->GetComponentInChildren<DeleteCarItem>() : nullptr)
+        {
+            return bin->center;
+        }
+    }
+    return std::nullopt;
 }
 
 void BotPlayer::Tap(glm::vec2 p) { engine::World::Current().Get<engine::Input>().TapAt(p.x, p.y); }

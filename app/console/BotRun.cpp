@@ -1,6 +1,7 @@
 // The bot: an attentive player who only taps and drags what a player sees, and presses the buy
 // button. It opens boxes, merges pairs, keeps the track full with its best vehicles, buys the
-// quick-buy level whenever it can, and sells its lowest vehicle when a full apron blocks buying.
+// quick-buy level when it completes a pair or leaves a slot for the next box, and sells its lowest
+// parked vehicle when a full apron of singles blocks the boxes.
 // Every game minute it writes one row of its report.
 #include "app/console/BotPlayer.h"
 #include "engine/scene/GameObject.h"
@@ -45,6 +46,7 @@ public:
         auto& player = PlayerInfoModel::Instance();
         std::vector<Parked> parked;
         std::vector<Parked> out;
+        bool arriving = false;
         for (auto& [id, slot] : model.parkDic)
         {
             if (!slot)
@@ -57,10 +59,21 @@ public:
                 return true;
             }
             auto* car = slot->Vehicle();
-            // A vehicle out on the track keeps its slot while its parked body is hidden.
-            if (!car || !car->heroData || car->IsRecalling() ||
-                (car->carState == 0 && !car->GetGameObject().ActiveInHierarchy()))
+            // A twin flying home changes the board in a moment: look again once it has landed,
+            // or the bot sends its pair partner out in the meantime.
+            if (car && car->IsRecalling())
             {
+                return false;
+            }
+            // A vehicle out on the track keeps its slot while its parked body is hidden; a parked
+            // one is hidden only while it arrives (doors or a box).
+            if (!car || !car->heroData)
+            {
+                continue;
+            }
+            if (car->carState == 0 && (!car->GetGameObject().ActiveInHierarchy() || BotPlayer::BoxIn(id)))
+            {
+                arriving = true;
                 continue;
             }
             (car->carState == 0 ? parked : out).push_back({id, car->heroData->id});
@@ -123,26 +136,27 @@ public:
         {
             return TapSlot(worstOut->slot);
         }
+        // Buy when the vehicle completes a pair, or when a slot stays free for the next box: a
+        // purchase that only fills the last slot blocks the boxes and the merges above it.
         int level = ShopInfoModel::QuickBuyLevel();
         bool affordable = AlphasInt(player.RoleGold()) >= AlphasInt(BotPlayer::Price(level));
-        if (affordable && !model.freePark.empty())
+        size_t free = model.freePark.size();
+        bool completesPair = byLevel.count(level) != 0;
+        if (affordable && free > 0 && (completesPair || free >= 2))
         {
             return BotPlayer::Buy(level).empty();
         }
-        if (affordable && model.freePark.empty() && !parked.empty())
+        if (free == 0 && !parked.empty() && !arriving)
         {
-            // The lowest vehicle goes, unless the next purchase would pair with it.
-            const Parked* lowest = nullptr;
+            // A full apron of singles takes no box and no purchase: the lowest parked vehicle goes
+            // (not before the vehicle arriving in a box is seen: it may complete a pair).
+            const Parked* lowest = &parked[0];
             for (const auto& p : parked)
             {
-                if (p.level != level && (!lowest || p.level < lowest->level))
+                if (p.level < lowest->level)
                 {
                     lowest = &p;
                 }
-            }
-            if (!lowest)
-            {
-                lowest = &parked[0];
             }
             auto from = BotPlayer::SlotPoint(lowest->slot);
             auto bin = BotPlayer::BinPoint();

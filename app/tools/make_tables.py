@@ -70,7 +70,8 @@ def diamond_buy(u):
 
 
 def drop_base(u):
-    return max(1, u - 8 - u // 3)
+    # Close enough to the top for the apron to chain it up without the shop (README.md).
+    return max(1, u - min(3 + u // 3, 6 + u // 6))
 
 
 def track(level):

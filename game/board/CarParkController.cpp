@@ -29,6 +29,7 @@
 #include "game/ui/AudioManager.h"
 
 #include <cmath>
+#include <utility>
 
 LAPMERGE_REGISTER_COMPONENT(CarParkController)
 
@@ -137,16 +138,27 @@ void CarParkController::OnDestroy()
 
 void CarParkController::OnTouchUp(const engine::Gesture& gesture)
 {
-    if (gesture.PickedObject() != &GetGameObject())
-    {
-        return;
-    }
+    bool onMe = gesture.PickedObject() == &GetGameObject();
     if (gesture.type == engine::GestureType::TouchStart)
     {
-        m_ClickPosition = gesture.position;
+        // Every touch start is heard, so a vehicle touched before forgets that touch when the next
+        // one goes down elsewhere.
+        m_touchBegan = onMe;
+        if (onMe)
+        {
+            m_ClickPosition = gesture.position;
+        }
         return;
     }
-    if (gesture.type != engine::GestureType::TouchUp)
+    if (gesture.type != engine::GestureType::TouchUp || !onMe)
+    {
+        return;
+    }
+    // A release over a vehicle is its tap only if the touch began on it: otherwise a drop that merges
+    // onto a vehicle tapped earlier would send the vanishing target out and leave its twin running.
+    // A vehicle already merged or sold takes no tap at all.
+    bool began = std::exchange(m_touchBegan, false);
+    if (!began || GetGameObject().IsDestroyPending())
     {
         return;
     }

@@ -68,4 +68,6 @@ private:
     void MoveTo(ParkItem* slot);
     void Sell();
     bool m_recalling = false;
+    // The current touch went down on this vehicle; m_ClickPosition is only its start while it is set.
+    bool m_touchBegan = false;
 };

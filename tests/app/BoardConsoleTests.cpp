@@ -66,6 +66,18 @@ TEST(BoardConsole, BuyTapDragAndTheBoardState)
     EXPECT_EQ(a[17]["track"]["levels"].size(), 1u) << "a drag to the corner changes nothing";
 }
 
+// The bin is found where the scene puts it (the scene's own window, not the view layers' root of
+// the same name): a drag onto it sells.
+TEST(BoardConsole, ADragOntoTheBinSells)
+{
+    lapmerge::GameRun run(Options());
+    auto a = Play(run, "advance 1\nset RoleGold 1000\nbuy 1\nadvance 1\ndrag slot:1 bin\nadvance 1\nstate\n");
+    ASSERT_EQ(a.size(), 7u);
+    EXPECT_TRUE(a[4]["ok"]) << a[4].dump();
+    EXPECT_EQ(a[6]["player"]["RoleGold"], "950") << "paid 100, sold for 50";
+    EXPECT_EQ(a[6]["slots"][0]["level"], 0);
+}
+
 TEST(BoardConsole, AShortBotSessionReportsEveryMinute)
 {
     lapmerge::GameRun run(Options());

@@ -67,6 +67,15 @@ TEST(Apron, MergeSwapMoveAndSellThroughDrags)
     EXPECT_EQ(g.Car(free), nullptr);
     EXPECT_EQ(g.Player().RoleGold(), "1050");
     EXPECT_EQ(g.Player().RoleHistoryGold(), "1050");
+
+    // The sale scales hero_price by 10^hero_price_unit, not by the buy price's 10^(unit + 5):
+    // level 20 (1.59, unit 3) sells for 795.
+    g.Place(20, 1);
+    uint32_t high = g.SlotOf(20);
+    ASSERT_NE(high, 0u);
+    g.DragTo(g.SlotScreen(high), g.BinScreen());
+    EXPECT_EQ(g.Car(high), nullptr);
+    EXPECT_EQ(g.Player().RoleGold(), "1845");
 }
 
 TEST(Apron, SendOutRecallAndTrackFull)
@@ -113,6 +122,84 @@ TEST(Apron, SendOutRecallAndTrackFull)
     EXPECT_EQ(g.Running().size(), 2u);
     EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(ids[0])), "1,0");
     EXPECT_FALSE(g.Slot(ids[0])->m_Paizi->ActiveSelf());
+}
+
+// A tap is a touch that starts and ends on the same vehicle. A vehicle tapped once before must not
+// take the release of a later touch that began elsewhere as a tap of its own: a merge onto it would
+// send the vanishing target to the track and leave a twin running with no vehicle in the apron.
+TEST(Apron, ATouchThatWandersOffIsNoTapAndAJitterIs)
+{
+    BoardGame g;
+    BoardGame::Scope s(g);
+    g.Place(1, 1);
+    uint32_t id = g.SlotOf(1);
+    glm::vec2 p = g.SlotScreen(id);
+    auto touch = [&](std::initializer_list<glm::vec2> moves) {
+        g.In().Press(p.x, p.y);
+        g.Advance(0.05);
+        for (glm::vec2 m : moves)
+        {
+            g.In().Move(m.x, m.y);
+            g.Advance(0.05);
+        }
+        g.In().Release();
+        g.Advance(0.2);
+    };
+    // 250 pixels away and back onto the vehicle: it was dragged, not tapped.
+    touch({p + glm::vec2(250.0f, 0.0f), p});
+    EXPECT_EQ(g.Car(id)->carState, 0u);
+    EXPECT_EQ(g.Player().HeroCount(), 0);
+    EXPECT_EQ(g.Car(id)->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    // A few pixels of shake stay under the drag threshold: a tap, and the vehicle goes out.
+    touch({p + glm::vec2(4.0f, 3.0f)});
+    EXPECT_EQ(g.Car(id)->carState, 1u);
+    EXPECT_EQ(g.Player().HeroCount(), 1);
+}
+
+TEST(Apron, OnlyATouchThatBeganOnAVehicleTapsIt)
+{
+    // Which of the three bodies under the finger at the release is picked depends on their models'
+    // sizes and their order: several levels, both ways.
+    for (int level = 1; level <= 8; ++level)
+    for (bool newerOntoOlder : {false, true})
+    {
+        SCOPED_TRACE(std::to_string(level) + (newerOntoOlder ? " newer onto older" : " older onto newer"));
+        BoardGame g;
+        BoardGame::Scope s(g);
+        g.Place(level, 1);
+        uint32_t first = g.SlotOf(level);
+        g.Place(level, 1);
+        uint32_t second = g.SlotOf(level, first);
+        ASSERT_TRUE(first && second);
+        uint32_t a = newerOntoOlder ? second : first, b = newerOntoOlder ? first : second;
+        for (uint32_t id : {a, b})
+        {
+            g.TapSlot(id);
+            g.TapSlot(id);
+            g.Advance(0.5);
+            ASSERT_EQ(g.Car(id)->carState, 0u) << "out and called back";
+        }
+        ASSERT_TRUE(g.Running().empty());
+
+        // The merge: one level 2 parked, nothing running, the entry says parked.
+        g.Drag(a, b);
+        g.Advance(0.5);
+        EXPECT_EQ(g.Level(b), level + 1);
+        EXPECT_EQ(g.Car(b)->carState, 0u);
+        EXPECT_TRUE(g.Running().empty());
+        EXPECT_EQ(g.Player().HeroCount(), 0);
+        EXPECT_DOUBLE_EQ(g.Player().HeroProfit(), 0.0);
+        EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(b)), std::to_string(level + 1) + ",0");
+
+        // From the ground onto a vehicle tapped before: no tap either.
+        g.TapSlot(b);
+        g.TapSlot(b);
+        g.Advance(0.5);
+        ASSERT_EQ(g.Car(b)->carState, 0u);
+        g.DragTo(g.SlotScreen(b) + glm::vec2(0.0f, 150.0f), g.SlotScreen(b));
+        EXPECT_EQ(g.Car(b)->carState, 0u);
+        EXPECT_EQ(g.Player().HeroCount(), 0);
+    }
 }
 
 TEST(Apron, TopLevelsDoNotMergeAndHalosWaitForTheGuide)
@@ -163,6 +250,25 @@ TEST(Apron, PlayerLevelUpAddsAndMovesSlots)
     EXPECT_EQ(g.Model().freePark.size(), 7u);
     g.Player().SetRoleLevel(60);
     EXPECT_EQ(g.Model().parkDic.size(), 16u) << "beyond the last row the last row holds";
+
+    // The largest apron stays on the screen, and its last slot takes drags and taps like the first.
+    for (auto& [id, slot] : g.Model().parkDic)
+    {
+        glm::vec2 p = g.SlotScreen(id);
+        EXPECT_TRUE(p.x > 0 && p.x < g.World().ScreenWidth() && p.y > 0 && p.y < g.World().ScreenHeight())
+            << "slot " << id << " at " << p.x << "," << p.y;
+    }
+    uint32_t last = g.Model().parkDic.rbegin()->first;
+    g.Place(1, 1);
+    uint32_t from = g.SlotOf(1);
+    if (from != last)
+    {
+        g.Drag(from, last);
+    }
+    ASSERT_EQ(g.Level(last), 1);
+    g.TapSlot(last);
+    EXPECT_EQ(g.Car(last)->carState, 1u);
+    EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(last)), "1,1");
 }
 
 } // namespace

@@ -133,6 +133,7 @@ TEST(Save, ARelaunchRebuildsApronAndTrackAndClosedBoxesComeBackPlain)
 {
     std::string save = TempSave("relaunch");
     std::map<int, std::string> entries;
+    int lastLevel = 0;
     {
         BoardGame g(save);
         BoardGame::Scope s(g);
@@ -140,6 +141,14 @@ TEST(Save, ARelaunchRebuildsApronAndTrackAndClosedBoxesComeBackPlain)
         g.Place(3, 2);
         g.Place(1, 1);
         g.TapSlot(g.SlotOf(3));
+        // The last slot is restored like every other.
+        uint32_t last = g.Model().parkDic.rbegin()->first;
+        if (!g.Car(last))
+        {
+            g.Drag(g.SlotOf(1), last);
+        }
+        ASSERT_NE(g.Level(last), 0);
+        lastLevel = g.Level(last);
         g.Player().SetRoleFallHero(1);
         g.Advance(0.6);
         ASSERT_EQ(Boxes(g).size(), 1u) << "a box still closed at the stop";
@@ -161,6 +170,7 @@ TEST(Save, ARelaunchRebuildsApronAndTrackAndClosedBoxesComeBackPlain)
             EXPECT_EQ(std::to_string(car->heroData->id) + "," + std::to_string(car->carState), entry);
         }
     }
+    EXPECT_EQ(g.Level(g.Model().parkDic.rbegin()->first), lastLevel);
     EXPECT_TRUE(Boxes(g).empty());
     EXPECT_EQ(g.Running().size(), 1u);
     EXPECT_EQ(g.Player().HeroCount(), 1);
