@@ -6,6 +6,7 @@
 #include "engine/spline/SplinePath.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/BoardArt.h"
+#include "game/board/ModelLook.h"
 
 #include <algorithm>
 
@@ -30,6 +31,26 @@ void ArtModel::Awake()
 {
     m_awake = true;
     Show();
+}
+
+void ArtModel::LateUpdate()
+{
+    if (!m_lookSearched)
+    {
+        m_lookSearched = true;
+        engine::GameObject& self = GetGameObject();
+        ModelLook* look = self.GetComponent<ModelLook>();
+        if (!look && self.Parent())
+        {
+            look = self.Parent()->GetComponentInChildren<ModelLook>(true);
+        }
+        m_look = look;
+    }
+    auto* renderer = GetGameObject().GetComponent<engine::render::MeshRenderer>();
+    if (renderer && m_look)
+    {
+        renderer->material.color = material.color * m_look->tint;
+    }
 }
 
 void ArtModel::SetArt(std::string art)
