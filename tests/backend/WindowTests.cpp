@@ -422,6 +422,26 @@ TEST_F(WindowTests, UiTakesThePointerFirstAndKeyboardTextGoesToTheFocusedField)
     EXPECT_FALSE(input.IsPointerClaimedByUI());
 }
 
+// Escape is the back key: one press closes the topmost window through the game's handler; a key
+// held down does not close the windows under it too.
+TEST_F(WindowTests, EscapePressesTheBackKeyOncePerPress)
+{
+    engine::World world;
+    int backs = 0;
+    backend::DesktopHost host;
+    host.world = [&]() -> engine::World& { return world; };
+    host.onBack = [&] { ++backs; };
+    bool closed = false;
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    app->HandleEvent(e, host, closed);
+    e.key.repeat = 1;
+    app->HandleEvent(e, host, closed);
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(closed) << "Escape never quits the game";
+}
+
 TEST_F(WindowTests, LoopPausesWhileMinimisedAndQuitsWithTheGameWhenClosed)
 {
     engine::World world;
