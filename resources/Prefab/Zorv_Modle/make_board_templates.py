@@ -197,7 +197,7 @@ def main():
             {"name": "Object038", "transform": {"position": [0.65, 0.01, 0]},
              "components": [look("plate", [0.95, 0.75, 0.1, 1], [1.3, 0.03, 3.0])]},
         ]})
-    write("Prefab/Common/HudText", {"name": "HudText", "components": [{"type": "HudText"}]})
+    write("Prefab/Common/HudText", {"name": "HudText", "components": [{"type": "HudText"}, {"type": "HudTextLabel"}]})
     road, length = track()
     write("Prefab/Common/Road", road)
     write("Scenes/MainScene", {"name": "MainScene", "children": [
