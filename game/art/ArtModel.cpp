@@ -6,6 +6,8 @@
 #include "engine/spline/SplinePath.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/BoardArt.h"
+#include "engine/render/DrawList.h"
+#include "game/board/BoardLayers.h"
 #include "game/board/ModelLook.h"
 
 #include <algorithm>
@@ -50,6 +52,19 @@ void ArtModel::LateUpdate()
     if (renderer && m_look)
     {
         renderer->material.color = material.color * m_look->tint;
+    }
+    if (m_art.rfind("Hero/", 0) == 0)
+    {
+        // The track camera shows the whole lap, over a hundred vehicle lengths: out there (the board
+        // moves a racing vehicle to the model layer) a vehicle is drawn larger so it still reads.
+        engine::GameObject& self = GetGameObject();
+        if (!m_baseScaleTaken)
+        {
+            m_baseScale = GetTransform().LocalScale();
+            m_baseScaleTaken = true;
+        }
+        bool racing = self.Layer() == BoardLayers::Model && !engine::render::DrawList::IsInUi(self);
+        GetTransform().SetLocalScale(m_baseScale * (racing ? RacingScale : 1.0f));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/art/HudTextLabel.h"
 #include "game/art/SpriteArt.h"
 #include "game/art/VehicleArt.h"
+#include "game/board/BoardLayers.h"
 #include "game/board/HudText.h"
 #include "game/board/ModelLook.h"
 
@@ -199,6 +200,7 @@ TEST(ArtModelTests, PiecesTakeTheTintOfTheModelsLooks)
     auto* body = engine::GameObject::Create("Body", vehicle);
     body->AddComponent<ModelLook>();
     auto* art = engine::GameObject::Create("Art", vehicle);
+    art->GetTransform().SetLocalScale(glm::vec3(0.7f)); // as the vehicle templates have it
     art->AddComponent<ArtModel>()->SetArt("Hero/3");
     world.Step(0.0f);
     auto* renderer = art->GetComponent<engine::render::MeshRenderer>();
@@ -210,6 +212,14 @@ TEST(ArtModelTests, PiecesTakeTheTintOfTheModelsLooks)
     ModelLook::SetColor(vehicle, glm::vec4(1.0f));
     world.Step(0.0f);
     EXPECT_EQ(renderer->material.color, glm::vec4(1.0f));
+
+    // Out on the track (the model layer) the piece is drawn larger; back on the apron as it was.
+    vehicle->SetLayerRecursively(BoardLayers::Model);
+    world.Step(0.0f);
+    EXPECT_FLOAT_EQ(art->GetTransform().LocalScale().x, 0.7f * ArtModel::RacingScale);
+    vehicle->SetLayerRecursively(BoardLayers::Hero);
+    world.Step(0.0f);
+    EXPECT_FLOAT_EQ(art->GetTransform().LocalScale().x, 0.7f);
 }
 
 // The track counter: the board puts its object at a screen point (pixels, y up) and writes the
