@@ -14,7 +14,8 @@ namespace engine {
 
 namespace {
 
-template <int N> glm::vec<N, float> ReadVec(const nlohmann::json& fields, const char* key, glm::vec<N, float> v)
+template <int N>
+glm::vec<N, float> ReadVec(const nlohmann::json& fields, const char* key, glm::vec<N, float> v)
 {
     auto it = fields.find(key);
     if (it == fields.end() || !it->is_array() || it->size() != N)

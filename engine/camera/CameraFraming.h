@@ -13,7 +13,7 @@ class Camera;
 
 class CameraFraming : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "CameraFraming"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     void Start() override { Apply(); }

@@ -95,7 +95,8 @@ bool SphereVisible(const glm::mat4& viewProjection, const glm::vec3& center, flo
 
 float LargestScale(const glm::mat4& m)
 {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    return std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
 void CollectMeshes(GameObject& object, const RenderView& view, const glm::mat4& viewProjection,

@@ -252,7 +252,8 @@ RenderView PixelView(const Walk& w, const glm::vec4& clip, uint32_t cullingMask)
     v.mirrored = true;
     v.projection = glm::ortho(left, right, bottom, top, -kUiDepth, kUiDepth);
     v.position = {(left + right) * 0.5f, (bottom + top) * 0.5f, -kUiDepth};
-    v.viewport = {left / w.screenWidth, bottom / w.screenHeight, clip.z / w.screenWidth, clip.w / w.screenHeight};
+    v.viewport = {left / w.screenWidth, bottom / w.screenHeight, clip.z / w.screenWidth,
+                  clip.w / w.screenHeight};
     v.clearColor = false;
     v.clearDepth = true;
     v.cullingMask = cullingMask;

@@ -1,12 +1,12 @@
 #include "game/art/ArtModel.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplinePath.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/BoardArt.h"
-#include "engine/render/DrawList.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/ModelLook.h"
 

@@ -12,14 +12,14 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/spline/SplinePath.h"
 #include "engine/spline/SplineFollower.h"
-#include "game/board/ParkLotsCommand.h"
+#include "engine/spline/SplinePath.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/ParkLotsCommand.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -332,7 +332,8 @@ TEST_F(WindowTests, ViewModelShowsBetweenItsPanelAndCaptionAndATurnedBadgeTurns)
         return n;
     };
     auto* view = node("View", canvas, {360, 640}, {720, 1280});
-    node("Panel", view, {360, 640}, {600, 600})->AddComponent<engine::ui::Image>()->color = {0.1f, 0.2f, 0.9f, 1};
+    node("Panel", view, {360, 640}, {600, 600})->AddComponent<engine::ui::Image>()->color = {0.1f, 0.2f, 0.9f,
+                                                                                             1};
     auto* model = engine::GameObject::Create("Model", view);
     engine::render::MeshBuilder b;
     b.Box({0, 0, 0}, {300, 300, 300}, {1, 0.1f, 0.1f, 1});
@@ -521,7 +522,8 @@ TEST_F(WindowTests, GameKeepsTheWholeApronAndTrackInThePictureAtAnyWindowShape)
     {
         int w, h;
     };
-    for (Shape shape : {Shape{450, 800}, Shape{800, 450}, Shape{300, 1000}, Shape{700, 700}, Shape{1080, 2400}})
+    for (Shape shape :
+         {Shape{450, 800}, Shape{800, 450}, Shape{300, 1000}, Shape{700, 700}, Shape{1080, 2400}})
     {
         world.SetScreenSize(shape.w, shape.h);
         world.Step(1.0f / 60.0f);

@@ -1,7 +1,7 @@
 #include "engine/render/UiDrawList.h"
 
-#include "engine/core/World.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/World.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
