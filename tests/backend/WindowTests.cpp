@@ -558,10 +558,9 @@ TEST_F(WindowTests, GameKeepsTheWholeApronAndTrackInThePictureAtAnyWindowShape)
     }
 
     // In the default window's pixels: the tarmac of the lap and the pads of the outer slots.
+    world.SetScreenSize(width, height);
     world.Step(1.0f / 60.0f);
     auto shot = Draw(world);
-    world.Step(1.0f / 60.0f);
-    shot = Draw(world);
     ASSERT_TRUE(backend::Screenshot::WritePng(shot, ::testing::TempDir() + "framing.png"));
     glm::vec3 grass = Mean(shot, {0, height - 4}, {width, height});
     auto pixel = [&](const engine::Camera& cam, glm::vec3 p) {
