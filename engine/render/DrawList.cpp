@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraFraming.h"
 #include "engine/camera/Cameras.h"
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
@@ -231,6 +232,12 @@ void DrawList::Extract(World& world, int screenWidth, int screenHeight, FrameDra
             if (IsInUi(camera->GetGameObject()))
             {
                 continue;
+            }
+            // The window may have changed shape since the last update (a paused game is not updated).
+            if (auto* framing = camera->GetGameObject().GetComponent<CameraFraming>();
+                framing && framing->Enabled())
+            {
+                framing->Apply(screenWidth, screenHeight);
             }
             views.push_back(RenderView::FromCamera(*camera));
         }

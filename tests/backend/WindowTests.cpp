@@ -522,8 +522,9 @@ TEST_F(WindowTests, GameKeepsTheWholeApronAndTrackInThePictureAtAnyWindowShape)
     {
         int w, h;
     };
+    // The wide shape last: the picture after it must be framed anew for the portrait window.
     for (Shape shape :
-         {Shape{450, 800}, Shape{800, 450}, Shape{300, 1000}, Shape{700, 700}, Shape{1080, 2400}})
+         {Shape{450, 800}, Shape{300, 1000}, Shape{700, 700}, Shape{1080, 2400}, Shape{800, 450}})
     {
         world.SetScreenSize(shape.w, shape.h);
         world.Step(1.0f / 60.0f);
@@ -557,9 +558,8 @@ TEST_F(WindowTests, GameKeepsTheWholeApronAndTrackInThePictureAtAnyWindowShape)
         EXPECT_LT(apronTop, trackBottom) << "the apron covers the track";
     }
 
-    // In the default window's pixels: the tarmac of the lap and the pads of the outer slots.
-    world.SetScreenSize(width, height);
-    world.Step(1.0f / 60.0f);
+    // In the default window's pixels: the tarmac of the lap and the pads of the outer slots. No
+    // frame is played first: a paused game is framed for the window it is drawn into too.
     auto shot = Draw(world);
     ASSERT_TRUE(backend::Screenshot::WritePng(shot, ::testing::TempDir() + "framing.png"));
     glm::vec3 grass = Mean(shot, {0, height - 4}, {width, height});
@@ -574,6 +574,12 @@ TEST_F(WindowTests, GameKeepsTheWholeApronAndTrackInThePictureAtAnyWindowShape)
         // Off the middle of the pad, where a vehicle may stand.
         glm::vec3 p = apron->GetTransform().TransformPoint(current[i] + glm::vec3(-1.0f, 0.1f, -1.2f));
         EXPECT_GT(glm::length(pixel(*apronCamera, p) - grass), 0.15f) << "slot " << i + 1 << " is not drawn";
+    }
+    for (int i = 0; i < 16; ++i)
+    {
+        glm::vec3 p = path->GetTransform().TransformPoint(path->LocalPointAt(path->Length() * i / 16.0f));
+        glm::vec3 s = roadCamera->WorldToScreenPoint(p);
+        EXPECT_TRUE(s.x >= 0 && s.x <= width && s.y >= 0 && s.y <= height) << "track point " << i;
     }
     glm::vec3 side = path->GetTransform().TransformPoint(path->LocalPointAt(path->Length() * 0.25f));
     EXPECT_GT(glm::length(pixel(*roadCamera, side) - grass), 0.15f) << "the track is not drawn";
