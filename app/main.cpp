@@ -6,18 +6,10 @@
 #include "game/core/OVDebug.h"
 
 #ifdef LAPMERGE_HAS_WINDOW
+#include "app/console/BackKey.h"
 #include "backend/sdl/DesktopApp.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "game/core/EventDispatcher.h"
-#include "game/ui/BasicView.h"
-#include "game/ui/BasicViewManager.h"
-#include "game/ui/ViewEvent.h"
 
 #include <filesystem>
-#include <unordered_map>
 #endif
 
 #include <CLI/CLI.hpp>
@@ -29,52 +21,6 @@
 
 #ifdef LAPMERGE_HAS_WINDOW
 namespace {
-
-// Escape: closes the open view drawn over all others, as a phone's back key would. The main page
-// and the loading screen are the game itself and stay.
-void CloseTopmostView(engine::World& world)
-{
-    using namespace Com::Orvane::Core;
-    engine::World::Scope scope(world);
-    BasicViewManager* manager = BasicViewManager::Instance();
-    if (!manager)
-    {
-        return;
-    }
-    std::unordered_map<const engine::GameObject*, size_t> order;
-    world.GetScene().ForEachObject([&](engine::GameObject& o) { order.emplace(&o, order.size()); });
-    BasicView* top = nullptr;
-    std::pair<int, size_t> topKey{0, 0};
-    for (BasicView* view : manager->CachedViews())
-    {
-        engine::GameObject* root = view ? view->RootNode() : nullptr;
-        std::string name = view ? ViewType{view->ViewFullName()}.ShortName() : std::string();
-        if (!root || !root->ActiveInHierarchy() || name == "MainPageView" || name == "LoadingView")
-        {
-            continue;
-        }
-        // Drawing order: the outermost canvas's sorting order, then the place in the hierarchy.
-        int sorting = 0;
-        for (engine::GameObject* o = root; o; o = o->Parent())
-        {
-            if (auto* canvas = o->GetComponent<engine::ui::Canvas>())
-            {
-                sorting = canvas->sortingOrder;
-            }
-        }
-        std::pair<int, size_t> key{sorting, order[root]};
-        if (!top || key > topKey)
-        {
-            top = view;
-            topKey = key;
-        }
-    }
-    if (top)
-    {
-        ViewEvent close(ViewEvent::CLOSE, ViewType{top->ViewFullName()});
-        EventBus::GetDispatcher().DispatchEvent(close);
-    }
-}
 
 // The game in its window on the real clock; a --run script feeds the console one line a frame.
 int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const std::string& runFile)
@@ -104,7 +50,7 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
     host.setPaused = [&](bool paused) { paused ? run.Pause() : run.Resume(); };
     host.quit = [&] { run.Quit(); };
     host.hasQuit = [&] { return run.HasQuit(); };
-    host.onBack = [&] { CloseTopmostView(run.World()); };
+    host.onBack = [&] { lapmerge::CloseTopmostView(run.World()); };
     host.beforeFrame = [&] {
         std::string line;
         if (script.is_open() && std::getline(script, line))

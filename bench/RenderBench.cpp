@@ -58,6 +58,8 @@ void BuildHud()
     {
         auto* badge = UiNode("Badge", canvas, {80, 1100.0f - i * 70}, {140, 60});
         badge->AddComponent<engine::ui::Image>()->sprite = "Images/Common_Icon/Main_EnterIcon_SpeedUp";
+        // The boost badges wobble about z.
+        badge->GetTransform().SetLocalEulerAngles({0, 0, i ? -8.0f : 8.0f});
         text(badge, i ? "Income✖2" : "Speed✖2", 24);
     }
     for (int i = 0; i < 6; ++i)

@@ -325,6 +325,10 @@ int DesktopApp::Run(DesktopHost& host)
         if (!m_paused)
         {
             engine::World::Scope scope(world);
+            // The frame's cameras and layout see the window as it is now (it may just have been resized).
+            int dw = 0, dh = 0;
+            m_window.DrawableSize(dw, dh);
+            world.SetScreenSize(dw, dh);
             world.Step(static_cast<float>(dt));
             played += dt;
             if (world.IsQuitRequested())

@@ -270,7 +270,7 @@ void GlRenderer::Render(const engine::render::FrameDrawList& frame,
     {
         DrawView(view, settings, drawableWidth, drawableHeight);
     }
-    DrawQuads(frame.quads, drawableWidth, drawableHeight);
+    DrawQuads(frame, settings, drawableWidth, drawableHeight);
     if (m_frame % kMeshKeepFrames == 0)
     {
         DropUnusedMeshes();
@@ -404,23 +404,54 @@ void GlRenderer::DrawParticles(const engine::render::ViewDraws& view)
     glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::DrawQuads(const std::vector<engine::render::QuadDraw>& quads, int w, int h)
+void GlRenderer::BeginQuads(int w, int h)
 {
-    if (quads.empty())
-    {
-        return;
-    }
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     m_quadShader.Use();
     glUniform2f(m_quadShader.Uniform("uScreen"), static_cast<float>(w), static_cast<float>(h));
     glUniform1i(m_quadShader.Uniform("uTexture"), 0);
-    m_quadVertices.clear();
-    const std::string* texture = &quads.front().texture;
-    glm::vec4 clip = quads.front().clip;
-    for (const auto& q : quads)
+}
+
+void GlRenderer::DrawQuads(const engine::render::FrameDrawList& frame,
+                           const engine::render::RenderSettings& settings, int w, int h)
+{
+    const auto& quads = frame.quads;
+    const auto& models = frame.uiModels;
+    size_t nextModel = 0;
+    if (quads.empty() && models.empty())
     {
+        return;
+    }
+    BeginQuads(w, h);
+    m_quadVertices.clear();
+    const std::string* texture = quads.empty() ? nullptr : &quads.front().texture;
+    glm::vec4 clip = quads.empty() ? glm::vec4(0, 0, -1, -1) : quads.front().clip;
+    // 3D content of the interface goes between the quads it stands among.
+    auto drawModelsAt = [&](size_t index) {
+        bool drew = false;
+        while (nextModel < models.size() && models[nextModel].quadIndex <= index)
+        {
+            if (!drew && texture)
+            {
+                FlushQuads(*texture, clip, h);
+            }
+            glDisable(GL_SCISSOR_TEST);
+            DrawView(models[nextModel].draws, settings, w, h);
+            ++m_stats.uiModels;
+            ++nextModel;
+            drew = true;
+        }
+        if (drew)
+        {
+            BeginQuads(w, h);
+        }
+    };
+    for (size_t i = 0; i < quads.size(); ++i)
+    {
+        const auto& q = quads[i];
+        drawModelsAt(i);
         if (q.texture != *texture || q.clip != clip)
         {
             FlushQuads(*texture, clip, h);
@@ -429,14 +460,18 @@ void GlRenderer::DrawQuads(const std::vector<engine::render::QuadDraw>& quads, i
         }
         const glm::vec2 uv[4] = {
             {q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
-        for (int i : {0, 1, 2, 0, 2, 3})
+        for (int k : {0, 1, 2, 0, 2, 3})
         {
-            m_quadVertices.insert(m_quadVertices.end(), {q.corners[i].x, q.corners[i].y, uv[i].x, uv[i].y,
+            m_quadVertices.insert(m_quadVertices.end(), {q.corners[k].x, q.corners[k].y, uv[k].x, uv[k].y,
                                                          q.color.r, q.color.g, q.color.b, q.color.a});
         }
         ++m_stats.quads;
     }
-    FlushQuads(*texture, clip, h);
+    if (texture)
+    {
+        FlushQuads(*texture, clip, h);
+    }
+    drawModelsAt(quads.size());
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Submits a frame's draw list to OpenGL 3.3 core: each view's meshes with the scene light, then
-// the 2D quads of the UI batched by texture and clip rectangle. GPU copies of meshes and
+// the 2D quads of the UI batched by texture and clip rectangle, with the interface's own 3D
+// content (model previews) drawn in between where it stands. GPU copies of meshes and
 // textures are kept across frames and dropped when their source is gone.
 #include "backend/sdl/Gl.h"
 #include "backend/sdl/GlShader.h"
@@ -21,6 +22,8 @@ struct RenderStats
     size_t quadBatches = 0;
     size_t quads = 0;
     size_t particles = 0;
+    // Views of 3D content drawn among the interface's quads.
+    size_t uiModels = 0;
 };
 
 class GlRenderer
@@ -64,7 +67,9 @@ class GlRenderer
     void DrawMeshes(const std::vector<engine::render::MeshDraw>& draws,
                     const engine::render::ViewDraws& view);
     void DrawParticles(const engine::render::ViewDraws& view);
-    void DrawQuads(const std::vector<engine::render::QuadDraw>& quads, int w, int h);
+    void BeginQuads(int w, int h);
+    void DrawQuads(const engine::render::FrameDrawList& frame, const engine::render::RenderSettings& settings,
+                   int w, int h);
     void FlushQuads(const std::string& texture, const glm::vec4& clip, int h);
     void DropUnusedMeshes();
 

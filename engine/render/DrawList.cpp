@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraFraming.h"
 #include "engine/camera/Cameras.h"
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -92,13 +94,24 @@ bool SphereVisible(const glm::mat4& viewProjection, const glm::vec3& center, flo
     return true;
 }
 
-void CollectMeshes(GameObject& object, const RenderView& view, const glm::mat4& viewProjection,
-                   ViewDraws& out)
+float LargestScale(const glm::mat4& m)
 {
-    if (!object.ActiveSelf())
+    return std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+void CollectMeshes(GameObject& object, const RenderView& view, const glm::mat4& viewProjection,
+                   const glm::mat4& parentModel, float particleScale, bool skipUi, ViewDraws& out)
+{
+    if (!object.ActiveSelf() || object.IsDestroyPending())
     {
         return; // nothing below an inactive object is drawn
     }
+    if (skipUi && object.GetComponent<ui::Canvas>())
+    {
+        return; // the interface draws its own trees, 3D content included
+    }
+    glm::mat4 model = parentModel * object.GetTransform().LocalMatrix();
     if ((view.cullingMask & Layers::Mask(object.Layer())) != 0)
     {
         for (const auto& c : object.Components())
@@ -108,12 +121,9 @@ void CollectMeshes(GameObject& object, const RenderView& view, const glm::mat4& 
             {
                 continue;
             }
-            glm::mat4 model = object.GetTransform().LocalToWorld();
             const Bounds& b = renderer->mesh->GetBounds();
             glm::vec3 center = glm::vec3(model * glm::vec4(b.Center(), 1.0f));
-            float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                    glm::length(glm::vec3(model[2]))});
-            if (!SphereVisible(viewProjection, center, b.Radius() * scale))
+            if (!SphereVisible(viewProjection, center, b.Radius() * LargestScale(model)))
             {
                 continue;
             }
@@ -126,17 +136,13 @@ void CollectMeshes(GameObject& object, const RenderView& view, const glm::mat4& 
             bool blended = d.material.transparent || d.material.color.a < 1.0f;
             (blended ? out.transparent : out.opaque).push_back(d);
         }
-    }
-    if ((view.cullingMask & Layers::Mask(object.Layer())) != 0)
-    {
         if (auto* ps = object.GetComponent<ParticleSystem>(); ps && ps->Enabled() && ps->ParticleCount() > 0)
         {
-            glm::mat4 model = object.GetTransform().LocalToWorld();
             for (const Particle& p : ps->Particles())
             {
                 ParticleDraw d;
                 d.position = glm::vec3(model * glm::vec4(p.position, 1.0f));
-                d.size = p.size;
+                d.size = p.size * particleScale;
                 d.color = p.color;
                 d.distance = glm::length(d.position - view.position);
                 if (d.color.a > 0.0f && SphereVisible(viewProjection, d.position, d.size))
@@ -148,7 +154,7 @@ void CollectMeshes(GameObject& object, const RenderView& view, const glm::mat4& 
     }
     for (size_t i = 0; i < object.ChildCount(); ++i)
     {
-        CollectMeshes(*object.Child(i), view, viewProjection, out);
+        CollectMeshes(*object.Child(i), view, viewProjection, model, particleScale, skipUi, out);
     }
 }
 
@@ -162,11 +168,24 @@ void ExtractInto(World& world, const RenderView& view, ViewDraws& out)
     Scene& scene = world.GetScene();
     for (size_t i = 0; i < scene.RootCount(); ++i)
     {
-        if (GameObject* root = scene.Root(i); root && !root->IsDestroyPending())
+        if (GameObject* root = scene.Root(i))
         {
-            CollectMeshes(*root, view, vp, out);
+            CollectMeshes(*root, view, vp, glm::mat4(1.0f), 1.0f, true, out);
         }
     }
+    DrawList::Sort(out);
+}
+
+} // namespace
+
+void DrawList::CollectSubtree(GameObject& object, const RenderView& view, const glm::mat4& parentModel,
+                              float particleScale, ViewDraws& out)
+{
+    CollectMeshes(object, view, view.ViewProjection(), parentModel, particleScale, false, out);
+}
+
+void DrawList::Sort(ViewDraws& out)
+{
     // Opaque near to far spares overdraw; transparent far to near blends correctly.
     std::stable_sort(out.opaque.begin(), out.opaque.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
@@ -176,7 +195,17 @@ void ExtractInto(World& world, const RenderView& view, ViewDraws& out)
                      [](const ParticleDraw& a, const ParticleDraw& b) { return a.distance > b.distance; });
 }
 
-} // namespace
+bool DrawList::IsInUi(const GameObject& object)
+{
+    for (const GameObject* o = &object; o; o = o->Parent())
+    {
+        if (o->GetComponent<ui::Canvas>())
+        {
+            return true;
+        }
+    }
+    return false;
+}
 
 ViewDraws DrawList::ExtractView(World& world, const RenderView& view)
 {
@@ -199,6 +228,17 @@ void DrawList::Extract(World& world, int screenWidth, int screenHeight, FrameDra
     {
         for (Camera* camera : cameras->All())
         {
+            // A camera inside the interface is a model preview; the interface draws through it.
+            if (IsInUi(camera->GetGameObject()))
+            {
+                continue;
+            }
+            // The window may have changed shape since the last update (a paused game is not updated).
+            if (auto* framing = camera->GetGameObject().GetComponent<CameraFraming>();
+                framing && framing->Enabled())
+            {
+                framing->Apply(screenWidth, screenHeight);
+            }
             views.push_back(RenderView::FromCamera(*camera));
         }
     }
@@ -226,8 +266,9 @@ void DrawList::Extract(World& world, int screenWidth, int screenHeight, FrameDra
         ExtractInto(world, views[i], out.views[i]);
     }
     out.quads.clear();
+    out.uiModels.clear();
     auto& atlas = world.Get<GlyphAtlas>();
-    UiDrawList::Collect(world, atlas, out.quads);
+    UiDrawList::Collect(world, atlas, out);
     out.glyphAtlas = &atlas.GetImage();
     out.glyphAtlasKey = atlas.Key();
     if (auto* quads = world.Find<QuadSources>())

@@ -62,10 +62,23 @@ struct QuadDraw
     glm::vec4 clip{0.0f, 0.0f, -1.0f, -1.0f};
 };
 
+// 3D content held by the user interface (a model in a view's panel, an effect at a button), drawn
+// at its place among the quads: after the first quadIndex quads, through its own view in screen
+// pixels over the part of the screen it may cover, with a depth buffer of its own.
+struct UiModelDraws
+{
+    size_t quadIndex = 0;
+    ViewDraws draws;
+    // The part of the screen it is drawn in: x, y (top left, y down), width, height in pixels.
+    glm::vec4 clip{0.0f};
+};
+
 struct FrameDrawList
 {
     std::vector<ViewDraws> views;
     std::vector<QuadDraw> quads;
+    // In ascending quadIndex.
+    std::vector<UiModelDraws> uiModels;
     // The glyph atlas the text quads sample ("#glyphs"), and its key to tell when it changed.
     const Image* glyphAtlas = nullptr;
     uint64_t glyphAtlasKey = 0;
@@ -113,6 +126,16 @@ class DrawList
     static FrameDrawList Extract(World& world, int screenWidth, int screenHeight);
     // Extraction into an existing list, reusing its storage (the renderer does this every frame).
     static void Extract(World& world, int screenWidth, int screenHeight, FrameDrawList& out);
+
+    // Adds what a view sees of one object and everything below it, the object placed by
+    // parentModel times its local matrix; particle sizes are multiplied by particleScale.
+    static void CollectSubtree(GameObject& object, const RenderView& view, const glm::mat4& parentModel,
+                               float particleScale, ViewDraws& out);
+    // Opaque near to far, blended and particles far to near.
+    static void Sort(ViewDraws& out);
+    // Whether an object belongs to a user interface tree (it or a parent carries a canvas); scene
+    // cameras leave such trees to the interface's own drawing.
+    static bool IsInUi(const GameObject& object);
 };
 
 } // namespace engine::render

@@ -1,11 +1,14 @@
 #include "game/art/ArtModel.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplinePath.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/BoardArt.h"
+#include "game/board/BoardLayers.h"
+#include "game/board/ModelLook.h"
 
 #include <algorithm>
 
@@ -30,6 +33,39 @@ void ArtModel::Awake()
 {
     m_awake = true;
     Show();
+}
+
+void ArtModel::LateUpdate()
+{
+    if (!m_lookSearched)
+    {
+        m_lookSearched = true;
+        engine::GameObject& self = GetGameObject();
+        ModelLook* look = self.GetComponent<ModelLook>();
+        if (!look && self.Parent())
+        {
+            look = self.Parent()->GetComponentInChildren<ModelLook>(true);
+        }
+        m_look = look;
+    }
+    auto* renderer = GetGameObject().GetComponent<engine::render::MeshRenderer>();
+    if (renderer && m_look)
+    {
+        renderer->material.color = material.color * m_look->tint;
+    }
+    if (m_art.rfind("Hero/", 0) == 0)
+    {
+        // The track camera shows the whole lap, over a hundred vehicle lengths: out there (the board
+        // moves a racing vehicle to the model layer) a vehicle is drawn larger so it still reads.
+        engine::GameObject& self = GetGameObject();
+        if (!m_baseScaleTaken)
+        {
+            m_baseScale = GetTransform().LocalScale();
+            m_baseScaleTaken = true;
+        }
+        bool racing = self.Layer() == BoardLayers::Model && !engine::render::DrawList::IsInUi(self);
+        GetTransform().SetLocalScale(m_baseScale * (racing ? RacingScale : 1.0f));
+    }
 }
 
 void ArtModel::SetArt(std::string art)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 using engine::render::MeshBuilder;
 
@@ -50,7 +51,9 @@ std::shared_ptr<engine::render::Mesh> BoardArt::Sign()
 {
     MeshBuilder b;
     b.Cylinder({0, 0, 0}, 0.08f, 1.2f, 8, kSteel);
-    b.Box({0, 1.45f, 0}, {1.2f, 0.6f, 0.08f}, kYellow);
+    // The board leans back so that it reads from the apron camera high above as well as from the side.
+    b.Push(glm::rotate(glm::translate(glm::mat4(1.0f), {0, 1.3f, 0}), glm::radians(-65.0f), {1, 0, 0}));
+    b.Box({0, 0, 0}, {0.9f, 0.5f, 0.08f}, kYellow);
     // A chequered flag on the board: the vehicle is out racing.
     for (int i = 0; i < 4; ++i)
     {
@@ -58,10 +61,11 @@ std::shared_ptr<engine::render::Mesh> BoardArt::Sign()
         {
             if ((i + j) % 2 == 0)
             {
-                b.Box({-0.3f + i * 0.2f, 1.35f + j * 0.2f, 0.05f}, {0.2f, 0.2f, 0.02f}, kBlack);
+                b.Box({-0.3f + i * 0.2f, -0.1f + j * 0.2f, 0.05f}, {0.2f, 0.2f, 0.02f}, kBlack);
             }
         }
     }
+    b.Pop();
     return b.Build();
 }
 

@@ -1,6 +1,8 @@
 // Draws through the real window and GL context and looks at the pixels. Under X (or Xvfb) the
 // window is a hidden X window; with no X display, SDL's offscreen EGL driver stands in. Without
 // either the tests skip and say why.
+#include "app/console/BotPlayer.h"
+#include "app/console/GameRun.h"
 #include "backend/sdl/DesktopApp.h"
 #include "backend/sdl/Screenshot.h"
 #include "engine/camera/Camera.h"
@@ -8,12 +10,16 @@
 #include "engine/input/Input.h"
 #include "engine/render/BoardScene.h" // tests/engine/render
 #include "engine/render/DrawList.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplinePath.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/ParkLotsCommand.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -309,6 +315,52 @@ TEST_F(WindowTests, CanvasDrawsImagesAndTextOverTheBoard)
     EXPECT_GT(button.b, button.r + 0.2f) << "the blue buy button is missing";
 }
 
+// A view with a model in its panel, a caption over the model, and a badge turned on its corner.
+TEST_F(WindowTests, ViewModelShowsBetweenItsPanelAndCaptionAndATurnedBadgeTurns)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    engine::ui::RectTransform::Of(canvas);
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto node = [&](const char* name, engine::GameObject* parent, glm::vec2 centre, glm::vec2 size) {
+        auto* n = engine::GameObject::Create(name, parent);
+        auto* r = engine::ui::RectTransform::Of(n);
+        r->anchorMin = r->anchorMax = {0, 0};
+        r->anchoredPosition = centre;
+        r->sizeDelta = size;
+        return n;
+    };
+    auto* view = node("View", canvas, {360, 640}, {720, 1280});
+    node("Panel", view, {360, 640}, {600, 600})->AddComponent<engine::ui::Image>()->color = {0.1f, 0.2f, 0.9f,
+                                                                                             1};
+    auto* model = engine::GameObject::Create("Model", view);
+    engine::render::MeshBuilder b;
+    b.Box({0, 0, 0}, {300, 300, 300}, {1, 0.1f, 0.1f, 1});
+    auto* renderer = model->AddComponent<engine::render::MeshRenderer>(b.Build());
+    renderer->material.lit = false;
+    node("Caption", view, {360, 640}, {400, 60})->AddComponent<engine::ui::Image>()->color = {1, 1, 1, 1};
+    engine::GameObject::Create("UIInfoCamera", view)->AddComponent<engine::Camera>();
+    // A long thin badge turned by 90 degrees stands upright.
+    auto* badge = node("Badge", canvas, {100, 640}, {400, 20});
+    badge->AddComponent<engine::ui::Image>()->color = {0.1f, 0.9f, 0.1f, 1};
+    badge->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    world.Step(0.0f);
+    auto shot = Draw(world);
+    ASSERT_TRUE(backend::Screenshot::WritePng(shot, ::testing::TempDir() + "view_model.png"));
+    EXPECT_EQ(app->Renderer().Stats().uiModels, 1u);
+
+    float px = float(width) / 720.0f;
+    auto at = [&](float cx, float cy) { return glm::vec3(shot.At(int(cx * px), height - 1 - int(cy * px))); };
+    glm::vec3 cube = at(360, 760), caption = at(360, 640), panel = at(360, 900), badgeTop = at(100, 800);
+    EXPECT_GT(cube.r, 0.8f) << "the model is not drawn over its panel";
+    EXPECT_LT(cube.b, 0.3f);
+    EXPECT_GT(caption.r + caption.g + caption.b, 2.8f) << "the caption is not drawn over the model";
+    EXPECT_GT(panel.b, 0.8f) << "the panel around the model";
+    EXPECT_GT(badgeTop.g, 0.8f) << "the turned badge does not stand upright";
+    EXPECT_LT(at(140, 640).g, 0.5f) << "the badge's unturned place is empty";
+}
+
 TEST_F(WindowTests, UiTakesThePointerFirstAndKeyboardTextGoesToTheFocusedField)
 {
     engine::World world;
@@ -371,6 +423,26 @@ TEST_F(WindowTests, UiTakesThePointerFirstAndKeyboardTextGoesToTheFocusedField)
     EXPECT_FALSE(input.IsPointerClaimedByUI());
 }
 
+// Escape is the back key: one press closes the topmost window through the game's handler; a key
+// held down does not close the windows under it too.
+TEST_F(WindowTests, EscapePressesTheBackKeyOncePerPress)
+{
+    engine::World world;
+    int backs = 0;
+    backend::DesktopHost host;
+    host.world = [&]() -> engine::World& { return world; };
+    host.onBack = [&] { ++backs; };
+    bool closed = false;
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    app->HandleEvent(e, host, closed);
+    e.key.repeat = 1;
+    app->HandleEvent(e, host, closed);
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(closed) << "Escape never quits the game";
+}
+
 TEST_F(WindowTests, LoopPausesWhileMinimisedAndQuitsWithTheGameWhenClosed)
 {
     engine::World world;
@@ -419,4 +491,97 @@ TEST_F(WindowTests, LoopPausesWhileMinimisedAndQuitsWithTheGameWhenClosed)
     EXPECT_EQ(app->Run(host), 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_GT(world.GetTime().time, playedWhilePaused);
+}
+
+// The game's own scene: both cameras keep their part of the board in the picture whatever the
+// window's shape, the apron (up to its largest, four by four) below the whole lap, neither
+// covering the other; at the default window the outer slots and the track show in the pixels.
+TEST_F(WindowTests, GameKeepsTheWholeApronAndTrackInThePictureAtAnyWindowShape)
+{
+    lapmerge::GameRun run({});
+    engine::World& world = run.World();
+    engine::World::Scope scope(world);
+    run.Advance(3.0);
+    ASSERT_EQ(lapmerge::BotPlayer::Buy(1), "");
+    ASSERT_EQ(lapmerge::BotPlayer::Buy(1), "");
+    run.Advance(1.0);
+    auto* apronCamera = engine::Camera::Main();
+    auto* roadGo = engine::GameObject::Find("RoadCamera");
+    ASSERT_TRUE(apronCamera && roadGo);
+    auto* roadCamera = roadGo->GetComponent<engine::Camera>();
+    auto* apron = ParkLotsCommand::Root();
+    auto* track = engine::GameObject::Find("Road");
+    ASSERT_TRUE(apron && track && roadCamera);
+    auto* path = track->GetComponentInChildren<engine::SplinePath>(true);
+    ASSERT_TRUE(path);
+    std::vector<glm::vec3> slots;
+    ASSERT_TRUE(ParkLotsCommand::SlotPositions(1000, slots));
+    ASSERT_EQ(slots.size(), 16u);
+
+    struct Shape
+    {
+        int w, h;
+    };
+    // The wide shape last: the picture after it must be framed anew for the portrait window.
+    for (Shape shape :
+         {Shape{450, 800}, Shape{300, 1000}, Shape{700, 700}, Shape{1080, 2400}, Shape{800, 450}})
+    {
+        world.SetScreenSize(shape.w, shape.h);
+        world.Step(1.0f / 60.0f);
+        SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+        auto inside = [&](const engine::Camera& cam, glm::vec3 p) {
+            glm::vec3 s = cam.WorldToScreenPoint(p);
+            return s.x >= 0 && s.x <= shape.w && s.y >= 0 && s.y <= shape.h;
+        };
+        float apronTop = 0, trackBottom = float(shape.h);
+        // A slot's pad spans 2.6 by 3 units about its position.
+        for (const glm::vec3& local : slots)
+        {
+            for (glm::vec3 corner : {glm::vec3(-1.3f, 0, -1.5f), glm::vec3(1.3f, 0, 1.5f)})
+            {
+                glm::vec3 p = apron->GetTransform().TransformPoint(local + corner);
+                EXPECT_TRUE(inside(*apronCamera, p)) << "slot corner " << p.x << "," << p.z;
+                apronTop = std::max(apronTop, apronCamera->WorldToScreenPoint(p).y);
+            }
+        }
+        for (int i = 0; i < 64; ++i)
+        {
+            glm::vec3 p = path->GetTransform().TransformPoint(path->LocalPointAt(path->Length() * i / 64.0f));
+            // The kerbs run 3.6 units either side of the centre line.
+            for (glm::vec3 side : {glm::vec3(3.6f, 0, 0), glm::vec3(-3.6f, 0, 0), glm::vec3(0, 0, 3.6f),
+                                   glm::vec3(0, 0, -3.6f)})
+            {
+                EXPECT_TRUE(inside(*roadCamera, p + side)) << "track point " << i;
+                trackBottom = std::min(trackBottom, roadCamera->WorldToScreenPoint(p + side).y);
+            }
+        }
+        EXPECT_LT(apronTop, trackBottom) << "the apron covers the track";
+    }
+
+    // In the default window's pixels: the tarmac of the lap and the pads of the outer slots. No
+    // frame is played first: a paused game is framed for the window it is drawn into too.
+    auto shot = Draw(world);
+    ASSERT_TRUE(backend::Screenshot::WritePng(shot, ::testing::TempDir() + "framing.png"));
+    glm::vec3 grass = Mean(shot, {0, height - 4}, {width, height});
+    auto pixel = [&](const engine::Camera& cam, glm::vec3 p) {
+        glm::vec3 s = cam.WorldToScreenPoint(p);
+        return glm::vec3(shot.At(int(s.x), height - 1 - int(s.y)));
+    };
+    std::vector<glm::vec3> current;
+    ASSERT_TRUE(ParkLotsCommand::SlotPositions(1, current));
+    for (size_t i : {size_t(0), size_t(3), size_t(4)})
+    {
+        // Off the middle of the pad, where a vehicle may stand.
+        glm::vec3 p = apron->GetTransform().TransformPoint(current[i] + glm::vec3(-1.0f, 0.1f, -1.2f));
+        EXPECT_GT(glm::length(pixel(*apronCamera, p) - grass), 0.15f) << "slot " << i + 1 << " is not drawn";
+    }
+    for (int i = 0; i < 16; ++i)
+    {
+        glm::vec3 p = path->GetTransform().TransformPoint(path->LocalPointAt(path->Length() * i / 16.0f));
+        glm::vec3 s = roadCamera->WorldToScreenPoint(p);
+        EXPECT_TRUE(s.x >= 0 && s.x <= width && s.y >= 0 && s.y <= height) << "track point " << i;
+    }
+    glm::vec3 side = path->GetTransform().TransformPoint(path->LocalPointAt(path->Length() * 0.25f));
+    EXPECT_GT(glm::length(pixel(*roadCamera, side) - grass), 0.15f) << "the track is not drawn";
+    run.Quit();
 }

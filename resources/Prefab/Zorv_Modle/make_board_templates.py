@@ -197,7 +197,7 @@ def main():
             {"name": "Object038", "transform": {"position": [0.65, 0.01, 0]},
              "components": [look("plate", [0.95, 0.75, 0.1, 1], [1.3, 0.03, 3.0])]},
         ]})
-    write("Prefab/Common/HudText", {"name": "HudText", "components": [{"type": "HudText"}]})
+    write("Prefab/Common/HudText", {"name": "HudText", "components": [{"type": "HudText"}, {"type": "HudTextLabel"}]})
     road, length = track()
     write("Prefab/Common/Road", road)
     write("Scenes/MainScene", {"name": "MainScene", "children": [
@@ -207,16 +207,26 @@ def main():
                 {"name": "m_Delete", "components": [{"type": "DeleteCarItem", "center": [620, 110], "delDistance": 60}]}
             ]},
         ]},
+        # Two cameras share the screen: the track camera draws the grass and the lap as a strip near
+        # the top, the apron camera draws the slots and their vehicles below it. Each sees only its
+        # own height band (the track lies 17 units below the apron), so neither covers the other.
         {"name": "Main Camera", "tag": "MainCamera",
          "transform": {"position": [-27, 40, -46.3], "rotation": [90, 0, 0]},
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 12, "nearClipPlane": 0.3,
-                         "farClipPlane": 200}]},
-        {"name": "RoadCamera", "transform": {"position": [50, 120, -40], "rotation": [90, 0, 0]},
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 220, "depth": -1}]},
+                         "farClipPlane": 50},
+                        # The four columns and four rows of the largest apron, with a margin.
+                        {"type": "CameraFraming", "center": [-27, 0, -46.3], "size": [15.5, 17.5],
+                         "screenRect": [0.03, 0.15, 0.94, 0.55]}]},
+        {"name": "RoadCamera", "transform": {"position": [50, 120, -0.5], "rotation": [90, -90, 0]},
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 220, "depth": -1,
+                         "nearClipPlane": 122, "farClipPlane": 300},
+                        # The whole lap with its kerbs, its long side across the screen.
+                        {"type": "CameraFraming", "center": [50, -17, -0.5], "size": [345, 93],
+                         "screenRect": [0.02, 0.72, 0.96, 0.17]}]},
         {"name": "Main Sence", "children": [{"name": "luntai", "children": [
             {"name": "guanggaopai (1)", "transform": {"position": [10, 6, -30]},
              "components": [look("billboard", [0.1, 0.5, 0.9, 1], [12, 5, 0.3]), art("Billboard")]}]}]},
-        {"name": "Ground", "transform": {"position": [0, -0.05, 0]}, "components": [art("Ground")]},
+        {"name": "Ground", "transform": {"position": [0, -17.5, 0], "scale": [5, 1, 5]}, "components": [art("Ground")]},
         {"name": "Oringin", "transform": {"position": [0, 0, 0]}},
         {"name": "BattlePlate", "components": [{"type": "BattlePlate"}]},
     ]})

@@ -1,7 +1,10 @@
 #include "engine/render/UiDrawList.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +15,8 @@
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace engine::render;
 namespace ui = engine::ui;
@@ -56,14 +61,15 @@ class UiDrawListTests : public ::testing::Test
     std::vector<QuadDraw> Collect()
     {
         world.Step(0.0f);
-        std::vector<QuadDraw> out;
-        UiDrawList::Collect(world, atlas, out);
-        return out;
+        frame = {};
+        UiDrawList::Collect(world, atlas, frame);
+        return frame.quads;
     }
 
     engine::World world;
     engine::World::Scope scope;
     GlyphAtlas atlas;
+    FrameDrawList frame;
     engine::GameObject* root = nullptr;
 };
 
@@ -192,4 +198,125 @@ TEST_F(UiDrawListTests, SlicedButtonKeepsItsCornersWhenStretched)
     quads = Collect();
     ASSERT_EQ(quads.size(), 4u);
     EXPECT_EQ(quads[0].corners[2] - quads[0].corners[0], glm::vec2(5, 5));
+}
+
+// Rotations and scales of interface nodes stack from the canvas down, each about its own pivot.
+TEST_F(UiDrawListTests, RotatedAndScaledNodesDrawAsTheyStand)
+{
+    struct Case
+    {
+        const char* what;
+        float parentScale;
+        float parentTurn; // degrees about z
+        float childScale;
+        // Expected screen corners of the child's quad: its top left and bottom right.
+        glm::vec2 topLeft, bottomRight;
+    };
+    // The parent sits at the screen centre (180, 320); the child 40 units right of its centre,
+    // 20 x 20 units: at half a pixel per unit that is (200, 320) and 10 x 10 pixels.
+    const Case cases[] = {
+        {"plain", 1, 0, 1, {195, 315}, {205, 325}},
+        {"parent scaled", 2, 0, 1, {210, 310}, {230, 330}},
+        {"scales cancel", 2, 0, 0.5f, {215, 315}, {225, 325}},
+        // A quarter turn to the left takes the child above the centre and its own top left
+        // corner to the bottom left of its box.
+        {"parent turned", 1, 90, 1, {175, 305}, {185, 295}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto* parent = Node("badge", root, {360, 640}, {200, 200});
+        parent->GetTransform().SetLocalScale(glm::vec3(c.parentScale));
+        parent->GetTransform().SetLocalEulerAngles({0, 0, c.parentTurn});
+        auto* child = Picture("dot", parent, {140, 100}, {20, 20});
+        child->GetTransform().SetLocalScale(glm::vec3(c.childScale));
+        auto quads = Collect();
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_NEAR(quads[0].corners[0].x, c.topLeft.x, 1e-3f);
+        EXPECT_NEAR(quads[0].corners[0].y, c.topLeft.y, 1e-3f);
+        EXPECT_NEAR(quads[0].corners[2].x, c.bottomRight.x, 1e-3f);
+        EXPECT_NEAR(quads[0].corners[2].y, c.bottomRight.y, 1e-3f);
+        engine::GameObject::DestroyImmediate(parent);
+    }
+}
+
+// A badge wobbling about z: its corners leave the upright box, its glyphs turn with it.
+TEST_F(UiDrawListTests, TextTurnsWithItsNode)
+{
+    if (ui::Font::Default()->IsFallback())
+    {
+        GTEST_SKIP() << "no font file here: " << ui::Font::FontPath();
+    }
+    auto* node = Node("label", root, {360, 640}, {400, 100});
+    auto* text = node->AddComponent<ui::Text>();
+    text->fontSize = 40;
+    text->SetText("II");
+    auto upright = Collect();
+    node->GetTransform().SetLocalEulerAngles({0, 0, 30});
+    auto turned = Collect();
+    ASSERT_EQ(upright.size(), 2u);
+    ASSERT_EQ(turned.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        glm::vec2 a = upright[i].corners[1] - upright[i].corners[0];
+        glm::vec2 b = turned[i].corners[1] - turned[i].corners[0];
+        EXPECT_NEAR(glm::length(a), glm::length(b), 1e-3f) << "the glyph keeps its size";
+        // Thirty degrees to the left on screen, where y runs down.
+        EXPECT_NEAR(std::atan2(-b.y, b.x), glm::radians(30.0f), 1e-3f);
+    }
+}
+
+// A vehicle shown in a view's panel: drawn between the panel and the caption over it, in the
+// panel's place on screen, through the view's preview camera and only over the view's rectangle;
+// the scene's cameras leave it alone.
+TEST_F(UiDrawListTests, ModelInAViewDrawsAmongItsQuadsThroughThePreviewCamera)
+{
+    auto* view = Node("UnlockView", root, {360, 640}, {600, 800});
+    Picture("panel", view, {300, 400}, {500, 500});
+    // One model unit is one canvas unit: the 100-unit cube is 50 pixels on screen.
+    auto* model = engine::GameObject::Create("Model", view);
+    // Local positions count from the parent's pivot: this one stands 40 units right of the centre.
+    model->GetTransform().SetLocalPosition({40, 0, 0});
+    MeshBuilder b;
+    b.Box({0, 0, 0}, {100, 100, 100}, {1, 0, 0, 1});
+    model->AddComponent<MeshRenderer>(b.Build());
+    model->SetLayer(10);
+    Picture("caption", view, {300, 100}, {300, 60});
+
+    auto* sceneEye = engine::GameObject::Create("Main Camera");
+    sceneEye->AddComponent<engine::Camera>();
+    auto* previewEye = engine::GameObject::Create("UIInfoCamera", view);
+    auto* preview = previewEye->AddComponent<engine::Camera>();
+
+    world.Step(0.0f);
+    FrameDrawList all;
+    DrawList::Extract(world, 360, 640, all);
+    ASSERT_EQ(all.views.size(), 1u) << "the preview camera is no scene view";
+    EXPECT_EQ(all.MeshCount(), 0u) << "a scene camera does not draw the interface's model";
+    ASSERT_EQ(all.quads.size(), 2u);
+    ASSERT_EQ(all.uiModels.size(), 1u);
+    const UiModelDraws& m = all.uiModels[0];
+    EXPECT_EQ(m.quadIndex, 1u) << "over the panel, under the caption";
+    // The view covers canvas (60, 240) to (660, 1040): screen (30, 120), 300 x 400 pixels.
+    EXPECT_EQ(m.clip, glm::vec4(30, 120, 300, 400));
+    ASSERT_EQ(m.draws.opaque.size(), 1u);
+    glm::vec4 centre = m.draws.opaque[0].model * glm::vec4(0, 0, 0, 1);
+    // The view's centre on a screen with y up is (180, 640 - 320).
+    EXPECT_NEAR(centre.x, 200.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 320.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(glm::vec3(m.draws.opaque[0].model[0])), 0.5f, 1e-4f);
+    glm::vec4 ndc = m.draws.view.ViewProjection() * centre;
+    EXPECT_NEAR(ndc.x, 20.0f / 150.0f, 1e-4f);
+    EXPECT_NEAR(ndc.y, 0.0f, 1e-4f);
+
+    // The preview camera draws only its culling layers.
+    preview->SetCullingMask(1u << 5);
+    DrawList::Extract(world, 360, 640, all);
+    EXPECT_TRUE(all.uiModels.empty());
+    // An effect at a button outside any view with a camera is drawn by the interface itself.
+    previewEye->SetActive(false);
+    world.Step(0.0f);
+    DrawList::Extract(world, 360, 640, all);
+    ASSERT_EQ(all.uiModels.size(), 1u);
+    EXPECT_EQ(all.uiModels[0].clip, glm::vec4(0, 0, 360, 640));
 }

@@ -3,10 +3,18 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/ArtModel.h"
+#include "game/art/HudTextLabel.h"
 #include "game/art/SpriteArt.h"
 #include "game/art/VehicleArt.h"
+#include "game/board/BoardLayers.h"
+#include "game/board/HudText.h"
+#include "game/board/ModelLook.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -181,4 +189,60 @@ TEST(SpriteArtTests, EachReadsAsWhatItIs)
     // Neighbouring vehicle levels get different pictures.
     EXPECT_NE(SpriteLibrary::Paint("Images/Hero_main/Hero1_07")->Pixels(),
               SpriteLibrary::Paint("Images/Hero_main/Hero1_08")->Pixels());
+}
+
+// The board greys a vehicle out through its looks; the drawn pieces follow, and come back.
+TEST(ArtModelTests, PiecesTakeTheTintOfTheModelsLooks)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    auto* vehicle = engine::GameObject::Create("3");
+    auto* body = engine::GameObject::Create("Body", vehicle);
+    body->AddComponent<ModelLook>();
+    auto* art = engine::GameObject::Create("Art", vehicle);
+    art->GetTransform().SetLocalScale(glm::vec3(0.7f)); // as the vehicle templates have it
+    art->AddComponent<ArtModel>()->SetArt("Hero/3");
+    world.Step(0.0f);
+    auto* renderer = art->GetComponent<engine::render::MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    const glm::vec4 grey{0.26666668f, 0.26666668f, 0.26666668f, 1.0f};
+    ModelLook::SetColor(vehicle, grey);
+    world.Step(0.0f);
+    EXPECT_EQ(renderer->material.color, grey);
+    ModelLook::SetColor(vehicle, glm::vec4(1.0f));
+    world.Step(0.0f);
+    EXPECT_EQ(renderer->material.color, glm::vec4(1.0f));
+
+    // Out on the track (the model layer) the piece is drawn larger; back on the apron as it was.
+    vehicle->SetLayerRecursively(BoardLayers::Model);
+    world.Step(0.0f);
+    EXPECT_FLOAT_EQ(art->GetTransform().LocalScale().x, 0.7f * ArtModel::RacingScale);
+    vehicle->SetLayerRecursively(BoardLayers::Hero);
+    world.Step(0.0f);
+    EXPECT_FLOAT_EQ(art->GetTransform().LocalScale().x, 0.7f);
+}
+
+// The track counter: the board puts its object at a screen point (pixels, y up) and writes the
+// count; the label shows it there on the canvas it lives in, and takes no touches.
+TEST(HudTextLabelTests, ShowsTheCountAtTheScreenPointTheBoardGave)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    world.SetScreenSize(360, 640); // half a pixel per canvas unit
+    auto* canvas = engine::GameObject::Create("UIBackgrounds");
+    engine::ui::RectTransform::Of(canvas);
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto* node = engine::GameObject::Create("HudText", canvas);
+    auto* label = node->AddComponent<HudText>();
+    node->AddComponent<HudTextLabel>();
+    world.Step(0.0f);
+    EXPECT_FALSE(node->GetComponent<engine::ui::Image>()->Enabled()) << "no tag before the first count";
+    label->text = "2/5";
+    node->GetTransform().SetLocalPosition({100, 500, 0});
+    world.Step(0.0f);
+    auto* text = node->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(text->text(), "2/5");
+    EXPECT_FALSE(text->raycastTarget);
+    EXPECT_TRUE(node->GetComponent<engine::ui::Image>()->Enabled());
+    EXPECT_EQ(engine::ui::RectTransform::Of(node)->anchoredPosition, glm::vec2(200, 1000));
 }

@@ -1,0 +1,59 @@
+#include "game/art/HudTextLabel.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/board/HudText.h"
+
+LAPMERGE_REGISTER_COMPONENT(HudTextLabel)
+
+void HudTextLabel::Awake()
+{
+    engine::GameObject& self = GetGameObject();
+    auto* rect = engine::ui::RectTransform::Of(&self);
+    // Placed from the bottom left of the canvas, standing on its point.
+    rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+    rect->pivot = {0.5f, 0.0f};
+    rect->sizeDelta = {110.0f, 46.0f};
+    if (!self.GetComponent<engine::ui::Image>())
+    {
+        auto* tag = self.AddComponent<engine::ui::Image>();
+        tag->color = {0.05f, 0.07f, 0.12f, 0.6f};
+        tag->raycastTarget = false;
+    }
+    if (!self.GetComponent<engine::ui::Text>())
+    {
+        auto* text = self.AddComponent<engine::ui::Text>();
+        text->fontSize = 32;
+        text->alignment = engine::ui::TextAnchor::MiddleCenter;
+        text->raycastTarget = false;
+    }
+}
+
+void HudTextLabel::LateUpdate()
+{
+    engine::GameObject& self = GetGameObject();
+    auto* label = self.GetComponent<HudText>();
+    auto* text = self.GetComponent<engine::ui::Text>();
+    auto* tag = self.GetComponent<engine::ui::Image>();
+    auto* canvas = self.GetComponentInParent<engine::ui::Canvas>();
+    if (!label || !text || !canvas)
+    {
+        return;
+    }
+    if (label->text != m_shown)
+    {
+        m_shown = label->text;
+        text->SetText(m_shown);
+    }
+    // Nothing to show until the board has counted the track.
+    if (tag)
+    {
+        tag->SetEnabled(!m_shown.empty());
+    }
+    glm::vec3 p = GetTransform().LocalPosition();
+    engine::ui::RectTransform::Of(&self)->anchoredPosition = glm::vec2(p) / canvas->ScaleFactor();
+}

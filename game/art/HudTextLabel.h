@@ -1,0 +1,18 @@
+#pragma once
+// Draws the track counter label ("3/5"): the board places its object at a point of the screen in
+// pixels (y up) and writes its text; this shows that text there, on a dark tag, as a UI text of
+// the canvas the label lives in. It takes no touches.
+#include "engine/scene/Component.h"
+
+#include <string>
+
+class HudTextLabel : public engine::Component
+{
+  public:
+    const char* TypeName() const override { return "HudTextLabel"; }
+    void Awake() override;
+    void LateUpdate() override;
+
+  private:
+    std::string m_shown;
+};
