@@ -272,6 +272,63 @@ void PaintMultiplier(Image& img, glm::vec2 c, float r)
                     kGreen);
 }
 
+void PaintShopBag(Image& img, glm::vec2 c, float r)
+{
+    // A shopping bag: handle, body, a coin on its front.
+    img.FillRing(c + glm::vec2(0, -0.45f) * r, r * 0.38f, r * 0.26f, Darker(kRed, 0.7f));
+    img.FillRoundedRect(c + glm::vec2(-0.7f, -0.4f) * r, c + glm::vec2(0.7f, 0.85f) * r, r * 0.12f,
+                        {0.95f, 0.55f, 0.2f, 1});
+    PaintCoin(img, c + glm::vec2(0, 0.25f) * r, r * 0.38f);
+}
+
+void PaintChecklist(Image& img, glm::vec2 c, float r)
+{
+    // A clipboard with three ticked lines.
+    img.FillRoundedRect(c + glm::vec2(-0.7f, -0.85f) * r, c + glm::vec2(0.7f, 0.9f) * r, r * 0.12f,
+                        {0.6f, 0.42f, 0.25f, 1});
+    img.FillRect(c + glm::vec2(-0.55f, -0.65f) * r, c + glm::vec2(0.55f, 0.78f) * r, kWhite);
+    img.FillRoundedRect(c + glm::vec2(-0.3f, -0.98f) * r, c + glm::vec2(0.3f, -0.7f) * r, r * 0.08f, kGrey);
+    for (int i = 0; i < 3; ++i)
+    {
+        float y = (-0.35f + 0.4f * i) * r;
+        img.FillLine(c + glm::vec2(-0.45f * r, y), c + glm::vec2(-0.3f * r, y + 0.12f * r), r * 0.08f, kGreen);
+        img.FillLine(c + glm::vec2(-0.3f * r, y + 0.12f * r), c + glm::vec2(-0.1f * r, y - 0.15f * r), r * 0.08f,
+                     kGreen);
+        img.FillRect(c + glm::vec2(0.0f, y - 0.04f * r), c + glm::vec2(0.45f * r, y + 0.04f * r), kGrey);
+    }
+}
+
+void PaintWheel(Image& img, glm::vec2 c, float r)
+{
+    // A prize wheel: coloured sectors, a hub and the pointer on top.
+    const glm::vec4 colours[] = {kRed, kGold, kGreen, {0.25f, 0.55f, 0.95f, 1}};
+    img.FillCircle(c, r * 0.9f, Darker(kGold, 0.6f));
+    for (int i = 0; i < 8; ++i)
+    {
+        float a0 = i * 0.785398f, a1 = (i + 1) * 0.785398f;
+        std::vector<glm::vec2> sector{c};
+        for (int k = 0; k <= 6; ++k)
+        {
+            float a = a0 + (a1 - a0) * k / 6.0f;
+            sector.push_back(c + glm::vec2(std::cos(a), std::sin(a)) * r * 0.8f);
+        }
+        img.FillPolygon(sector, colours[i % 4]);
+    }
+    img.FillCircle(c, r * 0.16f, kWhite);
+    img.FillPolygon({c + glm::vec2(-0.18f, -1.0f) * r, c + glm::vec2(0.18f, -1.0f) * r, c + glm::vec2(0, -0.62f) * r},
+                    kWhite);
+}
+
+void PaintEnvelope(Image& img, glm::vec2 c, float r)
+{
+    glm::vec2 lo = c + glm::vec2(-0.85f, -0.55f) * r, hi = c + glm::vec2(0.85f, 0.6f) * r;
+    img.FillRoundedRect(lo, hi, r * 0.08f, kWhite);
+    // The flap folded down to the middle.
+    img.FillLine(lo, c + glm::vec2(0, 0.1f) * r, r * 0.08f, kGrey);
+    img.FillLine({hi.x, lo.y}, c + glm::vec2(0, 0.1f) * r, r * 0.08f, kGrey);
+    img.FillCircle(c + glm::vec2(0.55f, -0.45f) * r, r * 0.2f, kRed);
+}
+
 } // namespace
 
 std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
@@ -281,6 +338,24 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
         return std::nullopt;
     }
     std::string p = path.substr(7);
+    // The main page's feature buttons, one picture each.
+    static const std::pair<const char*, Kind> kEntryIcons[] = {
+        {"Shop", Kind::ShopBag},     {"Task", Kind::Checklist}, {"Turntable", Kind::Wheel},
+        {"Rank", Kind::Medal},       {"Gain", Kind::Multiplier}, {"Time", Kind::Clock},
+        {"Mail", Kind::Envelope},    {"Coin", Kind::Coin},      {"Currency", Kind::Banknote},
+        {"SpeedUp", Kind::Speed},
+    };
+    if (StartsWith(p, "Common_Icon/Main_EnterIcon_"))
+    {
+        std::string name = p.substr(std::string("Common_Icon/Main_EnterIcon_").size());
+        for (const auto& [entry, kind] : kEntryIcons)
+        {
+            if (name == entry)
+            {
+                return kind;
+            }
+        }
+    }
     if (StartsWith(p, "Hero_main/"))
     {
         return Kind::Vehicle;
@@ -445,6 +520,18 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
         break;
     case Kind::Banknote:
         PaintBanknote(img, c, 60);
+        break;
+    case Kind::ShopBag:
+        PaintShopBag(img, c, 60);
+        break;
+    case Kind::Checklist:
+        PaintChecklist(img, c, 60);
+        break;
+    case Kind::Wheel:
+        PaintWheel(img, c, 60);
+        break;
+    case Kind::Envelope:
+        PaintEnvelope(img, c, 60);
         break;
     }
     return img;

@@ -31,6 +31,10 @@ class SpriteArt
         GiftBox,
         Multiplier,
         Banknote,
+        ShopBag,
+        Checklist,
+        Wheel,
+        Envelope,
     };
 
     // What a path shows, or nullopt for a path outside what the game names.

@@ -159,8 +159,9 @@ def main_page_view():
                 label("m_Currency", "0", rect(LEFT, (60, 0), (112, 46), pivot=[0, 0.5]), 26, WHITE, "MiddleLeft"),
             ]),
         ]),
-        node("m_BuffGrid", [rect(TOP_LEFT, (16, -198), (220, 100), pivot=[0, 1]),
-                            {"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft"}]),
+        # The boost badges sit in a row along the bottom of the top bar, clear of the track below it.
+        node("m_BuffGrid", [rect(TOP_LEFT, (16, -136), (440, 44), pivot=[0, 1]),
+                            {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleLeft"}]),
         column("m_TaskGrid", LEFT, (10, 220), [0, 1]),
         column("m_ActionGrid", RIGHT, (-10, 220), [1, 1]),
         button("m_BuyButton", rect(BOTTOM, (0, 24), (290, 156), pivot=[0.5, 0]), WHITE, [

@@ -216,13 +216,13 @@ def main():
                          "farClipPlane": 50},
                         # The four columns and four rows of the largest apron, with a margin.
                         {"type": "CameraFraming", "center": [-27, 0, -46.3], "size": [15.5, 17.5],
-                         "screenRect": [0.03, 0.15, 0.94, 0.55]}]},
+                         "screenRect": [0.17, 0.16, 0.66, 0.53]}]},
         {"name": "RoadCamera", "transform": {"position": [50, 120, -0.5], "rotation": [90, -90, 0]},
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 220, "depth": -1,
                          "nearClipPlane": 122, "farClipPlane": 300},
                         # The whole lap with its kerbs, its long side across the screen.
                         {"type": "CameraFraming", "center": [50, -17, -0.5], "size": [345, 93],
-                         "screenRect": [0.02, 0.72, 0.96, 0.17]}]},
+                         "screenRect": [0.03, 0.70, 0.94, 0.145]}]},
         {"name": "Main Sence", "children": [{"name": "luntai", "children": [
             {"name": "guanggaopai (1)", "transform": {"position": [10, 6, -30]},
              "components": [look("billboard", [0.1, 0.5, 0.9, 1], [12, 5, 0.3]), art("Billboard")]}]}]},

@@ -191,6 +191,26 @@ TEST(SpriteArtTests, EachReadsAsWhatItIs)
               SpriteLibrary::Paint("Images/Hero_main/Hero1_08")->Pixels());
 }
 
+// The main page's feature buttons each get a picture of their own, not a generic one.
+TEST(SpriteArtTests, FeatureButtonsShowWhatTheyOpen)
+{
+    const std::pair<const char*, SpriteArt::Kind> icons[] = {
+        {"Shop", SpriteArt::Kind::ShopBag},      {"Task", SpriteArt::Kind::Checklist},
+        {"Turntable", SpriteArt::Kind::Wheel},   {"Rank", SpriteArt::Kind::Medal},
+        {"Gain", SpriteArt::Kind::Multiplier},   {"Time", SpriteArt::Kind::Clock},
+        {"Mail", SpriteArt::Kind::Envelope},     {"Coin", SpriteArt::Kind::Coin},
+        {"Currency", SpriteArt::Kind::Banknote}, {"SpeedUp", SpriteArt::Kind::Speed},
+    };
+    for (const auto& [name, kind] : icons)
+    {
+        std::string path = std::string("Images/Common_Icon/Main_EnterIcon_") + name;
+        EXPECT_EQ(SpriteArt::Classify(path), kind) << path;
+        auto img = SpriteLibrary::Paint(path);
+        ASSERT_TRUE(img) << path;
+        EXPECT_GT(img->At(64, 64).a, 0.9f) << path << ": something is drawn in the middle";
+    }
+}
+
 // The board greys a vehicle out through its looks; the drawn pieces follow, and come back.
 TEST(ArtModelTests, PiecesTakeTheTintOfTheModelsLooks)
 {
