@@ -13,6 +13,7 @@
 #ifdef LAPMERGE_BENCH_GL
 #include "backend/sdl/DesktopApp.h"
 #include "backend/sdl/Gl.h"
+#include "bench/FullGame.h"
 #endif
 
 #include <benchmark/benchmark.h>
@@ -144,6 +145,46 @@ void BM_RenderFrame(benchmark::State& state)
     state.counters["batches"] = static_cast<double>(app.Renderer().Stats().quadBatches);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
+
+// The real game: the main page open over the largest apron, full, and a full track; one frame
+// drawn and submitted (draw list and GL calls, no GPU wait), the game step measured beside it.
+void BM_RenderGameFrame(benchmark::State& state)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+    {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    backend::DesktopOptions options;
+    options.window.hidden = true;
+    options.window.vsync = false;
+    options.silent = true;
+    backend::DesktopApp app;
+    if (!app.Open(options, LAPMERGE_DEFAULT_RESOURCES))
+    {
+        state.SkipWithError(("no window: " + app.Error()).c_str());
+        return;
+    }
+    engine::World world;
+    engine::World::Scope scope(world);
+    benchgame::BuildFullGame(world);
+    for (int i = 0; i < 3; ++i)
+    {
+        app.RenderFrame(world);
+        glFinish();
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        world.Step(1.0f / 60.0f);
+        glFinish();
+        state.ResumeTiming();
+        app.RenderFrame(world);
+    }
+    state.counters["draws"] = static_cast<double>(app.Renderer().Stats().meshDraws);
+    state.counters["batches"] = static_cast<double>(app.Renderer().Stats().quadBatches);
+}
+BENCHMARK(BM_RenderGameFrame)->Unit(benchmark::kMicrosecond);
 #endif
 
 } // namespace
