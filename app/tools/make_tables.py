@@ -240,7 +240,7 @@ def main():
            (11, 3, "Big Coin", 1, 11, 0, "Images/Common_Icon/Main_EnterIcon_Coin"),
            (8, 2, "Exchange", 1, 12, 0, "Images/Common_Icon/Main_EnterIcon_Currency")])
 
-    buy = "MainWindow/m_BuyButton"
+    buy = "MainWindow/BackGround/MainPageView/m_BuyButton"
     guide = [
         (10000, 1, 1, "0", "", "Welcome to the track! Let's build a team of racers."),
         (10000, 2, 2, buy, "", "Tap here to buy a kart."),
@@ -256,8 +256,8 @@ def main():
         (10000, 12, 4, "0", "", "Merge the new kart with the one on the track."),
         (10000, 13, 4, "0", "", "Send it out again. Enjoy the race!"),
         (10001, 1, 1, "0", "", "Speed boost unlocked: every kart laps faster for a while."),
-        (10001, 2, 5, "MainWindow/m_SpeedButton", "Images/Common_Icon/Main_EnterIcon_SpeedUp", "Speed"),
-        (10001, 3, 2, "MainWindow/m_SpeedButton", "", "Tap to boost. Here are 3 diamonds to start with."),
+        (10001, 2, 5, "MainWindow/BackGround/MainPageView/m_SpeedButton", "Images/Common_Icon/Main_EnterIcon_SpeedUp", "Speed"),
+        (10001, 3, 2, "MainWindow/BackGround/MainPageView/m_SpeedButton", "", "Tap to boost. Here are 3 diamonds to start with."),
         (10002, 1, 1, "0", "", "A drone is flying over the track!"),
         (10002, 2, 3, "UAVRoad/UAV/UAVModel", "", "Tap the drone to catch its gift."),
         (10002, 3, 1, "0", "", "Drones bring gifts every now and then. Keep an eye on the sky!"),

@@ -18,7 +18,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerWiring.h"
 #include "engine/ui/Slider.h"
+#include "game/config/CfgGuideHelp.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/DBConfigManager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -309,6 +311,25 @@ TEST_F(MainPageRun, TheSellAreaKnowsWhenThePointerIsOverIt)
     EXPECT_TRUE(over());
     Play(run, "move 10 600\nadvance 0.1\n");
     EXPECT_FALSE(over());
+}
+
+TEST_F(MainPageRun, TheGuidesPointAtButtonsThatExist)
+{
+    // The speed guide starts when the speed button unlocks.
+    Play(run, "set RoleUnlockHero 2\nset RoleUnlockHero 3\nadvance 0.1\n");
+    engine::World::Scope scope(run.World());
+    int checked = 0;
+    for (const auto& row : ::DBConfigManager::Instance().cfgGuideHelpMgr().list)
+    {
+        // The drone's guide points at the drone, which flies in its own time.
+        if (row->button_pos == "0" || row->button_pos.empty() || row->guide_id == 10002)
+        {
+            continue;
+        }
+        EXPECT_NE(engine::GameObject::Find(row->button_pos), nullptr) << row->button_pos;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(MainPageRun, TheExperienceBarIsTheShareOfTheLevelReached)
