@@ -82,6 +82,16 @@ bool GameObject::ActiveInHierarchy() const
     return true;
 }
 
+void GameObject::SetBuilding(bool building)
+{
+    // A finished tree's components become visible to the frame's Start pass.
+    if (m_building && !building)
+    {
+        m_world->GetScene().NoteStartPending();
+    }
+    m_building = building;
+}
+
 void GameObject::SetActive(bool active)
 {
     if (m_activeSelf == active)
@@ -100,6 +110,10 @@ void GameObject::RefreshComponent(Component& c, bool active)
         Guarded(c, "Awake", [&c] { c.Awake(); });
     }
     bool shouldBeEnabled = active && c.m_enabled && !c.m_destroyPending;
+    if (shouldBeEnabled && !c.m_started)
+    {
+        m_world->GetScene().NoteStartPending();
+    }
     if (shouldBeEnabled && !c.m_enabledCalled)
     {
         c.m_enabledCalled = true;

@@ -128,7 +128,7 @@ public:
     bool DontDestroyOnLoad() const { return m_dontDestroyOnLoad; }
 
     // While building from a template, the tree stays inert; Activate wakes it up.
-    void SetBuilding(bool building) { m_building = building; }
+    void SetBuilding(bool building);
 
 private:
     friend class Scene;

@@ -59,6 +59,12 @@ std::vector<Ref<Component>> Scene::ActiveComponents(bool updatingOnly) const
 
 void Scene::RunStart()
 {
+    if (m_startsDoneAt == m_startEpoch)
+    {
+        return;
+    }
+    // Starts may enable more components: those bump the epoch and get their own pass.
+    uint64_t epoch = m_startEpoch;
     for (auto& ref : ActiveComponents(false))
     {
         Component* c = ref.Get();
@@ -68,6 +74,7 @@ void Scene::RunStart()
             Guarded(*c, "Start", [c] { c->Start(); });
         }
     }
+    m_startsDoneAt = epoch;
 }
 
 void Scene::RunFixedUpdate()
@@ -84,7 +91,10 @@ void Scene::RunFixedUpdate()
 
 void Scene::RunUpdate()
 {
-    for (auto& ref : ActiveComponents(false))
+    // With no Start pending, components that do not update need no visit.
+    uint64_t epoch = m_startEpoch;
+    bool startsPending = m_startsDoneAt != epoch;
+    for (auto& ref : ActiveComponents(!startsPending))
     {
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled())
@@ -100,6 +110,10 @@ void Scene::RunUpdate()
         {
             Guarded(*c, "Update", [c] { c->Update(); });
         }
+    }
+    if (startsPending)
+    {
+        m_startsDoneAt = epoch;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,11 @@ public:
     }
     size_t ObjectCount() const;
 
+    // A component may now be waiting for its Start (it was enabled in an active tree, or a tree
+    // under construction was finished). Until this is said again the frame walks only the
+    // components that update.
+    void NoteStartPending() { ++m_startEpoch; }
+
 private:
     friend class GameObject;
 
@@ -70,6 +76,9 @@ private:
 
     World& m_world;
     std::string m_name;
+    uint64_t m_startEpoch = 1;
+    // The epoch the last full pass for starts saw; equal means no component waits for its Start.
+    uint64_t m_startsDoneAt = 0;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Ref<GameObject>> m_pendingObjects;
     std::vector<Ref<Component>> m_pendingComponents;

@@ -69,6 +69,49 @@ TEST(Scene, InactiveObjectWakesOnlyWhenActivated)
     EXPECT_EQ(log.back(), "c:OnDisable");
 }
 
+// Frames skip the components that neither update nor wait for Start; every way a component can
+// come to wait for its Start must still reach it, after the scene has long settled.
+TEST(Scene, StartComesHoweverAComponentBecomesLiveInASettledScene)
+{
+    struct Quiet : engine::Component
+    {
+        int starts = 0;
+        bool WantsUpdate() const override { return false; }
+        void Start() override { ++starts; }
+    };
+    engine::World world;
+    auto* idle = engine::GameObject::Create("idle");
+    idle->AddComponent<Quiet>();
+    for (int i = 0; i < 3; ++i)
+    {
+        world.Step(0.02f);
+    }
+    auto* hidden = engine::GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* late = engine::GameObject::Create("late", hidden)->AddComponent<Quiet>();
+    auto* off = engine::GameObject::Create("off")->AddComponent<Quiet>();
+    off->SetEnabled(false);
+    auto* built = engine::GameObject::Create("built");
+    built->SetBuilding(true);
+    auto* inBuild = built->AddComponent<Quiet>();
+    world.Step(0.02f);
+    EXPECT_EQ(late->starts + off->starts + inBuild->starts, 0);
+    hidden->SetActive(true);
+    world.Step(0.02f);
+    EXPECT_EQ(late->starts, 1) << "activated";
+    off->SetEnabled(true);
+    world.Step(0.02f);
+    EXPECT_EQ(off->starts, 1) << "enabled";
+    built->SetBuilding(false);
+    world.Step(0.02f);
+    EXPECT_EQ(inBuild->starts, 1) << "finished building";
+    auto* added = idle->AddComponent<Quiet>();
+    world.Step(0.02f);
+    EXPECT_EQ(added->starts, 1) << "added to a live object";
+    world.Step(0.02f);
+    EXPECT_EQ(late->starts + off->starts + inBuild->starts + added->starts, 4) << "once each";
+}
+
 TEST(Scene, RefReadsNullAfterDestructionAndSubtreeGoes)
 {
     engine::World world;
