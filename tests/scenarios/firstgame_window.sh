@@ -54,4 +54,17 @@ read -r br bg bb bn < <(stats "$dir/playing.png" 0 0.2 1 0.8)
 read -r ur ug ub un < <(stats "$dir/playing.png" 0.35 0.88 0.65 0.95)
 [ "$ub" -gt "$ur" ] || fail "no buy button at the bottom ($ur $ug $ub)"
 if grep -q "\[ERROR\]" "$dir/playing.err"; then fail "error lines while playing"; fi
+
+# A relaunch on the same save lands on the main page again, with the merged vehicle kept.
+printf 'advance 1\nstate\n' > "$dir/again"
+shoot relaunch 3 --run "$dir/again" || fail "the relaunch failed"
+python3 - "$dir/relaunch.out" <<'PY' || fail "the relaunch lost the board or the page"
+import json, sys
+state = [json.loads(l) for l in open(sys.argv[1]) if '"cmd":"state"' in l][-1]
+levels = sorted(s["level"] for s in state["slots"] if s["level"])
+assert 2 in levels, levels
+assert state["mainPage"]["buyPrice"] == "114", state["mainPage"]
+PY
+read -r rr rg rb rn < <(stats "$dir/relaunch.png" 0 0 1 0.12)
+[ "$rn" -gt 50 ] || fail "no top bar after the relaunch"
 echo "first game window scenario passed"
