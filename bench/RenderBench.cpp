@@ -105,7 +105,8 @@ void BM_ExtractFrame(benchmark::State& state)
 BENCHMARK(BM_ExtractFrame)->Unit(benchmark::kMicrosecond);
 
 #ifdef LAPMERGE_BENCH_GL
-void BM_RenderFrame(benchmark::State& state)
+// A hidden window without vsync; without a display SDL's offscreen driver gives the context.
+bool OpenHiddenWindow(backend::DesktopApp& app, benchmark::State& state)
 {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
@@ -116,10 +117,19 @@ void BM_RenderFrame(benchmark::State& state)
     options.window.hidden = true;
     options.window.vsync = false;
     options.silent = true;
-    backend::DesktopApp app;
     if (!app.Open(options, LAPMERGE_DEFAULT_RESOURCES))
     {
         state.SkipWithError(("no window: " + app.Error()).c_str());
+        return false;
+    }
+    return true;
+}
+
+void BM_RenderFrame(benchmark::State& state)
+{
+    backend::DesktopApp app;
+    if (!OpenHiddenWindow(app, state))
+    {
         return;
     }
     engine::World world;
@@ -150,19 +160,9 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
 // drawn and submitted (draw list and GL calls, no GPU wait), the game step measured beside it.
 void BM_RenderGameFrame(benchmark::State& state)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-    {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    }
-    backend::DesktopOptions options;
-    options.window.hidden = true;
-    options.window.vsync = false;
-    options.silent = true;
     backend::DesktopApp app;
-    if (!app.Open(options, LAPMERGE_DEFAULT_RESOURCES))
+    if (!OpenHiddenWindow(app, state))
     {
-        state.SkipWithError(("no window: " + app.Error()).c_str());
         return;
     }
     engine::World world;
