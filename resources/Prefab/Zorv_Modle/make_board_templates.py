@@ -224,7 +224,7 @@ def main():
                         {"type": "CameraFraming", "center": [50, -17, -0.5], "size": [345, 93],
                          "screenRect": [0.03, 0.70, 0.94, 0.145]}]},
         {"name": "Main Sence", "children": [{"name": "luntai", "children": [
-            {"name": "guanggaopai (1)", "transform": {"position": [10, 6, -30]},
+            {"name": "guanggaopai (1)", "transform": {"position": [50, -16, -0.5]},
              "components": [look("billboard", [0.1, 0.5, 0.9, 1], [12, 5, 0.3]), art("Billboard")]}]}]},
         {"name": "Ground", "transform": {"position": [0, -17.5, 0], "scale": [5, 1, 5]}, "components": [art("Ground")]},
         {"name": "Oringin", "transform": {"position": [0, 0, 0]}},
