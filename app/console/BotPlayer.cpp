@@ -8,19 +8,15 @@
 #include "game/board/ParkItem.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/CommonObjects.h"
-#include "game/core/EventDispatcher.h"
 #include "game/modules/mainpage/MainPageModel.h"
-#include "game/modules/mainpage/ShopEvent.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/player/HeroEconomy.h"
 #include "game/player/PlayerInfoModel.h"
-#include "game/ui/AudioManager.h"
 
 namespace lapmerge {
 
 using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
-using Com::Orvane::Scripts::Module::Shop::ShopEvent;
 using Com::Orvane::Scripts::Module::Shop::ShopInfoModel;
 
 namespace {
@@ -111,28 +107,14 @@ std::string BotPlayer::Buy(int level)
         return "no vehicle of level " + std::to_string(level);
     }
     auto& model = MainPageModel::Instance();
-    if (model.freePark.empty())
-    {
-        model.ShowAlert("No parking space");
-        Com::Orvane::Core::AudioManager::Instance().Play("ClickSound");
-        return "No parking space";
-    }
     int64_t price = Price(level);
     using Com::Orvane::Core::Utils::AlphasInt;
-    if (AlphasInt(PlayerInfoModel::Instance().RoleGold()) < AlphasInt(price))
+    // The free-slot check comes first: a full apron says so whatever the gold.
+    if (!model.freePark.empty() && AlphasInt(PlayerInfoModel::Instance().RoleGold()) < AlphasInt(price))
     {
         return "not enough gold for level " + std::to_string(level) + " (" + std::to_string(price) + ")";
     }
-    model.SetBuyTimes(model.BuyTimes() + 1);
-    ShopEvent e(ShopEvent::BUYHERO);
-    e.Level = level;
-    e.MoneyType = 0;
-    e.MoneyNum = static_cast<double>(price);
-    e.DropType = 0;
-    Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(e);
-    ShopInfoModel::upHeroPrice(row->hero_price_coefficient, row->hero_name);
-    Com::Orvane::Core::AudioManager::Instance().Play("BuyCar");
-    return {};
+    return model.BuyHero(level, price) ? std::string() : "No parking space";
 }
 
 } // namespace lapmerge

@@ -51,6 +51,16 @@ GameObject* TemplateContext::Find(const std::string& path) const
     return m_root->FindChild(path);
 }
 
+GameObject* TemplateContext::FindField(const nlohmann::json& fields, const char* key) const
+{
+    auto it = fields.find(key);
+    if (it == fields.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
+    {
+        return nullptr;
+    }
+    return Find(it->get<std::string>());
+}
+
 Resources::Resources()
 {
     const char* env = std::getenv("LAPMERGE_RESOURCES");

@@ -27,6 +27,9 @@ public:
     GameObject* Root() const { return m_root; }
     // A node of the template by path from its root ("" or "." is the root itself).
     GameObject* Find(const std::string& path) const;
+    // The node a component's string field names ("fillRect": "Slider/Fill"); nullptr when the field
+    // is absent, empty or names nothing.
+    GameObject* FindField(const nlohmann::json& fields, const char* key) const;
 
 private:
     GameObject* m_root;

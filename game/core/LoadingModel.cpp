@@ -23,12 +23,6 @@ constexpr const char* kPreloaded[] = {"GuideView",     "SpeedUpView",    "ShopVi
 
 LoadingModel& LoadingModel::Instance() { return engine::World::Current().Get<LoadingModel>(); }
 
-const char* const* LoadingModel::PreloadedViews(int& count)
-{
-    count = static_cast<int>(std::size(kPreloaded));
-    return kPreloaded;
-}
-
 void LoadingModel::InitLanguage() { LanguageManager::Instance().InitLan(""); }
 
 void LoadingModel::InitView()

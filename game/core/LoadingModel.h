@@ -18,8 +18,6 @@ public:
 
     // Preloads one view's template into the pool under its path, so that its first opening finds it.
     void LoadView(const std::string& viewClassName);
-    // The views preloaded during loading, in order.
-    static const char* const* PreloadedViews(int& count);
 };
 
 } // namespace Com::Orvane::Core

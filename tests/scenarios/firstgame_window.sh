@@ -6,29 +6,14 @@ exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "first game window: SKIPPED, xvfb-run is not installed"
-    exit 0
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-shoot() { # shoot NAME SECONDS [ARGS...]
-    local name=$1 after=$2
-    shift 2
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --save "$dir/save.db" --clock "2026-12-22 08:00:00" \
-        --screenshot "$dir/$name.png" --after "$after" "$@" > "$dir/$name.out" 2> "$dir/$name.err"
-}
+. "$here/lib/window.sh"
+clock=(--clock "2026-12-22 08:00:00")
 stats() { python3 "$here/lib/pngstats.py" "$@"; }
 fail() { echo "first game window: $1"; cat "$dir"/*.err 2>/dev/null | tail -20; exit 1; }
 
-if ! shoot loading 0; then
-    if grep -q "no display\|cannot open a window\|no OpenGL" "$dir/loading.err"; then
-        echo "first game window: SKIPPED, no window could be opened here"
-        exit 0
-    fi
-    fail "the game failed"
-fi
-# The loading screen: dark blue all over, with a title, a car and the bar on it.
-read -r r g b n < <(stats "$dir/loading.png" 0 0 1 1)
+# The first launch's first frame is the loading screen: dark blue, with a title, a car and the bar.
+start_window "first game window" "${clock[@]}"
+read -r r g b n < <(stats "$dir/probe.png" 0 0 1 1)
 [ "$b" -gt "$r" ] && [ "$n" -gt 20 ] || fail "the first frame is not the loading screen ($r $g $b, $n colours)"
 
 cat > "$dir/script" <<'SCRIPT'
@@ -42,7 +27,7 @@ advance 1
 tap slot:2
 advance 1
 SCRIPT
-shoot playing 10 --run "$dir/script" || fail "the scripted session failed"
+shoot playing 10 "${clock[@]}" --run "$dir/script" || fail "the scripted session failed"
 grep -q '"ok":false' "$dir/playing.out" && fail "a scripted command failed: $(grep '"ok":false' "$dir/playing.out")"
 # The top bar of the main page is a dark panel; the board under it is the bright ground.
 read -r hr hg hb hn < <(stats "$dir/playing.png" 0 0 1 0.12)
@@ -57,7 +42,7 @@ if grep -q "\[ERROR\]" "$dir/playing.err"; then fail "error lines while playing"
 
 # A relaunch on the same save lands on the main page again, with the merged vehicle kept.
 printf 'advance 1\nstate\n' > "$dir/again"
-shoot relaunch 3 --run "$dir/again" || fail "the relaunch failed"
+shoot relaunch 3 "${clock[@]}" --run "$dir/again" || fail "the relaunch failed"
 python3 - "$dir/relaunch.out" <<'PY' || fail "the relaunch lost the board or the page"
 import json, sys
 state = [json.loads(l) for l in open(sys.argv[1]) if '"cmd":"state"' in l][-1]

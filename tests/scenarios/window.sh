@@ -4,31 +4,12 @@
 # message) where no X server can be started.
 set -euo pipefail
 exe=$1
+here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "window: SKIPPED, xvfb-run is not installed (tools/install-deps check installs it)"
-    exit 0
-fi
-# The GL driver (Mesa) keeps a few allocations until exit; they are not ours to free.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-shoot() { # shoot NAME SECONDS [ARGS...]
-    local name=$1 after=$2
-    shift 2
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --save "$dir/save.db" --screenshot "$dir/$name.png" \
-        --after "$after" "$@" > "$dir/$name.out" 2> "$dir/$name.err"
-}
-
-if ! shoot probe 0; then
-    if grep -q "no display\|cannot open a window\|no OpenGL" "$dir/probe.err"; then
-        echo "window: SKIPPED, no window could be opened here:"
-        cat "$dir/probe.err"
-        exit 0
-    fi
-    echo "window: the game failed"; cat "$dir/probe.err"; exit 1
-fi
+. "$here/lib/window.sh"
+start_window window
 
 # PNG width and height from the IHDR chunk.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%d %d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
@@ -37,43 +18,10 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%d %d\n", $1*16777216+$2*
 # What a screenshot shows: enough colours to be a real frame, the lap's tarmac in the track strip
 # near the top and the apron's pads below it (both dark grey on the grass).
 picture() { # picture FILE
-    python3 - "$1" <<'PY'
-import struct, sys, zlib
-
-def read_png(path):
-    data = open(path, 'rb').read()
-    assert data[:8] == b'\x89PNG\r\n\x1a\n'
-    pos, idat, w = 8, b'', 0
-    while pos < len(data):
-        n, kind = struct.unpack('>I4s', data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b'IHDR':
-            w, h, depth, ctype = struct.unpack('>IIBB', body[:10])
-            channels = {2: 3, 6: 4}[ctype]
-        elif kind == b'IDAT':
-            idat += body
-        pos += 12 + n
-    raw = zlib.decompress(idat)
-    stride = w * channels
-    rows, prev, i = [], bytearray(stride), 0
-    for _ in range(h):
-        f, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - channels] if x >= channels else 0
-            b = prev[x]
-            c = prev[x - channels] if x >= channels else 0
-            if f == 1: line[x] = (line[x] + a) & 255
-            elif f == 2: line[x] = (line[x] + b) & 255
-            elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        prev = line
-    return w, h, channels, rows
-
+    python3 - "$1" "$here/lib" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[2])
+from pngstats import read_png
 
 w, h, ch, rows = read_png(sys.argv[1])
 def px(x, y):

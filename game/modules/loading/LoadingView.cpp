@@ -1,6 +1,6 @@
 #include "game/modules/loading/LoadingView.h"
 
-#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateFields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -21,18 +21,9 @@ LAPMERGE_REGISTER_VIEW(LoadingView)
 void LoadingView::BindFields(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     minloadTime = fields.value("minloadTime", minloadTime);
-    if (auto* n = context.Find(fields.value("loadingSlider", std::string())))
-    {
-        loadingSlider = n->GetComponent<engine::ui::Slider>();
-    }
-    if (auto* n = context.Find(fields.value("backgroundImage", std::string())))
-    {
-        backgroundImage = n->GetComponent<engine::ui::Image>();
-    }
-    if (auto* n = context.Find(fields.value("percentText", std::string())))
-    {
-        percentText = n->GetComponent<engine::ui::Text>();
-    }
+    loadingSlider = engine::FieldComponent<engine::ui::Slider>(context, fields, "loadingSlider");
+    backgroundImage = engine::FieldComponent<engine::ui::Image>(context, fields, "backgroundImage");
+    percentText = engine::FieldComponent<engine::ui::Text>(context, fields, "percentText");
 }
 
 void LoadingView::OnInit()

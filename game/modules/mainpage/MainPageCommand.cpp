@@ -69,19 +69,6 @@ std::string MainPageCommand::NameOf(int id)
     return {};
 }
 
-bool MainPageCommand::IdOf(const std::string& name, ClickEnum& id)
-{
-    for (const auto& r : kRoutes)
-    {
-        if (name == r.name)
-        {
-            id = r.id;
-            return true;
-        }
-    }
-    return false;
-}
-
 void MainPageCommand::MainPageClickHandler(MainPageEvent& e)
 {
     std::string view = ScreenOf(e.ClickID);

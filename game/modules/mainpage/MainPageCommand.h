@@ -17,8 +17,6 @@ class MainPageCommand : public Core::ControllerCommand
     static std::string ScreenOf(ClickEnum id);
     // The ClickEnum name of an id ("ShopButton"), empty for an unknown id.
     static std::string NameOf(int id);
-    // The id of a ClickEnum name; false when the name is unknown.
-    static bool IdOf(const std::string& name, ClickEnum& id);
 };
 
 } // namespace Com::Orvane::Scripts::Module::MainPage

@@ -4,7 +4,6 @@
 #include "game/modules/mainpage/MainPageView.h"
 #include "game/ui/BasicViewManager.h"
 
-#include <vector>
 
 namespace Com::Orvane::Scripts::Module::MainPage {
 
@@ -31,17 +30,9 @@ bool MainPageConsole::ButtonPath(const std::string& name, std::string& path, std
                 "' (buy, role, diamond, bigcoin or an unlocked feature button such as ShopButton)";
         return false;
     }
-    // The path runs from below the outer "MainWindow" root down to the button.
-    std::vector<std::string> names;
-    for (engine::GameObject* n = node; n && n->Parent(); n = n->Parent())
-    {
-        names.push_back(n->Name());
-    }
-    path.clear();
-    for (auto it = names.rbegin(); it != names.rend(); ++it)
-    {
-        path += (path.empty() ? "" : "/") + *it;
-    }
+    // The console's UI paths start below the outer "MainWindow" root.
+    path = node->Path();
+    path.erase(0, path.find('/') + 1);
     return true;
 }
 

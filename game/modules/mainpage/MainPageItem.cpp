@@ -13,17 +13,15 @@ LAPMERGE_REGISTER_COMPONENT(MainPageItem)
 LAPMERGE_REGISTER_COMPONENT(BuffItem)
 
 namespace {
-template <typename T> engine::Ref<T> FindRef(const nlohmann::json& fields, const char* key,
-                                             const engine::TemplateContext& context, engine::GameObject& self)
+// Paths are relative to the entry itself, wherever the entry sits in its page's template.
+template <typename T> engine::Ref<T> FindRef(const nlohmann::json& fields, const char* key, engine::GameObject& self)
 {
     std::string path = fields.value(key, std::string());
     if (path.empty())
     {
         return {};
     }
-    // Paths are relative to the item itself, wherever the item sits in the page's template.
     engine::GameObject* n = self.FindChild(path);
-    (void)context;
     if (!n)
     {
         return {};
@@ -51,15 +49,15 @@ template <typename T> engine::Ref<T> Mapped(const engine::Ref<T>& r, const engin
 }
 } // namespace
 
-void MainPageItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
+void MainPageItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& /*context*/)
 {
     m_ID = fields.value("m_ID", m_ID);
     m_ItemName = fields.value("m_ItemName", m_ItemName);
-    m_Image = FindRef<engine::ui::Image>(fields, "m_Image", context, GetGameObject());
-    m_SystemName = FindRef<Core::OVText>(fields, "m_SystemName", context, GetGameObject());
-    m_RedPoint = FindRef<engine::GameObject>(fields, "m_RedPoint", context, GetGameObject());
-    num = FindRef<engine::GameObject>(fields, "num", context, GetGameObject());
-    button = FindRef<Core::OVButton>(fields, "button", context, GetGameObject());
+    m_Image = FindRef<engine::ui::Image>(fields, "m_Image", GetGameObject());
+    m_SystemName = FindRef<Core::OVText>(fields, "m_SystemName", GetGameObject());
+    m_RedPoint = FindRef<engine::GameObject>(fields, "m_RedPoint", GetGameObject());
+    num = FindRef<engine::GameObject>(fields, "num", GetGameObject());
+    button = FindRef<Core::OVButton>(fields, "button", GetGameObject());
     if (!button)
     {
         button = GetGameObject().GetComponent<Core::OVButton>();
@@ -103,11 +101,11 @@ std::string MainPageItem::Num() const
     return t ? t->text() : std::string();
 }
 
-void BuffItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
+void BuffItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& /*context*/)
 {
     buffID = fields.value("buffID", buffID);
-    img = FindRef<engine::ui::Image>(fields, "img", context, GetGameObject());
-    txt = FindRef<Core::OVText>(fields, "txt", context, GetGameObject());
+    img = FindRef<engine::ui::Image>(fields, "img", GetGameObject());
+    txt = FindRef<Core::OVText>(fields, "txt", GetGameObject());
 }
 
 void BuffItem::CopyTo(engine::Component& copy, const engine::ui::CloneMap& map) const

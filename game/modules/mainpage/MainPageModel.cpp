@@ -4,12 +4,16 @@
 #include "engine/scene/GameObject.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
+#include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/platform/MobileAdManager.h"
 #include "game/player/HeroEconomy.h"
+#include "game/modules/mainpage/ShopEvent.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/ui/AudioManager.h"
 
 #include <cmath>
 
@@ -30,6 +34,31 @@ void MainPageModel::SetBuyTimes(int v)
             ads->ShowInterstitialAd({});
         }
     }
+}
+
+bool MainPageModel::BuyHero(int level, int64_t price)
+{
+    auto& audio = Core::AudioManager::Instance();
+    if (freePark.empty())
+    {
+        ShowAlert("No parking space");
+        audio.Play("ClickSound");
+        return false;
+    }
+    SetBuyTimes(BuyTimes() + 1);
+    Shop::ShopEvent e(Shop::ShopEvent::BUYHERO);
+    e.Level = level;
+    e.MoneyType = 0;
+    e.MoneyNum = static_cast<double>(price);
+    e.DropType = 0;
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    // The next vehicle of this level costs more.
+    if (const CfgHeroAttributemain* row = Shop::ShopInfoModel::Hero(level))
+    {
+        Shop::ShopInfoModel::upHeroPrice(row->hero_price_coefficient, row->hero_name);
+    }
+    audio.Play("BuyCar");
+    return true;
 }
 
 void MainPageModel::InitMultipliers()

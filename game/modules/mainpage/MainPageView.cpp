@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +17,6 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/core/TimeUtils.h"
-#include "game/modules/alertpopup/Alert.h"
 #include "game/modules/gain/GainEvent.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/mainpage/CarBaseEvent.h"
@@ -85,22 +84,30 @@ void SetShown(engine::Component* c, bool shown)
     }
 }
 
-template <typename T> engine::Ref<T> Bind(const nlohmann::json& fields, const char* key,
-                                          const engine::TemplateContext& context)
+// What every button of the page does: raise the click of its id for the router.
+void RaiseClick(int id)
 {
-    engine::GameObject* n = context.Find(fields.value(key, std::string()));
-    if (!n || fields.value(key, std::string()).empty())
+    MainPageEvent e(MainPageEvent::CLICK);
+    e.ClickID = static_cast<ClickEnum>(id);
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+}
+
+// A copy of a list entry's template at the end of its list, upright and at full size.
+engine::GameObject* CloneEntry(engine::GameObject* templ, engine::GameObject* list, const std::string& name)
+{
+    engine::GameObject* node = engine::ui::CloneTree(templ, list);
+    if (!node)
     {
-        return {};
+        return nullptr;
     }
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-    {
-        return engine::Ref<T>(n);
-    }
-    else
-    {
-        return engine::Ref<T>(n->GetComponent<T>());
-    }
+    node->SetName(name);
+    node->SetAsLastSibling();
+    auto* rt = engine::ui::RectTransform::Of(node);
+    glm::vec3 p = rt->AnchoredPosition3D();
+    rt->SetAnchoredPosition3D({p.x, p.y, 0.0f});
+    node->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    node->SetActive(true);
+    return node;
 }
 
 // Seconds until a saved end time, whole; 0 when the text is empty, unreadable or past.
@@ -123,30 +130,30 @@ float RemainingSeconds(const std::string& endText)
 
 void MainPageView::BindFields(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
-    m_CoinText = Bind<Core::OVText>(fields, "m_CoinText", context);
-    m_TimeText = Bind<Core::OVText>(fields, "m_TimeText", context);
-    m_RoleName = Bind<Core::OVText>(fields, "m_RoleName", context);
-    m_RoleLevel = Bind<Core::OVText>(fields, "m_RoleLevel", context);
-    m_SecGain = Bind<Core::OVText>(fields, "m_SecGain", context);
-    m_Currency = Bind<Core::OVText>(fields, "m_Currency", context);
-    m_Diamond = Bind<Core::OVText>(fields, "m_Diamond", context);
-    m_BuyText = Bind<Core::OVText>(fields, "m_BuyText", context);
-    m_SpeedImage = Bind<engine::ui::Image>(fields, "m_SpeedImage", context);
-    m_HeroImage = Bind<engine::ui::Image>(fields, "m_HeroImage", context);
-    m_DiamondButton = Bind<Core::OVButton>(fields, "m_DiamondButton", context);
-    m_RoleButton = Bind<Core::OVButton>(fields, "m_RoleButton", context);
-    m_BuyButton = Bind<Core::OVButton>(fields, "m_BuyButton", context);
-    m_BigCoin = Bind<Core::OVButton>(fields, "m_BigCoin", context);
-    m_ShopButton = Bind<Core::OVButton>(fields, "m_ShopButton", context);
-    m_SpeedButton = Bind<Core::OVButton>(fields, "m_SpeedButton", context);
-    m_ActionGrid = Bind<engine::GameObject>(fields, "m_ActionGrid", context);
-    m_ActionItem = Bind<engine::GameObject>(fields, "m_ActionItem", context);
-    m_TaskGrid = Bind<engine::GameObject>(fields, "m_TaskGrid", context);
-    m_TaskItem = Bind<engine::GameObject>(fields, "m_TaskItem", context);
-    m_BuffGrid = Bind<engine::GameObject>(fields, "m_BuffGrid", context);
-    m_BuffItem = Bind<engine::GameObject>(fields, "m_BuffItem", context);
-    m_ExpSlider = Bind<engine::ui::Slider>(fields, "m_ExpSlider", context);
-    m_Delete = Bind<engine::GameObject>(fields, "m_Delete", context);
+    m_CoinText = engine::FieldComponent<Core::OVText>(context, fields, "m_CoinText");
+    m_TimeText = engine::FieldComponent<Core::OVText>(context, fields, "m_TimeText");
+    m_RoleName = engine::FieldComponent<Core::OVText>(context, fields, "m_RoleName");
+    m_RoleLevel = engine::FieldComponent<Core::OVText>(context, fields, "m_RoleLevel");
+    m_SecGain = engine::FieldComponent<Core::OVText>(context, fields, "m_SecGain");
+    m_Currency = engine::FieldComponent<Core::OVText>(context, fields, "m_Currency");
+    m_Diamond = engine::FieldComponent<Core::OVText>(context, fields, "m_Diamond");
+    m_BuyText = engine::FieldComponent<Core::OVText>(context, fields, "m_BuyText");
+    m_SpeedImage = engine::FieldComponent<engine::ui::Image>(context, fields, "m_SpeedImage");
+    m_HeroImage = engine::FieldComponent<engine::ui::Image>(context, fields, "m_HeroImage");
+    m_DiamondButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_DiamondButton");
+    m_RoleButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_RoleButton");
+    m_BuyButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_BuyButton");
+    m_BigCoin = engine::FieldComponent<Core::OVButton>(context, fields, "m_BigCoin");
+    m_ShopButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_ShopButton");
+    m_SpeedButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_SpeedButton");
+    m_ActionGrid = engine::Ref<engine::GameObject>(context.FindField(fields, "m_ActionGrid"));
+    m_ActionItem = engine::Ref<engine::GameObject>(context.FindField(fields, "m_ActionItem"));
+    m_TaskGrid = engine::Ref<engine::GameObject>(context.FindField(fields, "m_TaskGrid"));
+    m_TaskItem = engine::Ref<engine::GameObject>(context.FindField(fields, "m_TaskItem"));
+    m_BuffGrid = engine::Ref<engine::GameObject>(context.FindField(fields, "m_BuffGrid"));
+    m_BuffItem = engine::Ref<engine::GameObject>(context.FindField(fields, "m_BuffItem"));
+    m_ExpSlider = engine::FieldComponent<engine::ui::Slider>(context, fields, "m_ExpSlider");
+    m_Delete = engine::Ref<engine::GameObject>(context.FindField(fields, "m_Delete"));
 }
 
 void MainPageView::OnInit()
@@ -177,14 +184,7 @@ void MainPageView::Created()
     {
         CommonObjects::SetDiamondsTextArea(&t->GetGameObject());
     }
-    auto& player = PlayerInfoModel::Instance();
-    if (player.RoleGainInfo() == 0.0f)
-    {
-        player.SetRoleGainInfo(1.0f);
-    }
-    auto& model = MainPageModel::Instance();
-    model.runSpeed = player.RoleSpeedinfo();
-    model.gainRawerd = player.RoleGainInfo();
+    MainPageModel::Instance().InitMultipliers();
     SetShown(m_TimeText.Get(), false);
     SetShown(m_SpeedImage.Get(), true);
     // The music start-up chose is the one playing.
@@ -197,16 +197,9 @@ void MainPageView::Created()
         b->isPlayerSound = false;
         b->SetOnClickFunc([this] { BuyClick(); });
     }
-    auto raise = [](ClickEnum id) {
-        return [id] {
-            MainPageEvent e(MainPageEvent::CLICK);
-            e.ClickID = id;
-            Core::EventBus::GetDispatcher().DispatchEvent(e);
-        };
-    };
     if (auto* b = m_RoleButton.Get())
     {
-        b->SetOnClickFunc(raise(ClickEnum::RoleButton));
+        b->SetOnClickFunc([] { RaiseClick(static_cast<int>(ClickEnum::RoleButton)); });
     }
     if (auto* b = m_DiamondButton.Get())
     {
@@ -313,14 +306,22 @@ void MainPageView::ActionItem(const CfgSystemUnlock& row, engine::GameObject* gr
     {
         return;
     }
-    engine::GameObject* node = engine::ui::CloneTree(templ, grid);
+    std::string name = MainPageCommand::NameOf(row.id);
+    if (name.empty())
+    {
+        name = "Button" + std::to_string(row.id);
+    }
+    // The node's name is also the key of its red dot, so it is named before the dot is made.
+    engine::GameObject* node = CloneEntry(templ, grid, name);
     auto* item = node ? node->GetComponent<MainPageItem>() : nullptr;
     if (!item)
     {
+        engine::GameObject::Destroy(node);
         return;
     }
     ButtonList.push_back(row.id);
     item->m_ID = row.id;
+    item->m_ItemName = name;
     if (auto* t = item->m_SystemName.Get())
     {
         t->SetText(row.system_name);
@@ -329,20 +330,6 @@ void MainPageView::ActionItem(const CfgSystemUnlock& row, engine::GameObject* gr
     {
         i->sprite = row.image_path;
     }
-    std::string name = MainPageCommand::NameOf(row.id);
-    if (name.empty())
-    {
-        name = "Button" + std::to_string(row.id);
-    }
-    // The node's name is also the key of its red dot, so it is named before the dot is made.
-    node->SetName(name);
-    item->m_ItemName = name;
-    node->SetAsLastSibling();
-    auto* rt = engine::ui::RectTransform::Of(node);
-    glm::vec3 p = rt->AnchoredPosition3D();
-    rt->SetAnchoredPosition3D({p.x, p.y, 0.0f});
-    node->GetTransform().SetLocalScale(glm::vec3(1.0f));
-    node->SetActive(true);
     if (auto* dot = RedPoint::RedPointView::Attach(node))
     {
         item->m_RedPoint = engine::Ref<engine::GameObject>(&dot->GetGameObject());
@@ -354,23 +341,13 @@ void MainPageView::ActionItem(const CfgSystemUnlock& row, engine::GameObject* gr
     }
     if (auto* b = item->button.Get())
     {
-        int id = row.id;
-        b->SetOnClickFunc([id] {
-            MainPageEvent e(MainPageEvent::CLICK);
-            e.ClickID = static_cast<ClickEnum>(id);
-            Core::EventBus::GetDispatcher().DispatchEvent(e);
-        });
+        b->SetOnClickFunc([id = row.id] { RaiseClick(id); });
     }
 }
 
 void MainPageView::OnUnlockActive(const CfgSystemUnlock& row)
 {
-    int id = row.id;
-    auto raise = [id] {
-        MainPageEvent e(MainPageEvent::CLICK);
-        e.ClickID = static_cast<ClickEnum>(id);
-        Core::EventBus::GetDispatcher().DispatchEvent(e);
-    };
+    auto raise = [id = row.id] { RaiseClick(id); };
     switch (row.type)
     {
     case 3:
@@ -519,19 +496,14 @@ void MainPageView::ShowBadge(int type, const std::string& caption, const std::st
         {
             return;
         }
-        engine::GameObject* node = engine::ui::CloneTree(templ, grid);
+        engine::GameObject* node = CloneEntry(templ, grid, "Buff" + std::to_string(type));
         auto* badge = node ? node->GetComponent<BuffItem>() : nullptr;
         if (!badge)
         {
+            engine::GameObject::Destroy(node);
             return;
         }
         badge->buffID = type;
-        node->SetName("Buff" + std::to_string(type));
-        auto* rt = engine::ui::RectTransform::Of(node);
-        glm::vec3 p = rt->AnchoredPosition3D();
-        rt->SetAnchoredPosition3D({p.x, p.y, 0.0f});
-        node->GetTransform().SetLocalScale(glm::vec3(1.0f));
-        node->SetActive(true);
         it = buffList.insert_or_assign(type, engine::Ref<BuffItem>(badge)).first;
     }
     it->second->OnRest(caption, icon);
@@ -582,30 +554,12 @@ void MainPageView::OnBuyCar(int level)
 
 void MainPageView::BuyClick()
 {
-    using Shop::ShopInfoModel;
-    auto& model = MainPageModel::Instance();
-    auto& audio = Core::AudioManager::Instance();
-    if (model.freePark.empty())
+    if (!MainPageModel::Instance().BuyHero(m_buyLevel, curPrice))
     {
-        AlertPopup::Alert::Show("No parking space");
-        audio.Play("ClickSound");
         return;
     }
-    model.SetBuyTimes(model.BuyTimes() + 1);
-    Shop::ShopEvent e(Shop::ShopEvent::BUYHERO);
-    e.Level = m_buyLevel;
-    e.MoneyType = 0;
-    e.MoneyNum = static_cast<double>(curPrice);
-    e.DropType = 0;
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
-    // The next vehicle of this level costs more.
-    if (const CfgHeroAttributemain* bought = ShopInfoModel::Hero(m_buyLevel))
-    {
-        ShopInfoModel::upHeroPrice(bought->hero_price_coefficient, heroName);
-    }
-    curPrice = ShopInfoModel::GetHeroPrice(heroName);
+    curPrice = Shop::ShopInfoModel::GetHeroPrice(heroName);
     SetText(m_BuyText, MeasureUtils::SwitchUnits(curPrice));
-    audio.Play("BuyCar");
     canBuyCar();
 }
 
@@ -693,10 +647,7 @@ void MainPageView::OnSpeedChange(SpeedUp::SpeedEvent& e)
     player.RoleSpeedTime = e.time;
     SetShown(m_TimeText.Get(), true);
     SetShown(m_SpeedImage.Get(), false);
-    if (auto t = Core::Utils::TimeUtils::GetRemainTime(static_cast<int64_t>(player.RoleSpeedTime), true))
-    {
-        SetText(m_TimeText, *t);
-    }
+    ShowSpeedTime();
     SpeedinfoHander(model.runSpeed);
     auto& bus = Core::EventBus::GetDispatcher();
     SpeedUp::SpeedEvent update(SpeedUp::SpeedEvent::UPDATE);
@@ -708,6 +659,15 @@ void MainPageView::OnSpeedChange(SpeedUp::SpeedEvent& e)
     PlayBGM("BGSpeedUp");
 }
 
+void MainPageView::ShowSpeedTime()
+{
+    auto seconds = static_cast<int64_t>(PlayerInfoModel::Instance().RoleSpeedTime);
+    if (auto t = Core::Utils::TimeUtils::GetRemainTime(seconds, true))
+    {
+        SetText(m_TimeText, *t);
+    }
+}
+
 void MainPageView::SpeedTick()
 {
     auto& player = PlayerInfoModel::Instance();
@@ -715,10 +675,7 @@ void MainPageView::SpeedTick()
     player.RoleSpeedTime -= 1.0f;
     if (player.RoleSpeedTime >= 0.0f)
     {
-        if (auto t = Core::Utils::TimeUtils::GetRemainTime(static_cast<int64_t>(player.RoleSpeedTime), true))
-        {
-            SetText(m_TimeText, *t);
-        }
+        ShowSpeedTime();
         return;
     }
     player.RoleSpeedTime = 0.0f;
@@ -785,7 +742,7 @@ void MainPageView::OnSpeedTimeUpdate()
     {
         return;
     }
-    PlayerInfoModel::Instance().RoleSpeedTime = remaining;
+    // The boost handler takes the time from the event.
     SpeedUp::SpeedEvent e(SpeedUp::SpeedEvent::CHANGE);
     e.time = remaining;
     e.IsInit = true;

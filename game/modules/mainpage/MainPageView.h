@@ -106,6 +106,7 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void StartNextScore();
     void OnSpeedChange(SpeedUp::SpeedEvent& e);
     void SpeedTick();
+    void ShowSpeedTime();
     void OnGainChange(Gain::GainEvent& e);
     void GainTick();
     void OnChangePrice(Shop::ShopEvent& e);
