@@ -294,6 +294,19 @@ TEST_F(MainPageRun, TheGoldCounterRunsUpToTheNewAmount)
     EXPECT_EQ(gold(), "123456K");
 }
 
+TEST_F(MainPageRun, TheGoldCounterKeepsUpWithPaymentsFasterThanItsSteps)
+{
+    // Twenty payments in a tenth of a second: the counter shows the last amount within one step's
+    // time after the running one, not twenty steps later.
+    std::string burst;
+    for (int i = 1; i <= 20; ++i)
+    {
+        burst += "set RoleGold " + std::to_string(1000 + i) + "\nadvance 0.005\n";
+    }
+    Play(run, burst + "advance 0.9\n");
+    EXPECT_EQ(State(run)["mainPage"]["gold"], "1020");
+}
+
 TEST_F(MainPageRun, TheSellAreaKnowsWhenThePointerIsOverIt)
 {
     glm::vec2 at;

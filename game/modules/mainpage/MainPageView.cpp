@@ -605,7 +605,17 @@ void MainPageView::OnGoldChange(const std::string& gold)
         });
     }
     int64_t to = MeasureUtils::WithOutUnits(gold);
-    mScoreSequence.push_back({mOldScore, to, MeasureUtils::Units(gold)});
+    // Laps can pay faster than a step runs: a step still waiting takes the newer amount instead of
+    // queueing behind it, so the counter never falls further and further behind the gold.
+    if (!mScoreSequence.empty())
+    {
+        mScoreSequence.back().to = to;
+        mScoreSequence.back().unit = MeasureUtils::Units(gold);
+    }
+    else
+    {
+        mScoreSequence.push_back({mOldScore, to, MeasureUtils::Units(gold)});
+    }
     mOldScore = to;
     if (!mScoreTween || !mScoreTween->IsActive())
     {
