@@ -32,7 +32,8 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
     if (runFile == "-")
     {
         // Reading standard input would stall the frames while it waits for a line.
-        std::fprintf(stderr, "lapmerge: the windowed game reads its --run script from a file, not standard input\n");
+        std::fprintf(stderr,
+                     "lapmerge: the windowed game reads its --run script from a file, not standard input\n");
         return 2;
     }
     if (!runFile.empty())
@@ -114,7 +115,8 @@ int main(int argc, char** argv)
         auto ticks = engine::Clock::Parse(clockText);
         if (!ticks)
         {
-            std::fprintf(stderr, "lapmerge: --clock \"%s\" is not a time (expected \"YYYY-MM-DD HH:MM:SS\")\n",
+            std::fprintf(stderr,
+                         "lapmerge: --clock \"%s\" is not a time (expected \"YYYY-MM-DD HH:MM:SS\")\n",
                          clockText.c_str());
             return 2;
         }
@@ -159,7 +161,8 @@ int main(int argc, char** argv)
         {
             return RunWindowed(window, options, runFile);
         }
-        std::fprintf(stderr, "lapmerge: %s; running headless (lapmerge --headless)\n", window.Error().c_str());
+        std::fprintf(stderr, "lapmerge: %s; running headless (lapmerge --headless)\n",
+                     window.Error().c_str());
     }
 #else
     if (!headless)
@@ -190,7 +193,8 @@ int main(int argc, char** argv)
     {
         if (runFile.empty() && isatty(STDIN_FILENO))
         {
-            std::fprintf(stderr, "lapmerge: headless console; type commands (advance 10, state, quit), Ctrl-D ends\n");
+            std::fprintf(
+                stderr, "lapmerge: headless console; type commands (advance 10, state, quit), Ctrl-D ends\n");
         }
         ok = console.RunAll(std::cin, std::cout);
     }

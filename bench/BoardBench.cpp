@@ -3,11 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/MemoryStore.h"
-#include "game/core/SystemBootStrap.h"
 #include "game/board/CarParkController.h"
 #include "game/board/InitCarCommand.h"
 #include "game/board/ParkItem.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/SystemBootStrap.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/mainpage/ShopEvent.h"
 #include "game/player/PlayerInfoModel.h"
@@ -31,7 +31,8 @@ void BM_FullBoardFrame(benchmark::State& state)
     {
         world.Step(1.0f / 60.0f);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["running"] = player.HeroCount();
     state.counters["slots"] = static_cast<double>(model.parkDic.size());
 }

@@ -1,10 +1,10 @@
 // Big idle numbers against GMP in the same run, at 10, 30, 60 and 200 digits. Each operation runs
 // raw (operands ready, result into a reused value) and as a text round trip (parse both operands,
 // operate, write the canonical text), plus the game's tick: add a 64-bit lap payment to a running
-// total and write the total's text, as the lap income does every lap. GMP gets its fastest form throughout: results into reused mpz_t, text
-// into a reused buffer, then into a reused std::string as the game would keep it.
-// Division and remainder divide an n-digit value by an n/2-digit one; comparison compares two
-// n-digit values that differ only in the last digit.
+// total and write the total's text, as the lap income does every lap. GMP gets its fastest form throughout:
+// results into reused mpz_t, text into a reused buffer, then into a reused std::string as the game would keep
+// it. Division and remainder divide an n-digit value by an n/2-digit one; comparison compares two n-digit
+// values that differ only in the last digit.
 #include "game/numbers/AlphasInt.h"
 
 #include <benchmark/benchmark.h>

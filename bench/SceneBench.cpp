@@ -26,7 +26,8 @@ static void BM_BusySceneFrame(benchmark::State& state)
     for (int i = 0; i < 300; ++i)
     {
         auto* o = engine::GameObject::Create("obj" + std::to_string(i), i % 3 == 0 ? nullptr : road);
-        o->GetTransform().SetPosition({static_cast<float>(i % 20) * 3.0f, 0.0f, static_cast<float>(i / 20) * 3.0f});
+        o->GetTransform().SetPosition(
+            {static_cast<float>(i % 20) * 3.0f, 0.0f, static_cast<float>(i / 20) * 3.0f});
         if (i < 40)
         {
             auto* c = o->AddComponent<engine::BoxCollider>();

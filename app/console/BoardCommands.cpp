@@ -166,13 +166,15 @@ const bool kRegistered = [] {
     Console::Register("drag", Drag);
     Console::AddStateField("slots", SlotsState);
     Console::AddStateField("track", TrackState);
-    Console::AddStateField("fallHero",
-                           [](GameRun&, nlohmann::json& s) { s["fallHero"] = PlayerInfoModel::Instance().RoleFallHero(); });
+    Console::AddStateField("fallHero", [](GameRun&, nlohmann::json& s) {
+        s["fallHero"] = PlayerInfoModel::Instance().RoleFallHero();
+    });
     Console::AddStateField("totalTime", [](GameRun&, nlohmann::json& s) {
         s["totalTime"] = Com::Orvane::Scripts::Module::Hero::HeroInfoModel::Instance().TotalTime;
     });
     Console::AddStateField("income", [](GameRun&, nlohmann::json& s) {
-        s["income"] = std::round(MainPageModel::Instance().gainRawerd * PlayerInfoModel::Instance().HeroProfit());
+        s["income"] =
+            std::round(MainPageModel::Instance().gainRawerd * PlayerInfoModel::Instance().HeroProfit());
     });
     return true;
 }();

@@ -82,7 +82,10 @@ std::optional<glm::vec2> BotPlayer::BinPoint()
     return std::nullopt;
 }
 
-void BotPlayer::Tap(glm::vec2 p) { engine::World::Current().Get<engine::Input>().TapAt(p.x, p.y); }
+void BotPlayer::Tap(glm::vec2 p)
+{
+    engine::World::Current().Get<engine::Input>().TapAt(p.x, p.y);
+}
 
 void BotPlayer::Drag(glm::vec2 from, glm::vec2 to)
 {

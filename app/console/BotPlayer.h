@@ -14,7 +14,7 @@ namespace lapmerge {
 
 class BotPlayer
 {
-public:
+  public:
     // Screen point of slot N, of the box standing in it, of the recycle bin.
     static std::optional<glm::vec2> SlotPoint(uint32_t id);
     static std::optional<glm::vec2> BoxPoint(uint32_t id);

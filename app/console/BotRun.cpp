@@ -38,7 +38,7 @@ struct Parked
 
 class Bot
 {
-public:
+  public:
     // One decision; true when it did something (and should give the gesture time to play).
     bool Act()
     {
@@ -169,7 +169,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool TapSlot(uint32_t id)
     {
         auto p = BotPlayer::SlotPoint(id);

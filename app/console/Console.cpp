@@ -87,12 +87,14 @@ const bool kBuiltins = [] {
     Console::Register("advance", Advance);
     Console::Register("clock", ClockCmd);
     // The app's lifecycle commands take no arguments.
-    const std::pair<const char*, void (GameRun::*)()> lifecycle[] = {
-        {"pause", &GameRun::Pause}, {"resume", &GameRun::Resume}, {"quit", &GameRun::Quit}, {"restart", &GameRun::Restart}};
+    const std::pair<const char*, void (GameRun::*)()> lifecycle[] = {{"pause", &GameRun::Pause},
+                                                                     {"resume", &GameRun::Resume},
+                                                                     {"quit", &GameRun::Quit},
+                                                                     {"restart", &GameRun::Restart}};
     for (const auto& [name, action] : lifecycle)
     {
-        Console::Register(name, [name = std::string(name), action = action](GameRun& run, const std::vector<std::string>& a,
-                                                                             nlohmann::json&) {
+        Console::Register(name, [name = std::string(name), action = action](
+                                    GameRun& run, const std::vector<std::string>& a, nlohmann::json&) {
             if (auto e = NoArgs(a, name.c_str()); !e.empty())
             {
                 return e;
@@ -110,10 +112,12 @@ const bool kBuiltins = [] {
         out["text"] = text;
         return std::string();
     });
-    Console::AddStateField("time", [](GameRun& run, nlohmann::json& s) { s["time"] = run.World().GetTime().time; });
-    Console::AddStateField("clock",
-                           [](GameRun& run, nlohmann::json& s) { s["clock"] = run.World().GetClock().LocalText(); });
-    Console::AddStateField("paused", [](GameRun& run, nlohmann::json& s) { s["paused"] = run.World().IsPaused(); });
+    Console::AddStateField("time",
+                           [](GameRun& run, nlohmann::json& s) { s["time"] = run.World().GetTime().time; });
+    Console::AddStateField(
+        "clock", [](GameRun& run, nlohmann::json& s) { s["clock"] = run.World().GetClock().LocalText(); });
+    Console::AddStateField("paused",
+                           [](GameRun& run, nlohmann::json& s) { s["paused"] = run.World().IsPaused(); });
     Console::AddStateField("quit", [](GameRun& run, nlohmann::json& s) { s["quit"] = run.HasQuit(); });
     return true;
 }();

@@ -14,9 +14,10 @@ namespace lapmerge {
 
 class Console
 {
-public:
+  public:
     // Fills `out` (beside cmd and ok); returns an error text, or empty on success.
-    using Handler = std::function<std::string(GameRun& run, const std::vector<std::string>& args, nlohmann::json& out)>;
+    using Handler =
+        std::function<std::string(GameRun& run, const std::vector<std::string>& args, nlohmann::json& out)>;
     using StateField = std::function<void(GameRun& run, nlohmann::json& state)>;
 
     static bool Register(const std::string& name, Handler handler);
@@ -32,14 +33,14 @@ public:
     static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
     nlohmann::json State();
 
-private:
+  private:
     GameRun& m_run;
 };
 
 // Registers a console command from a feature's own file.
-#define LAPMERGE_CONSOLE_COMMAND(ID, NAME, HANDLER)                                                     \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool kConsoleCommand_##ID = ::lapmerge::Console::Register(NAME, HANDLER);      \
+#define LAPMERGE_CONSOLE_COMMAND(ID, NAME, HANDLER)                                                          \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool kConsoleCommand_##ID = ::lapmerge::Console::Register(NAME, HANDLER);         \
     }
 
 } // namespace lapmerge

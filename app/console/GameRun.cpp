@@ -130,7 +130,10 @@ void GameRun::Quit()
     m_world->Quit();
 }
 
-bool GameRun::HasQuit() const { return m_world->HasQuit(); }
+bool GameRun::HasQuit() const
+{
+    return m_world->HasQuit();
+}
 
 void GameRun::Restart()
 {

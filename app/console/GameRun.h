@@ -12,18 +12,18 @@ namespace lapmerge {
 
 struct RunOptions
 {
-    std::string savePath;                 // empty: a fresh temporary save
-    std::string resourcesDir;             // empty: the built-in resources directory
+    std::string savePath;                   // empty: a fresh temporary save
+    std::string resourcesDir;               // empty: the built-in resources directory
     std::optional<int64_t> clockLocalTicks; // fixed device clock start (local time)
     std::optional<int> utcOffsetSeconds;
     std::optional<uint64_t> seed;
     bool headless = true;
-    bool rewardedAds = true;              // false: rewarded videos answer at once that none is available
+    bool rewardedAds = true; // false: rewarded videos answer at once that none is available
 };
 
 class GameRun
 {
-public:
+  public:
     explicit GameRun(RunOptions options);
     ~GameRun();
     GameRun(const GameRun&) = delete;
@@ -41,7 +41,7 @@ public:
     void Restart();
     bool HasQuit() const;
 
-private:
+  private:
     void Boot(std::optional<int64_t> clockUtcTicks);
 
     RunOptions m_options;

@@ -28,53 +28,61 @@ bool Numbers(const std::vector<std::string>& args, size_t count, std::vector<flo
     return true;
 }
 
-engine::Input& In() { return engine::World::Current().Get<engine::Input>(); }
+engine::Input& In()
+{
+    return engine::World::Current().Get<engine::Input>();
+}
 
 const bool kRegistered = [] {
-    Console::Register("press", [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
-        std::vector<float> v;
-        if (!Numbers(a, 2, v))
-        {
-            return "usage: press X Y (screen pixels)";
-        }
-        In().Press(v[0], v[1]);
-        return {};
-    });
-    Console::Register("move", [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
-        std::vector<float> v;
-        if (!Numbers(a, 2, v))
-        {
-            return "usage: move X Y (screen pixels)";
-        }
-        In().Move(v[0], v[1]);
-        return {};
-    });
-    Console::Register("release", [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
-        if (!a.empty())
-        {
-            return "usage: release (no arguments)";
-        }
-        In().Release();
-        return {};
-    });
-    Console::Register("tapat", [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
-        std::vector<float> v;
-        if (!Numbers(a, 2, v))
-        {
-            return "usage: tapat X Y (screen pixels)";
-        }
-        In().TapAt(v[0], v[1]);
-        return {};
-    });
-    Console::Register("dragpath", [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
-        std::vector<float> v;
-        if (!Numbers(a, 5, v) || v[4] < 0)
-        {
-            return "usage: dragpath X1 Y1 X2 Y2 SECONDS";
-        }
-        In().DragPath(v[0], v[1], v[2], v[3], v[4]);
-        return {};
-    });
+    Console::Register("press",
+                      [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
+                          std::vector<float> v;
+                          if (!Numbers(a, 2, v))
+                          {
+                              return "usage: press X Y (screen pixels)";
+                          }
+                          In().Press(v[0], v[1]);
+                          return {};
+                      });
+    Console::Register("move",
+                      [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
+                          std::vector<float> v;
+                          if (!Numbers(a, 2, v))
+                          {
+                              return "usage: move X Y (screen pixels)";
+                          }
+                          In().Move(v[0], v[1]);
+                          return {};
+                      });
+    Console::Register("release",
+                      [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
+                          if (!a.empty())
+                          {
+                              return "usage: release (no arguments)";
+                          }
+                          In().Release();
+                          return {};
+                      });
+    Console::Register("tapat",
+                      [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
+                          std::vector<float> v;
+                          if (!Numbers(a, 2, v))
+                          {
+                              return "usage: tapat X Y (screen pixels)";
+                          }
+                          In().TapAt(v[0], v[1]);
+                          return {};
+                      });
+    Console::Register("dragpath",
+                      [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
+                          std::vector<float> v;
+                          if (!Numbers(a, 5, v) || v[4] < 0)
+                          {
+                              return "usage: dragpath X1 Y1 X2 Y2 SECONDS";
+                          }
+                          In().DragPath(v[0], v[1], v[2], v[3], v[4]);
+                          return {};
+                      });
     return true;
 }();
 

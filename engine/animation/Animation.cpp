@@ -119,7 +119,8 @@ void Animation::Stop()
 bool Animation::IsPlaying(const std::string& name) const
 {
     int i = Find(name);
-    return i >= 0 && std::any_of(m_states.begin(), m_states.end(), [i](const State& s) { return s.clip == static_cast<size_t>(i); });
+    return i >= 0 && std::any_of(m_states.begin(), m_states.end(),
+                                 [i](const State& s) { return s.clip == static_cast<size_t>(i); });
 }
 
 float Animation::Weight(const std::string& name) const
@@ -148,7 +149,10 @@ float Animation::ClipTime(const std::string& name) const
     return 0.0f;
 }
 
-void Animation::Update() { Advance(GetGameObject().GetWorld().GetTime().deltaTime); }
+void Animation::Update()
+{
+    Advance(GetGameObject().GetWorld().GetTime().deltaTime);
+}
 
 void Animation::Advance(float dt)
 {
@@ -167,7 +171,8 @@ void Animation::Advance(float dt)
     // A once clip ends at its length; a faded-out clip ends when its weight reaches 0.
     std::erase_if(m_states, [this](const State& s) {
         const AnimationClip& c = m_clips[s.clip];
-        return (c.wrap == AnimationWrap::Once && s.time >= c.length) || (s.target == 0.0f && s.weight <= 0.0f);
+        return (c.wrap == AnimationWrap::Once && s.time >= c.length) ||
+               (s.target == 0.0f && s.weight <= 0.0f);
     });
     Blend();
 }

@@ -15,7 +15,7 @@ namespace engine {
 
 class Animation : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "Animation"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     void OnEnable() override;
@@ -42,7 +42,7 @@ public:
     // Advances by dt (the engine calls it from Update with the frame time).
     void Advance(float dt);
 
-private:
+  private:
     struct State
     {
         size_t clip;

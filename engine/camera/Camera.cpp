@@ -41,11 +41,23 @@ void Camera::Deserialize(const nlohmann::json& fields, const TemplateContext& /*
     }
 }
 
-void Camera::OnEnable() { GetGameObject().GetWorld().Get<Cameras>().Add(this); }
-void Camera::OnDisable() { GetGameObject().GetWorld().Get<Cameras>().Remove(this); }
+void Camera::OnEnable()
+{
+    GetGameObject().GetWorld().Get<Cameras>().Add(this);
+}
+void Camera::OnDisable()
+{
+    GetGameObject().GetWorld().Get<Cameras>().Remove(this);
+}
 
-int Camera::PixelWidth() const { return GetGameObject().GetWorld().ScreenWidth(); }
-int Camera::PixelHeight() const { return GetGameObject().GetWorld().ScreenHeight(); }
+int Camera::PixelWidth() const
+{
+    return GetGameObject().GetWorld().ScreenWidth();
+}
+int Camera::PixelHeight() const
+{
+    return GetGameObject().GetWorld().ScreenHeight();
+}
 
 float Camera::Aspect() const
 {
@@ -93,7 +105,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const
     glm::vec3 local = glm::inverse(t.Rotation()) * (world - t.Position());
     float w = static_cast<float>(PixelWidth());
     float h = static_cast<float>(PixelHeight());
-    float halfH = m_orthographic ? m_orthographicSize : std::tan(glm::radians(m_fieldOfView) * 0.5f) * local.z;
+    float halfH =
+        m_orthographic ? m_orthographicSize : std::tan(glm::radians(m_fieldOfView) * 0.5f) * local.z;
     if (std::abs(halfH) < 1e-12f)
     {
         // On the camera plane of a perspective camera: the centre is the only sensible answer.

@@ -11,7 +11,7 @@ namespace engine {
 
 class Camera : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "Camera"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     bool WantsUpdate() const override { return false; }
@@ -51,7 +51,7 @@ public:
     // The enabled camera tagged "MainCamera" (the first one enabled), or nullptr.
     static Camera* Main();
 
-private:
+  private:
     // Camera-local point of a screen point at depth z.
     glm::vec3 ScreenToLocal(const glm::vec2& screen, float z) const;
 

@@ -10,14 +10,14 @@ class Camera;
 
 class Cameras
 {
-public:
+  public:
     void Add(Camera* camera);
     void Remove(Camera* camera);
     // Enabled cameras sorted by ascending depth (drawing order), ties in enabling order.
     std::vector<Camera*> All() const;
     Camera* Main() const;
 
-private:
+  private:
     std::vector<Ref<Camera>> m_cameras;
 };
 

@@ -44,11 +44,20 @@ int64_t SystemUtcTicks()
 
 Clock::Clock() : m_offsetSeconds(SystemLocalOffsetSeconds()) {}
 
-int64_t Clock::UtcTicks() const { return m_fixed ? m_fixedUtcTicks : SystemUtcTicks() + m_adjustTicks; }
+int64_t Clock::UtcTicks() const
+{
+    return m_fixed ? m_fixedUtcTicks : SystemUtcTicks() + m_adjustTicks;
+}
 
-std::string Clock::LocalText() const { return Format(LocalTicks()); }
+std::string Clock::LocalText() const
+{
+    return Format(LocalTicks());
+}
 
-void Clock::SetLocal(int64_t localTicks) { SetUtc(localTicks - static_cast<int64_t>(m_offsetSeconds) * TicksPerSecond); }
+void Clock::SetLocal(int64_t localTicks)
+{
+    SetUtc(localTicks - static_cast<int64_t>(m_offsetSeconds) * TicksPerSecond);
+}
 
 void Clock::SetUtc(int64_t utcTicks)
 {
@@ -129,8 +138,8 @@ std::optional<int64_t> Clock::Parse(const std::string& text)
 {
     CivilTime t;
     char sep = ' ';
-    int n = std::sscanf(text.c_str(), " %d-%d-%d%c%d:%d:%d", &t.year, &t.month, &t.day, &sep, &t.hour, &t.minute,
-                        &t.second);
+    int n = std::sscanf(text.c_str(), " %d-%d-%d%c%d:%d:%d", &t.year, &t.month, &t.day, &sep, &t.hour,
+                        &t.minute, &t.second);
     if (n == 3)
     {
         t.hour = t.minute = t.second = 0;

@@ -15,7 +15,7 @@ struct CivilTime
 
 class Clock
 {
-public:
+  public:
     static constexpr int64_t TicksPerSecond = 10'000'000;
     static constexpr int64_t TicksPerMillisecond = 10'000;
     // Ticks from 0001-01-01 to 1970-01-01.
@@ -53,7 +53,7 @@ public:
     // Parses "+HH:MM" / "-HH:MM" / "Z".
     static std::optional<int> ParseOffset(const std::string& text);
 
-private:
+  private:
     bool m_fixed = false;
     bool m_followsGameTime = false;
     int64_t m_fixedUtcTicks = 0;

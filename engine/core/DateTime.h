@@ -18,7 +18,10 @@ struct DateTime
         return DateTime{Clock::ToTicks(CivilTime{year, month, day, hour, minute, second, 0})};
     }
     CivilTime Civil() const { return Clock::ToCivil(ticks); }
-    DateTime AddSeconds(double s) const { return DateTime{ticks + static_cast<int64_t>(s * Clock::TicksPerSecond)}; }
+    DateTime AddSeconds(double s) const
+    {
+        return DateTime{ticks + static_cast<int64_t>(s * Clock::TicksPerSecond)};
+    }
     DateTime Date() const { return DateTime{ticks - Mod(ticks, 86400 * Clock::TicksPerSecond)}; }
     double SecondsSince(const DateTime& earlier) const
     {
@@ -28,7 +31,7 @@ struct DateTime
 
     auto operator<=>(const DateTime&) const = default;
 
-private:
+  private:
     static int64_t Mod(int64_t a, int64_t b)
     {
         int64_t m = a % b;

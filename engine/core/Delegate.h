@@ -34,7 +34,7 @@ unsigned long long NextListenerSerial();
 
 template <typename... Args> class Listener
 {
-public:
+  public:
     Listener() = default;
 
     // A free callable: unique identity, never considered dead.
@@ -112,7 +112,7 @@ public:
         }
     }
 
-private:
+  private:
     template <typename...> friend class Listener;
     std::function<void(Args...)> m_call;
     ListenerIdentity m_id;
@@ -121,7 +121,8 @@ private:
 };
 
 // Listen(this, &View::Handler) for a handler taking Args...
-template <typename C, typename R, typename... Args> Listener<Args...> Listen(C* object, R (C::*method)(Args...))
+template <typename C, typename R, typename... Args>
+Listener<Args...> Listen(C* object, R (C::*method)(Args...))
 {
     return Listener<Args...>::Make(object, method);
 }
@@ -130,7 +131,7 @@ template <typename C, typename R, typename... Args> Listener<Args...> Listen(C* 
 // keeps a single entry; listeners may add or remove others while it runs (taking effect next time).
 template <typename... Args> class Delegate
 {
-public:
+  public:
     using ListenerType = Listener<Args...>;
 
     void Add(ListenerType listener)
@@ -171,7 +172,7 @@ public:
     }
     void operator()(Args... args) { Invoke(args...); }
 
-private:
+  private:
     void PruneDead()
     {
         m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),

@@ -7,7 +7,8 @@ namespace {
 
 void StderrSink(LogLevel level, std::string_view message)
 {
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
+                 message.data());
 }
 
 struct LogState
@@ -55,7 +56,10 @@ Log::Sink Log::SetSink(Sink sink)
     return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
+void Log::SetMinimumLevel(LogLevel level)
+{
+    State().minimum = level;
+}
 
 LogCapture::LogCapture(bool forward) : m_forward(forward)
 {
@@ -68,7 +72,10 @@ LogCapture::LogCapture(bool forward) : m_forward(forward)
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(m_previous)); }
+LogCapture::~LogCapture()
+{
+    Log::SetSink(std::move(m_previous));
+}
 
 int LogCapture::Count(LogLevel level) const
 {

@@ -21,7 +21,7 @@ const char* LogLevelName(LogLevel level);
 
 class Log
 {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
@@ -51,7 +51,7 @@ public:
 // Collects log lines while alive; tests use it to assert on what was logged.
 class LogCapture
 {
-public:
+  public:
     struct Line
     {
         LogLevel level;
@@ -68,7 +68,7 @@ public:
     bool Contains(std::string_view fragment) const;
     void Clear() { m_lines.clear(); }
 
-private:
+  private:
     std::vector<Line> m_lines;
     Log::Sink m_previous;
     bool m_forward;

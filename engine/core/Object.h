@@ -8,7 +8,7 @@ namespace engine {
 
 class Object
 {
-public:
+  public:
     Object() : m_alive(std::make_shared<Object*>(this)) {}
     virtual ~Object() { *m_alive = nullptr; }
     Object(const Object&) = delete;
@@ -16,14 +16,14 @@ public:
 
     std::weak_ptr<Object*> Token() const { return m_alive; }
 
-private:
+  private:
     std::shared_ptr<Object*> m_alive;
 };
 
 // A weak handle to an Object (or anything derived): reads null after the object is destroyed.
 template <typename T> class Ref
 {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object)
@@ -48,7 +48,7 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
     void Reset() { *this = Ref(); }
 
-private:
+  private:
     std::weak_ptr<Object*> m_token;
     T* m_ptr = nullptr;
 };

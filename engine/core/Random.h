@@ -7,7 +7,7 @@ namespace engine {
 
 class Random
 {
-public:
+  public:
     explicit Random(uint64_t seed = std::random_device{}()) : m_engine(seed) {}
     void Seed(uint64_t seed) { m_engine.seed(seed); }
 
@@ -32,7 +32,7 @@ public:
     float Value() { return Range(0.0f, 1.0f); }
     std::mt19937_64& Engine() { return m_engine; }
 
-private:
+  private:
     std::mt19937_64 m_engine;
 };
 

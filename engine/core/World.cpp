@@ -55,11 +55,23 @@ World& World::Current()
     return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
-void World::MakeCurrent() { g_current = this; }
+World* World::CurrentOrNull()
+{
+    return g_current;
+}
+void World::MakeCurrent()
+{
+    g_current = this;
+}
 
-World::Scope::Scope(World& w) : m_previous(g_current) { g_current = &w; }
-World::Scope::~Scope() { g_current = m_previous; }
+World::Scope::Scope(World& w) : m_previous(g_current)
+{
+    g_current = &w;
+}
+World::Scope::~Scope()
+{
+    g_current = m_previous;
+}
 
 KeyValueStore& World::Store()
 {
@@ -70,7 +82,10 @@ KeyValueStore& World::Store()
     return *m_store;
 }
 
-void World::SetStore(std::unique_ptr<KeyValueStore> store) { m_store = std::move(store); }
+void World::SetStore(std::unique_ptr<KeyValueStore> store)
+{
+    m_store = std::move(store);
+}
 
 void World::AddSystem(System* system)
 {
@@ -205,7 +220,10 @@ void World::Quit()
     }
 }
 
-void World::LoadScene(const std::string& name) { m_pendingScene = name; }
+void World::LoadScene(const std::string& name)
+{
+    m_pendingScene = name;
+}
 
 void World::LoadScenePending()
 {

@@ -25,18 +25,18 @@ class Routines;
 // An engine subsystem that takes part in the frame (physics, tweens, gestures, UI events, ...).
 class System
 {
-public:
+  public:
     virtual ~System() = default;
-    virtual void BeginFrame() {}     // before Start and FixedUpdate: input, gestures
-    virtual void FixedStep() {}      // after each FixedUpdate pass: physics, triggers
-    virtual void Update() {}         // after component Update: tweens, spline followers
-    virtual void LateUpdate() {}     // after component LateUpdate
-    virtual void EndFrame() {}       // after destruction: rendering hand-off, commits
+    virtual void BeginFrame() {} // before Start and FixedUpdate: input, gestures
+    virtual void FixedStep() {}  // after each FixedUpdate pass: physics, triggers
+    virtual void Update() {}     // after component Update: tweens, spline followers
+    virtual void LateUpdate() {} // after component LateUpdate
+    virtual void EndFrame() {}   // after destruction: rendering hand-off, commits
 };
 
 class World
 {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -49,13 +49,13 @@ public:
     // Makes a world current for a scope and restores the previous one after.
     class Scope
     {
-    public:
+      public:
         explicit Scope(World& w);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         World* m_previous;
     };
 
@@ -153,7 +153,7 @@ public:
     int TargetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
 
-private:
+  private:
     struct HolderBase
     {
         virtual ~HolderBase() = default;

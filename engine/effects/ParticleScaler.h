@@ -6,7 +6,7 @@ namespace engine {
 
 class ParticleScaler : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "ParticleScaler"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     bool WantsUpdate() const override { return false; }
@@ -15,7 +15,7 @@ public:
     float Scale() const { return m_scale; }
     void SetScale(float scale);
 
-private:
+  private:
     void Apply();
     float m_scale = 1.0f;
 };

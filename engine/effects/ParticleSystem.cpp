@@ -110,7 +110,10 @@ void ParticleSystem::Emit(int count)
     }
 }
 
-void ParticleSystem::Update() { Simulate(GetGameObject().GetWorld().GetTime().deltaTime); }
+void ParticleSystem::Update()
+{
+    Simulate(GetGameObject().GetWorld().GetTime().deltaTime);
+}
 
 void ParticleSystem::Simulate(float dt)
 {

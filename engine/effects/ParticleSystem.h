@@ -27,7 +27,7 @@ struct Particle
 
 class ParticleSystem : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "ParticleSystem"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     void OnEnable() override;
@@ -59,7 +59,7 @@ public:
 
     void Simulate(float dt);
 
-private:
+  private:
     template <typename Fn> void ForTree(bool withChildren, Fn fn);
     void Emit(int count);
 

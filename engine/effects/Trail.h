@@ -11,7 +11,7 @@ namespace engine {
 
 class Trail : public Component
 {
-public:
+  public:
     struct Point
     {
         glm::vec3 position;
@@ -27,7 +27,7 @@ public:
     const std::deque<Point>& Points() const { return m_points; }
     float Time() const { return m_time; }
 
-private:
+  private:
     std::deque<Point> m_points;
     float m_time = 0.5f;
     float m_minDistance = 0.1f;

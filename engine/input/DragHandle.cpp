@@ -19,7 +19,10 @@ void DragHandle::Deserialize(const nlohmann::json& fields, const TemplateContext
     m_axes.z = fields.value("axisZ", m_axes.z);
 }
 
-void DragHandle::OnEnable() { GetGameObject().GetWorld().Get<Gestures>().AddHandle(this); }
+void DragHandle::OnEnable()
+{
+    GetGameObject().GetWorld().Get<Gestures>().AddHandle(this);
+}
 
 void DragHandle::OnDisable()
 {
@@ -27,7 +30,10 @@ void DragHandle::OnDisable()
     GetGameObject().GetWorld().Get<Gestures>().RemoveHandle(this);
 }
 
-void DragHandle::SetCamera(Camera* camera) { m_camera = camera; }
+void DragHandle::SetCamera(Camera* camera)
+{
+    m_camera = camera;
+}
 
 bool DragHandle::PlanePoint(glm::vec2 screen, glm::vec3& out) const
 {
@@ -72,8 +78,8 @@ void DragHandle::ContinueDrag(const Gesture& g)
     {
         glm::vec3 pos = GetTransform().Position();
         glm::vec3 target = hit + m_offset;
-        GetTransform().SetPosition({m_axes.x ? target.x : pos.x, m_axes.y ? target.y : pos.y,
-                                    m_axes.z ? target.z : pos.z});
+        GetTransform().SetPosition(
+            {m_axes.x ? target.x : pos.x, m_axes.y ? target.y : pos.y, m_axes.z ? target.z : pos.z});
     }
     onDrag(g);
 }

@@ -14,7 +14,7 @@ class Camera;
 
 class DragHandle : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "DragHandle"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     bool WantsUpdate() const override { return false; }
@@ -37,7 +37,7 @@ public:
     void EndDrag(const Gesture& g);
     void CancelDrag() { m_dragging = false; }
 
-private:
+  private:
     bool PlanePoint(glm::vec2 screen, glm::vec3& out) const;
 
     Ref<Camera> m_camera;

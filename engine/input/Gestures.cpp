@@ -22,7 +22,8 @@ GameObject* Gestures::Pick(glm::vec2 position)
         return nullptr;
     }
     RaycastHit hit;
-    if (w->Get<Physics>().Raycast(cam->ScreenPointToRay(position), hit, Physics::Infinity, cam->CullingMask() & Physics::DefaultRaycastLayers))
+    if (w->Get<Physics>().Raycast(cam->ScreenPointToRay(position), hit, Physics::Infinity,
+                                  cam->CullingMask() & Physics::DefaultRaycastLayers))
     {
         return hit.gameObject();
     }
@@ -41,10 +42,12 @@ Gesture Gestures::Make(GestureType type, glm::vec2 position)
     return g;
 }
 
-void Gestures::Send(Delegate<const Gesture&>& d, const Gesture& g) { d(g); }
+void Gestures::Send(Delegate<const Gesture&>& d, const Gesture& g)
+{
+    d(g);
+}
 
-template <typename H>
-std::vector<H*> Gestures::HandlesOn(GameObject* picked, const std::vector<Ref<H>>& list)
+template <typename H> std::vector<H*> Gestures::HandlesOn(GameObject* picked, const std::vector<Ref<H>>& list)
 {
     std::vector<H*> out;
     if (!picked)
@@ -53,7 +56,8 @@ std::vector<H*> Gestures::HandlesOn(GameObject* picked, const std::vector<Ref<H>
     }
     for (const auto& h : list)
     {
-        if (h && h->IsActiveAndEnabled() && (picked == &h->GetGameObject() || picked->IsChildOf(&h->GetGameObject())))
+        if (h && h->IsActiveAndEnabled() &&
+            (picked == &h->GetGameObject() || picked->IsChildOf(&h->GetGameObject())))
         {
             out.push_back(h.Get());
         }

@@ -17,7 +17,7 @@ class DragHandle;
 
 class Gestures
 {
-public:
+  public:
     static constexpr float DragThreshold = 8.0f;
 
     Delegate<const Gesture&> onTouchStart;
@@ -47,7 +47,7 @@ public:
     void AddHandle(DragHandle* h);
     void RemoveHandle(DragHandle* h);
 
-private:
+  private:
     Gesture Make(GestureType type, glm::vec2 position);
     void Send(Delegate<const Gesture&>& d, const Gesture& g);
     template <typename H> std::vector<H*> HandlesOn(GameObject* picked, const std::vector<Ref<H>>& list);

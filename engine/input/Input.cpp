@@ -7,7 +7,10 @@
 namespace engine {
 
 // Scripts run on unscaled time so that a paused time scale does not freeze the finger.
-double Input::Now() const { return World::Current().GetTime().unscaledTime; }
+double Input::Now() const
+{
+    return World::Current().GetTime().unscaledTime;
+}
 
 void Input::Queue(PointerAction action, glm::vec2 position)
 {
@@ -15,9 +18,18 @@ void Input::Queue(PointerAction action, glm::vec2 position)
     m_queuedPosition = position;
 }
 
-void Input::Press(float x, float y) { Queue(PointerAction::Press, {x, y}); }
-void Input::Move(float x, float y) { Queue(PointerAction::Move, {x, y}); }
-void Input::Release() { Queue(PointerAction::Release, m_queuedPosition); }
+void Input::Press(float x, float y)
+{
+    Queue(PointerAction::Press, {x, y});
+}
+void Input::Move(float x, float y)
+{
+    Queue(PointerAction::Move, {x, y});
+}
+void Input::Release()
+{
+    Queue(PointerAction::Release, m_queuedPosition);
+}
 
 double Input::ScriptEnd() const
 {

@@ -37,7 +37,7 @@ struct PointerEvent
 
 class Input : public System
 {
-public:
+  public:
     void Press(float x, float y);
     void Move(float x, float y);
     // Releases at the last position.
@@ -62,7 +62,7 @@ public:
 
     void BeginFrame() override;
 
-private:
+  private:
     struct Scripted
     {
         double at;

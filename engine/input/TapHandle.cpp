@@ -14,8 +14,14 @@ void TapHandle::Deserialize(const nlohmann::json& fields, const TemplateContext&
     m_multiTouch = fields.value("multiTouch", m_multiTouch);
 }
 
-void TapHandle::OnEnable() { GetGameObject().GetWorld().Get<Gestures>().AddHandle(this); }
-void TapHandle::OnDisable() { GetGameObject().GetWorld().Get<Gestures>().RemoveHandle(this); }
+void TapHandle::OnEnable()
+{
+    GetGameObject().GetWorld().Get<Gestures>().AddHandle(this);
+}
+void TapHandle::OnDisable()
+{
+    GetGameObject().GetWorld().Get<Gestures>().RemoveHandle(this);
+}
 
 LAPMERGE_REGISTER_COMPONENT(TapHandle)
 

@@ -10,7 +10,7 @@ namespace engine {
 
 class TapHandle : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "TapHandle"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     bool WantsUpdate() const override { return false; }
@@ -22,7 +22,7 @@ public:
 
     Delegate<const Gesture&> onTap;
 
-private:
+  private:
     bool m_multiTouch = false;
 };
 

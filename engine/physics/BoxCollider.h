@@ -6,7 +6,7 @@ namespace engine {
 // A box of `size` around `center`, both in the object's local space (scaled with the object).
 class BoxCollider : public Collider
 {
-public:
+  public:
     const char* TypeName() const override { return "BoxCollider"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
 
@@ -16,7 +16,7 @@ public:
     bool Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const override;
     WorldBox Bounds() const override;
 
-private:
+  private:
     glm::vec3 m_size{1.0f};
 };
 

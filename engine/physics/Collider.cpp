@@ -10,10 +10,19 @@
 
 namespace engine {
 
-GameObject* RaycastHit::gameObject() const { return collider ? &collider->GetGameObject() : nullptr; }
+GameObject* RaycastHit::gameObject() const
+{
+    return collider ? &collider->GetGameObject() : nullptr;
+}
 
-glm::vec3 WorldBox::AabbMin() const { return center - (glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z); }
-glm::vec3 WorldBox::AabbMax() const { return center + (glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z); }
+glm::vec3 WorldBox::AabbMin() const
+{
+    return center - (glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z);
+}
+glm::vec3 WorldBox::AabbMax() const
+{
+    return center + (glm::abs(axis[0]) * half.x + glm::abs(axis[1]) * half.y + glm::abs(axis[2]) * half.z);
+}
 
 bool WorldBox::Overlaps(const WorldBox& b) const
 {
@@ -87,6 +96,9 @@ void Collider::OnEnable()
     GetGameObject().GetWorld().Get<Physics>().AddCollider(this);
 }
 
-void Collider::OnDisable() { GetGameObject().GetWorld().Get<Physics>().RemoveCollider(this); }
+void Collider::OnDisable()
+{
+    GetGameObject().GetWorld().Get<Physics>().RemoveCollider(this);
+}
 
 } // namespace engine

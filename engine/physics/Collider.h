@@ -24,7 +24,7 @@ struct WorldBox
 
 class Collider : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "Collider"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     bool WantsUpdate() const override { return false; }
@@ -43,7 +43,7 @@ public:
     // A serial that is never reused, so trigger contacts survive pointer reuse.
     uint64_t Serial() const { return m_serial; }
 
-private:
+  private:
     glm::vec3 m_center{0.0f};
     bool m_isTrigger = false;
     uint64_t m_serial = 0;

@@ -25,7 +25,10 @@ void Physics::AddCollider(Collider* c)
     }
 }
 
-void Physics::RemoveCollider(Collider* c) { std::erase(m_colliders, c); }
+void Physics::RemoveCollider(Collider* c)
+{
+    std::erase(m_colliders, c);
+}
 
 void Physics::AddBody(Rigidbody* b)
 {
@@ -35,7 +38,10 @@ void Physics::AddBody(Rigidbody* b)
     }
 }
 
-void Physics::RemoveBody(Rigidbody* b) { std::erase(m_bodies, b); }
+void Physics::RemoveBody(Rigidbody* b)
+{
+    std::erase(m_bodies, b);
+}
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, unsigned layerMask) const
 {

@@ -23,7 +23,7 @@ class Rigidbody;
 
 class Physics : public System
 {
-public:
+  public:
     // Every layer but "Ignore Raycast".
     static constexpr unsigned DefaultRaycastLayers = ~(1u << 2);
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
@@ -52,7 +52,7 @@ public:
 
     static uint64_t NextSerial();
 
-private:
+  private:
     void StepBodies(float dt);
     void ReportTriggers();
 

@@ -20,8 +20,14 @@ void Rigidbody::Deserialize(const nlohmann::json& fields, const TemplateContext&
     m_groundFriction = glm::clamp(fields.value("groundFriction", m_groundFriction), 0.0f, 1.0f);
 }
 
-void Rigidbody::OnEnable() { GetGameObject().GetWorld().Get<Physics>().AddBody(this); }
-void Rigidbody::OnDisable() { GetGameObject().GetWorld().Get<Physics>().RemoveBody(this); }
+void Rigidbody::OnEnable()
+{
+    GetGameObject().GetWorld().Get<Physics>().AddBody(this);
+}
+void Rigidbody::OnDisable()
+{
+    GetGameObject().GetWorld().Get<Physics>().RemoveBody(this);
+}
 
 void Rigidbody::SetKinematic(bool on)
 {
@@ -41,10 +47,18 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode)
     }
     switch (mode)
     {
-    case ForceMode::Force: m_pendingAcceleration += force / m_mass; break;
-    case ForceMode::Acceleration: m_pendingAcceleration += force; break;
-    case ForceMode::Impulse: m_velocity += force / m_mass; break;
-    case ForceMode::VelocityChange: m_velocity += force; break;
+    case ForceMode::Force:
+        m_pendingAcceleration += force / m_mass;
+        break;
+    case ForceMode::Acceleration:
+        m_pendingAcceleration += force;
+        break;
+    case ForceMode::Impulse:
+        m_velocity += force / m_mass;
+        break;
+    case ForceMode::VelocityChange:
+        m_velocity += force;
+        break;
     }
 }
 

@@ -17,7 +17,7 @@ enum class ForceMode
 
 class Rigidbody : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "Rigidbody"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     bool WantsUpdate() const override { return false; }
@@ -45,7 +45,7 @@ public:
     // Called by the physics step.
     void Integrate(const glm::vec3& gravity, float dt, const float* groundY);
 
-private:
+  private:
     glm::vec3 m_velocity{0.0f};
     glm::vec3 m_pendingAcceleration{0.0f};
     float m_mass = 1.0f;

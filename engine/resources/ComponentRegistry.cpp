@@ -24,7 +24,10 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name)
     return it == Map().end() ? nullptr : it->second();
 }
 
-bool ComponentRegistry::Has(const std::string& name) { return Map().count(name) != 0; }
+bool ComponentRegistry::Has(const std::string& name)
+{
+    return Map().count(name) != 0;
+}
 
 std::vector<std::string> ComponentRegistry::Names()
 {

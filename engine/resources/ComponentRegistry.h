@@ -13,7 +13,7 @@ namespace engine {
 
 class ComponentRegistry
 {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
     static bool Register(const std::string& name, Factory factory);
     static std::unique_ptr<Component> Create(const std::string& name);
@@ -23,9 +23,9 @@ public:
 
 } // namespace engine
 
-#define LAPMERGE_REGISTER_COMPONENT_AS(Type, NameText)                                                    \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool kRegistered_##Type =                                                    \
-        ::engine::ComponentRegistry::Register(NameText, [] { return std::make_unique<Type>(); });       \
+#define LAPMERGE_REGISTER_COMPONENT_AS(Type, NameText)                                                       \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool kRegistered_##Type =                                                         \
+        ::engine::ComponentRegistry::Register(NameText, [] { return std::make_unique<Type>(); });            \
     }
 #define LAPMERGE_REGISTER_COMPONENT(Type) LAPMERGE_REGISTER_COMPONENT_AS(Type, #Type)

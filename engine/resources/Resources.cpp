@@ -67,7 +67,8 @@ Resources::Resources()
     m_root = env && *env ? env : LAPMERGE_DEFAULT_RESOURCES;
 }
 
-std::optional<std::string> Resources::ResolveFile(const std::string& path, const std::vector<std::string>& exts) const
+std::optional<std::string> Resources::ResolveFile(const std::string& path,
+                                                  const std::vector<std::string>& exts) const
 {
     if (path.find("..") != std::string::npos)
     {
@@ -115,7 +116,8 @@ std::optional<std::string> Resources::LoadBytes(const std::string& path) const
 
 bool Resources::Exists(const std::string& path) const
 {
-    return m_overrides.count(path) || ResolveFile(path, {".txt", ".json", ".bytes", ".png", ".wav", ""}).has_value();
+    return m_overrides.count(path) ||
+           ResolveFile(path, {".txt", ".json", ".bytes", ".png", ".wav", ""}).has_value();
 }
 
 std::vector<std::string> Resources::ListTemplates(const std::string& folder) const
@@ -214,7 +216,8 @@ GameObject* Resources::Build(const nlohmann::json& node, GameObject* parent, con
 }
 
 GameObject* Resources::BuildNode(const nlohmann::json& node, GameObject* parent, const std::string& where,
-                                 std::vector<std::pair<Component*, const nlohmann::json*>>& pending, bool isRoot)
+                                 std::vector<std::pair<Component*, const nlohmann::json*>>& pending,
+                                 bool isRoot)
 {
     if (!node.is_object())
     {

@@ -22,7 +22,7 @@ class GameObject;
 
 class TemplateContext
 {
-public:
+  public:
     explicit TemplateContext(GameObject* root) : m_root(root) {}
     GameObject* Root() const { return m_root; }
     // A node of the template by path from its root ("" or "." is the root itself).
@@ -31,13 +31,13 @@ public:
     // is absent, empty or names nothing.
     GameObject* FindField(const nlohmann::json& fields, const char* key) const;
 
-private:
+  private:
     GameObject* m_root;
 };
 
 class Resources
 {
-public:
+  public:
     Resources();
 
     void SetRoot(std::string root) { m_root = std::move(root); }
@@ -63,10 +63,12 @@ public:
     // Overrides for tests and generated content: a path answered from memory before the disk.
     void AddText(const std::string& path, std::string text) { m_overrides[path] = std::move(text); }
 
-private:
-    std::optional<std::string> ResolveFile(const std::string& path, const std::vector<std::string>& exts) const;
+  private:
+    std::optional<std::string> ResolveFile(const std::string& path,
+                                           const std::vector<std::string>& exts) const;
     GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, const std::string& where,
-                          std::vector<std::pair<class Component*, const nlohmann::json*>>& pending, bool isRoot);
+                          std::vector<std::pair<class Component*, const nlohmann::json*>>& pending,
+                          bool isRoot);
 
     std::string m_root;
     std::map<std::string, std::string> m_overrides;

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The component of type T on the node a field names; nullptr when the field or the component is missing.
-template <typename T> T* FieldComponent(const TemplateContext& context, const nlohmann::json& fields, const char* key)
+template <typename T>
+T* FieldComponent(const TemplateContext& context, const nlohmann::json& fields, const char* key)
 {
     GameObject* node = context.FindField(fields, key);
     return node ? node->GetComponent<T>() : nullptr;

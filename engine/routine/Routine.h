@@ -30,14 +30,17 @@ struct RoutineWait
 
 class Routine
 {
-public:
+  public:
     struct promise_type
     {
         RoutineWait wait;
         std::coroutine_handle<promise_type> child;
         bool failed = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -79,7 +82,7 @@ public:
     // Resumes h (or its innermost nested routine) when its wait is over; true once h has finished.
     static bool Tick(Handle h);
 
-private:
+  private:
     void Reset()
     {
         if (m_handle)
@@ -115,9 +118,18 @@ struct WaitUntil
 };
 
 // Resumes at the first frame at which `seconds` of game time have passed (0: the next frame).
-inline WaitSeconds Wait(double seconds) { return WaitSeconds{seconds}; }
-inline WaitNextFrame NextFrame() { return {}; }
-inline WaitUntil Until(std::function<bool()> predicate) { return WaitUntil{std::move(predicate)}; }
+inline WaitSeconds Wait(double seconds)
+{
+    return WaitSeconds{seconds};
+}
+inline WaitNextFrame NextFrame()
+{
+    return {};
+}
+inline WaitUntil Until(std::function<bool()> predicate)
+{
+    return WaitUntil{std::move(predicate)};
+}
 
 // Identifies a started routine; stays valid (and harmless) after the routine ends.
 struct RoutineHandle

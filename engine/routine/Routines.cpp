@@ -203,7 +203,8 @@ bool Routines::IsRunning(const RoutineHandle& handle) const
 
 size_t Routines::Count() const
 {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void Routines::Compact()
@@ -224,7 +225,7 @@ void Routines::Compact()
                                        }
                                        return false;
                                    }),
-                   m_entries.end());
+                    m_entries.end());
 }
 
 void Routines::Resume()

@@ -12,7 +12,7 @@ class Component;
 
 class Routines
 {
-public:
+  public:
     Routines() = default;
     ~Routines();
     Routines(const Routines&) = delete;
@@ -28,7 +28,7 @@ public:
     // Resumes every routine whose wait is over.
     void Resume();
 
-private:
+  private:
     struct Entry
     {
         int id;

@@ -9,8 +9,10 @@ namespace engine {
 
 int Timers::Add(const Object* owner, std::function<void()> action, float delay, float interval)
 {
-    Timer t{m_nextId++, owner ? owner->Token() : std::weak_ptr<Object*>{}, owner != nullptr, owner,
-            std::move(action), m_now + std::max(0.0f, delay), interval};
+    Timer t{m_nextId++,        owner ? owner->Token() : std::weak_ptr<Object*>{},
+            owner != nullptr,  owner,
+            std::move(action), m_now + std::max(0.0f, delay),
+            interval};
     m_timers.push_back(std::move(t));
     return m_timers.back().id;
 }
@@ -50,7 +52,8 @@ void Timers::CancelAll(const Object* owner)
 
 bool Timers::IsPending(int id) const
 {
-    return std::any_of(m_timers.begin(), m_timers.end(), [id](const Timer& t) { return t.id == id && !t.cancelled; });
+    return std::any_of(m_timers.begin(), m_timers.end(),
+                       [id](const Timer& t) { return t.id == id && !t.cancelled; });
 }
 
 void Timers::Run(double now)
@@ -106,8 +109,9 @@ void Timers::Run(double now)
             Log::Errorf("ENGINE: timer {} threw: {}", id, e.what());
         }
     }
-    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const Timer& t) { return t.cancelled; }),
-                   m_timers.end());
+    m_timers.erase(
+        std::remove_if(m_timers.begin(), m_timers.end(), [](const Timer& t) { return t.cancelled; }),
+        m_timers.end());
     m_running = false;
 }
 

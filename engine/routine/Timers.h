@@ -10,7 +10,7 @@ namespace engine {
 
 class Timers
 {
-public:
+  public:
     int Invoke(const Object* owner, std::function<void()> action, float delay);
     int InvokeRepeating(const Object* owner, std::function<void()> action, float delay, float interval);
     void Cancel(int id);
@@ -22,7 +22,7 @@ public:
     void Run(double now);
     void SetNow(double now) { m_now = now; }
 
-private:
+  private:
     struct Timer
     {
         int id;

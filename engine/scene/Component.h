@@ -19,7 +19,7 @@ class Collider;
 
 class Component : public Object
 {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -68,7 +68,7 @@ public:
     // keep the frame cheap.
     virtual bool WantsUpdate() const { return true; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

@@ -1,11 +1,11 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Guarded.h"
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/routine/Routines.h"
 #include "engine/routine/Timers.h"
+#include "engine/scene/Guarded.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -14,7 +14,10 @@
 namespace engine {
 using detail::Guarded;
 
-GameObject::GameObject(World& world, std::string name) : m_world(&world), m_name(std::move(name)), m_transform(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : m_world(&world), m_name(std::move(name)), m_transform(*this)
+{
+}
 
 GameObject::~GameObject()
 {
@@ -279,7 +282,8 @@ void GameObject::SetSiblingIndex(int index)
     }
     else
     {
-        m_world->GetScene().AddRoot(std::move(owned), std::clamp(index, 0, static_cast<int>(m_world->GetScene().RootCount())));
+        m_world->GetScene().AddRoot(std::move(owned),
+                                    std::clamp(index, 0, static_cast<int>(m_world->GetScene().RootCount())));
     }
 }
 
@@ -378,8 +382,14 @@ void GameObject::DestroyImmediate(GameObject* object)
 
 // --- Component ---
 
-Transform& Component::GetTransform() const { return m_gameObject->GetTransform(); }
-const std::string& Component::Name() const { return m_gameObject->Name(); }
+Transform& Component::GetTransform() const
+{
+    return m_gameObject->GetTransform();
+}
+const std::string& Component::Name() const
+{
+    return m_gameObject->Name();
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -411,9 +421,18 @@ int Component::InvokeRepeating(std::function<void()> action, float delay, float 
     return m_gameObject->GetWorld().GetTimers().InvokeRepeating(this, std::move(action), delay, interval);
 }
 
-void Component::CancelInvoke(int id) { m_gameObject->GetWorld().GetTimers().Cancel(id); }
-void Component::CancelInvoke() { m_gameObject->GetWorld().GetTimers().CancelAll(this); }
-bool Component::IsInvoking(int id) const { return m_gameObject->GetWorld().GetTimers().IsPending(id); }
+void Component::CancelInvoke(int id)
+{
+    m_gameObject->GetWorld().GetTimers().Cancel(id);
+}
+void Component::CancelInvoke()
+{
+    m_gameObject->GetWorld().GetTimers().CancelAll(this);
+}
+bool Component::IsInvoking(int id) const
+{
+    return m_gameObject->GetWorld().GetTimers().IsPending(id);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name)
 {
@@ -425,8 +444,14 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name)
     return m_gameObject->GetWorld().GetRoutines().Start(this, std::move(routine), std::move(name));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { m_gameObject->GetWorld().GetRoutines().Stop(handle); }
-void Component::StopRoutine(const std::string& name) { m_gameObject->GetWorld().GetRoutines().Stop(this, name); }
+void Component::StopRoutine(const RoutineHandle& handle)
+{
+    m_gameObject->GetWorld().GetRoutines().Stop(handle);
+}
+void Component::StopRoutine(const std::string& name)
+{
+    m_gameObject->GetWorld().GetRoutines().Stop(this, name);
+}
 void Component::StopAllRoutines()
 {
     if (m_gameObject)

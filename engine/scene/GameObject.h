@@ -19,7 +19,7 @@ class Scene;
 
 class GameObject : public Object
 {
-public:
+  public:
     // Creates an object in the current world: under parent, or as a scene root.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // The active object at a path "a/b/c" (first part: any object of that name), or nullptr.
@@ -47,7 +47,10 @@ public:
     // Moves this object under parent (nullptr: a scene root), keeping its world pose when asked.
     void SetParent(GameObject* parent, bool worldPositionStays = false);
     size_t ChildCount() const { return m_children.size(); }
-    GameObject* Child(size_t index) const { return index < m_children.size() ? m_children[index].get() : nullptr; }
+    GameObject* Child(size_t index) const
+    {
+        return index < m_children.size() ? m_children[index].get() : nullptr;
+    }
     // A descendant at a relative path "a/b" (inactive ones included), or nullptr.
     GameObject* FindChild(std::string_view path) const;
     int SiblingIndex() const;
@@ -130,7 +133,7 @@ public:
     // While building from a template, the tree stays inert; Activate wakes it up.
     void SetBuilding(bool building);
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     GameObject(World& world, std::string name);

@@ -33,7 +33,10 @@ int Layers::NameToLayer(const std::string& name)
     return -1;
 }
 
-std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
+std::string Layers::LayerToName(int layer)
+{
+    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
+}
 
 void Layers::SetName(int layer, const std::string& name)
 {

@@ -6,7 +6,7 @@ namespace engine {
 
 class Layers
 {
-public:
+  public:
     static constexpr int Default = 0;
     static constexpr int TransparentFX = 1;
     static constexpr int IgnoreRaycast = 2;

@@ -9,7 +9,10 @@
 namespace engine {
 using detail::Guarded;
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene()
+{
+    Clear();
+}
 
 GameObject* Scene::FindRoot(std::string_view name) const
 {

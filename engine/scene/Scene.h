@@ -4,9 +4,9 @@
 #include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -15,7 +15,7 @@ class World;
 
 class Scene
 {
-public:
+  public:
     explicit Scene(World& world) : m_world(world) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -56,7 +56,7 @@ public:
     // components that update.
     void NoteStartPending() { ++m_startEpoch; }
 
-private:
+  private:
     friend class GameObject;
 
     template <typename Fn> static void Walk(GameObject* o, Fn& fn)

@@ -46,8 +46,14 @@ glm::vec3 Transform::ToEuler(const glm::quat& q)
     return deg;
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(m_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = FromEuler(degrees); }
+glm::vec3 Transform::LocalEulerAngles() const
+{
+    return ToEuler(m_localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
+{
+    m_localRotation = FromEuler(degrees);
+}
 
 glm::mat4 Transform::LocalMatrix() const
 {
@@ -92,8 +98,14 @@ glm::vec3 Transform::LossyScale() const
     return parent ? parent->GetTransform().LossyScale() * m_localScale : m_localScale;
 }
 
-glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+glm::vec3 Transform::EulerAngles() const
+{
+    return ToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees)
+{
+    SetRotation(FromEuler(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const
 {

@@ -9,7 +9,7 @@ class GameObject;
 
 class Transform
 {
-public:
+  public:
     explicit Transform(GameObject& owner) : m_owner(owner) {}
 
     GameObject& Owner() const { return m_owner; }
@@ -47,7 +47,7 @@ public:
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& q);
 
-private:
+  private:
     GameObject& m_owner;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -46,8 +46,14 @@ void SplineFollower::Deserialize(const nlohmann::json& fields, const TemplateCon
     }
 }
 
-void SplineFollower::OnEnable() { GetGameObject().GetWorld().Get<Splines>().Add(this); }
-void SplineFollower::OnDisable() { GetGameObject().GetWorld().Get<Splines>().Remove(this); }
+void SplineFollower::OnEnable()
+{
+    GetGameObject().GetWorld().Get<Splines>().Add(this);
+}
+void SplineFollower::OnDisable()
+{
+    GetGameObject().GetWorld().Get<Splines>().Remove(this);
+}
 
 void SplineFollower::SetPath(SplinePath* path)
 {
@@ -55,10 +61,19 @@ void SplineFollower::SetPath(SplinePath* path)
     SetDistance(m_startDistance);
 }
 
-SplinePath* SplineFollower::Path() const { return m_path.Get(); }
+SplinePath* SplineFollower::Path() const
+{
+    return m_path.Get();
+}
 
-void SplineFollower::Play() { m_playing = true; }
-void SplineFollower::Pause() { m_playing = false; }
+void SplineFollower::Play()
+{
+    m_playing = true;
+}
+void SplineFollower::Pause()
+{
+    m_playing = false;
+}
 
 void SplineFollower::Stop()
 {

@@ -21,7 +21,7 @@ enum class PathEndMode
 
 class SplineFollower : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "SplineFollower"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     bool WantsUpdate() const override { return false; }
@@ -58,7 +58,7 @@ public:
     // Called by the Splines service each frame.
     void Step(float dt);
 
-private:
+  private:
     void Place();
     void ReportBetween(float from, float to);
 

@@ -53,7 +53,8 @@ glm::vec3 SplinePath::Segment(size_t seg, float u) const
     auto at = [&](long i) -> const glm::vec3& {
         if (m_closed)
         {
-            return m_points[static_cast<size_t>(((i % static_cast<long>(n)) + static_cast<long>(n)) % static_cast<long>(n))];
+            return m_points[static_cast<size_t>(((i % static_cast<long>(n)) + static_cast<long>(n)) %
+                                                static_cast<long>(n))];
         }
         return m_points[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
     };

@@ -14,7 +14,7 @@ namespace engine {
 
 class SplinePath : public Component
 {
-public:
+  public:
     const char* TypeName() const override { return "SplinePath"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     bool WantsUpdate() const override { return false; }
@@ -34,7 +34,7 @@ public:
     glm::vec3 PointAt(float distance) const;
     glm::vec3 TangentAt(float distance) const;
 
-private:
+  private:
     void Rebuild();
     glm::vec3 Segment(size_t seg, float u) const;
     size_t SegmentCount() const;

@@ -11,13 +11,13 @@ class SplineFollower;
 
 class Splines : public System
 {
-public:
+  public:
     void Add(SplineFollower* f);
     void Remove(SplineFollower* f);
     size_t Count() const { return m_followers.size(); }
     void Update() override;
 
-private:
+  private:
     std::vector<Ref<SplineFollower>> m_followers;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 class KeyValueStore
 {
-public:
+  public:
     enum class Type
     {
         Int = 1,

@@ -9,7 +9,7 @@ namespace engine {
 
 class MemoryStore : public KeyValueStore
 {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     bool HasKey(const std::string& key) const override { return m_values.count(key) != 0; }
@@ -29,7 +29,7 @@ public:
 
     const std::map<std::string, Value>& Values() const { return m_values; }
 
-protected:
+  protected:
     std::map<std::string, Value> m_values;
 };
 

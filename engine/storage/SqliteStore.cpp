@@ -46,20 +46,23 @@ SqliteStore::~SqliteStore()
 
 bool SqliteStore::OpenFile(const std::string& path)
 {
-    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
     {
         return false;
     }
     sqlite3_busy_timeout(m_db, 2000);
     // WAL with NORMAL sync keeps every committed frame across a crash of the process.
-    const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);";
+    const char* setup =
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);";
     if (sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) != SQLITE_OK)
     {
         return false;
     }
-    if (sqlite3_prepare_v2(m_db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    if (sqlite3_prepare_v2(m_db,
+                           "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                            -1, &m_upsert, nullptr) != SQLITE_OK)
     {
         return false;

@@ -14,7 +14,7 @@ namespace engine {
 
 class SqliteStore : public MemoryStore
 {
-public:
+  public:
     // Opens (or creates) the save at path. A file that is not a readable save is kept beside it
     // with a ".corrupt" suffix and a new save is started.
     static std::unique_ptr<SqliteStore> Open(const std::string& path);
@@ -32,7 +32,7 @@ public:
     const std::string& Path() const { return m_path; }
     bool WasRecovered() const { return m_recovered; }
 
-private:
+  private:
     SqliteStore() = default;
     bool OpenFile(const std::string& path);
     bool Load();

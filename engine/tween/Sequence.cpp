@@ -6,7 +6,10 @@
 
 namespace engine {
 
-Sequence::Sequence() { m_ease = Ease::Linear; }
+Sequence::Sequence()
+{
+    m_ease = Ease::Linear;
+}
 
 bool Sequence::Adopt(const TweenPtr& tween)
 {
@@ -38,9 +41,15 @@ Sequence& Sequence::Insert(float at, TweenPtr tween)
     return *this;
 }
 
-Sequence& Sequence::Append(TweenPtr tween) { return Insert(m_duration, std::move(tween)); }
+Sequence& Sequence::Append(TweenPtr tween)
+{
+    return Insert(m_duration, std::move(tween));
+}
 
-Sequence& Sequence::Join(TweenPtr tween) { return Insert(m_lastStart, std::move(tween)); }
+Sequence& Sequence::Join(TweenPtr tween)
+{
+    return Insert(m_lastStart, std::move(tween));
+}
 
 Sequence& Sequence::AppendInterval(float seconds)
 {
@@ -68,9 +77,15 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> fn)
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> fn) { return InsertCallback(m_duration, std::move(fn)); }
+Sequence& Sequence::AppendCallback(std::function<void()> fn)
+{
+    return InsertCallback(m_duration, std::move(fn));
+}
 
-void Sequence::OnLoopStart() { m_previous = -1.0; }
+void Sequence::OnLoopStart()
+{
+    m_previous = -1.0;
+}
 
 void Sequence::Apply(float time, bool backwards)
 {
@@ -82,7 +97,8 @@ void Sequence::Apply(float time, bool backwards)
     auto visit = [&](Item& item) {
         if (!item.tween)
         {
-            bool crossed = forward ? (prev < item.start && item.start <= t) : (t <= item.start && item.start < prev);
+            bool crossed =
+                forward ? (prev < item.start && item.start <= t) : (t <= item.start && item.start < prev);
             if (crossed && item.callback)
             {
                 auto keep = shared_from_this();

@@ -10,7 +10,7 @@ namespace engine {
 
 class Sequence : public Tween
 {
-public:
+  public:
     Sequence();
 
     // After everything so far.
@@ -25,11 +25,11 @@ public:
 
     float Duration() const override { return m_duration; }
 
-protected:
+  protected:
     void Apply(float time, bool backwards) override;
     void OnLoopStart() override;
 
-private:
+  private:
     struct Item
     {
         TweenPtr tween;

@@ -21,7 +21,7 @@ enum class LoopType
 
 class Tween : public std::enable_shared_from_this<Tween>
 {
-public:
+  public:
     virtual ~Tween() = default;
 
     Tween& SetEase(Ease ease);
@@ -70,7 +70,7 @@ public:
     bool InSequence() const { return m_inSequence; }
     void SetInSequence() { m_inSequence = true; }
 
-protected:
+  protected:
     // Start values are taken when the tween first moves (after its delay).
     virtual void Startup() {}
     // Shows the state at `time` seconds into one loop, already turned around for yoyo.
@@ -79,7 +79,7 @@ protected:
 
     Ease m_ease = Ease::OutQuad;
 
-private:
+  private:
     void Call(const std::function<void()>& fn);
     void Finish();
 
@@ -106,16 +106,16 @@ using TweenPtr = std::shared_ptr<Tween>;
 // A tween of one value between its start (read when it starts) and an end value.
 class Tweener : public Tween
 {
-public:
+  public:
     // startup reads the start values; apply shows the eased share (0..1, may leave it for no ease).
     Tweener(float duration, std::function<void()> startup, std::function<void(float)> apply);
     float Duration() const override { return m_duration; }
 
-protected:
+  protected:
     void Startup() override;
     void Apply(float time, bool backwards) override;
 
-private:
+  private:
     float m_duration;
     std::function<void()> m_startup;
     std::function<void(float)> m_apply;

@@ -33,8 +33,8 @@ TweenPtr Tweens::Add(TweenPtr tween)
     return tween;
 }
 
-TweenPtr Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-                    const Object* target)
+TweenPtr Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                    float duration, const Object* target)
 {
     auto start = std::make_shared<float>(0.0f);
     auto t = std::make_shared<Tweener>(
@@ -177,13 +177,17 @@ TweenPtr Tweens::ShakeScale(GameObject* go, float duration, float strength, int 
             shake->start = o->GetTransform().LocalScale();
             shake->points.assign(1, glm::vec3(0.0f));
             Random& rnd = o->GetWorld().GetRandom();
-            glm::vec3 dir = glm::normalize(glm::vec3(rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f)) + glm::vec3(1e-3f));
+            glm::vec3 dir = glm::normalize(
+                glm::vec3(rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f)) +
+                glm::vec3(1e-3f));
             for (int i = 0; i < segments - 1; ++i)
             {
                 float s = strength * (1.0f - static_cast<float>(i) / static_cast<float>(segments));
                 // Each shake swings back across, turned by up to `randomness` degrees.
                 float angle = glm::radians(rnd.Range(-randomness, randomness));
-                glm::vec3 axis = glm::normalize(glm::vec3(rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f)) + glm::vec3(1e-3f));
+                glm::vec3 axis = glm::normalize(
+                    glm::vec3(rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f)) +
+                    glm::vec3(1e-3f));
                 dir = glm::normalize(glm::angleAxis(angle, axis) * -dir);
                 shake->points.push_back(dir * s);
             }
@@ -259,7 +263,8 @@ size_t Tweens::ActiveCount() const
     size_t n = 0;
     for (auto* list : {&m_tweens, &m_added})
     {
-        n += static_cast<size_t>(std::count_if(list->begin(), list->end(), [](const TweenPtr& t) { return t->IsActive() && !t->InSequence(); }));
+        n += static_cast<size_t>(std::count_if(
+            list->begin(), list->end(), [](const TweenPtr& t) { return t->IsActive() && !t->InSequence(); }));
     }
     return n;
 }
@@ -289,43 +294,43 @@ void Tweens::Update()
         ~Updating() { flag = false; }
     };
     {
-    Updating updating(m_updating);
-    size_t n = m_tweens.size();
-    for (size_t i = 0; i < n; ++i)
-    {
-        TweenPtr t = m_tweens[i];
-        // A sequence member is run by its sequence.
-        if (!t->IsActive() || t->InSequence())
+        Updating updating(m_updating);
+        size_t n = m_tweens.size();
+        for (size_t i = 0; i < n; ++i)
         {
-            continue;
+            TweenPtr t = m_tweens[i];
+            // A sequence member is run by its sequence.
+            if (!t->IsActive() || t->InSequence())
+            {
+                continue;
+            }
+            if (t->TargetLost())
+            {
+                t->MarkKilled();
+                Warn("TWEEN: target destroyed; its tween ended");
+                continue;
+            }
+            double dt = t->IsIndependentUpdate() ? time.unscaledDeltaTime : time.deltaTime;
+            if (!m_settings.useSafeMode)
+            {
+                t->Advance(dt);
+                continue;
+            }
+            try
+            {
+                t->Advance(dt);
+            }
+            catch (const std::exception& e)
+            {
+                Log::Errorf("TWEEN: a tween failed and was ended: {}", e.what());
+                t->MarkKilled();
+            }
+            catch (...)
+            {
+                Log::Error("TWEEN: a tween failed and was ended");
+                t->MarkKilled();
+            }
         }
-        if (t->TargetLost())
-        {
-            t->MarkKilled();
-            Warn("TWEEN: target destroyed; its tween ended");
-            continue;
-        }
-        double dt = t->IsIndependentUpdate() ? time.unscaledDeltaTime : time.deltaTime;
-        if (!m_settings.useSafeMode)
-        {
-            t->Advance(dt);
-            continue;
-        }
-        try
-        {
-            t->Advance(dt);
-        }
-        catch (const std::exception& e)
-        {
-            Log::Errorf("TWEEN: a tween failed and was ended: {}", e.what());
-            t->MarkKilled();
-        }
-        catch (...)
-        {
-            Log::Error("TWEEN: a tween failed and was ended");
-            t->MarkKilled();
-        }
-    }
     }
     std::erase_if(m_tweens, [](const TweenPtr& t) { return !t->IsActive() || t->InSequence(); });
     for (auto& t : m_added)

@@ -40,7 +40,7 @@ struct TweenSettings
 
 class Tweens : public System
 {
-public:
+  public:
     void Init(const TweenSettings& settings);
     const TweenSettings& Settings() const { return m_settings; }
 
@@ -76,7 +76,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     TweenPtr Add(TweenPtr tween);
     void Warn(const std::string& text) const;
 

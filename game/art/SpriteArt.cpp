@@ -291,9 +291,10 @@ void PaintChecklist(Image& img, glm::vec2 c, float r)
     for (int i = 0; i < 3; ++i)
     {
         float y = (-0.35f + 0.4f * i) * r;
-        img.FillLine(c + glm::vec2(-0.45f * r, y), c + glm::vec2(-0.3f * r, y + 0.12f * r), r * 0.08f, kGreen);
-        img.FillLine(c + glm::vec2(-0.3f * r, y + 0.12f * r), c + glm::vec2(-0.1f * r, y - 0.15f * r), r * 0.08f,
+        img.FillLine(c + glm::vec2(-0.45f * r, y), c + glm::vec2(-0.3f * r, y + 0.12f * r), r * 0.08f,
                      kGreen);
+        img.FillLine(c + glm::vec2(-0.3f * r, y + 0.12f * r), c + glm::vec2(-0.1f * r, y - 0.15f * r),
+                     r * 0.08f, kGreen);
         img.FillRect(c + glm::vec2(0.0f, y - 0.04f * r), c + glm::vec2(0.45f * r, y + 0.04f * r), kGrey);
     }
 }
@@ -315,8 +316,9 @@ void PaintWheel(Image& img, glm::vec2 c, float r)
         img.FillPolygon(sector, colours[i % 4]);
     }
     img.FillCircle(c, r * 0.16f, kWhite);
-    img.FillPolygon({c + glm::vec2(-0.18f, -1.0f) * r, c + glm::vec2(0.18f, -1.0f) * r, c + glm::vec2(0, -0.62f) * r},
-                    kWhite);
+    img.FillPolygon(
+        {c + glm::vec2(-0.18f, -1.0f) * r, c + glm::vec2(0.18f, -1.0f) * r, c + glm::vec2(0, -0.62f) * r},
+        kWhite);
 }
 
 void PaintEnvelope(Image& img, glm::vec2 c, float r)
@@ -340,9 +342,9 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
     std::string p = path.substr(7);
     // The main page's feature buttons, one picture each.
     static const std::pair<const char*, Kind> kEntryIcons[] = {
-        {"Shop", Kind::ShopBag},     {"Task", Kind::Checklist}, {"Turntable", Kind::Wheel},
-        {"Rank", Kind::Medal},       {"Gain", Kind::Multiplier}, {"Time", Kind::Clock},
-        {"Mail", Kind::Envelope},    {"Coin", Kind::Coin},      {"Currency", Kind::Banknote},
+        {"Shop", Kind::ShopBag},  {"Task", Kind::Checklist},  {"Turntable", Kind::Wheel},
+        {"Rank", Kind::Medal},    {"Gain", Kind::Multiplier}, {"Time", Kind::Clock},
+        {"Mail", Kind::Envelope}, {"Coin", Kind::Coin},       {"Currency", Kind::Banknote},
         {"SpeedUp", Kind::Speed},
     };
     if (StartsWith(p, "Common_Icon/Main_EnterIcon_"))

@@ -4,7 +4,7 @@
 
 class BattlePlate : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "BattlePlate"; }
     bool WantsUpdate() const override { return false; }
     void Start() override;

@@ -8,7 +8,7 @@ class GameObject;
 
 class BoardAnimations
 {
-public:
+  public:
     // Plays `first` and cross-fades into the looping "stand" over 1.2 s.
     static void Appear(engine::GameObject* go, const std::string& first);
     static void CrossFade(engine::GameObject* go, const std::string& name, float seconds);

@@ -7,4 +7,7 @@ bool BoardGuide::IsFirstGuideRunning()
     return Com::Orvane::Scripts::Module::Player::PlayerInfoModel::Instance().IsFristGuideOver() == 0;
 }
 
-bool BoardGuide::IsDragStep() { return false; }
+bool BoardGuide::IsDragStep()
+{
+    return false;
+}

@@ -3,7 +3,7 @@
 // before the first template that uses them is built (from TarmacCommand, the first board command).
 class BoardLayers
 {
-public:
+  public:
     static constexpr int Hero = 8;
     static constexpr int Park = 9;
     static constexpr int Model = 10;

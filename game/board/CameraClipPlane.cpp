@@ -45,7 +45,9 @@ std::array<glm::vec3, 4> CameraClipPlane::GetLocalCorners(float d) const
     {
         h = cam->OrthographicSize();
         auto& world = GetGameObject().GetWorld();
-        w = world.ScreenHeight() > 0 ? h * static_cast<float>(world.ScreenWidth()) / static_cast<float>(world.ScreenHeight()) : h;
+        w = world.ScreenHeight() > 0
+                ? h * static_cast<float>(world.ScreenWidth()) / static_cast<float>(world.ScreenHeight())
+                : h;
     }
     else
     {

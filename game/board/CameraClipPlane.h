@@ -15,14 +15,17 @@ class Camera;
 
 class CameraClipPlane : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "CameraClipPlane"; }
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
     void Awake() override;
     void Update() override;
 
     glm::vec3 ScreenToPlanePoint(float distance, const glm::vec3& position) const;
-    glm::vec3 ScreenToPlanePoint(const glm::vec3& position) const { return ScreenToPlanePoint(distance, position); }
+    glm::vec3 ScreenToPlanePoint(const glm::vec3& position) const
+    {
+        return ScreenToPlanePoint(distance, position);
+    }
     glm::vec3 PlaneToScreenPoint(const glm::vec3& position) const;
     glm::vec3 WorldToPlanePoint(float distance, const glm::vec3& position) const;
     // Corners in the order top right, top left, bottom left, bottom right.
@@ -38,7 +41,7 @@ public:
     glm::vec4 clipPlaneColor{0.0f, 1.0f, 0.0f, 1.0f};
     glm::vec4 viewColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
-private:
+  private:
     engine::Camera* Cam() const;
     std::vector<std::pair<glm::vec3, glm::vec3>> m_lines;
 };

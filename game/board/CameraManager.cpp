@@ -16,7 +16,10 @@ struct CameraManagerState
 constexpr float kPickDistance = 5000.0f;
 } // namespace
 
-const std::string& CameraManager::btnName() { return engine::World::Current().Get<CameraManagerState>().btnName; }
+const std::string& CameraManager::btnName()
+{
+    return engine::World::Current().Get<CameraManagerState>().btnName;
+}
 
 void CameraManager::Awake()
 {

@@ -10,11 +10,11 @@
 namespace engine {
 class Camera;
 class GameObject;
-}
+} // namespace engine
 
 class CameraManager : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "CameraManager"; }
     void Awake() override;
     void Update() override;

@@ -16,7 +16,8 @@ int CameraUtils::BaseHeight(int width, int height)
     if (static_cast<float>(height) / static_cast<float>(width) > 1280.0f / 720.0f)
     {
         // nearbyint rounds halves to even in the default rounding mode.
-        return static_cast<int>(std::nearbyint(720.0f / static_cast<float>(width) * static_cast<float>(height)));
+        return static_cast<int>(
+            std::nearbyint(720.0f / static_cast<float>(width) * static_cast<float>(height)));
     }
     return 1280;
 }

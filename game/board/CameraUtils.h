@@ -4,7 +4,7 @@
 
 class CameraUtils : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "CameraUtils"; }
     bool WantsUpdate() const override { return false; }
     void Awake() override;

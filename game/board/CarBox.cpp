@@ -35,7 +35,8 @@ CarBox* CarBox::Drop(engine::GameObject* carGo, ParkItem* slotItem, int boxType)
     }
     carGo->SetActive(false);
     auto& go = slotItem->GetGameObject();
-    auto* model = go.GetWorld().GetResources().Instantiate(std::string(CarParkController::HeroFolder) + ModelName(boxType), &go);
+    auto* model = go.GetWorld().GetResources().Instantiate(
+        std::string(CarParkController::HeroFolder) + ModelName(boxType), &go);
     if (!model)
     {
         // Without its box the vehicle simply stands there.
@@ -54,7 +55,10 @@ CarBox* CarBox::Drop(engine::GameObject* carGo, ParkItem* slotItem, int boxType)
     return box;
 }
 
-void CarBox::OnTap(const engine::Gesture& /*g*/) { Open(); }
+void CarBox::OnTap(const engine::Gesture& /*g*/)
+{
+    Open();
+}
 
 engine::Routine CarBox::Appear(engine::Ref<CarBox> box)
 {

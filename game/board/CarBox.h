@@ -8,7 +8,7 @@ class ParkItem;
 
 class CarBox : public engine::Component
 {
-public:
+  public:
     // Box kinds: 0 free box, 1 shop box, 2 high-level box, 10 tutorial box (opened only by a tap).
     static const char* ModelName(int type);
 
@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::GameObject> car;
     engine::Ref<ParkItem> slot;
 
-private:
+  private:
     void OnTap(const engine::Gesture& g);
     static engine::Routine Appear(engine::Ref<CarBox> box);
     static engine::Routine Reveal(engine::Ref<CarBox> box);

@@ -44,12 +44,16 @@ constexpr float kTapDistance = 200.0f;
 // Drop hit tests reach as far as the board can be.
 constexpr float kHitDistance = 2147483648.0f;
 
-engine::Gestures& GesturesOf(engine::Component& c) { return c.GetGameObject().GetWorld().Get<engine::Gestures>(); }
+engine::Gestures& GesturesOf(engine::Component& c)
+{
+    return c.GetGameObject().GetWorld().Get<engine::Gestures>();
+}
 } // namespace
 
 engine::GameObject* CarParkController::LoadModel(const CfgHeroAttributemain& data, engine::GameObject* parent)
 {
-    return engine::World::Current().GetResources().Instantiate(std::string(HeroFolder) + data.hero_name, parent);
+    return engine::World::Current().GetResources().Instantiate(std::string(HeroFolder) + data.hero_name,
+                                                               parent);
 }
 
 ParkItem* CarParkController::Slot() const
@@ -59,8 +63,8 @@ ParkItem* CarParkController::Slot() const
     return it == parks.end() ? nullptr : it->second.Get();
 }
 
-void CarParkController::OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs, uint32_t heroState,
-                                     uint32_t parkLoat, bool isHecheng, bool isInit)
+void CarParkController::OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs,
+                                     uint32_t heroState, uint32_t parkLoat, bool isHecheng, bool isInit)
 {
     heroData = data;
     IdPark = parkLoat;
@@ -73,7 +77,10 @@ void CarParkController::OnHeroCarete(const CfgHeroAttributemain* data, engine::S
     }
 }
 
-void CarParkController::BackToSlot() { GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f}); }
+void CarParkController::BackToSlot()
+{
+    GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+}
 
 void CarParkController::OnReset(bool isInit)
 {
@@ -278,7 +285,8 @@ void CarParkController::LightSameTypeCar(bool active)
             continue;
         }
         auto* other = slot->Vehicle();
-        if (other && other != this && other->carState == 0 && other->GetGameObject().Name() == GetGameObject().Name())
+        if (other && other != this && other->carState == 0 &&
+            other->GetGameObject().Name() == GetGameObject().Name())
         {
             slot->SetHalo(active);
         }
@@ -410,7 +418,8 @@ void CarParkController::Sell()
         BackToSlot();
         return;
     }
-    double value = static_cast<double>(heroData->hero_price) * std::pow(10.0, heroData->hero_price_unit) * 0.5;
+    double value =
+        static_cast<double>(heroData->hero_price) * std::pow(10.0, heroData->hero_price_unit) * 0.5;
     int64_t price = value >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(value);
     auto& player = PlayerInfoModel::Instance();
     player.SetRoleGold((AlphasInt(player.RoleGold()) + AlphasInt(price)).ToString());
@@ -421,8 +430,9 @@ void CarParkController::Sell()
 void CarParkController::Compound(CarParkController* carPart)
 {
     draging = false;
-    const auto* next =
-        heroData ? DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(heroData->id + 1) : nullptr;
+    const auto* next = heroData
+                           ? DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(heroData->id + 1)
+                           : nullptr;
     ParkItem* targetSlot = carPart->Slot();
     if (!next || !targetSlot)
     {

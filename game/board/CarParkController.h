@@ -20,15 +20,15 @@ class DragHandle;
 
 class CarParkController : public engine::Component
 {
-public:
+  public:
     static constexpr const char* HeroFolder = "Prefab/Zorv_Modle/Hero/";
 
     const char* TypeName() const override { return "CarParkController"; }
     bool WantsUpdate() const override { return false; }
     void OnDestroy() override;
 
-    void OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs, uint32_t heroState, uint32_t parkLoat,
-                      bool isHecheng, bool isInit);
+    void OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs, uint32_t heroState,
+                      uint32_t parkLoat, bool isHecheng, bool isInit);
     void OnReset(bool isInit);
     void OnTouchUp(const engine::Gesture& gesture);
     void Busy();
@@ -62,7 +62,7 @@ public:
     // Model of a vehicle level, loaded under parent; nullptr when it cannot be loaded.
     static engine::GameObject* LoadModel(const CfgHeroAttributemain& data, engine::GameObject* parent);
 
-private:
+  private:
     void Recall();
     void Swap(CarParkController* target);
     void MoveTo(ParkItem* slot);

@@ -110,7 +110,8 @@ void CarRoadController::OnHeroCarete(const CfgHeroAttributemain* data, engine::S
     }
     if (auto* man = go.FindChild("Drift/Man"))
     {
-        if (auto* driver = go.GetWorld().GetResources().Instantiate(std::string(CarParkController::HeroFolder) + "cheshou", man))
+        if (auto* driver = go.GetWorld().GetResources().Instantiate(
+                std::string(CarParkController::HeroFolder) + "cheshou", man))
         {
             driver->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         }
@@ -121,7 +122,8 @@ void CarRoadController::OnHeroCarete(const CfgHeroAttributemain* data, engine::S
 
     BoardAnimations::Play(&go, "walk");
     PlayerInfoEvent::Instance().OnRoleSpeedinfoInput(engine::Listen(this, &CarRoadController::OnSpeedinfo));
-    EventBus::GetDispatcher().AddEventListener<SpeedEvent>(SpeedEvent::UPDATE, engine::Listen(this, kSpeedEventHandler));
+    EventBus::GetDispatcher().AddEventListener<SpeedEvent>(SpeedEvent::UPDATE,
+                                                           engine::Listen(this, kSpeedEventHandler));
 }
 
 void CarRoadController::ApplySpeed()
@@ -133,7 +135,10 @@ void CarRoadController::ApplySpeed()
     }
 }
 
-void CarRoadController::UpdateSpeedHandler(float /*speed*/) { ApplySpeed(); }
+void CarRoadController::UpdateSpeedHandler(float /*speed*/)
+{
+    ApplySpeed();
+}
 
 void CarRoadController::UpdateSpeedHandler(SpeedEvent& e)
 {
@@ -150,7 +155,8 @@ void CarRoadController::Remove()
         return;
     }
     m_counted = false;
-    PlayerInfoDefinition::Instance().c_RoleSpeedinfo.Remove(engine::Listen(this, &CarRoadController::OnSpeedinfo));
+    PlayerInfoDefinition::Instance().c_RoleSpeedinfo.Remove(
+        engine::Listen(this, &CarRoadController::OnSpeedinfo));
     EventBus::GetDispatcher().RemoveEventListener<SpeedEvent>(SpeedEvent::UPDATE,
                                                               engine::Listen(this, kSpeedEventHandler));
     auto& player = PlayerInfoModel::Instance();

@@ -14,7 +14,7 @@ class SpeedEvent;
 
 class CarRoadController : public engine::Component
 {
-public:
+  public:
     // Path units of one lap: at runSpeed 1 a lap lasts hero_circle_time seconds.
     static constexpr float TrackLength = 753.0f;
 
@@ -42,7 +42,7 @@ public:
     engine::Ref<engine::GameObject> effectPoFeng;
     engine::Ref<engine::GameObject> effectAppear;
 
-private:
+  private:
     void OnSpeedinfo(float speed) { UpdateSpeedHandler(speed); }
     bool m_counted = false;
 };

@@ -8,7 +8,7 @@ class CfgHeroAttributemain;
 
 class CarScoreCommon : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "CarScoreCommon"; }
     bool WantsUpdate() const override { return false; }
     void Awake() override;

@@ -98,7 +98,10 @@ void DeleteCarItem::TouchUp(const engine::Gesture& g)
     }
 }
 
-void DeleteCarItem::DeleteCall(bool enter) { MainPageModel::Instance().isEnter = enter; }
+void DeleteCarItem::DeleteCall(bool enter)
+{
+    MainPageModel::Instance().isEnter = enter;
+}
 
 void DeleteCarItem::PlayTip()
 {

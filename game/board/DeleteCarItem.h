@@ -9,7 +9,7 @@
 
 class DeleteCarItem : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "DeleteCarItem"; }
     bool WantsUpdate() const override { return false; }
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
@@ -30,7 +30,7 @@ public:
     float delDistance = 0.0f;
     engine::Ref<engine::GameObject> effect;
 
-private:
+  private:
     void PlayTip();
     void StopTip();
     bool m_shownOnce = false;

@@ -33,20 +33,23 @@ void DriftingPoint::Deserialize(const nlohmann::json& f, const engine::TemplateC
 
 void DriftingPoint::OnEnable()
 {
-    EventBus::GetDispatcher().AddEventListener<SpeedEvent>(SpeedEvent::UPDATE,
-                                                           engine::Listen(this, &DriftingPoint::SpeedHandler));
+    EventBus::GetDispatcher().AddEventListener<SpeedEvent>(
+        SpeedEvent::UPDATE, engine::Listen(this, &DriftingPoint::SpeedHandler));
 }
 
 void DriftingPoint::OnDestroy()
 {
     if (engine::World::CurrentOrNull())
     {
-        EventBus::GetDispatcher().RemoveEventListener<SpeedEvent>(SpeedEvent::UPDATE,
-                                                                  engine::Listen(this, &DriftingPoint::SpeedHandler));
+        EventBus::GetDispatcher().RemoveEventListener<SpeedEvent>(
+            SpeedEvent::UPDATE, engine::Listen(this, &DriftingPoint::SpeedHandler));
     }
 }
 
-void DriftingPoint::SpeedHandler(SpeedEvent& e) { m_isDrift = e.IsDrift; }
+void DriftingPoint::SpeedHandler(SpeedEvent& e)
+{
+    m_isDrift = e.IsDrift;
+}
 
 void DriftingPoint::OnTriggerEnter(engine::Collider& other)
 {
@@ -74,7 +77,8 @@ void DriftingPoint::OnTriggerEnter(engine::Collider& other)
                 yaw -= 360.0f;
             }
             float speed = follower->Speed();
-            float seconds = speed > 0.0f && rotationTime > 0.0f ? std::fabs(rotation - yaw) / speed / rotationTime : 0.0f;
+            float seconds =
+                speed > 0.0f && rotationTime > 0.0f ? std::fabs(rotation - yaw) / speed / rotationTime : 0.0f;
             tweens.LocalRotate(drift, {0.0f, rotation, 0.0f}, seconds);
             road->effectPoFeng->SetActive(m_Pofeng);
             road->effectTuoWei->SetActive(m_Tuowei);

@@ -9,7 +9,7 @@ class SpeedEvent;
 
 class DriftingPoint : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "DriftingPoint"; }
     bool WantsUpdate() const override { return false; }
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;

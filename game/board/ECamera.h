@@ -6,7 +6,7 @@ class CameraClipPlane;
 
 class ECamera
 {
-public:
+  public:
     // The camera's clip plane (added when missing) set to `distance`.
     static CameraClipPlane* GetClipPlane(engine::Camera* camera, float distance);
 };

@@ -15,7 +15,10 @@ void EffectAction::Deserialize(const nlohmann::json& fields, const engine::Templ
 }
 
 // Runs once the creator has set the fields, on the first frame of the component.
-void EffectAction::Start() { DoEffect(m_EffectName); }
+void EffectAction::Start()
+{
+    DoEffect(m_EffectName);
+}
 
 void EffectAction::DoEffect(const std::string& effectName)
 {

@@ -7,7 +7,7 @@
 
 class EffectAction : public engine::Component
 {
-public:
+  public:
     enum class wrapMode
     {
         Once = 0,
@@ -28,6 +28,6 @@ public:
     bool m_AutoPlay = false;
     engine::Ref<engine::GameObject> go;
 
-private:
+  private:
     engine::Routine Run();
 };

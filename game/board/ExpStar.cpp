@@ -4,8 +4,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/effects/Trail.h"
-#include "engine/routine/Timers.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/routine/Timers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -18,10 +18,16 @@ struct ExpStarState
     std::vector<engine::Ref<ExpStar>> stars;
     engine::Ref<engine::GameObject> pool;
 };
-ExpStarState& State() { return engine::World::Current().Get<ExpStarState>(); }
+ExpStarState& State()
+{
+    return engine::World::Current().Get<ExpStarState>();
+}
 } // namespace
 
-std::vector<engine::Ref<ExpStar>>& ExpStar::expStars() { return State().stars; }
+std::vector<engine::Ref<ExpStar>>& ExpStar::expStars()
+{
+    return State().stars;
+}
 
 engine::GameObject* ExpStar::expStarsPool()
 {
@@ -57,7 +63,8 @@ int ExpStar::ExpToNum(int exp)
     return 5;
 }
 
-glm::vec3 ExpStar::GetWordVector3(engine::Camera* fromCamera, engine::Camera* toCamera, const engine::Transform& trans)
+glm::vec3 ExpStar::GetWordVector3(engine::Camera* fromCamera, engine::Camera* toCamera,
+                                  const engine::Transform& trans)
 {
     if (!fromCamera || !toCamera)
     {
@@ -167,7 +174,8 @@ void ExpStar::Launch(glm::vec3 start, glm::vec3 target)
         }
     });
     int r = rnd.Range(0, 100);
-    engine::Ease ease = r <= 32 ? engine::Ease::InOutQuad : (r <= 65 ? engine::Ease::OutCubic : engine::Ease::OutSine);
+    engine::Ease ease =
+        r <= 32 ? engine::Ease::InOutQuad : (r <= 65 ? engine::Ease::OutCubic : engine::Ease::OutSine);
     tweens.MoveX(&GetGameObject(), target.x, speed)->SetEase(ease);
 }
 

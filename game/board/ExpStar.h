@@ -12,11 +12,11 @@ class Camera;
 class GameObject;
 class Trail;
 class Transform;
-}
+} // namespace engine
 
 class ExpStar : public engine::Component
 {
-public:
+  public:
     static constexpr float disLunchTime = 0.2f;
 
     const char* TypeName() const override { return "ExpStar"; }
@@ -28,7 +28,8 @@ public:
     static void PutBack(ExpStar* star);
     static int ExpToNum(int exp);
     // The screen point of trans seen by fromCamera, back in the world through toCamera at depth 0.
-    static glm::vec3 GetWordVector3(engine::Camera* fromCamera, engine::Camera* toCamera, const engine::Transform& trans);
+    static glm::vec3 GetWordVector3(engine::Camera* fromCamera, engine::Camera* toCamera,
+                                    const engine::Transform& trans);
     static std::vector<engine::Ref<ExpStar>>& expStars();
     static engine::GameObject* expStarsPool();
 

@@ -6,7 +6,7 @@
 
 class HudText : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "HudText"; }
     bool WantsUpdate() const override { return false; }
     std::string text;

@@ -5,11 +5,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplinePath.h"
+#include "game/board/BoardGuide.h"
 #include "game/board/CarBox.h"
 #include "game/board/CarParkController.h"
 #include "game/board/CarRoadController.h"
 #include "game/board/HudText.h"
-#include "game/board/BoardGuide.h"
 #include "game/board/ParkItem.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/CommonObjects.h"
@@ -65,9 +65,12 @@ void InitCarCommand::Execute(IMessage& /*message*/)
     InitRoad();
     auto& bus = EventBus::GetDispatcher();
     bus.AddEventListener<ShopEvent>(ShopEvent::BUYHERO, engine::Listen(this, &InitCarCommand::BuyHero));
-    bus.AddEventListener<CarBaseEvent>(CarBaseEvent::FALL, engine::Listen(this, &InitCarCommand::FallCarHandle));
-    bus.AddEventListener<CarBaseEvent>(CarBaseEvent::TRIGGER, engine::Listen(this, &InitCarCommand::CarNumHandle));
-    bus.AddEventListener<CarBaseEvent>(CarBaseEvent::LOADING, engine::Listen(this, &InitCarCommand::LoadingOverHandler));
+    bus.AddEventListener<CarBaseEvent>(CarBaseEvent::FALL,
+                                       engine::Listen(this, &InitCarCommand::FallCarHandle));
+    bus.AddEventListener<CarBaseEvent>(CarBaseEvent::TRIGGER,
+                                       engine::Listen(this, &InitCarCommand::CarNumHandle));
+    bus.AddEventListener<CarBaseEvent>(CarBaseEvent::LOADING,
+                                       engine::Listen(this, &InitCarCommand::LoadingOverHandler));
     PlayerInfoEvent::Instance().OnRoleFallHeroInput(engine::Listen(this, &InitCarCommand::FallHeroHandler));
     PlayerInfoEvent::Instance().OnHeroCountInput(engine::Listen(this, &InitCarCommand::OnCarNum));
     HeroInfoModel::Instance().UpdateDropHeroInfo();
@@ -147,7 +150,8 @@ void InitCarCommand::InitData()
         }
         size_t comma = entry.find(',');
         unsigned long level = std::strtoul(entry.substr(0, comma).c_str(), nullptr, 10);
-        unsigned long state = comma == std::string::npos ? 0 : std::strtoul(entry.substr(comma + 1).c_str(), nullptr, 10);
+        unsigned long state =
+            comma == std::string::npos ? 0 : std::strtoul(entry.substr(comma + 1).c_str(), nullptr, 10);
         if (level == 0)
         {
             break;
@@ -167,8 +171,8 @@ void InitCarCommand::InitData()
     }
 }
 
-CarParkController* InitCarCommand::OnCreateCar(int level, uint32_t state, uint32_t parkIndex, bool isBox, int boxType,
-                                               bool isInit)
+CarParkController* InitCarCommand::OnCreateCar(int level, uint32_t state, uint32_t parkIndex, bool isBox,
+                                               int boxType, bool isInit)
 {
     const auto* row = HeroRow(level);
     auto& parks = MainPageModel::Instance().parkDic;
@@ -205,7 +209,8 @@ void InitCarCommand::BuyHero(ShopEvent& e)
     }
     else if (e.MoneyType == 0)
     {
-        player.SetRoleGold((AlphasInt(player.RoleGold()) - AlphasInt(static_cast<int64_t>(e.MoneyNum))).ToString());
+        player.SetRoleGold(
+            (AlphasInt(player.RoleGold()) - AlphasInt(static_cast<int64_t>(e.MoneyNum))).ToString());
     }
     if (e.DropType == 2)
     {
@@ -405,7 +410,10 @@ void InitCarCommand::Breathe()
     hero.TotalTime = 30;
 }
 
-void InitCarCommand::FallHeroHandler(int /*count*/) { StartBoxFall(); }
+void InitCarCommand::FallHeroHandler(int /*count*/)
+{
+    StartBoxFall();
+}
 
 void InitCarCommand::StartBoxFall()
 {
@@ -483,7 +491,10 @@ engine::Routine InitCarCommand::OnInitRoad()
 
 void InitCarCommand::FallCarHandle(CarBaseEvent& /*e*/) {}
 
-void InitCarCommand::CarNumHandle(CarBaseEvent& /*e*/) { OnCarNum(PlayerInfoModel::Instance().HeroCount()); }
+void InitCarCommand::CarNumHandle(CarBaseEvent& /*e*/)
+{
+    OnCarNum(PlayerInfoModel::Instance().HeroCount());
+}
 
 void InitCarCommand::OnCarNum(int numHero)
 {
@@ -510,7 +521,8 @@ void InitCarCommand::OnCarNum(int numHero)
     HudText->GetTransform().SetLocalPosition({local.x, local.y + 22.0f, local.z});
     if (auto* label = HudText->GetComponent<::HudText>())
     {
-        label->text = std::to_string(numHero) + "/" +
-                      std::to_string(MainPageModel::Instance().OnLevelInfoRun(PlayerInfoModel::Instance().RoleLevel()));
+        label->text =
+            std::to_string(numHero) + "/" +
+            std::to_string(MainPageModel::Instance().OnLevelInfoRun(PlayerInfoModel::Instance().RoleLevel()));
     }
 }

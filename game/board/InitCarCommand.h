@@ -30,7 +30,7 @@ class ShopEvent;
 
 class InitCarCommand : public Com::Orvane::Core::ControllerCommand
 {
-public:
+  public:
     static constexpr const char* TrackTemplate = "Prefab/Common/Road";
     // Vehicles paid for but not yet placed (no free slot): "level:type" entries joined by ";".
     static constexpr const char* OwedKey = "role_owedhero";
@@ -42,7 +42,8 @@ public:
 
     void InitRoad();
     void InitData();
-    CarParkController* OnCreateCar(int level, uint32_t state, uint32_t parkIndex, bool isBox, int boxType, bool isInit);
+    CarParkController* OnCreateCar(int level, uint32_t state, uint32_t parkIndex, bool isBox, int boxType,
+                                   bool isInit);
     void BuyHero(Com::Orvane::Scripts::Module::Shop::ShopEvent& e);
     void DropBox(const CfgHeroAttributemain* heroData, int type);
     void Breathe();
@@ -68,7 +69,7 @@ public:
     engine::Ref<engine::SplinePath> m_Spline;
     engine::Ref<engine::GameObject> HudText;
 
-private:
+  private:
     engine::Routine DropRoutine(const CfgHeroAttributemain* heroData, int type, bool owedAlready);
     engine::Routine BoxFallCountDown();
     engine::Routine OnInitRoad();

@@ -8,7 +8,7 @@
 
 class ModelLook : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "ModelLook"; }
     bool WantsUpdate() const override { return false; }
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;

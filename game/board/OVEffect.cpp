@@ -16,7 +16,8 @@ struct OVEffectState
 
 engine::GameObject* OVEffect::Load(const std::string& effectName, engine::GameObject* parent)
 {
-    engine::GameObject* go = engine::World::Current().GetResources().Instantiate(PathPrefix + effectName, parent);
+    engine::GameObject* go =
+        engine::World::Current().GetResources().Instantiate(PathPrefix + effectName, parent);
     if (!go)
     {
         Com::Orvane::Core::OVDebug::Error("特效加载失败：" + effectName);
@@ -24,7 +25,8 @@ engine::GameObject* OVEffect::Load(const std::string& effectName, engine::GameOb
     return go;
 }
 
-engine::GameObject* OVEffect::CreateOVEffect(const std::string& effectName, engine::GameObject* parent, float scale)
+engine::GameObject* OVEffect::CreateOVEffect(const std::string& effectName, engine::GameObject* parent,
+                                             float scale)
 {
     engine::GameObject* go = Load(effectName, parent);
     if (!go)

@@ -10,16 +10,17 @@ class GameObject;
 
 class OVEffect
 {
-public:
+  public:
     static constexpr const char* PathPrefix = "Effects/Prefabs/";
 
     // The effect under parent with its particles scaled; nullptr (and a log line) when it cannot load.
-    static engine::GameObject* CreateOVEffect(const std::string& effectName, engine::GameObject* parent, float scale);
+    static engine::GameObject* CreateOVEffect(const std::string& effectName, engine::GameObject* parent,
+                                              float scale);
     // The effect under parent, unscaled; also kept as effect().
     static engine::GameObject* CreateOVEffect(const std::string& effectName, engine::GameObject* parent);
     // The last effect loaded without a scale (null once destroyed).
     static engine::GameObject* effect();
 
-private:
+  private:
     static engine::GameObject* Load(const std::string& effectName, engine::GameObject* parent);
 };

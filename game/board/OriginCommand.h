@@ -4,6 +4,6 @@
 
 class OriginCommand : public Com::Orvane::Core::ControllerCommand
 {
-public:
+  public:
     void Execute(Com::Orvane::Core::IMessage& /*message*/) override {}
 };

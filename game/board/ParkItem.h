@@ -10,7 +10,7 @@ class CarParkController;
 
 class ParkItem : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "ParkItem"; }
     bool WantsUpdate() const override { return false; }
     void OnEnable() override;
@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::GameObject> m_haloEffect;
     engine::Ref<engine::GameObject> m_Paizi;
 
-private:
+  private:
     engine::Routine DoorAppearance(engine::Ref<engine::GameObject> car);
     float m_leftX = 0.0f;
     float m_rightX = 0.0f;

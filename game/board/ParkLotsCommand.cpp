@@ -28,7 +28,10 @@ constexpr const char* kEntrySeparator = "\xE4\xB8\xA8"; // 丨
 
 } // namespace
 
-engine::GameObject* ParkLotsCommand::Root() { return engine::GameObject::Find("PartLot"); }
+engine::GameObject* ParkLotsCommand::Root()
+{
+    return engine::GameObject::Find("PartLot");
+}
 
 void ParkLotsCommand::Execute(Com::Orvane::Core::IMessage& /*message*/)
 {

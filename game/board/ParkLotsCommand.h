@@ -15,7 +15,7 @@ class GameObject;
 
 class ParkLotsCommand : public Com::Orvane::Core::ControllerCommand
 {
-public:
+  public:
     static constexpr const char* SlotTemplate = "Prefab/Common/TarmacItem";
 
     void Execute(Com::Orvane::Core::IMessage& message) override;
@@ -26,6 +26,6 @@ public:
     static bool SlotPositions(int level, std::vector<glm::vec3>& out);
     static engine::GameObject* Root();
 
-private:
+  private:
     ParkItem* CreateSlot(uint32_t id, const glm::vec3& position);
 };

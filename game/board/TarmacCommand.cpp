@@ -4,4 +4,7 @@
 
 LAPMERGE_REGISTER_COMMAND(TarmacCommand)
 
-void TarmacCommand::Execute(Com::Orvane::Core::IMessage& /*message*/) { BoardLayers::Register(); }
+void TarmacCommand::Execute(Com::Orvane::Core::IMessage& /*message*/)
+{
+    BoardLayers::Register();
+}

@@ -4,6 +4,6 @@
 
 class TarmacCommand : public Com::Orvane::Core::ControllerCommand
 {
-public:
+  public:
     void Execute(Com::Orvane::Core::IMessage& message) override;
 };

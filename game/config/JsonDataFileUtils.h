@@ -5,7 +5,7 @@
 
 class JsonDataFileUtils
 {
-public:
+  public:
     static constexpr const char* JSON_EXTENSION = ".json";
     // The file's lines joined without line breaks; nullopt (and a warning) when it cannot be opened.
     static std::optional<std::string> GetContentForSandbox(const std::string& jsonPath);

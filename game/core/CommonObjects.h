@@ -8,7 +8,7 @@ namespace Com::Orvane::Core {
 
 class CommonObjects
 {
-public:
+  public:
     static engine::GameObject* Root();
     static engine::GameObject* UIBackgrounds();
     static engine::GameObject* MainWindow();
@@ -32,10 +32,11 @@ public:
     static engine::Object* BGM();
     static void SetBGM(engine::Object* source);
 
-private:
+  private:
     struct State
     {
-        engine::Ref<engine::GameObject> root, uiBackgrounds, mainWindow, roadCamera, mainCamera, uiCamera, uiCameraBg;
+        engine::Ref<engine::GameObject> root, uiBackgrounds, mainWindow, roadCamera, mainCamera, uiCamera,
+            uiCameraBg;
         engine::Ref<engine::GameObject> mainPageView, levelBar, coinsTextArea, diamondsTextArea;
         engine::Ref<engine::Object> bgm;
     };

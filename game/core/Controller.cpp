@@ -31,7 +31,10 @@ CommandType CommandFactory::Find(const std::string& name)
     return it == Factories().end() ? CommandType{} : it->second;
 }
 
-CommandType CommandType::Named(const std::string& name) { return CommandFactory::Find(name); }
+CommandType CommandType::Named(const std::string& name)
+{
+    return CommandFactory::Find(name);
+}
 
 void ControllerCommand::KeepAlive()
 {

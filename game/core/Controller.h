@@ -19,25 +19,27 @@ namespace Com::Orvane::Core {
 
 class ICommand
 {
-public:
+  public:
     virtual ~ICommand() = default;
     virtual void Execute(IMessage& message) = 0;
 };
 
 // Base of every command. A command lives only for its Execute; one that subscribes handlers calls
 // KeepAlive() so that the controller holds it for the rest of the run.
-class ControllerCommand : public ICommand, public engine::Object, public std::enable_shared_from_this<ControllerCommand>
+class ControllerCommand : public ICommand,
+                          public engine::Object,
+                          public std::enable_shared_from_this<ControllerCommand>
 {
-public:
+  public:
     void Execute(IMessage& /*message*/) override {}
 
-protected:
+  protected:
     void KeepAlive();
 };
 
 class IView
 {
-public:
+  public:
     virtual ~IView() = default;
     virtual void OnMessage(IMessage& message) = 0;
 };
@@ -73,14 +75,14 @@ struct CommandType
 
 class CommandFactory
 {
-public:
+  public:
     static bool Register(CommandType type);
     static CommandType Find(const std::string& name);
 };
 
 class IController
 {
-public:
+  public:
     virtual ~IController() = default;
     virtual void RegisterCommand(const std::string& messageName, CommandType commandType) = 0;
     virtual void RegisterViewCommand(IView* view, const std::vector<std::string>& commandNames) = 0;
@@ -92,7 +94,7 @@ public:
 
 class Controller : public IController
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.Controller";
     Controller() { InitializeController(); }
 
@@ -111,7 +113,7 @@ public:
     void Retain(std::shared_ptr<ControllerCommand> command);
     size_t RetainedCount() const { return m_retained.size(); }
 
-private:
+  private:
     std::map<std::string, CommandType> m_commandMap;
     // Views in order of first registration, each with its list of names.
     std::vector<std::pair<IView*, std::vector<std::string>>> m_viewCmdMap;
@@ -121,8 +123,8 @@ private:
 
 } // namespace Com::Orvane::Core
 
-#define LAPMERGE_REGISTER_COMMAND(Type)                                                                  \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool kCommandRegistered_##Type =                                             \
-        ::Com::Orvane::Core::CommandFactory::Register(::Com::Orvane::Core::CommandType::Of<Type>(#Type)); \
+#define LAPMERGE_REGISTER_COMMAND(Type)                                                                      \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool kCommandRegistered_##Type =                                                  \
+        ::Com::Orvane::Core::CommandFactory::Register(::Com::Orvane::Core::CommandType::Of<Type>(#Type));    \
     }

@@ -20,7 +20,8 @@ std::vector<std::string> StringUtils::Split(std::string_view text, std::string_v
     while (true)
     {
         size_t at = text.find(separator, start);
-        std::string_view piece = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        std::string_view piece =
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
         if (!dropEmpty || !piece.empty())
         {
             parts.emplace_back(piece);

@@ -15,7 +15,7 @@ namespace Com::Orvane::Core::Utils {
 
 class DataUtils
 {
-public:
+  public:
     template <typename T> static std::string ToJson(const T& obj) { return nlohmann::json(obj).dump(); }
     // A JSON tree from text; a null tree for text that is not JSON.
     static nlohmann::json ToJsonData(const std::string& text);
@@ -26,7 +26,10 @@ public:
     {
         return ToObject<T>(ToJsonData(text));
     }
-    template <typename T> static std::optional<T> ToObject(const char* text) { return ToObject<T>(std::string(text)); }
+    template <typename T> static std::optional<T> ToObject(const char* text)
+    {
+        return ToObject<T>(std::string(text));
+    }
     template <typename T> static std::optional<T> ToObject(const nlohmann::json& tree)
     {
         if (tree.is_null() || tree.is_discarded())
@@ -77,13 +80,14 @@ public:
 
 class StringUtils
 {
-public:
+  public:
     static bool IsEmpty(const std::string* value) { return value == nullptr || value->empty(); }
     static bool IsEmpty(const std::optional<std::string>& value) { return !value || value->empty(); }
     static bool IsEmpty(const std::string& value) { return value.empty(); }
     static bool IsEmpty(const char* value) { return value == nullptr || *value == '\0'; }
     // The parts of text between separators, in order; empty parts are kept unless dropEmpty.
-    static std::vector<std::string> Split(std::string_view text, std::string_view separator, bool dropEmpty = false);
+    static std::vector<std::string> Split(std::string_view text, std::string_view separator,
+                                          bool dropEmpty = false);
 };
 
 } // namespace Com::Orvane::Core::Utils

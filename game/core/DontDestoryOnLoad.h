@@ -6,7 +6,7 @@ namespace Com::Orvane::Core {
 
 class DontDestoryOnLoad : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "DontDestoryOnLoad"; }
     bool WantsUpdate() const override { return false; }
     void Start() override;

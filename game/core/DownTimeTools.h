@@ -10,7 +10,7 @@ namespace Com::Orvane::Core::Utils {
 
 class DownTimeTools : public engine::Component
 {
-public:
+  public:
     using Callback = std::function<void(int64_t total, int64_t remainingMs)>;
     const char* TypeName() const override { return "DownTimeTools"; }
     bool WantsUpdate() const override { return false; }
@@ -24,7 +24,7 @@ public:
     bool PauseCallBack() const { return m_pauseCallBack; }
     void SetPauseCallBack(bool v) { m_pauseCallBack = v; }
 
-private:
+  private:
     engine::Routine Countdown();
 
     int64_t mStartTime = 0;

@@ -130,7 +130,8 @@ void ETimer::Push(ETimerStatus* status)
     {
         return;
     }
-    bool present = std::any_of(pool.begin(), pool.end(), [status](const auto& r) { return r.Get() == status; });
+    bool present =
+        std::any_of(pool.begin(), pool.end(), [status](const auto& r) { return r.Get() == status; });
     if (!present)
     {
         pool.emplace_back(status);
@@ -150,7 +151,10 @@ ETimerStatus* ETimer::Pop()
     return status;
 }
 
-size_t ETimer::SlotCount() const { return GetGameObject().ChildCount(); }
+size_t ETimer::SlotCount() const
+{
+    return GetGameObject().ChildCount();
+}
 
 ETimerStatus* ETimer::Invoke(std::function<void()> action, float time)
 {

@@ -13,7 +13,7 @@ class ETimer;
 
 class ETimerStatus : public engine::Component
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.ETimerStatus";
     const char* TypeName() const override { return "ETimerStatus"; }
     bool WantsUpdate() const override { return false; }
@@ -30,7 +30,7 @@ public:
     bool HasAction() const { return static_cast<bool>(action); }
     bool HasRepeatAction() const { return static_cast<bool>(repeatAction); }
 
-private:
+  private:
     std::function<void()> action;
     std::function<void()> repeatAction;
     int m_invokeId = 0;
@@ -39,7 +39,7 @@ private:
 
 class ETimer : public engine::Component
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.ETimer";
     static constexpr int defaultSize = 10;
     const char* TypeName() const override { return "ETimer"; }
@@ -60,7 +60,7 @@ public:
     size_t PoolSize() const { return pool.size(); }
     size_t SlotCount() const;
 
-private:
+  private:
     std::vector<engine::Ref<ETimerStatus>> pool;
 };
 

@@ -14,7 +14,7 @@ namespace Com::Orvane::Core {
 
 class Event
 {
-public:
+  public:
     Event() = default;
     explicit Event(const EventType& type) : _type(type) {}
     virtual ~Event() = default;
@@ -24,28 +24,28 @@ public:
     // The dotted full name of the event object's own class.
     virtual const char* ClassFullName() const = 0;
 
-private:
+  private:
     EventType _type;
 };
 
 template <typename Derived> class EventOf : public Event
 {
-public:
+  public:
     using Event::Event;
     const char* ClassFullName() const override { return Derived::FullName; }
 };
 
 } // namespace Com::Orvane::Core
 
-#define LAPMERGE_EVENT_TYPE(NAME, OP, TARGET)                                                           \
-    static inline const ::Com::Orvane::Core::EventType NAME{::Com::Orvane::Core::EventOperationTypeEnum::OP, \
-                                                          ::Com::Orvane::Core::EventTargetTypeEnum::TARGET};
+#define LAPMERGE_EVENT_TYPE(NAME, OP, TARGET)                                                                \
+    static inline const ::Com::Orvane::Core::EventType NAME{                                                 \
+        ::Com::Orvane::Core::EventOperationTypeEnum::OP, ::Com::Orvane::Core::EventTargetTypeEnum::TARGET};
 
-#define LAPMERGE_EVENT(CLASS, FULLNAME, ...)                                                             \
-    class CLASS : public ::Com::Orvane::Core::EventOf<CLASS>                                             \
-    {                                                                                                  \
-    public:                                                                                            \
-        static constexpr const char* FullName = FULLNAME;                                              \
-        using EventOf::EventOf;                                                                        \
-        __VA_ARGS__                                                                                    \
+#define LAPMERGE_EVENT(CLASS, FULLNAME, ...)                                                                 \
+    class CLASS : public ::Com::Orvane::Core::EventOf<CLASS>                                                 \
+    {                                                                                                        \
+      public:                                                                                                \
+        static constexpr const char* FullName = FULLNAME;                                                    \
+        using EventOf::EventOf;                                                                              \
+        __VA_ARGS__                                                                                          \
     }

@@ -13,7 +13,8 @@ std::string EventDispatcher::CheckKey(const std::string& className, const EventT
     return key;
 }
 
-void EventDispatcher::AddListener(const std::string& className, const EventType& type, AnyEventFunction listener)
+void EventDispatcher::AddListener(const std::string& className, const EventType& type,
+                                  AnyEventFunction listener)
 {
     auto& list = listenerDict[CheckKey(className, type)];
     list.erase(std::remove(list.begin(), list.end(), listener), list.end());
@@ -59,17 +60,22 @@ bool EventDispatcher::HasListener(const std::string& className, const EventType&
     {
         return false;
     }
-    return std::any_of(it->second.begin(), it->second.end(), [](const AnyEventFunction& l) { return !l.IsDead(); });
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [](const AnyEventFunction& l) { return !l.IsDead(); });
 }
 
-EventBusDispatcher::EventBusDispatcher() { _dispatchers.push_back(std::make_shared<EventDispatcher>()); }
+EventBusDispatcher::EventBusDispatcher()
+{
+    _dispatchers.push_back(std::make_shared<EventDispatcher>());
+}
 
 void EventBusDispatcher::RegisterEventDispatcher(std::shared_ptr<IEventDispatcher> dispatcher)
 {
     _dispatchers.push_back(std::move(dispatcher));
 }
 
-void EventBusDispatcher::AddListener(const std::string& className, const EventType& type, AnyEventFunction listener)
+void EventBusDispatcher::AddListener(const std::string& className, const EventType& type,
+                                     AnyEventFunction listener)
 {
     for (size_t i = 0; i < _dispatchers.size(); ++i)
     {
@@ -108,8 +114,14 @@ bool EventBusDispatcher::HasListener(const std::string& className, const EventTy
     return result;
 }
 
-EventBusDispatcher& EventBus::Bus() { return engine::World::Current().Get<EventBusDispatcher>(); }
-IEventDispatcher& EventBus::GetDispatcher() { return Bus(); }
+EventBusDispatcher& EventBus::Bus()
+{
+    return engine::World::Current().Get<EventBusDispatcher>();
+}
+IEventDispatcher& EventBus::GetDispatcher()
+{
+    return Bus();
+}
 void EventBus::RegisterEventDispatcher(std::shared_ptr<IEventDispatcher> dispatcher)
 {
     Bus().RegisterEventDispatcher(std::move(dispatcher));

@@ -20,7 +20,7 @@ using AnyEventFunction = engine::Listener<Event&>;
 
 class IEventDispatcher
 {
-public:
+  public:
     virtual ~IEventDispatcher() = default;
 
     template <typename T> void AddEventListener(const EventType& type, EventFunction<T> listener)
@@ -36,16 +36,20 @@ public:
         static_assert(std::is_base_of_v<Event, std::decay_t<T>>, "dispatch an event");
         return Dispatch(e);
     }
-    template <typename T> bool HasEventListener(const EventType& type) { return HasListener(T::FullName, type); }
+    template <typename T> bool HasEventListener(const EventType& type)
+    {
+        return HasListener(T::FullName, type);
+    }
     template <typename T> bool WillTrigger(const EventType& type) { return HasListener(T::FullName, type); }
 
-    virtual void AddListener(const std::string& className, const EventType& type, AnyEventFunction listener) = 0;
+    virtual void AddListener(const std::string& className, const EventType& type,
+                             AnyEventFunction listener) = 0;
     virtual void RemoveListener(const std::string& className, const EventType& type,
                                 const AnyEventFunction& listener) = 0;
     virtual bool Dispatch(Event& e) = 0;
     virtual bool HasListener(const std::string& className, const EventType& type) = 0;
 
-private:
+  private:
     template <typename T> static AnyEventFunction Erase(const EventFunction<T>& listener)
     {
         auto call = listener.Call();
@@ -55,7 +59,7 @@ private:
 
 class EventDispatcher : public IEventDispatcher
 {
-public:
+  public:
     static std::string CheckKeyText(const std::string& className, const EventType& type)
     {
         return className + ":" + type.ToString();
@@ -71,13 +75,13 @@ public:
 
     size_t KeyCount() const { return listenerDict.size(); }
 
-private:
+  private:
     std::map<std::string, std::vector<AnyEventFunction>> listenerDict;
 };
 
 class EventBusDispatcher : public IEventDispatcher
 {
-public:
+  public:
     EventBusDispatcher();
 
     void RegisterEventDispatcher(std::shared_ptr<IEventDispatcher> dispatcher);
@@ -100,19 +104,19 @@ public:
     bool Dispatch(Event& e) override;
     bool HasListener(const std::string& className, const EventType& type) override;
 
-private:
+  private:
     std::vector<std::shared_ptr<IEventDispatcher>> _dispatchers;
 };
 
 // The process-wide bus; it lives in the current world.
 class EventBus
 {
-public:
+  public:
     static IEventDispatcher& GetDispatcher();
     static void RegisterEventDispatcher(std::shared_ptr<IEventDispatcher> dispatcher);
     template <typename T> static void RemoveEventDispathcer() { Bus().RemoveEventDispathcer<T>(); }
 
-private:
+  private:
     static EventBusDispatcher& Bus();
 };
 

@@ -5,11 +5,13 @@
 namespace Com::Orvane::Core {
 namespace {
 constexpr std::array<const char*, 21> kOperations = {
-    "CLICK", "OPEN",    "CLOSE",   "CLOSE_ALL", "SAVE",  "DELETE", "GET",    "LOGIN",  "CANCEL", "OK",  "ADD",
-    "REPLACE", "START_UP", "LOG_OFF", "QUIT",     "REQUEST", "CLEAR", "CHANGE", "UPDATE", "INSERT", "DRAG"};
+    "CLICK", "OPEN",    "CLOSE", "CLOSE_ALL", "SAVE",    "DELETE",   "GET",
+    "LOGIN", "CANCEL",  "OK",    "ADD",       "REPLACE", "START_UP", "LOG_OFF",
+    "QUIT",  "REQUEST", "CLEAR", "CHANGE",    "UPDATE",  "INSERT",   "DRAG"};
 constexpr std::array<const char*, 20> kTargets = {
-    "SYSTEM", "RESULT",     "VIEW",      "DEVICE",    "TOOLTIP", "BUTTON", "MOUSE",  "MOULD",  "MOULD_LIST", "MATERIALS",
-    "GAMEOBJECT", "LOADING", "MOULDSCALE", "PARTMOULD", "WINDOW", "SERVER", "CLIENT", "CAMERA", "LIGHT", "COMMUNICATION"};
+    "SYSTEM", "RESULT",     "VIEW",      "DEVICE",     "TOOLTIP", "BUTTON",       "MOUSE",
+    "MOULD",  "MOULD_LIST", "MATERIALS", "GAMEOBJECT", "LOADING", "MOULDSCALE",   "PARTMOULD",
+    "WINDOW", "SERVER",     "CLIENT",    "CAMERA",     "LIGHT",   "COMMUNICATION"};
 } // namespace
 
 std::string ToString(EventOperationTypeEnum op)

@@ -59,7 +59,7 @@ std::string ToString(EventTargetTypeEnum target);
 
 class EventType
 {
-public:
+  public:
     constexpr EventType() = default;
     constexpr EventType(EventOperationTypeEnum operationType, EventTargetTypeEnum targetType)
         : _operationType(operationType), _targetType(targetType)
@@ -78,7 +78,7 @@ public:
         return _operationType == o._operationType && _targetType == o._targetType;
     }
 
-private:
+  private:
     EventOperationTypeEnum _operationType = EventOperationTypeEnum::CLICK;
     EventTargetTypeEnum _targetType = EventTargetTypeEnum::SYSTEM;
 };

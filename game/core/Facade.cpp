@@ -26,10 +26,17 @@ void Facade::RegisterCommand(const std::string& commandName, CommandType command
     m_controller->RegisterCommand(commandName, std::move(commandType));
 }
 
-void Facade::RemoveCommand(const std::string& commandName) { m_controller->RemoveCommand(commandName); }
-bool Facade::HasCommand(const std::string& commandName) { return m_controller->HasCommand(commandName); }
+void Facade::RemoveCommand(const std::string& commandName)
+{
+    m_controller->RemoveCommand(commandName);
+}
+bool Facade::HasCommand(const std::string& commandName)
+{
+    return m_controller->HasCommand(commandName);
+}
 
-void Facade::RegisterMultiCommand(const CommandType& commandType, const std::vector<std::string>& commandNames)
+void Facade::RegisterMultiCommand(const CommandType& commandType,
+                                  const std::vector<std::string>& commandNames)
 {
     for (const auto& name : commandNames)
     {
@@ -63,11 +70,14 @@ FacadeRegistry::Starter FacadeRegistry::Find(const std::string& name)
     return it == Facades().end() ? nullptr : it->second;
 }
 
-FacadeManager& FacadeManager::Instance() { return engine::World::Current().Get<FacadeManager>(); }
+FacadeManager& FacadeManager::Instance()
+{
+    return engine::World::Current().Get<FacadeManager>();
+}
 
 const std::vector<std::string>& FacadeManager::FacadeOrder()
 {
-    static const std::vector<std::string> order = {"MainPageFacade", "ShopFacade",    "TaskFacade",
+    static const std::vector<std::string> order = {"MainPageFacade",  "ShopFacade",    "TaskFacade",
                                                    "TurntableFacade", "LevelUpFacade", "UnlockHeroFacade"};
     return order;
 }

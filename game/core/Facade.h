@@ -11,7 +11,7 @@ namespace Com::Orvane::Core {
 
 class Facade
 {
-public:
+  public:
     virtual ~Facade() = default;
 
     virtual void InitFramework();
@@ -23,7 +23,7 @@ public:
     void RemoveMultiCommand(const std::vector<std::string>& commandNames);
     void SendMessageCommand(const std::string& message, std::any body = {});
 
-protected:
+  protected:
     // Subclasses call this at the end of their constructor: a virtual call from the base
     // constructor would not reach them in C++.
     void Construct() { InitFramework(); }
@@ -34,7 +34,7 @@ protected:
 // Facades by name, so that the facade manager can start those that are built.
 class FacadeRegistry
 {
-public:
+  public:
     using Starter = Facade& (*)();
     static bool Register(const std::string& name, Starter instance);
     static Starter Find(const std::string& name);
@@ -42,7 +42,7 @@ public:
 
 class FacadeManager
 {
-public:
+  public:
     static FacadeManager& Instance();
     // Takes, in order, MainPageFacade, ShopFacade, TaskFacade, TurntableFacade, LevelUpFacade and
     // UnlockHeroFacade, calling StartUp on each right after it is taken.
@@ -53,8 +53,8 @@ public:
 } // namespace Com::Orvane::Core
 
 // Next to a facade: LAPMERGE_REGISTER_FACADE(MainPageFacade) (the facade has a static Instance()).
-#define LAPMERGE_REGISTER_FACADE(Type)                                                                   \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool kFacadeRegistered_##Type = ::Com::Orvane::Core::FacadeRegistry::Register( \
-        #Type, []() -> ::Com::Orvane::Core::Facade& { return Type::Instance(); });                       \
+#define LAPMERGE_REGISTER_FACADE(Type)                                                                       \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool kFacadeRegistered_##Type = ::Com::Orvane::Core::FacadeRegistry::Register(    \
+        #Type, []() -> ::Com::Orvane::Core::Facade& { return Type::Instance(); });                           \
     }

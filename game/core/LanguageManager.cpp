@@ -4,6 +4,9 @@
 
 namespace Com::Orvane::Core {
 
-LanguageManager& LanguageManager::Instance() { return engine::World::Current().Get<LanguageManager>(); }
+LanguageManager& LanguageManager::Instance()
+{
+    return engine::World::Current().Get<LanguageManager>();
+}
 
 } // namespace Com::Orvane::Core

@@ -7,7 +7,7 @@ namespace Com::Orvane::Core {
 
 class LanguageManager
 {
-public:
+  public:
     static LanguageManager& Instance();
     void InitLan(const std::string& /*lanPath*/) {}
     std::string Lan(uint32_t /*strID*/) const { return {}; }

@@ -1,16 +1,16 @@
 #include "game/core/LoadingModel.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "game/core/CommonObjects.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/Facade.h"
 #include "game/core/LanguageManager.h"
-#include "engine/audio/AudioSource.h"
-#include "game/core/CommonObjects.h"
 #include "game/core/OVDebug.h"
-#include "game/player/PlayerInfoModel.h"
-#include "game/core/EventDispatcher.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/mainpage/MainPageModel.h"
+#include "game/player/PlayerInfoModel.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/BasicViewManager.h"
 #include "game/ui/ProjectResourceUtils.h"
@@ -21,9 +21,15 @@ constexpr const char* kPreloaded[] = {"GuideView",     "SpeedUpView",    "ShopVi
                                       "TurntableView", "UnlockHeroView", "OfflineView", "InfomationPageView"};
 }
 
-LoadingModel& LoadingModel::Instance() { return engine::World::Current().Get<LoadingModel>(); }
+LoadingModel& LoadingModel::Instance()
+{
+    return engine::World::Current().Get<LoadingModel>();
+}
 
-void LoadingModel::InitLanguage() { LanguageManager::Instance().InitLan(""); }
+void LoadingModel::InitLanguage()
+{
+    LanguageManager::Instance().InitLan("");
+}
 
 void LoadingModel::InitView()
 {
@@ -43,8 +49,8 @@ void LoadingModel::LoadView(const std::string& viewClassName)
 {
     // Each preloaded view lives in the module named after it ("ShopView" in module "Shop").
     std::string module = viewClassName.substr(0, viewClassName.size() - 4);
-    std::string path = BasicViewManager::GetViewPath(
-        ViewType{"Com.Orvane.Scripts.Module." + module + "." + viewClassName});
+    std::string path =
+        BasicViewManager::GetViewPath(ViewType{"Com.Orvane.Scripts.Module." + module + "." + viewClassName});
     // A view whose screen has not been built yet has no template: nothing to warm up.
     if (ProjectResourceUtils::HasTemplate(path))
     {

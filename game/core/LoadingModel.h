@@ -6,7 +6,7 @@ namespace Com::Orvane::Core {
 
 class LoadingModel
 {
-public:
+  public:
     static LoadingModel& Instance();
 
     void InitFiles() {}

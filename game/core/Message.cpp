@@ -39,7 +39,8 @@ std::string Message::BodyText(const std::any& body)
 
 std::string Message::ToString() const
 {
-    return "Notification Name: " + m_name + "\nBody:" + BodyText(m_body) + "\nType:" + (m_type ? *m_type : "null");
+    return "Notification Name: " + m_name + "\nBody:" + BodyText(m_body) +
+           "\nType:" + (m_type ? *m_type : "null");
 }
 
 } // namespace Com::Orvane::Core

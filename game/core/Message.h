@@ -8,7 +8,7 @@ namespace Com::Orvane::Core {
 
 class IMessage
 {
-public:
+  public:
     virtual ~IMessage() = default;
     virtual std::string ToString() const = 0;
     virtual const std::string& Name() const = 0;
@@ -20,7 +20,7 @@ public:
 
 class Message : public IMessage
 {
-public:
+  public:
     explicit Message(std::string name) : m_name(std::move(name)) {}
     Message(std::string name, std::any body) : m_name(std::move(name)), m_body(std::move(body)) {}
     Message(std::string name, std::any body, std::optional<std::string> type)
@@ -39,7 +39,7 @@ public:
     // The text form of a body: strings and numbers as themselves, other values by type name.
     static std::string BodyText(const std::any& body);
 
-private:
+  private:
     std::string m_name;
     std::any m_body;
     std::optional<std::string> m_type;

@@ -76,11 +76,13 @@ std::string FormatIndexed(std::string_view format, const std::vector<std::string
                 std::string_view inside = format.substr(i + 1, close - i - 1);
                 auto colon = inside.find(':');
                 std::string_view index = inside.substr(0, colon);
-                std::string_view spec = colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
+                std::string_view spec =
+                    colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
                 char* end = nullptr;
                 std::string indexText(index);
                 long n = std::strtol(indexText.c_str(), &end, 10);
-                if (!indexText.empty() && end && *end == '\0' && n >= 0 && static_cast<size_t>(n) < args.size())
+                if (!indexText.empty() && end && *end == '\0' && n >= 0 &&
+                    static_cast<size_t>(n) < args.size())
                 {
                     out += ApplySpec(args[static_cast<size_t>(n)], spec);
                     i = close;
@@ -93,8 +95,14 @@ std::string FormatIndexed(std::string_view format, const std::vector<std::string
     return out;
 }
 
-bool OVDebug::IsCloseDebug() { return g_closeDebug.load(); }
-void OVDebug::SetCloseDebug(bool closed) { g_closeDebug = closed; }
+bool OVDebug::IsCloseDebug()
+{
+    return g_closeDebug.load();
+}
+void OVDebug::SetCloseDebug(bool closed)
+{
+    g_closeDebug = closed;
+}
 
 void OVDebug::Log(std::string_view message)
 {

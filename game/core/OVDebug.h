@@ -39,7 +39,7 @@ template <typename T> std::string ToText(const T& value)
 
 class OVDebug
 {
-public:
+  public:
     static bool IsCloseDebug();
     static void SetCloseDebug(bool closed);
 

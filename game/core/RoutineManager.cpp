@@ -11,13 +11,28 @@ namespace Com::Orvane::Core {
 
 LAPMERGE_REGISTER_COMPONENT(RoutineHost)
 
-RoutineManager::State& RoutineManager::GetState() { return engine::World::Current().Get<State>(); }
+RoutineManager::State& RoutineManager::GetState()
+{
+    return engine::World::Current().Get<State>();
+}
 
-void RoutineManager::Init(engine::Component* main) { GetState().mMain = main; }
+void RoutineManager::Init(engine::Component* main)
+{
+    GetState().mMain = main;
+}
 
-engine::Component* RoutineManager::Main() { return GetState().mMain.Get(); }
-engine::Component* RoutineManager::Private() { return GetState().mPrivate.Get(); }
-std::vector<RoutineInfo>& RoutineManager::Routines() { return GetState().routines; }
+engine::Component* RoutineManager::Main()
+{
+    return GetState().mMain.Get();
+}
+engine::Component* RoutineManager::Private()
+{
+    return GetState().mPrivate.Get();
+}
+std::vector<RoutineInfo>& RoutineManager::Routines()
+{
+    return GetState().routines;
+}
 
 engine::Component* RoutineManager::PrivateHost(bool create)
 {
@@ -66,7 +81,10 @@ void RoutineManager::StopRoutine(const std::string& name)
     }
 }
 
-int RoutineManager::DebugGetRoutineCount() { return static_cast<int>(Routines().size()); }
+int RoutineManager::DebugGetRoutineCount()
+{
+    return static_cast<int>(Routines().size());
+}
 
 std::string RoutineManager::DumpRoutines()
 {
@@ -89,7 +107,8 @@ std::string RoutineManager::DumpRoutines()
 void RoutineManager::MiniszieRoutineList()
 {
     auto& list = Routines();
-    list.erase(std::remove_if(list.begin(), list.end(), [](const RoutineInfo& i) { return !i.obj; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const RoutineInfo& i) { return !i.obj; }),
+               list.end());
 }
 
 } // namespace Com::Orvane::Core

@@ -13,7 +13,7 @@ namespace Com::Orvane::Core {
 // An empty host component for routines.
 class RoutineHost : public engine::Component
 {
-public:
+  public:
     const char* TypeName() const override { return "RoutineHost"; }
     bool WantsUpdate() const override { return false; }
 };
@@ -26,7 +26,7 @@ struct RoutineInfo
 
 class RoutineManager
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.RoutineManager";
 
     static void Init(engine::Component* main);
@@ -42,7 +42,7 @@ public:
     static engine::Component* Private();
     static std::vector<RoutineInfo>& Routines();
 
-private:
+  private:
     struct State
     {
         engine::Ref<engine::Component> mMain;

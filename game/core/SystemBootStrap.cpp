@@ -15,7 +15,6 @@
 #include "game/ui/LayerManager.h"
 #include "game/ui/ViewEvent.h"
 
-
 namespace Com::Orvane::Core {
 
 LAPMERGE_REGISTER_COMPONENT(SystemBootStrap)
@@ -53,24 +52,35 @@ void SystemBootStrap::CreateViewManager()
     BasicViewManager::Instance()->Init();
 }
 
-void SystemBootStrap::InitLayers() { LayerManager::Instance().initLayer(); }
+void SystemBootStrap::InitLayers()
+{
+    LayerManager::Instance().initLayer();
+}
 
-void SystemBootStrap::InitDataSync() { DataSyncManager::Instance().Init(); }
+void SystemBootStrap::InitDataSync()
+{
+    DataSyncManager::Instance().Init();
+}
 
-void SystemBootStrap::Register() { EventBus::GetDispatcher().DispatchEvent(SystemEvent(SystemEvent::START_UP)); }
+void SystemBootStrap::Register()
+{
+    EventBus::GetDispatcher().DispatchEvent(SystemEvent(SystemEvent::START_UP));
+}
 
 void SystemBootStrap::Listener()
 {
     auto& bus = EventBus::GetDispatcher();
-    bus.AddEventListener<SystemEvent>(SystemEvent::LOG_OFF, engine::Listen(this, &SystemBootStrap::SystemLogOffHandler));
-    bus.AddEventListener<SystemEvent>(SystemEvent::QUIT, engine::Listen(this, &SystemBootStrap::SystemQuitOffHandler));
+    bus.AddEventListener<SystemEvent>(SystemEvent::LOG_OFF,
+                                      engine::Listen(this, &SystemBootStrap::SystemLogOffHandler));
+    bus.AddEventListener<SystemEvent>(SystemEvent::QUIT,
+                                      engine::Listen(this, &SystemBootStrap::SystemQuitOffHandler));
 }
 
 void SystemBootStrap::OpenView()
 {
     // The loading screen runs the rest of the start-up in its own routine.
-    EventBus::GetDispatcher().DispatchEvent(
-        ViewEvent(ViewEvent::OPEN, ViewType{"Com.Orvane.Scripts.Module.Loading.LoadingView"}, LayerEnum::BackGroundUI));
+    EventBus::GetDispatcher().DispatchEvent(ViewEvent(
+        ViewEvent::OPEN, ViewType{"Com.Orvane.Scripts.Module.Loading.LoadingView"}, LayerEnum::BackGroundUI));
 }
 
 void SystemBootStrap::OnApplicationPause(bool pause)
@@ -88,7 +98,10 @@ void SystemBootStrap::OnApplicationPause(bool pause)
     SaveOnLeave();
 }
 
-void SystemBootStrap::OnApplicationQuit() { SaveOnLeave(); }
+void SystemBootStrap::OnApplicationQuit()
+{
+    SaveOnLeave();
+}
 
 void SystemBootStrap::SaveOnLeave()
 {
@@ -97,15 +110,20 @@ void SystemBootStrap::SaveOnLeave()
     engine::DateTime now = Utils::TimeUtils::Now();
     player.SetRoleOfflineTime(Utils::TimeUtils::DateTime2DateTimeStr(now));
     // An end time only while a boost runs; otherwise the key is cleared.
-    player.SetRoleSpeedTimeOffline(
-        player.RoleSpeedTime > 0 ? Utils::TimeUtils::DateTime2DateTimeStr(now.AddSeconds(player.RoleSpeedTime)) : "");
+    player.SetRoleSpeedTimeOffline(player.RoleSpeedTime > 0 ? Utils::TimeUtils::DateTime2DateTimeStr(
+                                                                  now.AddSeconds(player.RoleSpeedTime))
+                                                            : "");
     player.SetRoleGainTimeOffline(
-        player.RoleGainTime > 0 ? Utils::TimeUtils::DateTime2DateTimeStr(now.AddSeconds(player.RoleGainTime)) : "");
+        player.RoleGainTime > 0 ? Utils::TimeUtils::DateTime2DateTimeStr(now.AddSeconds(player.RoleGainTime))
+                                : "");
     player.SaveAcquireCarNum();
     player.SaveTaskRewardState();
 }
 
-void SystemBootStrap::Clear() { DataCacheManager::Instance().Clear(); }
+void SystemBootStrap::Clear()
+{
+    DataCacheManager::Instance().Clear();
+}
 
 void SystemBootStrap::SystemLogOffHandler(SystemEvent& /*e*/)
 {
@@ -113,6 +131,9 @@ void SystemBootStrap::SystemLogOffHandler(SystemEvent& /*e*/)
     EventBus::GetDispatcher().DispatchEvent(SystemEvent(SystemEvent::START_UP));
 }
 
-void SystemBootStrap::SystemQuitOffHandler(SystemEvent& /*e*/) { engine::World::Current().RequestQuit(); }
+void SystemBootStrap::SystemQuitOffHandler(SystemEvent& /*e*/)
+{
+    engine::World::Current().RequestQuit();
+}
 
 } // namespace Com::Orvane::Core

@@ -8,7 +8,7 @@ namespace Com::Orvane::Core {
 
 class SystemBootStrap : public engine::Component
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.SystemBootStrap";
     const char* TypeName() const override { return "SystemBootStrap"; }
     bool WantsUpdate() const override { return false; }
@@ -28,7 +28,7 @@ public:
 
     bool IsFirstLogin() const { return isFirstLogin; }
 
-private:
+  private:
     // The steps of ManagerRegister, in order.
     void InitTweening();
     void CreateViewManager();

@@ -24,10 +24,19 @@ int64_t RoundEven(double v)
 
 } // namespace
 
-engine::DateTime TimeUtils::Now() { return {engine::World::Current().GetClock().LocalTicks()}; }
-engine::DateTime TimeUtils::UtcNow() { return {engine::World::Current().GetClock().UtcTicks()}; }
+engine::DateTime TimeUtils::Now()
+{
+    return {engine::World::Current().GetClock().LocalTicks()};
+}
+engine::DateTime TimeUtils::UtcNow()
+{
+    return {engine::World::Current().GetClock().UtcTicks()};
+}
 
-std::string TimeUtils::DateTime2DateTimeStr(const engine::DateTime& dt) { return engine::Clock::Format(dt.ticks); }
+std::string TimeUtils::DateTime2DateTimeStr(const engine::DateTime& dt)
+{
+    return engine::Clock::Format(dt.ticks);
+}
 
 std::string TimeUtils::DateTime2DateStr(const engine::DateTime& dt)
 {
@@ -87,7 +96,10 @@ std::string TimeUtils::FormatBy_HHMMSS(int64_t seconds, bool hasHour)
     return Two(seconds / 60 % 60) + ":" + Two(seconds % 60);
 }
 
-int64_t TimeUtils::GetClientTimeMs() { return engine::World::Current().GetClock().LocalTicks() / TicksPerMs; }
+int64_t TimeUtils::GetClientTimeMs()
+{
+    return engine::World::Current().GetClock().LocalTicks() / TicksPerMs;
+}
 
 uint32_t TimeUtils::GetTimeMs()
 {
@@ -97,8 +109,9 @@ uint32_t TimeUtils::GetTimeMs()
 
 int64_t TimeUtils::GetTimeStamp()
 {
-    double ms = static_cast<double>(engine::World::Current().GetClock().UtcTicks() - engine::Clock::EpochTicks) /
-                static_cast<double>(TicksPerMs);
+    double ms =
+        static_cast<double>(engine::World::Current().GetClock().UtcTicks() - engine::Clock::EpochTicks) /
+        static_cast<double>(TicksPerMs);
     return RoundEven(ms);
 }
 
@@ -139,7 +152,10 @@ bool TimeUtils::CheckFreq(const void* key, int64_t duration)
     return false;
 }
 
-bool TimeUtils::CheckDataTime(const engine::DateTime& t) { return CheckDataTime(t, Now()); }
+bool TimeUtils::CheckDataTime(const engine::DateTime& t)
+{
+    return CheckDataTime(t, Now());
+}
 
 bool TimeUtils::CheckDataTime(const engine::DateTime& t, const engine::DateTime& now)
 {

@@ -11,7 +11,7 @@ namespace Com::Orvane::Core::Utils {
 
 class TimeUtils
 {
-public:
+  public:
     static constexpr int64_t TicksPerMs = 10000;
 
     // The device's local time now.
@@ -42,7 +42,7 @@ public:
     static bool CheckDataTime(const engine::DateTime& t);
     static bool CheckDataTime(const engine::DateTime& t, const engine::DateTime& now);
 
-private:
+  private:
     struct FreqState
     {
         std::map<const void*, int64_t> _freq_last_times;

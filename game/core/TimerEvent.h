@@ -7,7 +7,7 @@ namespace Com::Orvane::Core {
 
 class TimerEvent : public EventOf<TimerEvent>
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.TimerEvent";
     LAPMERGE_EVENT_TYPE(COMPLE, OK, SYSTEM)
     LAPMERGE_EVENT_TYPE(LOOP, UPDATE, SYSTEM)
@@ -18,7 +18,7 @@ public:
     uint32_t DeltaTime() const { return _deltaTime; }
     void SetDeltaTime(uint32_t v) { _deltaTime = v; }
 
-private:
+  private:
     uint32_t _deltaTime = 0;
 };
 

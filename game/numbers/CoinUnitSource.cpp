@@ -12,7 +12,10 @@ CoinUnitSource::Provider& DefaultProvider()
 }
 } // namespace
 
-void CoinUnitSource::SetDefaultProvider(Provider provider) { DefaultProvider() = std::move(provider); }
+void CoinUnitSource::SetDefaultProvider(Provider provider)
+{
+    DefaultProvider() = std::move(provider);
+}
 
 CoinUnitSource::CoinUnitSource() : m_provider(DefaultProvider()) {}
 

@@ -15,7 +15,6 @@ __extension__ typedef unsigned __int128 Wide;
 constexpr Limb kBase = DecimalLimbs::kBase;
 constexpr int kDigits = DecimalLimbs::kDigitsPerLimb;
 
-
 size_t Normalized(const Limb* r, size_t n)
 {
     while (n > 0 && r[n - 1] == 0)

@@ -8,7 +8,7 @@ namespace Com::Orvane::Core {
 
 class DataCacheEvent : public EventOf<DataCacheEvent>
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.DataCacheEvent";
     LAPMERGE_EVENT_TYPE(PUT, ADD, RESULT)
     LAPMERGE_EVENT_TYPE(REMOVE, DELETE, RESULT)

@@ -8,7 +8,10 @@
 
 namespace Com::Orvane::Core {
 
-DataCacheManager& DataCacheManager::Instance() { return engine::World::Current().Get<DataCacheManager>(); }
+DataCacheManager& DataCacheManager::Instance()
+{
+    return engine::World::Current().Get<DataCacheManager>();
+}
 
 std::string DataCacheManager::StoredString(const std::string& key)
 {

@@ -5,24 +5,24 @@
 #include "game/persistence/DataCacheEvent.h"
 
 #include <any>
-#include <nlohmann/json.hpp>
-#include <type_traits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace Com::Orvane::Core {
 
 // Raised by PutLocal for an empty value.
 class DataCacheError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class DataCacheManager
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.DataCacheManager";
     static DataCacheManager& Instance();
 
@@ -65,7 +65,7 @@ public:
 
     bool HasCache(const std::string& key) const { return _caches.count(key) != 0; }
 
-private:
+  private:
     std::string StoredString(const std::string& key);
 
     std::map<std::string, std::any> _caches;

@@ -11,7 +11,10 @@ namespace Com::Orvane::Core {
 using Scripts::Module::Player::PlayerInfoModel;
 using Scripts::Module::Task::TaskModel;
 
-DataSyncManager& DataSyncManager::Instance() { return engine::World::Current().Get<DataSyncManager>(); }
+DataSyncManager& DataSyncManager::Instance()
+{
+    return engine::World::Current().Get<DataSyncManager>();
+}
 
 void DataSyncManager::Init()
 {
@@ -57,8 +60,17 @@ void DataSyncManager::Tick()
     }
 }
 
-void DataSyncManager::ServerTimeStep() { ++m_serverTimeSteps; }
-void DataSyncManager::PlayerSync() { ++m_playerSyncs; }
-void DataSyncManager::MailCheck() { ++m_mailChecks; }
+void DataSyncManager::ServerTimeStep()
+{
+    ++m_serverTimeSteps;
+}
+void DataSyncManager::PlayerSync()
+{
+    ++m_playerSyncs;
+}
+void DataSyncManager::MailCheck()
+{
+    ++m_mailChecks;
+}
 
 } // namespace Com::Orvane::Core

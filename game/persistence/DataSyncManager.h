@@ -7,7 +7,7 @@ namespace Com::Orvane::Core {
 
 class DataSyncManager
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Core.DataSyncManager";
     static DataSyncManager& Instance();
 
@@ -21,7 +21,7 @@ public:
     int ServerTimeSteps() const { return m_serverTimeSteps; }
     int MailChecks() const { return m_mailChecks; }
 
-private:
+  private:
     // The exchanges themselves travel over the game server's HTTP endpoints.
     void ServerTimeStep();
     void PlayerSync();

@@ -11,7 +11,10 @@
 namespace Com::Orvane::Core {
 namespace {
 
-engine::KeyValueStore& Store() { return engine::World::Current().Store(); }
+engine::KeyValueStore& Store()
+{
+    return engine::World::Current().Store();
+}
 
 std::string Trim(const std::string& s)
 {
@@ -60,10 +63,19 @@ std::optional<bool> GameDataManager::ParseBool(const std::string& raw)
     return std::nullopt;
 }
 
-bool GameDataManager::HasKey(const std::string& key) { return Store().HasKey(key); }
-void GameDataManager::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+bool GameDataManager::HasKey(const std::string& key)
+{
+    return Store().HasKey(key);
+}
+void GameDataManager::DeleteKey(const std::string& key)
+{
+    Store().DeleteKey(key);
+}
 
-void GameDataManager::SetBool(const std::string& key, bool value) { Store().SetString(key, value ? "True" : "False"); }
+void GameDataManager::SetBool(const std::string& key, bool value)
+{
+    Store().SetString(key, value ? "True" : "False");
+}
 
 bool GameDataManager::GetBool(const std::string& key, bool defaultValue)
 {
@@ -78,7 +90,10 @@ bool GameDataManager::GetBool(const std::string& key, bool defaultValue)
     return *value;
 }
 
-void GameDataManager::SetLong(const std::string& key, int64_t value) { Store().SetString(key, std::to_string(value)); }
+void GameDataManager::SetLong(const std::string& key, int64_t value)
+{
+    Store().SetString(key, std::to_string(value));
+}
 
 int64_t GameDataManager::GetLong(const std::string& key, int64_t defaultValue)
 {
@@ -92,17 +107,32 @@ int64_t GameDataManager::GetLong(const std::string& key, int64_t defaultValue)
     return *value;
 }
 
-void GameDataManager::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+void GameDataManager::SetString(const std::string& key, const std::string& value)
+{
+    Store().SetString(key, value);
+}
 std::string GameDataManager::GetString(const std::string& key, const std::string& defaultValue)
 {
     return Store().GetString(key, defaultValue);
 }
 
-void GameDataManager::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
-float GameDataManager::GetFloat(const std::string& key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+void GameDataManager::SetFloat(const std::string& key, float value)
+{
+    Store().SetFloat(key, value);
+}
+float GameDataManager::GetFloat(const std::string& key, float defaultValue)
+{
+    return Store().GetFloat(key, defaultValue);
+}
 
-void GameDataManager::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-int GameDataManager::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+void GameDataManager::SetInt(const std::string& key, int value)
+{
+    Store().SetInt(key, value);
+}
+int GameDataManager::GetInt(const std::string& key, int defaultValue)
+{
+    return Store().GetInt(key, defaultValue);
+}
 
 void GameDataManager::SetIntArray(const std::string& key, const std::vector<int>& values)
 {
@@ -204,8 +234,8 @@ void GameDataManager::SetQuaternion(const std::string& key, const glm::quat& q)
 
 glm::quat GameDataManager::GetQuaternion(const std::string& key)
 {
-    return glm::quat(GetFloat(key + "QuaternionW"), GetFloat(key + "QuaternionX"), GetFloat(key + "QuaternionY"),
-                     GetFloat(key + "QuaternionZ"));
+    return glm::quat(GetFloat(key + "QuaternionW"), GetFloat(key + "QuaternionX"),
+                     GetFloat(key + "QuaternionY"), GetFloat(key + "QuaternionZ"));
 }
 
 } // namespace Com::Orvane::Core

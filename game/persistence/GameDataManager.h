@@ -14,7 +14,7 @@ namespace Com::Orvane::Core {
 
 class GameDataManager
 {
-public:
+  public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
 

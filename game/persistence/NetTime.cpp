@@ -6,7 +6,10 @@
 
 namespace Com::Orvane::Core {
 
-NetTime::State& NetTime::GetState() { return engine::World::Current().Get<State>(); }
+NetTime::State& NetTime::GetState()
+{
+    return engine::World::Current().Get<State>();
+}
 
 engine::DateTime NetTime::UtcNow()
 {
@@ -23,13 +26,23 @@ engine::DateTime NetTime::Now()
     {
         return {clock.LocalTicks()};
     }
-    return {UtcNow().ticks + static_cast<int64_t>(clock.LocalOffsetSeconds()) * engine::Clock::TicksPerSecond};
+    return {UtcNow().ticks +
+            static_cast<int64_t>(clock.LocalOffsetSeconds()) * engine::Clock::TicksPerSecond};
 }
 
-engine::DateTime NetTime::Today() { return Now().Date(); }
+engine::DateTime NetTime::Today()
+{
+    return Now().Date();
+}
 
-bool NetTime::IsNetTime() { return GetState().isNetTime; }
-void NetTime::SetIsNetTime(bool v) { GetState().isNetTime = v; }
+bool NetTime::IsNetTime()
+{
+    return GetState().isNetTime;
+}
+void NetTime::SetIsNetTime(bool v)
+{
+    GetState().isNetTime = v;
+}
 
 bool NetTime::ApplyServerTime(const std::string& body)
 {

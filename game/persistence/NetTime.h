@@ -11,7 +11,7 @@ namespace Com::Orvane::Core {
 
 class NetTime
 {
-public:
+  public:
     static constexpr int64_t UtcStartTicks = 621'355'968'000'000'000;
 
     static engine::DateTime UtcNow();
@@ -24,7 +24,7 @@ public:
     // nothing. True when the answer was taken.
     static bool ApplyServerTime(const std::string& body);
 
-private:
+  private:
     struct State
     {
         int64_t netStartTicks = 0;

@@ -16,7 +16,10 @@ namespace Com::Orvane::Scripts::Module::Shop {
 using Core::GameDataManager;
 using Player::PlayerInfoModel;
 
-ShopInfoModel& ShopInfoModel::Instance() { return engine::World::Current().Get<ShopInfoModel>(); }
+ShopInfoModel& ShopInfoModel::Instance()
+{
+    return engine::World::Current().Get<ShopInfoModel>();
+}
 
 const CfgHeroAttributemain* ShopInfoModel::Hero(int level)
 {
@@ -39,7 +42,10 @@ void ShopInfoModel::CachePrice()
     }
 }
 
-float ShopInfoModel::GetCachedPrice(const std::string& heroName) { return GameDataManager::GetFloat(heroName, 0.0f); }
+float ShopInfoModel::GetCachedPrice(const std::string& heroName)
+{
+    return GameDataManager::GetFloat(heroName, 0.0f);
+}
 
 int64_t ShopInfoModel::GetHeroPrice(const std::string& heroName)
 {
@@ -94,7 +100,10 @@ HeroBuyMode ShopInfoModel::BuyMode(int level)
     return HeroBuyMode::Locked;
 }
 
-int ShopInfoModel::QuickBuyLevel() { return std::max(1, PlayerInfoModel::Instance().RoleUnlockHero() - 8); }
+int ShopInfoModel::QuickBuyLevel()
+{
+    return std::max(1, PlayerInfoModel::Instance().RoleUnlockHero() - 8);
+}
 
 int64_t ShopInfoModel::IncomePerSecond(const CfgHeroAttributemain& row)
 {
@@ -118,7 +127,10 @@ namespace Com::Orvane::Scripts::Module::Hero {
 
 namespace {
 
-int AsInt(const std::string& text) { return static_cast<int>(std::strtod(text.c_str(), nullptr)); }
+int AsInt(const std::string& text)
+{
+    return static_cast<int>(std::strtod(text.c_str(), nullptr));
+}
 
 void Fill(const std::string& levelsText, const std::string& weightsText, std::vector<int>& levels,
           std::vector<int>& weights)
@@ -143,7 +155,10 @@ void Fill(const std::string& levelsText, const std::string& weightsText, std::ve
 
 } // namespace
 
-HeroInfoModel& HeroInfoModel::Instance() { return engine::World::Current().Get<HeroInfoModel>(); }
+HeroInfoModel& HeroInfoModel::Instance()
+{
+    return engine::World::Current().Get<HeroInfoModel>();
+}
 
 void HeroInfoModel::UpdateDropHeroInfo()
 {

@@ -18,7 +18,7 @@ enum class HeroBuyMode
 
 class ShopInfoModel
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Shop.ShopInfoModel";
     static ShopInfoModel& Instance();
 
@@ -50,7 +50,7 @@ namespace Com::Orvane::Scripts::Module::Hero {
 
 class HeroInfoModel
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Hero.HeroInfoModel";
     static HeroInfoModel& Instance();
 

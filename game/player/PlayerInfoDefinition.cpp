@@ -5,7 +5,13 @@
 
 namespace Com::Orvane::Scripts::Module::Player {
 
-PlayerInfoDefinition& PlayerInfoDefinition::Instance() { return engine::World::Current().Get<PlayerInfoDefinition>(); }
-PlayerInfoEvent& PlayerInfoEvent::Instance() { return engine::World::Current().Get<PlayerInfoEvent>(); }
+PlayerInfoDefinition& PlayerInfoDefinition::Instance()
+{
+    return engine::World::Current().Get<PlayerInfoDefinition>();
+}
+PlayerInfoEvent& PlayerInfoEvent::Instance()
+{
+    return engine::World::Current().Get<PlayerInfoEvent>();
+}
 
 } // namespace Com::Orvane::Scripts::Module::Player

@@ -10,7 +10,7 @@ namespace Com::Orvane::Scripts::Module::Player {
 
 class PlayerInfoDefinition
 {
-public:
+  public:
     static PlayerInfoDefinition& Instance();
 
     engine::Delegate<const std::string&> c_RoleName;

@@ -7,15 +7,15 @@ namespace Com::Orvane::Scripts::Module::Player {
 
 class PlayerInfoEvent
 {
-public:
+  public:
     static PlayerInfoEvent& Instance();
 
-#define LAPMERGE_PLAYER_ON(Method, Field, Payload)                                                      \
-    void Method(engine::Listener<Payload> callback)                                                    \
-    {                                                                                                  \
-        auto& d = PlayerInfoDefinition::Instance().Field;                                               \
-        d.Remove(callback);                                                                            \
-        d.Add(std::move(callback));                                                                    \
+#define LAPMERGE_PLAYER_ON(Method, Field, Payload)                                                           \
+    void Method(engine::Listener<Payload> callback)                                                          \
+    {                                                                                                        \
+        auto& d = PlayerInfoDefinition::Instance().Field;                                                    \
+        d.Remove(callback);                                                                                  \
+        d.Add(std::move(callback));                                                                          \
     }
     LAPMERGE_PLAYER_ON(OnRoleNameInput, c_RoleName, const std::string&)
     LAPMERGE_PLAYER_ON(OncIdAccountInput, c_IdAccount, const std::string&)

@@ -16,7 +16,10 @@ using Core::GameDataManager;
 using K = PlayerInfoConstant;
 using Task::TaskModel;
 
-PlayerInfoModel& PlayerInfoModel::Instance() { return engine::World::Current().Get<PlayerInfoModel>(); }
+PlayerInfoModel& PlayerInfoModel::Instance()
+{
+    return engine::World::Current().Get<PlayerInfoModel>();
+}
 
 PlayerInfoModel::~PlayerInfoModel()
 {
@@ -31,14 +34,26 @@ PlayerInfoModel::~PlayerInfoModel()
     Core::OVDebug::Log("执行到此");
 }
 
-PlayerInfoDefinition& PlayerInfoModel::callbacks() { return PlayerInfoDefinition::Instance(); }
+PlayerInfoDefinition& PlayerInfoModel::callbacks()
+{
+    return PlayerInfoDefinition::Instance();
+}
 
 // --- identity ---
 
-std::string PlayerInfoModel::IdAccount() { return engine::World::Current().DeviceUniqueIdentifier(); }
-std::string PlayerInfoModel::GetPlatformMark() { return IdAccount(); }
+std::string PlayerInfoModel::IdAccount()
+{
+    return engine::World::Current().DeviceUniqueIdentifier();
+}
+std::string PlayerInfoModel::GetPlatformMark()
+{
+    return IdAccount();
+}
 
-std::string PlayerInfoModel::RoleName() { return GameDataManager::GetString(K::RoleName, "Drovik_" + IdAccount()); }
+std::string PlayerInfoModel::RoleName()
+{
+    return GameDataManager::GetString(K::RoleName, "Drovik_" + IdAccount());
+}
 void PlayerInfoModel::SetRoleName(const std::string& v)
 {
     GameDataManager::SetString(K::RoleName, v);
@@ -55,7 +70,10 @@ void PlayerInfoModel::GetPlayerImage(const std::function<void(const std::string&
 
 // --- level, experience and money ---
 
-int PlayerInfoModel::RoleLevel() { return GameDataManager::GetInt(K::RoleLevel, 1); }
+int PlayerInfoModel::RoleLevel()
+{
+    return GameDataManager::GetInt(K::RoleLevel, 1);
+}
 void PlayerInfoModel::SetRoleLevel(int v)
 {
     v = v < 0 ? 1 : std::min(v, 60);
@@ -63,7 +81,10 @@ void PlayerInfoModel::SetRoleLevel(int v)
     callbacks().c_RoleLevel.Invoke(v);
 }
 
-int64_t PlayerInfoModel::RoleExp() { return GameDataManager::GetLong(K::RoleExp, 0); }
+int64_t PlayerInfoModel::RoleExp()
+{
+    return GameDataManager::GetLong(K::RoleExp, 0);
+}
 void PlayerInfoModel::SetRoleExp(int64_t v)
 {
     v = std::max<int64_t>(0, v);
@@ -71,14 +92,20 @@ void PlayerInfoModel::SetRoleExp(int64_t v)
     callbacks().c_RoleExp.Invoke(v);
 }
 
-std::string PlayerInfoModel::RoleGold() { return GameDataManager::GetString(K::RoleGold, "0"); }
+std::string PlayerInfoModel::RoleGold()
+{
+    return GameDataManager::GetString(K::RoleGold, "0");
+}
 void PlayerInfoModel::SetRoleGold(const std::string& v)
 {
     GameDataManager::SetString(K::RoleGold, v);
     callbacks().c_RoleGold.Invoke(v);
 }
 
-int64_t PlayerInfoModel::RoleDimond() { return GameDataManager::GetLong(K::RoleDimond, 0); }
+int64_t PlayerInfoModel::RoleDimond()
+{
+    return GameDataManager::GetLong(K::RoleDimond, 0);
+}
 void PlayerInfoModel::SetRoleDimond(int64_t v)
 {
     v = std::max<int64_t>(0, v);
@@ -86,7 +113,10 @@ void PlayerInfoModel::SetRoleDimond(int64_t v)
     callbacks().c_RoleDimond.Invoke(v);
 }
 
-int64_t PlayerInfoModel::RoleCurrency() { return GameDataManager::GetLong(K::RoleCurrency, 0); }
+int64_t PlayerInfoModel::RoleCurrency()
+{
+    return GameDataManager::GetLong(K::RoleCurrency, 0);
+}
 void PlayerInfoModel::SetRoleCurrency(int64_t v)
 {
     v = std::max<int64_t>(0, v);
@@ -94,7 +124,10 @@ void PlayerInfoModel::SetRoleCurrency(int64_t v)
     callbacks().c_RoleCurrency.Invoke(v);
 }
 
-std::string PlayerInfoModel::RoleHistoryGold() { return GameDataManager::GetString(K::RoleHistoryGold, RoleGold()); }
+std::string PlayerInfoModel::RoleHistoryGold()
+{
+    return GameDataManager::GetString(K::RoleHistoryGold, RoleGold());
+}
 void PlayerInfoModel::SetRoleHistoryGold(const std::string& v)
 {
     GameDataManager::SetString(K::RoleHistoryGold, v);
@@ -103,7 +136,10 @@ void PlayerInfoModel::SetRoleHistoryGold(const std::string& v)
 
 // --- vehicles ---
 
-int PlayerInfoModel::RoleUnlockHero() { return GameDataManager::GetInt(K::RoleUnlockHero, 1); }
+int PlayerInfoModel::RoleUnlockHero()
+{
+    return GameDataManager::GetInt(K::RoleUnlockHero, 1);
+}
 void PlayerInfoModel::SetRoleUnlockHero(int v)
 {
     v = v < 0 ? 1 : std::min(v, 50);
@@ -111,10 +147,19 @@ void PlayerInfoModel::SetRoleUnlockHero(int v)
     callbacks().c_RoleUnlockHero.Invoke(v);
 }
 
-int PlayerInfoModel::HeroPriceLength() { return GameDataManager::GetInt(K::HeroPriceLength, 0); }
-void PlayerInfoModel::SetHeroPriceLength(int v) { GameDataManager::SetInt(K::HeroPriceLength, v); }
+int PlayerInfoModel::HeroPriceLength()
+{
+    return GameDataManager::GetInt(K::HeroPriceLength, 0);
+}
+void PlayerInfoModel::SetHeroPriceLength(int v)
+{
+    GameDataManager::SetInt(K::HeroPriceLength, v);
+}
 
-int PlayerInfoModel::RoleFallHero() { return GameDataManager::GetInt(K::RoleFallHero, 0); }
+int PlayerInfoModel::RoleFallHero()
+{
+    return GameDataManager::GetInt(K::RoleFallHero, 0);
+}
 void PlayerInfoModel::SetRoleFallHero(int v)
 {
     v = std::max(0, v);
@@ -146,7 +191,10 @@ void PlayerInfoModel::SetHeroCount(int v)
 
 // --- career ---
 
-int PlayerInfoModel::RoleAchievement() { return GameDataManager::GetInt(K::RoleAchievement, 0); }
+int PlayerInfoModel::RoleAchievement()
+{
+    return GameDataManager::GetInt(K::RoleAchievement, 0);
+}
 void PlayerInfoModel::SetRoleAchievement(int v)
 {
     v = std::clamp(v, 0, 10);
@@ -154,7 +202,10 @@ void PlayerInfoModel::SetRoleAchievement(int v)
     callbacks().c_RoleAchievement.Invoke(v);
 }
 
-int PlayerInfoModel::RoleRank() { return GameDataManager::GetInt(K::RoleRank, INT_MAX); }
+int PlayerInfoModel::RoleRank()
+{
+    return GameDataManager::GetInt(K::RoleRank, INT_MAX);
+}
 void PlayerInfoModel::SetRoleRank(int v)
 {
     v = v < 2 ? 1 : v;
@@ -181,27 +232,36 @@ void PlayerInfoModel::SetOfflineRewardAddition(float v)
     callbacks().c_OfflineRewardAddition.Invoke(v);
 }
 
-#define LAPMERGE_FLOAT_PROP(Name, Key)                                                                  \
-    float PlayerInfoModel::Name() { return GameDataManager::GetFloat(K::Key, 0.0f); }                   \
-    void PlayerInfoModel::Set##Name(float v)                                                           \
-    {                                                                                                  \
-        GameDataManager::SetFloat(K::Key, v);                                                          \
-        callbacks().c_##Name.Invoke(v);                                                                \
+#define LAPMERGE_FLOAT_PROP(Name, Key)                                                                       \
+    float PlayerInfoModel::Name()                                                                            \
+    {                                                                                                        \
+        return GameDataManager::GetFloat(K::Key, 0.0f);                                                      \
+    }                                                                                                        \
+    void PlayerInfoModel::Set##Name(float v)                                                                 \
+    {                                                                                                        \
+        GameDataManager::SetFloat(K::Key, v);                                                                \
+        callbacks().c_##Name.Invoke(v);                                                                      \
     }
-#define LAPMERGE_STRING_PROP(Name, Key)                                                                 \
-    std::string PlayerInfoModel::Name() { return GameDataManager::GetString(K::Key, ""); }              \
-    void PlayerInfoModel::Set##Name(const std::string& v)                                              \
-    {                                                                                                  \
-        GameDataManager::SetString(K::Key, v);                                                         \
-        callbacks().c_##Name.Invoke(v);                                                                \
+#define LAPMERGE_STRING_PROP(Name, Key)                                                                      \
+    std::string PlayerInfoModel::Name()                                                                      \
+    {                                                                                                        \
+        return GameDataManager::GetString(K::Key, "");                                                       \
+    }                                                                                                        \
+    void PlayerInfoModel::Set##Name(const std::string& v)                                                    \
+    {                                                                                                        \
+        GameDataManager::SetString(K::Key, v);                                                               \
+        callbacks().c_##Name.Invoke(v);                                                                      \
     }
-#define LAPMERGE_INT_PROP(Name, Key, Lo, Hi)                                                            \
-    int PlayerInfoModel::Name() { return GameDataManager::GetInt(K::Key, 0); }                          \
-    void PlayerInfoModel::Set##Name(int v)                                                             \
-    {                                                                                                  \
-        v = std::clamp(v, Lo, Hi);                                                                     \
-        GameDataManager::SetInt(K::Key, v);                                                            \
-        callbacks().c_##Name.Invoke(v);                                                                \
+#define LAPMERGE_INT_PROP(Name, Key, Lo, Hi)                                                                 \
+    int PlayerInfoModel::Name()                                                                              \
+    {                                                                                                        \
+        return GameDataManager::GetInt(K::Key, 0);                                                           \
+    }                                                                                                        \
+    void PlayerInfoModel::Set##Name(int v)                                                                   \
+    {                                                                                                        \
+        v = std::clamp(v, Lo, Hi);                                                                           \
+        GameDataManager::SetInt(K::Key, v);                                                                  \
+        callbacks().c_##Name.Invoke(v);                                                                      \
     }
 
 LAPMERGE_FLOAT_PROP(RoleSpeedinfo, RoleSpeedinfo)
@@ -216,19 +276,31 @@ LAPMERGE_INT_PROP(RoleSpeedLevel, RoleSpeedLevel, INT_MIN, INT_MAX)
 LAPMERGE_INT_PROP(RoleRunwayLevel, RoleRunwayLevel, 0, 10)
 LAPMERGE_INT_PROP(RoleDiscountLevel, RoleDiscountLevel, 0, 10)
 
-std::string PlayerInfoModel::RolePhaseTime() { return GameDataManager::GetString(K::RolePhaseTime, ""); }
-void PlayerInfoModel::SetRolePhaseTime(const std::string& v) { GameDataManager::SetString(K::RolePhaseTime, v); }
+std::string PlayerInfoModel::RolePhaseTime()
+{
+    return GameDataManager::GetString(K::RolePhaseTime, "");
+}
+void PlayerInfoModel::SetRolePhaseTime(const std::string& v)
+{
+    GameDataManager::SetString(K::RolePhaseTime, v);
+}
 
 // --- settings and flags ---
 
-bool PlayerInfoModel::MusicEffectOn() { return GameDataManager::GetBool(K::MusicEffectOn, true); }
+bool PlayerInfoModel::MusicEffectOn()
+{
+    return GameDataManager::GetBool(K::MusicEffectOn, true);
+}
 void PlayerInfoModel::SetMusicEffectOn(bool v)
 {
     GameDataManager::SetBool(K::MusicEffectOn, v);
     callbacks().c_MusicEffectOn.Invoke(v);
 }
 
-bool PlayerInfoModel::BackgroundMusicOn() { return GameDataManager::GetBool(K::BackgroundMusicOn, true); }
+bool PlayerInfoModel::BackgroundMusicOn()
+{
+    return GameDataManager::GetBool(K::BackgroundMusicOn, true);
+}
 void PlayerInfoModel::SetBackgroundMusicOn(bool v)
 {
     GameDataManager::SetBool(K::BackgroundMusicOn, v);
@@ -245,18 +317,45 @@ void PlayerInfoModel::SetTurntableNextTimeStack(const std::vector<std::string>& 
     callbacks().c_TurntableNextTimeStack.Invoke(v);
 }
 
-int PlayerInfoModel::IsFristGuideOver() { return GameDataManager::GetInt(K::IsFristGuideOver, 0); }
-void PlayerInfoModel::SetIsFristGuideOver(int v) { GameDataManager::SetInt(K::IsFristGuideOver, v); }
-bool PlayerInfoModel::HasNewEmail() { return GameDataManager::GetBool(K::HasNewEmail, false); }
-void PlayerInfoModel::SetHasNewEmail(bool v) { GameDataManager::SetBool(K::HasNewEmail, v); }
-int64_t PlayerInfoModel::DataVersion() { return GameDataManager::GetLong(K::LocalDataVersion, 0); }
-void PlayerInfoModel::SetDataVersion(int64_t v) { GameDataManager::SetLong(K::LocalDataVersion, v); }
-int64_t PlayerInfoModel::CareerDataVersion() { return GameDataManager::GetLong(K::LocalCareerDataVersion, 0); }
-void PlayerInfoModel::SetCareerDataVersion(int64_t v) { GameDataManager::SetLong(K::LocalCareerDataVersion, v); }
+int PlayerInfoModel::IsFristGuideOver()
+{
+    return GameDataManager::GetInt(K::IsFristGuideOver, 0);
+}
+void PlayerInfoModel::SetIsFristGuideOver(int v)
+{
+    GameDataManager::SetInt(K::IsFristGuideOver, v);
+}
+bool PlayerInfoModel::HasNewEmail()
+{
+    return GameDataManager::GetBool(K::HasNewEmail, false);
+}
+void PlayerInfoModel::SetHasNewEmail(bool v)
+{
+    GameDataManager::SetBool(K::HasNewEmail, v);
+}
+int64_t PlayerInfoModel::DataVersion()
+{
+    return GameDataManager::GetLong(K::LocalDataVersion, 0);
+}
+void PlayerInfoModel::SetDataVersion(int64_t v)
+{
+    GameDataManager::SetLong(K::LocalDataVersion, v);
+}
+int64_t PlayerInfoModel::CareerDataVersion()
+{
+    return GameDataManager::GetLong(K::LocalCareerDataVersion, 0);
+}
+void PlayerInfoModel::SetCareerDataVersion(int64_t v)
+{
+    GameDataManager::SetLong(K::LocalCareerDataVersion, v);
+}
 
 // --- daily counters ---
 
-void PlayerInfoModel::RunDayCheck() { TaskModel::Instance().IsAnotherDay(); }
+void PlayerInfoModel::RunDayCheck()
+{
+    TaskModel::Instance().IsAnotherDay();
+}
 
 void PlayerInfoModel::StartNewDay()
 {

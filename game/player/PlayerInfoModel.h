@@ -15,7 +15,7 @@ namespace Com::Orvane::Scripts::Module::Player {
 
 class PlayerInfoModel
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Player.PlayerInfoModel";
     static PlayerInfoModel& Instance();
     ~PlayerInfoModel();
@@ -130,7 +130,7 @@ public:
     bool SetByName(const std::string& name, const std::string& value, std::string& error);
     static const std::vector<std::string>& PropertyNames();
 
-private:
+  private:
     PlayerInfoDefinition& callbacks();
     void RunDayCheck();
 

@@ -20,7 +20,10 @@ struct Property
     std::function<std::string(PlayerInfoModel&, const std::string&)> set;
 };
 
-std::optional<int64_t> ParseInteger(const std::string& text) { return Core::GameDataManager::ParseLong(text); }
+std::optional<int64_t> ParseInteger(const std::string& text)
+{
+    return Core::GameDataManager::ParseLong(text);
+}
 
 std::optional<double> ParseNumber(const std::string& text)
 {
@@ -33,7 +36,8 @@ std::optional<double> ParseNumber(const std::string& text)
     return v;
 }
 
-template <typename Setter> std::function<std::string(PlayerInfoModel&, const std::string&)> IntSetter(Setter s)
+template <typename Setter>
+std::function<std::string(PlayerInfoModel&, const std::string&)> IntSetter(Setter s)
 {
     return [s](PlayerInfoModel& m, const std::string& text) -> std::string {
         auto v = ParseInteger(text);
@@ -46,7 +50,8 @@ template <typename Setter> std::function<std::string(PlayerInfoModel&, const std
     };
 }
 
-template <typename Setter> std::function<std::string(PlayerInfoModel&, const std::string&)> LongSetter(Setter s)
+template <typename Setter>
+std::function<std::string(PlayerInfoModel&, const std::string&)> LongSetter(Setter s)
 {
     return [s](PlayerInfoModel& m, const std::string& text) -> std::string {
         auto v = ParseInteger(text);
@@ -59,7 +64,8 @@ template <typename Setter> std::function<std::string(PlayerInfoModel&, const std
     };
 }
 
-template <typename Setter> std::function<std::string(PlayerInfoModel&, const std::string&)> FloatSetter(Setter s)
+template <typename Setter>
+std::function<std::string(PlayerInfoModel&, const std::string&)> FloatSetter(Setter s)
 {
     return [s](PlayerInfoModel& m, const std::string& text) -> std::string {
         auto v = ParseNumber(text);
@@ -72,7 +78,8 @@ template <typename Setter> std::function<std::string(PlayerInfoModel&, const std
     };
 }
 
-template <typename Setter> std::function<std::string(PlayerInfoModel&, const std::string&)> StringSetter(Setter s)
+template <typename Setter>
+std::function<std::string(PlayerInfoModel&, const std::string&)> StringSetter(Setter s)
 {
     return [s](PlayerInfoModel& m, const std::string& text) -> std::string {
         (m.*s)(text);
@@ -97,7 +104,8 @@ std::string MoneyError(const std::string& text)
     return {};
 }
 
-template <typename Setter> std::function<std::string(PlayerInfoModel&, const std::string&)> MoneySetter(Setter s)
+template <typename Setter>
+std::function<std::string(PlayerInfoModel&, const std::string&)> MoneySetter(Setter s)
 {
     return [s](PlayerInfoModel& m, const std::string& text) -> std::string {
         if (auto e = MoneyError(text); !e.empty())
@@ -109,7 +117,8 @@ template <typename Setter> std::function<std::string(PlayerInfoModel&, const std
     };
 }
 
-template <typename Setter> std::function<std::string(PlayerInfoModel&, const std::string&)> BoolSetter(Setter s)
+template <typename Setter>
+std::function<std::string(PlayerInfoModel&, const std::string&)> BoolSetter(Setter s)
 {
     return [s](PlayerInfoModel& m, const std::string& text) -> std::string {
         auto v = Core::GameDataManager::ParseBool(text);
@@ -141,9 +150,12 @@ const std::map<std::string, Property>& Table()
         {"RoleDimond", {[](M& m) { return json(m.RoleDimond()); }, LongSetter(&M::SetRoleDimond)}},
         {"RoleCurrency", {[](M& m) { return json(m.RoleCurrency()); }, LongSetter(&M::SetRoleCurrency)}},
         {"RoleUnlockHero", {[](M& m) { return json(m.RoleUnlockHero()); }, IntSetter(&M::SetRoleUnlockHero)}},
-        {"HeroPriceLength", {[](M& m) { return json(m.HeroPriceLength()); }, IntSetter(&M::SetHeroPriceLength)}},
-        {"RoleAchievement", {[](M& m) { return json(m.RoleAchievement()); }, IntSetter(&M::SetRoleAchievement)}},
-        {"RoleHistoryGold", {[](M& m) { return json(m.RoleHistoryGold()); }, MoneySetter(&M::SetRoleHistoryGold)}},
+        {"HeroPriceLength",
+         {[](M& m) { return json(m.HeroPriceLength()); }, IntSetter(&M::SetHeroPriceLength)}},
+        {"RoleAchievement",
+         {[](M& m) { return json(m.RoleAchievement()); }, IntSetter(&M::SetRoleAchievement)}},
+        {"RoleHistoryGold",
+         {[](M& m) { return json(m.RoleHistoryGold()); }, MoneySetter(&M::SetRoleHistoryGold)}},
         {"RoleFallHero", {[](M& m) { return json(m.RoleFallHero()); }, IntSetter(&M::SetRoleFallHero)}},
         {"OfflineRewardAddition",
          {[](M& m) { return json(m.OfflineRewardAddition()); }, FloatSetter(&M::SetOfflineRewardAddition)}},
@@ -157,12 +169,14 @@ const std::map<std::string, Property>& Table()
         {"RoleGainLevel", {[](M& m) { return json(m.RoleGainLevel()); }, IntSetter(&M::SetRoleGainLevel)}},
         {"RoleRateLevel", {[](M& m) { return json(m.RoleRateLevel()); }, IntSetter(&M::SetRoleRateLevel)}},
         {"RoleSpeedLevel", {[](M& m) { return json(m.RoleSpeedLevel()); }, IntSetter(&M::SetRoleSpeedLevel)}},
-        {"RoleRunwayLevel", {[](M& m) { return json(m.RoleRunwayLevel()); }, IntSetter(&M::SetRoleRunwayLevel)}},
+        {"RoleRunwayLevel",
+         {[](M& m) { return json(m.RoleRunwayLevel()); }, IntSetter(&M::SetRoleRunwayLevel)}},
         {"RoleDiscountLevel",
          {[](M& m) { return json(m.RoleDiscountLevel()); }, IntSetter(&M::SetRoleDiscountLevel)}},
         {"RoleCurrencyLevel",
          {[](M& m) { return json(m.RoleCurrencyLevel()); }, FloatSetter(&M::SetRoleCurrencyLevel)}},
-        {"RoleOfflineTime", {[](M& m) { return json(m.RoleOfflineTime()); }, StringSetter(&M::SetRoleOfflineTime)}},
+        {"RoleOfflineTime",
+         {[](M& m) { return json(m.RoleOfflineTime()); }, StringSetter(&M::SetRoleOfflineTime)}},
         {"RolePhaseTime", {[](M& m) { return json(m.RolePhaseTime()); }, StringSetter(&M::SetRolePhaseTime)}},
         {"MusicEffectOn", {[](M& m) { return json(m.MusicEffectOn()); }, BoolSetter(&M::SetMusicEffectOn)}},
         {"BackgroundMusicOn",
@@ -183,7 +197,8 @@ const std::map<std::string, Property>& Table()
               m.SetTurntableNextTimeStack(values);
               return {};
           }}},
-        {"IsFristGuideOver", {[](M& m) { return json(m.IsFristGuideOver()); }, IntSetter(&M::SetIsFristGuideOver)}},
+        {"IsFristGuideOver",
+         {[](M& m) { return json(m.IsFristGuideOver()); }, IntSetter(&M::SetIsFristGuideOver)}},
         {"HasNewEmail", {[](M& m) { return json(m.HasNewEmail()); }, BoolSetter(&M::SetHasNewEmail)}},
         {"DataVersion", {[](M& m) { return json(m.DataVersion()); }, LongSetter(&M::SetDataVersion)}},
         {"CareerDataVersion",

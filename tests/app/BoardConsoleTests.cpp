@@ -38,7 +38,8 @@ lapmerge::RunOptions Options()
 TEST(BoardConsole, BuyTapDragAndTheBoardState)
 {
     lapmerge::GameRun run(Options());
-    auto a = Play(run, "echo first-guide-runs-so-purchases-take-the-lowest-slots\nset RoleGold 1000\nadvance 1\nbuy 1\nbuy 1\nadvance 1\nstate\n"
+    auto a = Play(run, "echo first-guide-runs-so-purchases-take-the-lowest-slots\nset RoleGold 1000\nadvance "
+                       "1\nbuy 1\nbuy 1\nadvance 1\nstate\n"
                        "drag slot:1 slot:2\nadvance 1\ntap slot:2\nadvance 1\nstate\nbuy 0\ntap slot:x\n"
                        "drag slot:2 nowhere\ndrag slot:2 origin\nadvance 1\nstate\n");
     ASSERT_EQ(a.size(), 18u);
@@ -81,7 +82,8 @@ TEST(BoardConsole, ADragOntoTheBinSells)
 TEST(BoardConsole, AShortBotSessionReportsEveryMinute)
 {
     lapmerge::GameRun run(Options());
-    auto path = std::filesystem::temp_directory_path() / ("lapmerge-bot-" + std::to_string(getpid()) + ".csv");
+    auto path =
+        std::filesystem::temp_directory_path() / ("lapmerge-bot-" + std::to_string(getpid()) + ".csv");
     ASSERT_EQ(lapmerge::RunBot(run, 3.0 / 60.0, path.string()), 0);
     std::ifstream in(path);
     std::vector<std::string> rows;

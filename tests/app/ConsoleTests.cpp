@@ -61,10 +61,11 @@ restart
 state
 quit
 )",
-                       ok);
+                             ok);
     EXPECT_TRUE(ok);
     ASSERT_EQ(answers.size(), 10u);
-    const char* cmds[] = {"echo", "advance", "state", "clock", "clock", "pause", "resume", "restart", "state", "quit"};
+    const char* cmds[] = {"echo",  "advance", "state",   "clock", "clock",
+                          "pause", "resume",  "restart", "state", "quit"};
     for (size_t i = 0; i < answers.size(); ++i)
     {
         EXPECT_EQ(answers[i]["cmd"], cmds[i]);
@@ -84,7 +85,10 @@ TEST(Console, MalformedCommandsFailClearlyAndTheRunGoesOn)
 {
     lapmerge::GameRun run(Options());
     bool ok = true;
-    auto answers = RunScript(run, "nosuch 1\nadvance\nadvance -1\nadvance abc\nclock set \"yesterday\"\nclock 5\nstate x\necho \"open\nadvance 0.5\n", ok);
+    auto answers = RunScript(run,
+                             "nosuch 1\nadvance\nadvance -1\nadvance abc\nclock set \"yesterday\"\nclock "
+                             "5\nstate x\necho \"open\nadvance 0.5\n",
+                             ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(answers.size(), 9u);
     for (size_t i = 0; i + 1 < answers.size(); ++i)
@@ -142,7 +146,8 @@ TEST(Console, PointerCommandsReachTheGestureLayer)
 {
     lapmerge::GameRun run(Options());
     bool ok = false;
-    auto answers = RunScript(run, "press 10 20\nmove 30 40\nrelease\ntapat 5 5\ndragpath 0 0 100 0 0.5\nadvance 1\npress x\n", ok);
+    auto answers = RunScript(
+        run, "press 10 20\nmove 30 40\nrelease\ntapat 5 5\ndragpath 0 0 100 0 0.5\nadvance 1\npress x\n", ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(answers.size(), 7u);
     for (size_t i = 0; i + 1 < answers.size(); ++i)

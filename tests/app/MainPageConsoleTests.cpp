@@ -1,7 +1,6 @@
 // The main page played through the console, as a player would: the first launch of a new player,
 // the buy button, the boosts and their timers, the feature buttons and a relaunch.
 #include "app/console/Console.h"
-#include "tests/app/ConsoleScript.h"
 #include "engine/core/World.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/gain/GainEvent.h"
@@ -10,9 +9,10 @@
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/mainpage/MainPageView.h"
 #include "game/modules/mainpage/SpeedEvent.h"
-#include "game/player/PlayerInfoModel.h"
 #include "game/player/HeroEconomy.h"
+#include "game/player/PlayerInfoModel.h"
 #include "game/ui/BasicViewManager.h"
+#include "tests/app/ConsoleScript.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -38,7 +38,10 @@ using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 
 using consoletest::Play;
 
-nlohmann::json State(lapmerge::GameRun& run) { return Play(run, "state\n").at(0); }
+nlohmann::json State(lapmerge::GameRun& run)
+{
+    return Play(run, "state\n").at(0);
+}
 
 lapmerge::RunOptions Options()
 {
@@ -167,7 +170,8 @@ TEST_F(MainPageRun, ASpeedBoostRunsItsTimeAndDoesNotStack)
 {
     auto boost = [&](float seconds) {
         engine::World::Scope scope(run.World());
-        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
+        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
+            Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
         e.time = seconds;
         EventBus::GetDispatcher().DispatchEvent(e);
     };
@@ -200,7 +204,8 @@ TEST_F(MainPageRun, TheRewardedSpeedButtonAddsTimeUpToTheCap)
     Play(run, "set RoleSpeedinfo 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nadvance 0.1\n");
     {
         engine::World::Scope scope(run.World());
-        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
+        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
+            Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
         e.time = 1700;
         EventBus::GetDispatcher().DispatchEvent(e);
     }
@@ -217,8 +222,8 @@ TEST_F(MainPageRun, AnIncomeBoostEndsBackAtTheBuffLevel)
     {
         engine::World::Scope scope(run.World());
         PlayerInfoModel::Instance().RoleGainTime = 3;
-        EventBus::GetDispatcher().DispatchEvent(
-            Com::Orvane::Scripts::Module::Gain::GainEvent(Com::Orvane::Scripts::Module::Gain::GainEvent::CHANGE));
+        EventBus::GetDispatcher().DispatchEvent(Com::Orvane::Scripts::Module::Gain::GainEvent(
+            Com::Orvane::Scripts::Module::Gain::GainEvent::CHANGE));
         EXPECT_FLOAT_EQ(MainPageModel::Instance().gainRawerd, 5.0f);
     }
     EXPECT_EQ(State(run)["mainPage"]["badges"], nlohmann::json::array({"Income✖5"}));
@@ -232,7 +237,8 @@ TEST_F(MainPageRun, AnIncomeBoostEndsBackAtTheBuffLevel)
 TEST_F(MainPageRun, FeatureButtonsAppearByUnlockAndRouteTheirClicks)
 {
     // Levels are reached one at a time; each brings its own button.
-    auto a = Play(run, "set RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\nadvance 0.1\nstate\n");
+    auto a =
+        Play(run, "set RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\nadvance 0.1\nstate\n");
     const auto& buttons = a[4]["mainPage"]["buttons"];
     std::vector<std::string> names;
     for (const auto& b : buttons)
@@ -313,8 +319,8 @@ TEST_F(MainPageRun, TheSellAreaKnowsWhenThePointerIsOverIt)
     {
         engine::World::Scope scope(run.World());
         ASSERT_NE(Page(run)->m_Delete.Get(), nullptr);
-        at = engine::ui::PointerWiring::FromUi(run.World(),
-                                               engine::ui::EventSystem::ScreenCenter(Page(run)->m_Delete.Get()));
+        at = engine::ui::PointerWiring::FromUi(
+            run.World(), engine::ui::EventSystem::ScreenCenter(Page(run)->m_Delete.Get()));
     }
     auto over = [&] {
         engine::World::Scope scope(run.World());
@@ -365,7 +371,8 @@ TEST(Loading, TheBarRunsForwardOnlyAndTheLoadingScreenEndsUnderTheMainPage)
     Play(run, "advance 0.05\n");
     engine::World::Scope scope(run.World());
     using Com::Orvane::Scripts::Module::Loading::LoadingView;
-    auto* loading = static_cast<LoadingView*>(Com::Orvane::Core::BasicViewManager::Instance()->FindView(LoadingView::FullName));
+    auto* loading = static_cast<LoadingView*>(
+        Com::Orvane::Core::BasicViewManager::Instance()->FindView(LoadingView::FullName));
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->IsLoaded()) << "the bar takes its time";
     run.Advance(2);
@@ -392,9 +399,10 @@ TEST(MainPageResume, BoostsResumeWithTheWholeRemainingTime)
         engine::World::Scope scope(run.World());
         // Two days, three hours, four minutes and five seconds of income boost, an hour of speed.
         PlayerInfoModel::Instance().RoleGainTime = kGainLeft;
-        EventBus::GetDispatcher().DispatchEvent(
-            Com::Orvane::Scripts::Module::Gain::GainEvent(Com::Orvane::Scripts::Module::Gain::GainEvent::CHANGE));
-        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
+        EventBus::GetDispatcher().DispatchEvent(Com::Orvane::Scripts::Module::Gain::GainEvent(
+            Com::Orvane::Scripts::Module::Gain::GainEvent::CHANGE));
+        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
+            Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
         e.time = 3600;
         EventBus::GetDispatcher().DispatchEvent(e);
         run.Quit();
@@ -419,14 +427,16 @@ TEST(MainPageRelaunch, TheBoardAndThePageComeBackAsTheyWere)
     nlohmann::json before;
     {
         lapmerge::GameRun run(options);
-        auto a = Play(run, "advance 2\nset IsFristGuideOver 1\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\n"
-                           "state\nquit\n");
+        auto a = Play(
+            run, "advance 2\nset IsFristGuideOver 1\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\n"
+                 "state\nquit\n");
         before = a[6];
     }
     lapmerge::GameRun run(options);
     auto after = Play(run, "advance 2\nstate\n")[1];
     EXPECT_EQ(after["mainPage"]["buyPrice"], before["mainPage"]["buyPrice"]);
-    EXPECT_EQ(after["player"]["RoleGold"], before["player"]["RoleGold"]) << "a returning player keeps the gold";
+    EXPECT_EQ(after["player"]["RoleGold"], before["player"]["RoleGold"])
+        << "a returning player keeps the gold";
     EXPECT_EQ(after["slots"], before["slots"]);
     std::filesystem::remove_all(dir);
 }

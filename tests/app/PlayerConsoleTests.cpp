@@ -21,9 +21,10 @@ TEST(PlayerConsole, GetSetAndARelaunchKeepsWhatPersists)
     options.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
     options.utcOffsetSeconds = 0;
     lapmerge::GameRun run(options);
-    auto a = Play(run, "set RoleLevel 75\nset RoleGold 123456789012345678901234567890\nset MusicEffectOn false\n"
-                       "set RoleSpeedTime 42\nset HeroCount 3\nget RoleLevel\nget heroinfo 1\nset RoleGold abc\n"
-                       "get Nope\nrestart\nstate\n");
+    auto a =
+        Play(run, "set RoleLevel 75\nset RoleGold 123456789012345678901234567890\nset MusicEffectOn false\n"
+                  "set RoleSpeedTime 42\nset HeroCount 3\nget RoleLevel\nget heroinfo 1\nset RoleGold abc\n"
+                  "get Nope\nrestart\nstate\n");
     ASSERT_EQ(a.size(), 11u);
     EXPECT_EQ(a[0]["value"], 60);
     EXPECT_EQ(a[1]["value"], "123456789012345678901234567890") << "money as text";

@@ -79,7 +79,8 @@ TEST(UiConsole, ClickTakesThePointerRouteAndClosesTheView)
     r.Run("advance 0.1");
     EXPECT_EQ(r.clicks, 1);
     auto state = r.Run("state");
-    EXPECT_EQ(state["views"], nlohmann::json::parse(R"([{"layer": "BackGround", "views": ["MainPageView"]}])"));
+    EXPECT_EQ(state["views"],
+              nlohmann::json::parse(R"([{"layer": "BackGround", "views": ["MainPageView"]}])"));
     EXPECT_EQ(state["openViewNum"], 0);
     EXPECT_EQ(state["layers"], nlohmann::json::parse(R"(["BackGround"])"));
     // Now hidden: a clear refusal.
@@ -111,19 +112,24 @@ TEST(UiConsole, BadArgumentsAreRefusedWithAReason)
         const char* line;
         const char* error;
     };
-    for (const Case& c : {
-             Case{"click Menu/SampleView/CloseButton", "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)"},
-             Case{"click ui:", "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)"},
-             Case{"click main:Nothing", "main page has no button 'Nothing' (buy, role, diamond, bigcoin or an "
-                                        "unlocked feature button such as ShopButton)"},
-             Case{"click ui:Menu/Nothing", "no UI element Menu/Nothing"},
-             Case{"type ui:Menu/SampleView/NameInput", "usage: type ui:PATH TEXT (quote a text with spaces)"},
-             Case{"type ui:Menu/SampleView/Title hi", "no input field Menu/SampleView/Title"},
-             Case{"scroll ui:Menu/SampleView/List 1.5", "usage: scroll ui:PATH POSITION (0 to 1)"},
-             Case{"scroll ui:Menu/SampleView/List abc", "usage: scroll ui:PATH POSITION (0 to 1)"},
-             Case{"scroll ui:Menu/SampleView/List nan", "usage: scroll ui:PATH POSITION (0 to 1)"},
-             Case{"scroll ui:Menu/SampleView 0.5", "no scroll view Menu/SampleView"},
-         })
+    for (
+        const Case& c : {
+            Case{
+                "click Menu/SampleView/CloseButton",
+                "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)"},
+            Case{
+                "click ui:",
+                "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)"},
+            Case{"click main:Nothing", "main page has no button 'Nothing' (buy, role, diamond, bigcoin or an "
+                                       "unlocked feature button such as ShopButton)"},
+            Case{"click ui:Menu/Nothing", "no UI element Menu/Nothing"},
+            Case{"type ui:Menu/SampleView/NameInput", "usage: type ui:PATH TEXT (quote a text with spaces)"},
+            Case{"type ui:Menu/SampleView/Title hi", "no input field Menu/SampleView/Title"},
+            Case{"scroll ui:Menu/SampleView/List 1.5", "usage: scroll ui:PATH POSITION (0 to 1)"},
+            Case{"scroll ui:Menu/SampleView/List abc", "usage: scroll ui:PATH POSITION (0 to 1)"},
+            Case{"scroll ui:Menu/SampleView/List nan", "usage: scroll ui:PATH POSITION (0 to 1)"},
+            Case{"scroll ui:Menu/SampleView 0.5", "no scroll view Menu/SampleView"},
+        })
     {
         auto answer = r.Run(c.line);
         EXPECT_EQ(answer["ok"], false) << c.line;

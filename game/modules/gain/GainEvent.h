@@ -6,8 +6,6 @@
 namespace Com::Orvane::Scripts::Module::Gain {
 
 LAPMERGE_EVENT(GainEvent, "Com.Orvane.Scripts.Module.Gain.GainEvent",
-    LAPMERGE_EVENT_TYPE(UPDATE, UPDATE, CLIENT)
-    LAPMERGE_EVENT_TYPE(CHANGE, CHANGE, CLIENT)
-);
+               LAPMERGE_EVENT_TYPE(UPDATE, UPDATE, CLIENT) LAPMERGE_EVENT_TYPE(CHANGE, CHANGE, CLIENT));
 
 } // namespace Com::Orvane::Scripts::Module::Gain

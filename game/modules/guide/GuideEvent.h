@@ -9,12 +9,11 @@ class CfgGuideHelp;
 namespace Com::Orvane::Scripts::Module::Guide {
 
 LAPMERGE_EVENT(GuideEvent, "Com.Orvane.Scripts.Module.Guide.GuideEvent",
-    LAPMERGE_EVENT_TYPE(START_UP, START_UP, CLIENT)
-    LAPMERGE_EVENT_TYPE(NEXT, ADD, CLIENT)
-    // The steps of the guide that starts (START_UP).
-    std::vector<const CfgGuideHelp*> Data;
-    // The step to show (NEXT).
-    int Step = 0;
-);
+               LAPMERGE_EVENT_TYPE(START_UP, START_UP, CLIENT) LAPMERGE_EVENT_TYPE(NEXT, ADD, CLIENT)
+               // The steps of the guide that starts (START_UP).
+               std::vector<const CfgGuideHelp*>
+                   Data;
+               // The step to show (NEXT).
+               int Step = 0;);
 
 } // namespace Com::Orvane::Scripts::Module::Guide

@@ -12,7 +12,10 @@ using Player::PlayerInfoModel;
 
 LAPMERGE_REGISTER_FACADE(LevelUpFacade)
 
-LevelUpFacade& LevelUpFacade::Instance() { return engine::World::Current().Get<LevelUpFacade>(); }
+LevelUpFacade& LevelUpFacade::Instance()
+{
+    return engine::World::Current().Get<LevelUpFacade>();
+}
 
 void LevelUpFacade::StartUp()
 {
@@ -31,7 +34,8 @@ int LevelUpFacade::MetchLevel(int level, int64_t exp)
 {
     const auto& rows = ::DBConfigManager::Instance().cfgUserLevelMgr().list;
     int result = 1;
-    for (size_t p = static_cast<size_t>(std::max(level, 0)); p < rows.size() && exp >= rows[p]->level_up_exp; ++p)
+    for (size_t p = static_cast<size_t>(std::max(level, 0)); p < rows.size() && exp >= rows[p]->level_up_exp;
+         ++p)
     {
         result = rows[p]->id;
     }
@@ -48,7 +52,8 @@ void LevelUpFacade::OnRoleExpInput(int64_t exp)
         return;
     }
     const auto& rows = ::DBConfigManager::Instance().cfgUserLevelMgr().list;
-    if (level >= 0 && static_cast<size_t>(level) < rows.size() && exp >= rows[static_cast<size_t>(level)]->level_up_exp)
+    if (level >= 0 && static_cast<size_t>(level) < rows.size() &&
+        exp >= rows[static_cast<size_t>(level)]->level_up_exp)
     {
         player.SetRoleLevel(MetchLevel(level, exp));
     }

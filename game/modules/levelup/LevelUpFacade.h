@@ -9,7 +9,7 @@ namespace Com::Orvane::Scripts::Module::LevelUp {
 
 class LevelUpFacade : public Core::Facade
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.LevelUp.LevelUpFacade";
     static LevelUpFacade& Instance();
     LevelUpFacade() { Construct(); }
@@ -19,7 +19,7 @@ public:
     // The level reached with exp, searching from the row at position `level`.
     static int MetchLevel(int level, int64_t exp);
 
-private:
+  private:
     bool m_started = false;
 };
 

@@ -6,11 +6,8 @@
 #include <string>
 
 LAPMERGE_EVENT(CarBaseEvent, "CarBaseEvent",
-    LAPMERGE_EVENT_TYPE(SCORE, ADD, CLIENT)
-    LAPMERGE_EVENT_TYPE(FALL, GET, CLIENT)
-    LAPMERGE_EVENT_TYPE(TRIGGER, UPDATE, MOUSE)
-    LAPMERGE_EVENT_TYPE(LOADING, LOGIN, CLIENT)
-    // The new gold text after a lap.
-    std::string Score;
-    int Num = 0;
-);
+               LAPMERGE_EVENT_TYPE(SCORE, ADD, CLIENT) LAPMERGE_EVENT_TYPE(FALL, GET, CLIENT)
+                   LAPMERGE_EVENT_TYPE(TRIGGER, UPDATE, MOUSE) LAPMERGE_EVENT_TYPE(LOADING, LOGIN, CLIENT)
+               // The new gold text after a lap.
+               std::string Score;
+               int Num = 0;);

@@ -5,7 +5,10 @@
 
 namespace Com::Orvane::Scripts::Module::Jump {
 
-JumpDefinition& JumpDefinition::Instance() { return engine::World::Current().Get<JumpDefinition>(); }
+JumpDefinition& JumpDefinition::Instance()
+{
+    return engine::World::Current().Get<JumpDefinition>();
+}
 
 const CfgHeroAttributemain* JumpDefinition::TriggerUpgrade(int level)
 {

@@ -9,7 +9,7 @@ namespace Com::Orvane::Scripts::Module::Jump {
 
 class JumpDefinition
 {
-public:
+  public:
     static JumpDefinition& Instance();
     // The row to deliver for a purchase of `level` (nullptr when the level has no row). No upgrade
     // is offered yet, so this is the bought row itself.

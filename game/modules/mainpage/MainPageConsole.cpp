@@ -4,7 +4,6 @@
 #include "game/modules/mainpage/MainPageView.h"
 #include "game/ui/BasicViewManager.h"
 
-
 namespace Com::Orvane::Scripts::Module::MainPage {
 
 namespace {

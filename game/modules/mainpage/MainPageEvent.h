@@ -8,9 +8,7 @@
 namespace Com::Orvane::Scripts::Module::MainPage {
 
 LAPMERGE_EVENT(MainPageEvent, "Com.Orvane.Scripts.Module.MainPage.MainPageEvent",
-    LAPMERGE_EVENT_TYPE(CLICK, CLICK, CLIENT)
-    ClickEnum ClickID = ClickEnum::BuyButton;
-    std::any Data;
-);
+               LAPMERGE_EVENT_TYPE(CLICK, CLICK, CLIENT) ClickEnum ClickID = ClickEnum::BuyButton;
+               std::any Data;);
 
 } // namespace Com::Orvane::Scripts::Module::MainPage

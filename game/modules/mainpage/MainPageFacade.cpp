@@ -8,12 +8,16 @@ namespace Com::Orvane::Scripts::Module::MainPage {
 
 LAPMERGE_REGISTER_FACADE(MainPageFacade)
 
-MainPageFacade& MainPageFacade::Instance() { return engine::World::Current().Get<MainPageFacade>(); }
+MainPageFacade& MainPageFacade::Instance()
+{
+    return engine::World::Current().Get<MainPageFacade>();
+}
 
 const std::vector<std::string>& MainPageFacade::CommandOrder()
 {
-    static const std::vector<std::string> order = {"TarmacCommand", "ParkLotsCommand", "InitCarCommand", "UAVCommand",
-                                                    "OriginCommand", "GuideCommand",   "MainPageCommand"};
+    static const std::vector<std::string> order = {"TarmacCommand",  "ParkLotsCommand", "InitCarCommand",
+                                                   "UAVCommand",     "OriginCommand",   "GuideCommand",
+                                                   "MainPageCommand"};
     return order;
 }
 

@@ -9,7 +9,7 @@ namespace Com::Orvane::Scripts::Module::MainPage {
 
 class MainPageFacade : public Core::Facade
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.MainPage.MainPageFacade";
     static MainPageFacade& Instance();
     MainPageFacade() { Construct(); }

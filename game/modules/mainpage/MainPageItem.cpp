@@ -14,7 +14,8 @@ LAPMERGE_REGISTER_COMPONENT(BuffItem)
 
 namespace {
 // Paths are relative to the entry itself, wherever the entry sits in its page's template.
-template <typename T> engine::Ref<T> FindRef(const nlohmann::json& fields, const char* key, engine::GameObject& self)
+template <typename T>
+engine::Ref<T> FindRef(const nlohmann::json& fields, const char* key, engine::GameObject& self)
 {
     std::string path = fields.value(key, std::string());
     if (path.empty())

@@ -9,9 +9,9 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/alertpopup/Alert.h"
+#include "game/modules/mainpage/ShopEvent.h"
 #include "game/platform/MobileAdManager.h"
 #include "game/player/HeroEconomy.h"
-#include "game/modules/mainpage/ShopEvent.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/AudioManager.h"
 
@@ -21,7 +21,10 @@ namespace Com::Orvane::Scripts::Module::MainPage {
 
 using Player::PlayerInfoModel;
 
-MainPageModel& MainPageModel::Instance() { return engine::World::Current().Get<MainPageModel>(); }
+MainPageModel& MainPageModel::Instance()
+{
+    return engine::World::Current().Get<MainPageModel>();
+}
 
 void MainPageModel::SetBuyTimes(int v)
 {
@@ -152,7 +155,10 @@ bool MainPageModel::IsFullHero(int level)
     return row && PlayerInfoModel::Instance().HeroCount() < row->max_plane_in_run;
 }
 
-double MainPageModel::GetEarningsNum() { return PlayerInfoModel::Instance().HeroProfit(); }
+double MainPageModel::GetEarningsNum()
+{
+    return PlayerInfoModel::Instance().HeroProfit();
+}
 
 int64_t MainPageModel::GetAllEarningsNum()
 {

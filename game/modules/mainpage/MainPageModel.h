@@ -43,7 +43,7 @@ enum class ButtonType
 
 class MainPageModel
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.MainPage.MainPageModel";
     static MainPageModel& Instance();
 
@@ -86,7 +86,7 @@ public:
     double GetEarningsNum();
     int64_t GetAllEarningsNum();
 
-private:
+  private:
     int m_BuyTimes = 0;
 };
 

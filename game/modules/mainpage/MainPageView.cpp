@@ -25,8 +25,8 @@
 #include "game/modules/mainpage/MainPageItem.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/mainpage/ShopEvent.h"
-#include "game/modules/redpoint/RedPointView.h"
 #include "game/modules/mainpage/SpeedEvent.h"
+#include "game/modules/redpoint/RedPointView.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/numbers/MeasureUtils.h"
 #include "game/platform/MobileAdManager.h"
@@ -231,16 +231,21 @@ void MainPageView::Subscribe()
     d.c_heroProfit += engine::Listen(this, &MainPageView::OnProfit);
     d.c_RoleExp += engine::Listen(this, &MainPageView::OnExp);
     auto& bus = Core::EventBus::GetDispatcher();
-    bus.AddEventListener<Shop::ShopEvent>(Shop::ShopEvent::CHANGEPRICE, engine::Listen(this, &MainPageView::OnChangePrice));
-    bus.AddEventListener<SpeedUp::SpeedEvent>(SpeedUp::SpeedEvent::CHANGE, engine::Listen(this, &MainPageView::OnSpeedChange));
-    bus.AddEventListener<Gain::GainEvent>(Gain::GainEvent::CHANGE, engine::Listen(this, &MainPageView::OnGainChange));
+    bus.AddEventListener<Shop::ShopEvent>(Shop::ShopEvent::CHANGEPRICE,
+                                          engine::Listen(this, &MainPageView::OnChangePrice));
+    bus.AddEventListener<SpeedUp::SpeedEvent>(SpeedUp::SpeedEvent::CHANGE,
+                                              engine::Listen(this, &MainPageView::OnSpeedChange));
+    bus.AddEventListener<Gain::GainEvent>(Gain::GainEvent::CHANGE,
+                                          engine::Listen(this, &MainPageView::OnGainChange));
 }
 
 void MainPageView::OnClose()
 {
     auto& bus = Core::EventBus::GetDispatcher();
-    bus.RemoveEventListener<SpeedUp::SpeedEvent>(SpeedUp::SpeedEvent::CHANGE, engine::Listen(this, &MainPageView::OnSpeedChange));
-    bus.RemoveEventListener<Gain::GainEvent>(Gain::GainEvent::CHANGE, engine::Listen(this, &MainPageView::OnGainChange));
+    bus.RemoveEventListener<SpeedUp::SpeedEvent>(SpeedUp::SpeedEvent::CHANGE,
+                                                 engine::Listen(this, &MainPageView::OnSpeedChange));
+    bus.RemoveEventListener<Gain::GainEvent>(Gain::GainEvent::CHANGE,
+                                             engine::Listen(this, &MainPageView::OnGainChange));
 }
 
 void MainPageView::OnDestroy()
@@ -249,7 +254,10 @@ void MainPageView::OnDestroy()
     d.c_RoleGold -= engine::Listen(this, &MainPageView::OnGoldChange);
 }
 
-void MainPageView::SetViewVisable(bool active) { m_visible = active; }
+void MainPageView::SetViewVisable(bool active)
+{
+    m_visible = active;
+}
 
 void MainPageView::OnApplicationPause(bool pause)
 {
@@ -260,9 +268,15 @@ void MainPageView::OnApplicationPause(bool pause)
     }
 }
 
-void MainPageView::OnButtonEnter(engine::GameObject* /*go*/) { MainPageModel::Instance().isEnter = true; }
+void MainPageView::OnButtonEnter(engine::GameObject* /*go*/)
+{
+    MainPageModel::Instance().isEnter = true;
+}
 
-void MainPageView::OnButtonExit(engine::GameObject* /*go*/) { MainPageModel::Instance().isEnter = false; }
+void MainPageView::OnButtonExit(engine::GameObject* /*go*/)
+{
+    MainPageModel::Instance().isEnter = false;
+}
 
 void MainPageView::OnCreateList()
 {
@@ -440,7 +454,8 @@ void MainPageView::OnLevel(int level)
 
 void MainPageView::SetIncomeText()
 {
-    double perSecond = static_cast<double>(MainPageModel::Instance().gainRawerd) * PlayerInfoModel::Instance().HeroProfit();
+    double perSecond =
+        static_cast<double>(MainPageModel::Instance().gainRawerd) * PlayerInfoModel::Instance().HeroProfit();
     SetText(m_SecGain, MeasureUtils::SwitchUnits(static_cast<int64_t>(std::llround(perSecond))) + "/秒");
 }
 
@@ -634,13 +649,13 @@ void MainPageView::StartNextScore()
     mScoreSequence.pop_front();
     auto shown = std::make_shared<double>(static_cast<double>(step.from));
     auto& tweens = engine::World::Current().Get<engine::Tweens>();
-    mScoreTween = tweens.To(
-        [shown] { return static_cast<float>(*shown); },
-        [this, shown, unit = step.unit](float v) {
-            *shown = v;
-            SetText(m_CoinText, std::to_string(static_cast<int64_t>(std::floor(v))) + unit);
-        },
-        static_cast<float>(step.to), 0.4f, this);
+    mScoreTween =
+        tweens.To([shown] { return static_cast<float>(*shown); },
+                  [this, shown, unit = step.unit](float v) {
+                      *shown = v;
+                      SetText(m_CoinText, std::to_string(static_cast<int64_t>(std::floor(v))) + unit);
+                  },
+                  static_cast<float>(step.to), 0.4f, this);
     mScoreTween->OnComplete([this, step] {
         // The last step lands on the exact amount, free of float rounding.
         SetText(m_CoinText, std::to_string(step.to) + step.unit);
@@ -867,7 +882,8 @@ nlohmann::json MainPageView::Snapshot() const
     out["buyLevel"] = heroName;
     out["buyEnabled"] = m_BuyButton && m_BuyButton.Get()->Interactable();
     // The time shows on the speed button, which may itself be locked.
-    out["boostTime"] = m_TimeText && m_TimeText.Get()->GetGameObject().ActiveSelf() ? textOf(m_TimeText) : std::string();
+    out["boostTime"] =
+        m_TimeText && m_TimeText.Get()->GetGameObject().ActiveSelf() ? textOf(m_TimeText) : std::string();
     nlohmann::json badges = nlohmann::json::array();
     for (const auto& [type, badge] : buffList)
     {

@@ -76,11 +76,13 @@ class MainPageView : public Core::ViewOf<MainPageView>
     // The button node of a ClickEnum name or of "buy", "role", "diamond"; nullptr when not there.
     engine::GameObject* ButtonNode(const std::string& name) const;
 
-    engine::Ref<Core::OVText> m_CoinText, m_TimeText, m_RoleName, m_RoleLevel, m_SecGain, m_Currency, m_Diamond,
-        m_BuyText;
+    engine::Ref<Core::OVText> m_CoinText, m_TimeText, m_RoleName, m_RoleLevel, m_SecGain, m_Currency,
+        m_Diamond, m_BuyText;
     engine::Ref<engine::ui::Image> m_SpeedImage, m_HeroImage;
-    engine::Ref<Core::OVButton> m_DiamondButton, m_RoleButton, m_BuyButton, m_BigCoin, m_ShopButton, m_SpeedButton;
-    engine::Ref<engine::GameObject> m_ActionGrid, m_ActionItem, m_TaskGrid, m_TaskItem, m_BuffGrid, m_BuffItem;
+    engine::Ref<Core::OVButton> m_DiamondButton, m_RoleButton, m_BuyButton, m_BigCoin, m_ShopButton,
+        m_SpeedButton;
+    engine::Ref<engine::GameObject> m_ActionGrid, m_ActionItem, m_TaskGrid, m_TaskItem, m_BuffGrid,
+        m_BuffItem;
     engine::Ref<engine::ui::Slider> m_ExpSlider;
     engine::Ref<engine::GameObject> m_Delete;
 

@@ -6,12 +6,10 @@
 namespace Com::Orvane::Scripts::Module::SpeedUp {
 
 LAPMERGE_EVENT(SpeedEvent, "Com.Orvane.Scripts.Module.SpeedUp.SpeedEvent",
-    LAPMERGE_EVENT_TYPE(CHANGE, CHANGE, CLIENT)
-    LAPMERGE_EVENT_TYPE(UPDATE, UPDATE, CLIENT)
-    float time = 0.0f;
-    // A resume of a boost that ran before (not a new one).
-    bool IsInit = false;
-    bool IsDrift = false;
-);
+               LAPMERGE_EVENT_TYPE(CHANGE, CHANGE, CLIENT)
+                   LAPMERGE_EVENT_TYPE(UPDATE, UPDATE, CLIENT) float time = 0.0f;
+               // A resume of a boost that ran before (not a new one).
+               bool IsInit = false;
+               bool IsDrift = false;);
 
 } // namespace Com::Orvane::Scripts::Module::SpeedUp

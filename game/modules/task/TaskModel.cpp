@@ -18,7 +18,10 @@ namespace {
 
 constexpr const char* kSavedDailyTime = "SavedDailyTime";
 
-int ToInt(const std::string& text) { return std::atoi(text.c_str()); }
+int ToInt(const std::string& text)
+{
+    return std::atoi(text.c_str());
+}
 
 } // namespace
 

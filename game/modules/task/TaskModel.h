@@ -13,7 +13,7 @@ namespace Com::Orvane::Scripts::Module::Task {
 
 class TaskModel
 {
-public:
+  public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Task.TaskModel";
     static constexpr const char* RedPointName = "TaskButton";
     static constexpr const char* RedPointText = "New!";
@@ -46,7 +46,7 @@ public:
     // named red points, which keep it until the task button's badge exists.
     engine::Delegate<const std::string&, const std::string&> OnRedPoint;
 
-private:
+  private:
     void LightRedPoint();
     void EmptyHook() {}
 

@@ -11,7 +11,7 @@
 
 class SceneFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         engine::Layers::SetName(8, "Hero");
@@ -21,7 +21,8 @@ protected:
         camObject->GetTransform().SetPosition({0, 0, -10});
         camera = camObject->AddComponent<engine::Camera>();
     }
-    engine::GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size = glm::vec3(1.0f), int layer = 0)
+    engine::GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size = glm::vec3(1.0f),
+                            int layer = 0)
     {
         auto* o = engine::GameObject::Create(name);
         o->GetTransform().SetPosition(pos);

@@ -17,8 +17,8 @@ TEST(Effects, EveryEffectTheGameNamesLoadsAndEmits)
     LogCapture log;
     for (const char* name :
          {"Effect_smoke", "Effect-hecheng", "Effect-jiasutuowei", "Effect-pofeng", "Effect-zhongdianjinbi",
-          "Effect-xuanzhong", "Effect_Delete", "Effect-jinyan", "Effect-5bei_29", "DianJiyingdao_xiao", "UI_texiao",
-          "Effect-HaloBlue", "Upgrade", "Effect-jiesuoxinche"})
+          "Effect-xuanzhong", "Effect_Delete", "Effect-jinyan", "Effect-5bei_29", "DianJiyingdao_xiao",
+          "UI_texiao", "Effect-HaloBlue", "Upgrade", "Effect-jiesuoxinche"})
     {
         GameObject* fx = world.GetResources().Instantiate(std::string("Effects/Prefabs/") + name);
         ASSERT_NE(fx, nullptr) << name;

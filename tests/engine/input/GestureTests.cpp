@@ -36,7 +36,7 @@ struct Recorder
 
 class GroundFixture : public SceneFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         SceneFixture::SetUp();

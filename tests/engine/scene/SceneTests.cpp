@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -153,7 +153,8 @@ TEST(Scene, FindByPathAndSiblingOrder)
     EXPECT_EQ(engine::GameObject::Find("Main Sence/luntai/guanggaopai (1)"), leaf);
     EXPECT_EQ(engine::GameObject::Find("luntai"), mid);
     mid->SetActive(false);
-    EXPECT_EQ(engine::GameObject::Find("Main Sence/luntai/guanggaopai (1)"), nullptr) << "inactive is not found";
+    EXPECT_EQ(engine::GameObject::Find("Main Sence/luntai/guanggaopai (1)"), nullptr)
+        << "inactive is not found";
     auto* second = engine::GameObject::Create("second", root);
     second->SetAsFirstSibling();
     EXPECT_EQ(root->Child(0), second);

@@ -89,7 +89,8 @@ TEST(SqliteStore, KillNineMidWriteLeavesEveryCommittedFrameIntact)
             for (int k = 0; k < 50; ++k)
             {
                 store->SetInt("key" + std::to_string(k), frame);
-                store->SetString("text" + std::to_string(k), std::string(200, static_cast<char>('a' + frame % 26)));
+                store->SetString("text" + std::to_string(k),
+                                 std::string(200, static_cast<char>('a' + frame % 26)));
             }
             store->EndFrame();
             if (write(pipefd[1], &frame, sizeof frame) != sizeof frame)
@@ -121,8 +122,10 @@ TEST(SqliteStore, KillNineMidWriteLeavesEveryCommittedFrameIntact)
     EXPECT_GE(seen, committed);
     for (int k = 0; k < 50; ++k)
     {
-        EXPECT_EQ(store->GetInt("key" + std::to_string(k), -1), seen) << "frame " << seen << " is torn at key " << k;
-        EXPECT_EQ(store->GetString("text" + std::to_string(k), ""), std::string(200, static_cast<char>('a' + seen % 26)));
+        EXPECT_EQ(store->GetInt("key" + std::to_string(k), -1), seen)
+            << "frame " << seen << " is torn at key " << k;
+        EXPECT_EQ(store->GetString("text" + std::to_string(k), ""),
+                  std::string(200, static_cast<char>('a' + seen % 26)));
     }
 }
 

@@ -11,7 +11,7 @@ using namespace engine;
 
 class TweenTest : public ::testing::Test
 {
-protected:
+  protected:
     World world;
     Tweens& tw = world.Get<Tweens>();
     float value = 0.0f;
@@ -64,13 +64,13 @@ TEST_F(TweenTest, LoopsRestartAndYoyo)
         World w;
         float v = 0.0f;
         int steps = 0;
-        w.Get<Tweens>().To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f)
+        w.Get<Tweens>()
+            .To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f)
             ->SetEase(Ease::Linear)
             .SetLoops(3, c.type)
             .OnStepComplete([&] { ++steps; });
         w.Advance(c.at);
-        EXPECT_NEAR(v, c.expect, 0.2f)
-            << static_cast<int>(c.type) << " at " << c.at;
+        EXPECT_NEAR(v, c.expect, 0.2f) << static_cast<int>(c.type) << " at " << c.at;
         EXPECT_EQ(steps, static_cast<int>(c.at >= 3.0 ? 3 : c.at));
     }
 }
@@ -132,7 +132,8 @@ TEST_F(TweenTest, SequenceChainsMembersAndFiresCallbacksInOrder)
     EXPECT_NEAR(box->GetTransform().LocalScale().x, 2.0f, 1e-3f);
     world.Advance(1.0);
     EXPECT_NEAR(box->GetTransform().LocalPosition().y, 2.5f, 0.2f);
-    EXPECT_NEAR(box->GetTransform().LocalPosition().x, 10.0f, 1e-3f); // second move starts where the first ended
+    EXPECT_NEAR(box->GetTransform().LocalPosition().x, 10.0f,
+                1e-3f); // second move starts where the first ended
     world.Advance(1.0);
     EXPECT_NEAR(box->GetTransform().LocalPosition().y, 5.0f, 1e-3f);
     EXPECT_EQ(order, (std::vector<std::string>{"half", "done"}));

@@ -161,52 +161,54 @@ TEST(Apron, OnlyATouchThatBeganOnAVehicleTapsIt)
     // Which of the three bodies under the finger at the release is picked depends on their models'
     // sizes and their order: several levels, both ways.
     for (int level = 1; level <= 8; ++level)
-    for (bool newerOntoOlder : {false, true})
-    {
-        SCOPED_TRACE(std::to_string(level) + (newerOntoOlder ? " newer onto older" : " older onto newer"));
-        BoardGame g;
-        BoardGame::Scope s(g);
-        g.Place(level, 1);
-        uint32_t first = g.SlotOf(level);
-        g.Place(level, 1);
-        uint32_t second = g.SlotOf(level, first);
-        ASSERT_TRUE(first && second);
-        uint32_t a = newerOntoOlder ? second : first, b = newerOntoOlder ? first : second;
-        for (uint32_t id : {a, b})
+        for (bool newerOntoOlder : {false, true})
         {
-            g.TapSlot(id);
-            g.TapSlot(id);
+            SCOPED_TRACE(std::to_string(level) +
+                         (newerOntoOlder ? " newer onto older" : " older onto newer"));
+            BoardGame g;
+            BoardGame::Scope s(g);
+            g.Place(level, 1);
+            uint32_t first = g.SlotOf(level);
+            g.Place(level, 1);
+            uint32_t second = g.SlotOf(level, first);
+            ASSERT_TRUE(first && second);
+            uint32_t a = newerOntoOlder ? second : first, b = newerOntoOlder ? first : second;
+            for (uint32_t id : {a, b})
+            {
+                g.TapSlot(id);
+                g.TapSlot(id);
+                g.Advance(0.5);
+                ASSERT_EQ(g.Car(id)->carState, 0u) << "out and called back";
+            }
+            ASSERT_TRUE(g.Running().empty());
+
+            // The merge: one level 2 parked, nothing running, the entry says parked.
+            g.Drag(a, b);
             g.Advance(0.5);
-            ASSERT_EQ(g.Car(id)->carState, 0u) << "out and called back";
+            EXPECT_EQ(g.Level(b), level + 1);
+            EXPECT_EQ(g.Car(b)->carState, 0u);
+            EXPECT_TRUE(g.Running().empty());
+            EXPECT_EQ(g.Player().HeroCount(), 0);
+            EXPECT_DOUBLE_EQ(g.Player().HeroProfit(), 0.0);
+            EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(b)), std::to_string(level + 1) + ",0");
+
+            // From the ground onto a vehicle tapped before: no tap either.
+            g.TapSlot(b);
+            g.TapSlot(b);
+            g.Advance(0.5);
+            ASSERT_EQ(g.Car(b)->carState, 0u);
+            g.DragTo(g.SlotScreen(b) + glm::vec2(0.0f, 150.0f), g.SlotScreen(b));
+            EXPECT_EQ(g.Car(b)->carState, 0u);
+            EXPECT_EQ(g.Player().HeroCount(), 0);
         }
-        ASSERT_TRUE(g.Running().empty());
-
-        // The merge: one level 2 parked, nothing running, the entry says parked.
-        g.Drag(a, b);
-        g.Advance(0.5);
-        EXPECT_EQ(g.Level(b), level + 1);
-        EXPECT_EQ(g.Car(b)->carState, 0u);
-        EXPECT_TRUE(g.Running().empty());
-        EXPECT_EQ(g.Player().HeroCount(), 0);
-        EXPECT_DOUBLE_EQ(g.Player().HeroProfit(), 0.0);
-        EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(b)), std::to_string(level + 1) + ",0");
-
-        // From the ground onto a vehicle tapped before: no tap either.
-        g.TapSlot(b);
-        g.TapSlot(b);
-        g.Advance(0.5);
-        ASSERT_EQ(g.Car(b)->carState, 0u);
-        g.DragTo(g.SlotScreen(b) + glm::vec2(0.0f, 150.0f), g.SlotScreen(b));
-        EXPECT_EQ(g.Car(b)->carState, 0u);
-        EXPECT_EQ(g.Player().HeroCount(), 0);
-    }
 }
 
 TEST(Apron, TopLevelsDoNotMergeAndHalosWaitForTheGuide)
 {
     BoardGame g("", false);
     BoardGame::Scope s(g);
-    int top = static_cast<int>(DBConfigManager::Instance().cfgHeroAttributemainMgr().ItemTable().rbegin()->first);
+    int top =
+        static_cast<int>(DBConfigManager::Instance().cfgHeroAttributemainMgr().ItemTable().rbegin()->first);
     g.Place(top, 2);
     uint32_t a = g.SlotOf(top), b = g.SlotOf(top, a);
     ASSERT_TRUE(a && b);

@@ -30,15 +30,15 @@ using Com::Orvane::Scripts::Module::Shop::ShopEvent;
 
 inline std::string TempSave(const std::string& tag)
 {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("lapmerge-board-" + tag + "-" + std::to_string(getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("lapmerge-board-" + tag + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return (dir / "save.db").string();
 }
 
 class BoardGame
 {
-public:
+  public:
     // A new game; `guideOver` skips the first guide (most rules behave differently during it).
     explicit BoardGame(const std::string& savePath = {}, bool guideOver = true, uint64_t seed = 7)
     {

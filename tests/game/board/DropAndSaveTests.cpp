@@ -23,7 +23,8 @@ std::vector<CarBox*> Boxes(BoardGame& g)
 TEST(DropBoxes, WeightedPick)
 {
     std::vector<int> rate = {60, 30, 10};
-    for (auto [draw, index] : std::vector<std::pair<int, int>>{{1, 0}, {59, 0}, {60, 1}, {89, 1}, {90, 2}, {99, 2}, {100, 0}})
+    for (auto [draw, index] :
+         std::vector<std::pair<int, int>>{{1, 0}, {59, 0}, {60, 1}, {89, 1}, {90, 2}, {99, 2}, {100, 0}})
     {
         EXPECT_EQ(InitCarCommand::PickIndex(rate, draw), index) << draw;
     }

@@ -26,8 +26,8 @@ TEST(ExpStar, StarCountForMergeExperience)
         int exp;
         int stars;
     };
-    for (const Case& c : {Case{0, 5}, Case{1, 1}, Case{4, 1}, Case{5, 2}, Case{9, 2}, Case{10, 3}, Case{19, 3},
-                          Case{20, 4}, Case{29, 4}, Case{30, 5}, Case{-3, 5}})
+    for (const Case& c : {Case{0, 5}, Case{1, 1}, Case{4, 1}, Case{5, 2}, Case{9, 2}, Case{10, 3},
+                          Case{19, 3}, Case{20, 4}, Case{29, 4}, Case{30, 5}, Case{-3, 5}})
     {
         EXPECT_EQ(ExpStar::ExpToNum(c.exp), c.stars) << c.exp;
     }
@@ -65,7 +65,7 @@ TEST(ExpStar, PoolReusesStarsAndStarsFlyToTheTargetBackIntoThePool)
 
 class ClipPlaneTest : public ::testing::Test
 {
-protected:
+  protected:
     World world;
     Camera* cam = GameObject::Create("RoadCamera")->AddComponent<Camera>();
 };
@@ -111,8 +111,8 @@ TEST(CameraUtils, TallScreensWidenTheFieldOfViewAndMoveTheCamera)
         int w, h, base;
     };
     // 1080 x 2340: 720 / 1080 x 2340 = 1560; 720 x 1281 is just taller than 1280 / 720.
-    for (const Case& c : {Case{720, 1280, 1280}, Case{1080, 1920, 1280}, Case{1080, 2340, 1560}, Case{720, 1281, 1281},
-                          Case{1440, 2561, 1280}, Case{1200, 1000, 1280}})
+    for (const Case& c : {Case{720, 1280, 1280}, Case{1080, 1920, 1280}, Case{1080, 2340, 1560},
+                          Case{720, 1281, 1281}, Case{1440, 2561, 1280}, Case{1200, 1000, 1280}})
     {
         EXPECT_EQ(CameraUtils::BaseHeight(c.w, c.h), c.base) << c.w << "x" << c.h;
     }

@@ -26,7 +26,10 @@ struct FirstCommand : ControllerCommand
 struct SecondCommand : ControllerCommand
 {
     SecondCommand() { engine::World::Current().Get<Log>().lines.emplace_back("made"); }
-    void Execute(IMessage& m) override { engine::World::Current().Get<Log>().lines.push_back("second:" + m.Name()); }
+    void Execute(IMessage& m) override
+    {
+        engine::World::Current().Get<Log>().lines.push_back("second:" + m.Name());
+    }
 };
 struct NotACommand
 {
@@ -105,7 +108,8 @@ TEST(Controller, RegisterMultiAndRemoveMulti)
 TEST(Message, TextForm)
 {
     EXPECT_EQ(Message("Go").ToString(), "Notification Name: Go\nBody:null\nType:null");
-    EXPECT_EQ(Message("Go", std::string("b"), std::string("t")).ToString(), "Notification Name: Go\nBody:b\nType:t");
+    EXPECT_EQ(Message("Go", std::string("b"), std::string("t")).ToString(),
+              "Notification Name: Go\nBody:b\nType:t");
 }
 
 } // namespace

@@ -13,13 +13,12 @@ using namespace Com::Orvane::Core;
 namespace {
 
 LAPMERGE_EVENT(ClientEvent, "Test.ClientEvent",
-               LAPMERGE_EVENT_TYPE(SCORE, ADD, CLIENT)
-               LAPMERGE_EVENT_TYPE(DATAMOVE, REPLACE, CLIENT)
-               LAPMERGE_EVENT_TYPE(REPLACE, REPLACE, CLIENT));
+               LAPMERGE_EVENT_TYPE(SCORE, ADD, CLIENT) LAPMERGE_EVENT_TYPE(DATAMOVE, REPLACE, CLIENT)
+                   LAPMERGE_EVENT_TYPE(REPLACE, REPLACE, CLIENT));
 LAPMERGE_EVENT(OtherEvent, "Test.OtherEvent", LAPMERGE_EVENT_TYPE(BUY, ADD, CLIENT));
 class DerivedEvent : public ClientEvent
 {
-public:
+  public:
     using ClientEvent::ClientEvent;
     static constexpr const char* FullName = "Test.DerivedEvent";
     const char* ClassFullName() const override { return FullName; }
@@ -56,13 +55,14 @@ TEST_F(BusTest, KeysAreClassPlusTypeByValue)
     Listener a(&calls, "A");
     bus.AddEventListener<ClientEvent>(ClientEvent::DATAMOVE, engine::Listen(&a, &Listener::On));
     bus.AddEventListener<OtherEvent>(OtherEvent::BUY, engine::Listen(&a, &Listener::OnOther));
-    bus.DispatchEvent(ClientEvent(ClientEvent::REPLACE)); // same type as DATAMOVE: same key
-    bus.DispatchEvent(ClientEvent(ClientEvent::SCORE));   // ADD.CLIENT of another class than BUY
+    bus.DispatchEvent(ClientEvent(ClientEvent::REPLACE));   // same type as DATAMOVE: same key
+    bus.DispatchEvent(ClientEvent(ClientEvent::SCORE));     // ADD.CLIENT of another class than BUY
     bus.DispatchEvent(DerivedEvent(ClientEvent::DATAMOVE)); // a derived class is another key
     EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
     EXPECT_EQ(EventDispatcher::CheckKeyText(SystemEvent::FullName, SystemEvent::LOG_OFF),
               "Com.Orvane.Core.SystemEvent:LOG_OFF.SYSTEM");
-    EXPECT_EQ(EventType(static_cast<EventOperationTypeEnum>(25), EventTargetTypeEnum::CLIENT).ToString(), "25.CLIENT");
+    EXPECT_EQ(EventType(static_cast<EventOperationTypeEnum>(25), EventTargetTypeEnum::CLIENT).ToString(),
+              "25.CLIENT");
     EXPECT_TRUE(TimerEvent::COMPLE == EventType(EventOperationTypeEnum::OK, EventTargetTypeEnum::SYSTEM));
 }
 
@@ -101,7 +101,8 @@ TEST_F(BusTest, ChangesDuringDispatchApplyFromTheNextDispatch)
 TEST_F(BusTest, ExceptionStopsTheDispatchAndPassesToTheCaller)
 {
     Listener after(&calls, "after");
-    bus.AddEventListener<ClientEvent>(ClientEvent::SCORE, [](ClientEvent&) { throw std::runtime_error("x"); });
+    bus.AddEventListener<ClientEvent>(ClientEvent::SCORE,
+                                      [](ClientEvent&) { throw std::runtime_error("x"); });
     bus.AddEventListener<ClientEvent>(ClientEvent::SCORE, engine::Listen(&after, &Listener::On));
     EXPECT_THROW(bus.DispatchEvent(ClientEvent(ClientEvent::SCORE)), std::runtime_error);
     EXPECT_TRUE(calls.empty());
@@ -143,9 +144,11 @@ TEST_F(BusTest, FanOutCallsEveryDispatcherIncludingOnesAddedDuringDispatch)
     auto late = std::make_shared<Counting>();
     late->count = &count;
     late->answer = true;
-    bus.AddEventListener<ClientEvent>(ClientEvent::SCORE, [late](ClientEvent&) { EventBus::RegisterEventDispatcher(late); });
+    bus.AddEventListener<ClientEvent>(ClientEvent::SCORE,
+                                      [late](ClientEvent&) { EventBus::RegisterEventDispatcher(late); });
     EventBus::RegisterEventDispatcher(failing);
-    EXPECT_FALSE(bus.DispatchEvent(ClientEvent(ClientEvent::SCORE))) << "answers combine with AND, no early stop";
+    EXPECT_FALSE(bus.DispatchEvent(ClientEvent(ClientEvent::SCORE)))
+        << "answers combine with AND, no early stop";
     EXPECT_EQ(count, 2) << "the dispatcher added during the dispatch was called too";
     EventBus::RemoveEventDispathcer<Counting>();
     count = 0;

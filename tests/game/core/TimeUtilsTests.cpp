@@ -14,7 +14,10 @@ using namespace Com::Orvane::Core::Utils;
 
 namespace {
 
-engine::DateTime At(const char* text) { return *TimeUtils::DateTimeStr2DateTime(text); }
+engine::DateTime At(const char* text)
+{
+    return *TimeUtils::DateTimeStr2DateTime(text);
+}
 
 TEST(TimeUtils, RemainTimeAndFormats)
 {
@@ -24,8 +27,8 @@ TEST(TimeUtils, RemainTimeAndFormats)
         bool allowZero;
         std::optional<std::string> expect;
     };
-    const Case cases[] = {{3661, true, "01:01:01"}, {59, true, "00:59"},   {3600, false, "01:00:00"},
-                          {0, false, "00:00"},      {-1, true, "00:00"},   {-1, false, std::nullopt},
+    const Case cases[] = {{3661, true, "01:01:01"}, {59, true, "00:59"}, {3600, false, "01:00:00"},
+                          {0, false, "00:00"},      {-1, true, "00:00"}, {-1, false, std::nullopt},
                           {90061, true, "25:01:01"}};
     for (const auto& c : cases)
     {
@@ -49,7 +52,7 @@ TEST(TimeUtils, DayChangeOnTheWallClock)
         bool newDay;
     };
     const Case cases[] = {
-        {"2024-05-10 15:00:00", "2024-05-10 17:00:00", true},  // crosses 16:00, the day boundary
+        {"2024-05-10 15:00:00", "2024-05-10 17:00:00", true}, // crosses 16:00, the day boundary
         {"2024-05-10 17:00:00", "2024-05-10 23:00:00", false},
         {"2024-05-10 17:00:00", "2024-05-11 15:59:59", false},
         {"2024-05-10 17:00:00", "2024-05-11 16:00:01", true},
@@ -126,8 +129,9 @@ TEST(DownTimeTools, CountsDownOncePerSecondThenCompletes)
     int64_t completedWith = -1;
     world.GetClock().SetFollowsGameTime(true);
     world.GetClock().SetLocal(At("2024-01-01 00:00:00").ticks);
-    tools->DownTime(3000, [&](int64_t, int64_t left) { remaining.push_back(left); },
-                    [&](int64_t total, int64_t) { completedWith = total; }, 0.5f);
+    tools->DownTime(
+        3000, [&](int64_t, int64_t left) { remaining.push_back(left); },
+        [&](int64_t total, int64_t) { completedWith = total; }, 0.5f);
     world.Advance(5.0);
     ASSERT_GE(remaining.size(), 3u);
     EXPECT_EQ(remaining[0], 3000);
@@ -151,7 +155,8 @@ TEST(DataUtils, NumberConversionsAndBadInput)
     EXPECT_FLOAT_EQ(sample->f, 0.25f);
     Sample tenth;
     tenth.f = 0.1f;
-    EXPECT_NE(DataUtils::ToJson(tenth).find("0.10000000149011612"), std::string::npos) << "floats are written as doubles";
+    EXPECT_NE(DataUtils::ToJson(tenth).find("0.10000000149011612"), std::string::npos)
+        << "floats are written as doubles";
     EXPECT_FALSE(DataUtils::ToObject<Sample>("{oops").has_value());
     EXPECT_FALSE(DataUtils::ToObject<Sample>(R"({"big": "text"})").has_value());
     auto list = DataUtils::ToList<int>(DataUtils::ToJsonData("[1,2,3]"));

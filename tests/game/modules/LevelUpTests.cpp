@@ -10,10 +10,11 @@ using namespace Com::Orvane::Scripts::Module;
 TEST(LevelUp, ExperienceRaisesTheLevelThroughSeveralRows)
 {
     engine::World world;
-    world.GetResources().AddText("NewConfigs/UserLevel",
-                                 "id\tlevel_up_exp\tmax_plane_num\tmax_plane_in_run\treward_gold\tlevel_up_reward_units\t"
-                                 "reward_diamond\r\n1\t0\t6\t3\t0\t0\t0\r\n2\t20\t6\t3\t0\t0\t0\r\n3\t50\t7\t3\t0\t0\t0\r\n"
-                                 "4\t100\t8\t4\t0\t0\t0\r\n");
+    world.GetResources().AddText(
+        "NewConfigs/UserLevel",
+        "id\tlevel_up_exp\tmax_plane_num\tmax_plane_in_run\treward_gold\tlevel_up_reward_units\t"
+        "reward_diamond\r\n1\t0\t6\t3\t0\t0\t0\r\n2\t20\t6\t3\t0\t0\t0\r\n3\t50\t7\t3\t0\t0\t0\r\n"
+        "4\t100\t8\t4\t0\t0\t0\r\n");
     auto& player = Player::PlayerInfoModel::Instance();
     LevelUp::LevelUpFacade::Instance().StartUp();
     player.SetRoleExp(19);

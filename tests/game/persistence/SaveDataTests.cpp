@@ -114,7 +114,8 @@ TEST_F(SaveTest, GameClockKeepsTheServerOffset)
     EXPECT_FALSE(NetTime::ApplyServerTime("soon"));
     EXPECT_FALSE(NetTime::IsNetTime());
     // The server is 100 s ahead of the device.
-    int64_t serverEpoch = (clock.UtcTicks() - engine::Clock::EpochTicks) / engine::Clock::TicksPerSecond + 100;
+    int64_t serverEpoch =
+        (clock.UtcTicks() - engine::Clock::EpochTicks) / engine::Clock::TicksPerSecond + 100;
     EXPECT_TRUE(NetTime::ApplyServerTime(std::to_string(serverEpoch)));
     EXPECT_EQ(NetTime::UtcNow().ToString(), "2026-01-01 00:01:40");
     clock.Advance(3600 * 24); // the player moves the device clock a day on

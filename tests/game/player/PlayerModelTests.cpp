@@ -47,7 +47,8 @@ TEST_F(PlayerTest, FreshInstallDefaults)
     EXPECT_TRUE(model.BackgroundMusicOn());
     EXPECT_FALSE(store.HasKey("role_offlinerewardaddition"));
     EXPECT_FLOAT_EQ(model.OfflineRewardAddition(), 1.0f);
-    EXPECT_FLOAT_EQ(store.GetFloat("role_offlinerewardaddition", 0), 1.0f) << "the read leaves 1 in the store";
+    EXPECT_FLOAT_EQ(store.GetFloat("role_offlinerewardaddition", 0), 1.0f)
+        << "the read leaves 1 in the store";
     EXPECT_EQ(model.RoleName().rfind("Drovik_", 0), 0u);
     EXPECT_EQ(model.RoleUnlockHero(), 1);
 }
@@ -61,10 +62,10 @@ TEST_F(PlayerTest, ClampsOnSet)
         const char* stored;
     };
     const Case cases[] = {
-        {"RoleLevel", "-5", "1"},        {"RoleLevel", "0", "0"},        {"RoleLevel", "75", "60"},
-        {"RoleUnlockHero", "51", "50"},  {"RoleUnlockHero", "-2", "1"},  {"RoleAchievement", "11", "10"},
-        {"RoleAchievement", "-1", "0"},  {"RoleRank", "0", "1"},         {"RoleRank", "1", "1"},
-        {"RoleRank", "2", "2"},          {"RoleDimond", "-3", "0"},      {"RoleExp", "-9", "0"},
+        {"RoleLevel", "-5", "1"},        {"RoleLevel", "0", "0"},          {"RoleLevel", "75", "60"},
+        {"RoleUnlockHero", "51", "50"},  {"RoleUnlockHero", "-2", "1"},    {"RoleAchievement", "11", "10"},
+        {"RoleAchievement", "-1", "0"},  {"RoleRank", "0", "1"},           {"RoleRank", "1", "1"},
+        {"RoleRank", "2", "2"},          {"RoleDimond", "-3", "0"},        {"RoleExp", "-9", "0"},
         {"RoleRunwayLevel", "12", "10"}, {"RoleDiscountLevel", "-1", "0"}, {"RoleFallHero", "-4", "0"},
         {"RoleCurrency", "-1", "0"},
     };
@@ -170,7 +171,8 @@ TEST_F(PlayerTest, DailyTargetLightsTheTaskRedPoint)
     auto& tasks = Task::TaskModel::Instance();
     int target = Task::TaskModel::GetCompleteConditionNum(*tasks.Task(1));
     std::vector<std::string> lit;
-    tasks.OnRedPoint.Add([&](const std::string& name, const std::string& text) { lit.push_back(name + ":" + text); });
+    tasks.OnRedPoint.Add(
+        [&](const std::string& name, const std::string& text) { lit.push_back(name + ":" + text); });
     model.SetCombineCarNum(target - 1);
     EXPECT_TRUE(lit.empty());
     model.SetCombineCarNum(target);
@@ -182,16 +184,19 @@ struct EconomyTest : PlayerTest
 {
     EconomyTest()
     {
-        const char* table = "id\thero_name\thero_pic\thero_circle_time\tprofit_per_sec\tprofit_per_sec_unit\tmerge_exp\t"
-                            "hero_price\thero_price_unit\thero_price_coefficient\tcan_buy_hero_level\tdiamond_buy_level\t"
-                            "hero_price_diamond\r\n"
-                            "1\tA\ta\t10\t2.5\t2\t1\t1.5\t1\t1.07\t2\t4\t10\r\n"
-                            "2\tB\tb\t10\t3\t0\t1\t1.5\t0\t1.07\t2\t4\t10\r\n"
-                            "3\tC\tc\t10\t3\t0\t1\t100\t0\t1.07\t2\t4\t10\r\n"
-                            "4\tD\td\t10\t3\t0\t1\t0\t0\t1.07\t2\t4\t10\r\n";
+        const char* table =
+            "id\thero_name\thero_pic\thero_circle_time\tprofit_per_sec\tprofit_per_sec_unit\tmerge_exp\t"
+            "hero_price\thero_price_unit\thero_price_coefficient\tcan_buy_hero_level\tdiamond_buy_level\t"
+            "hero_price_diamond\r\n"
+            "1\tA\ta\t10\t2.5\t2\t1\t1.5\t1\t1.07\t2\t4\t10\r\n"
+            "2\tB\tb\t10\t3\t0\t1\t1.5\t0\t1.07\t2\t4\t10\r\n"
+            "3\tC\tc\t10\t3\t0\t1\t100\t0\t1.07\t2\t4\t10\r\n"
+            "4\tD\td\t10\t3\t0\t1\t0\t0\t1.07\t2\t4\t10\r\n";
         world.GetResources().AddText("NewConfigs/HeroAttributemain", table);
-        world.GetResources().AddText("NewConfigs/DropHeromain", "id\tfall_lv\tprobability\r\n1\t3\t100\r\n2\t2#3\t60#40\r\n");
-        world.GetResources().AddText("NewConfigs/HighDropHeromain", "id\tdrophero_level\trandom\r\n1\t4\t100\r\n");
+        world.GetResources().AddText("NewConfigs/DropHeromain",
+                                     "id\tfall_lv\tprobability\r\n1\t3\t100\r\n2\t2#3\t60#40\r\n");
+        world.GetResources().AddText("NewConfigs/HighDropHeromain",
+                                     "id\tdrophero_level\trandom\r\n1\t4\t100\r\n");
     }
 };
 

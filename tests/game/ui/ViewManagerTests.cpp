@@ -2,7 +2,6 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include <tinyxml2.h>
 #include "engine/ui/RectTransform.h"
 #include "game/ui/ObjectPool.h"
 #include "game/ui/ObjectPoolManage.h"
@@ -11,6 +10,7 @@
 #include "game/ui/UIInfoCamera.h"
 #include "game/ui/UIInfoCameraManager.h"
 #include "game/ui/UiConsole.h"
+#include <tinyxml2.h>
 
 using namespace Com::Orvane::Core;
 using namespace Com::Orvane::Scripts::Module::Sample;
@@ -319,7 +319,8 @@ namespace {
 TEST(ProjectResourceUtilsXml, RowDataAndBadInput)
 {
     engine::World world;
-    world.GetResources().AddText("Data/Items", "<?xml version=\"1.0\"?><ROOT><ROWDATA><ROW id=\"1\"/></ROWDATA></ROOT>");
+    world.GetResources().AddText("Data/Items",
+                                 "<?xml version=\"1.0\"?><ROOT><ROWDATA><ROW id=\"1\"/></ROWDATA></ROOT>");
     world.GetResources().AddText("Data/Broken", "<ROOT><ROWDATA></ROOT>");
     auto data = Com::Orvane::Core::ProjectResourceUtils::LoadXmlData("Data/Items");
     ASSERT_TRUE(data.has_value());
