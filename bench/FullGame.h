@@ -6,10 +6,10 @@
 #include "engine/storage/MemoryStore.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
+#include "game/board/ShopEvent.h"
+#include "game/boot/SystemBootStrap.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/SystemBootStrap.h"
 #include "game/modules/mainpage/MainPageModel.h"
-#include "game/modules/mainpage/ShopEvent.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <memory>

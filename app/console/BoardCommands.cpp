@@ -11,7 +11,7 @@
 #include "game/board/ParkItem.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/modules/mainpage/MainPageModel.h"
-#include "game/player/HeroEconomy.h"
+#include "game/player/HeroInfoModel.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <cmath>

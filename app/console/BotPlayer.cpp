@@ -10,8 +10,8 @@
 #include "game/core/CommonObjects.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/numbers/AlphasInt.h"
-#include "game/player/HeroEconomy.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/ShopInfoModel.h"
 
 namespace lapmerge {
 

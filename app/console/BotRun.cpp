@@ -12,8 +12,8 @@
 #include "game/config/DBConfigManager.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/numbers/AlphasInt.h"
-#include "game/player/HeroEconomy.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/ShopInfoModel.h"
 
 #include <chrono>
 #include <cmath>

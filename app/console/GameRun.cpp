@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SqliteStore.h"
-#include "game/core/SystemBootStrap.h"
+#include "game/boot/SystemBootStrap.h"
 #include "game/platform/DesktopHostActivity.h"
 #include "game/platform/MobileAdManager.h"
 

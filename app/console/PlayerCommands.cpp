@@ -2,8 +2,8 @@
 // "player" and "prices" fields of state.
 #include "app/console/Console.h"
 #include "game/config/DBConfigManager.h"
-#include "game/player/HeroEconomy.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/ShopInfoModel.h"
 
 namespace lapmerge {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/board/CarParkController.h"
 #include "game/board/OVEffect.h"
 #include "game/board/ParkItem.h"
-#include "game/player/HeroEconomy.h"
+#include "game/player/HeroInfoModel.h"
 #include "game/ui/AudioManager.h"
 
 LAPMERGE_REGISTER_COMPONENT(CarBox)

@@ -24,7 +24,7 @@
 #include "game/core/CommonObjects.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/numbers/AlphasInt.h"
-#include "game/player/HeroEconomy.h"
+#include "game/player/HeroInfoModel.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/AudioManager.h"
 

@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/board/CarParkController.h"
 #include "game/board/CarRoadController.h"
+#include "game/board/SpeedEvent.h"
 #include "game/core/EventDispatcher.h"
-#include "game/modules/mainpage/SpeedEvent.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

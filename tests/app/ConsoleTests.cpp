@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/core/SystemBootStrap.h"
+#include "game/boot/SystemBootStrap.h"
 #include "game/modules/loading/LoadingView.h"
 #include "game/ui/BasicViewManager.h"
 

@@ -2,15 +2,15 @@
 // the buy button, the boosts and their timers, the feature buttons and a relaunch.
 #include "app/console/Console.h"
 #include "engine/core/World.h"
+#include "game/board/SpeedEvent.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/gain/GainEvent.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/loading/LoadingView.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/mainpage/MainPageView.h"
-#include "game/modules/mainpage/SpeedEvent.h"
-#include "game/player/HeroEconomy.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/ShopInfoModel.h"
 #include "game/ui/BasicViewManager.h"
 #include "tests/app/ConsoleScript.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/LoadingModel.h"
+#include "game/modules/loading/LoadingModel.h"
 #include "game/modules/mainpage/CarBaseEvent.h"
 #include "game/ui/ViewEvent.h"
 

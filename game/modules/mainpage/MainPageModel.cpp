@@ -4,15 +4,15 @@
 #include "engine/scene/GameObject.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
+#include "game/board/ShopEvent.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/alertpopup/Alert.h"
-#include "game/modules/mainpage/ShopEvent.h"
 #include "game/platform/MobileAdManager.h"
-#include "game/player/HeroEconomy.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/ShopInfoModel.h"
 #include "game/ui/AudioManager.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "tests/game/board/BoardFixture.h"
 
-#include "game/player/HeroEconomy.h"
+#include "game/player/HeroInfoModel.h"
 
 namespace {
 

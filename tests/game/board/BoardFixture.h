@@ -9,10 +9,10 @@
 #include "game/board/CarParkController.h"
 #include "game/board/CarRoadController.h"
 #include "game/board/ParkItem.h"
+#include "game/board/ShopEvent.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/mainpage/MainPageModel.h"
-#include "game/modules/mainpage/ShopEvent.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <gtest/gtest.h>

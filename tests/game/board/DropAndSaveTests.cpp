@@ -1,7 +1,7 @@
 #include "tests/game/board/BoardFixture.h"
 
 #include "game/board/InitCarCommand.h"
-#include "game/player/HeroEconomy.h"
+#include "game/player/HeroInfoModel.h"
 #include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayerInfoEvent.h"
 

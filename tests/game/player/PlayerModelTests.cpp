@@ -5,9 +5,10 @@
 #include "engine/storage/SqliteStore.h"
 #include "game/modules/task/TaskModel.h"
 #include "game/persistence/GameDataManager.h"
-#include "game/player/HeroEconomy.h"
+#include "game/player/HeroInfoModel.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/ShopInfoModel.h"
 
 #include <gtest/gtest.h>
 

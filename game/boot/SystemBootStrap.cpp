@@ -1,4 +1,4 @@
-#include "game/core/SystemBootStrap.h"
+#include "game/boot/SystemBootStrap.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "game/modules/mainpage/JumpDefinition.h"
+#include "game/modules/jump/JumpDefinition.h"
 
 #include "engine/core/World.h"
 #include "game/config/DBConfigManager.h"

@@ -1,4 +1,4 @@
-#include "game/core/LoadingModel.h"
+#include "game/modules/loading/LoadingModel.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"

@@ -1,9 +1,8 @@
 #pragma once
 // The economics of vehicle levels: the persistent price cache with its growth and discounts, the
-// income per second of a level, the shop's buy mode, and the drop tables of the drop boxes.
+// income per second of a level and the shop's buy mode.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class CfgHeroAttributemain;
 
@@ -45,36 +44,3 @@ class ShopInfoModel
 };
 
 } // namespace Com::Orvane::Scripts::Module::Shop
-
-namespace Com::Orvane::Scripts::Module::Hero {
-
-class HeroInfoModel
-{
-  public:
-    static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Hero.HeroInfoModel";
-    static HeroInfoModel& Instance();
-
-    void UpdateDropHeroInfo();
-    void UpdateHightDropHeroInfo();
-    // A level drawn by weight: a in 1..100, the first entry whose running sum exceeds a; else the
-    // first entry (0 for an empty list).
-    static int PickByWeight(const std::vector<int>& levels, const std::vector<int>& weights, int a);
-    int PickDrop();
-    int PickHighDrop();
-
-    std::vector<int> carList;
-    std::vector<int> rate;
-    std::vector<int> carHightList;
-    std::vector<int> rateHight;
-    int TotalTime = 30;
-};
-
-// A vehicle as the jump prompt shows it.
-struct VehicleShowInfo
-{
-    std::string name;
-    int level = 1;
-    std::string imgSrc;
-};
-
-} // namespace Com::Orvane::Scripts::Module::Hero
