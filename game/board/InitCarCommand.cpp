@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "game/board/BoardGuide.h"
 #include "game/board/CarBox.h"
@@ -28,6 +29,7 @@
 #include "game/player/PlayerInfoModel.h"
 
 #include <cstdlib>
+#include <limits>
 
 LAPMERGE_REGISTER_COMMAND(InitCarCommand)
 
@@ -158,6 +160,7 @@ void InitCarCommand::InitData()
         }
         OnCreateCar(static_cast<int>(level), static_cast<uint32_t>(state), id, false, 0, true);
     }
+    SpreadRestoredCars();
     // Purchases paid before the last stop that found no slot come next.
     for (const auto& [level, type] : Owed())
     {
@@ -168,6 +171,61 @@ void InitCarCommand::InitData()
                 host->StartRoutine(DropRoutine(row, type, true));
             }
         }
+    }
+}
+
+float InitCarCommand::FinishDistance() const
+{
+    engine::SplinePath* path = m_Spline.Get();
+    engine::GameObject* finish = m_goSpline ? m_goSpline->FindChild("CarScore") : nullptr;
+    if (!path || !path->IsValid() || !finish)
+    {
+        return 0.0f;
+    }
+    // Sampled once a launch, one point per path unit: close enough to keep the cars off the line.
+    glm::vec3 at = finish->GetTransform().Position();
+    float best = 0.0f;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (float d = 0.0f; d < path->Length(); d += 1.0f)
+    {
+        glm::vec3 offset = path->PointAt(d) - at;
+        float squared = glm::dot(offset, offset);
+        if (squared < bestDistance)
+        {
+            bestDistance = squared;
+            best = d;
+        }
+    }
+    return best;
+}
+
+void InitCarCommand::SpreadRestoredCars()
+{
+    engine::SplinePath* path = m_Spline.Get();
+    if (!m_Road || !path || !path->IsValid())
+    {
+        return;
+    }
+    std::vector<engine::SplineFollower*> followers;
+    for (auto* car : m_Road->GetComponentsInChildren<CarRoadController>())
+    {
+        if (auto* follower = car->Follower())
+        {
+            followers.push_back(follower);
+        }
+    }
+    if (followers.empty())
+    {
+        return;
+    }
+    // Restored cars would all stand at the path's start and run as one clump, paying their laps
+    // together. Evenly spaced, with the finish line midway between two of them, they pay one after
+    // another as on a track filled car by car; none stands on the line, which would pay a lap.
+    float gap = path->Length() / static_cast<float>(followers.size());
+    float finish = FinishDistance();
+    for (size_t i = 0; i < followers.size(); ++i)
+    {
+        followers[i]->SetDistance(finish + gap * (static_cast<float>(i) + 0.5f));
     }
 }
 

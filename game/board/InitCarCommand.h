@@ -73,6 +73,10 @@ class InitCarCommand : public Com::Orvane::Core::ControllerCommand
     engine::Routine DropRoutine(const CfgHeroAttributemain* heroData, int type, bool owedAlready);
     engine::Routine BoxFallCountDown();
     engine::Routine OnInitRoad();
+    // Places the cars restored onto the track evenly around it, before their staggered start.
+    void SpreadRestoredCars();
+    // How far along the path the finish line stands.
+    float FinishDistance() const;
     void Place(const CfgHeroAttributemain* heroData, int type);
     engine::Component* Host();
     static void SaveOwed(const std::vector<std::pair<int, int>>& owed);

@@ -10,6 +10,8 @@
 #include "game/core/OVDebug.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/mainpage/MainPageModel.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/player/PlayerInfoConstant.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/BasicViewManager.h"
@@ -71,6 +73,26 @@ void LoadingModel::InitTemplates()
     }
 }
 
+bool LoadingModel::IsNewSave()
+{
+    // The set-up writes the coins, and so does every purchase, sale and lap: a save that holds
+    // coins or a vehicle has been played, even while its first guide still runs.
+    auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
+    if (player.RoleUnlockHero() != 1 || player.IsFristGuideOver() != 0 ||
+        GameDataManager::HasKey(Scripts::Module::Player::PlayerInfoConstant::RoleGold))
+    {
+        return false;
+    }
+    for (const auto& [id, slot] : Scripts::Module::MainPage::MainPageModel::Instance().parkDic)
+    {
+        if (!player.GetRoleHeroinfo(static_cast<int>(id)).empty())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 void LoadingModel::InitMainScene()
 {
     // The scene loads at the end of the frame; the routine does not wait for it.
@@ -78,12 +100,16 @@ void LoadingModel::InitMainScene()
     auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
     if (player.RoleUnlockHero() == 1 && player.IsFristGuideOver() == 0)
     {
-        // A brand-new player: starting coins, no diamonds, the first guide to come, sound on.
-        player.SetRoleGold("500");
-        player.SetRoleDimond(0);
-        player.SetIsFristGuideOver(0);
-        player.SetBackgroundMusicOn(true);
-        player.SetMusicEffectOn(true);
+        if (IsNewSave())
+        {
+            // A brand-new player: starting coins, no diamonds, sound on.
+            player.SetRoleGold("500");
+            player.SetRoleDimond(0);
+            player.SetIsFristGuideOver(0);
+            player.SetBackgroundMusicOn(true);
+            player.SetMusicEffectOn(true);
+        }
+        // A player who left during the first guide takes it up again, keeping what was bought.
         auto steps = Scripts::Module::MainPage::MainPageModel::Instance().SystemUnlock(0);
         if (!steps.empty())
         {

@@ -15,6 +15,8 @@ class LoadingModel
     void InitViewList();
     void InitTemplates();
     void InitMainScene();
+    // True for a save on which nothing was bought, merged or earned yet.
+    static bool IsNewSave();
 
     // Preloads one view's template into the pool under its path, so that its first opening finds it.
     void LoadView(const std::string& viewClassName);

@@ -145,4 +145,48 @@ TEST(Track, RestoredVehiclesStartOneByOneAfterLoading)
     std::filesystem::remove_all(std::filesystem::path(save).parent_path());
 }
 
+// Cars restored at launch stand spread around the track, not in one clump at its start, so their
+// first laps pay one after another; standing still, none has paid a lap.
+TEST(Track, RestoredVehiclesSpreadAroundTheTrackAndPayOneByOne)
+{
+    std::string save = TempSave("spread");
+    {
+        BoardGame g(save);
+        BoardGame::Scope s(g);
+        g.Place(1, 3);
+        for (auto& [id, slot] : g.Model().parkDic)
+        {
+            if (g.Car(id))
+            {
+                g.TapSlot(id);
+            }
+        }
+        g.run->Quit();
+    }
+    BoardGame g(save);
+    BoardGame::Scope s(g);
+    g.Player().SetRoleGold("0");
+    auto cars = g.Running();
+    ASSERT_EQ(cars.size(), 3u);
+    float length = cars[0]->Follower()->Path()->Length();
+    for (size_t i = 0; i < cars.size(); ++i)
+    {
+        float d = std::fabs(cars[i]->Follower()->Distance() - cars[(i + 1) % 3]->Follower()->Distance());
+        // A third of a lap apart, less the 0.2 s head start of each car started before the next.
+        EXPECT_GT(std::min(d, length - d), length / 4.0f) << "car " << i;
+    }
+    // Level 1 pays 36 a lap of 12 s; spread a third of a lap apart, no two laps land together.
+    std::vector<std::string> gold;
+    for (int i = 0; i < 26; ++i)
+    {
+        g.Advance(0.5);
+        if (gold.empty() || gold.back() != g.Player().RoleGold())
+        {
+            gold.push_back(g.Player().RoleGold());
+        }
+    }
+    EXPECT_EQ(gold, (std::vector<std::string>{"0", "36", "72", "108"}));
+    std::filesystem::remove_all(std::filesystem::path(save).parent_path());
+}
+
 } // namespace
