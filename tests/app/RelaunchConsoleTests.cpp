@@ -104,4 +104,29 @@ TEST_F(Relaunch, OnlyAFreshSaveGetsTheNewPlayersCoins)
     EXPECT_EQ(LaunchState()["player"]["RoleDimond"], 7) << "diamonds given before any purchase stay";
 }
 
+// The rank is drawn once a day; relaunches on that day keep it, whatever the clock did between.
+TEST_F(Relaunch, TheRankIsKeptForTheDay)
+{
+    Launch("set RoleRank 42\n", "2026-12-22 08:00:00");
+    struct Case
+    {
+        const char* clock;
+        bool kept;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"2026-12-22 08:05:00", true, "a relaunch minutes later"},
+        {"2026-12-22 23:59:00", true, "late on the same day"},
+        {"2026-12-21 22:00:00", true, "the clock set back across midnight"},
+        {"2026-12-22 12:00:00", true, "and forward again to the same day"},
+        {"2026-12-23 00:01:00", false, "the next day draws a new place"},
+        {"2026-12-20 09:00:00", false, "a saved day more than a day ahead was a wrong clock"},
+    };
+    for (const auto& c : cases)
+    {
+        auto a = Launch("get RoleRank\nset RoleRank 42\n", c.clock);
+        EXPECT_EQ(a[1]["value"] == 42, c.kept) << c.clock << ": " << c.why << ", rank " << a[1]["value"];
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/modules/task/TaskModel.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/redpoint/RedPointDefinition.h"
@@ -8,6 +9,7 @@
 #include "game/player/PlayerInfoModel.h"
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 namespace Com::Orvane::Scripts::Module::Task {
@@ -21,6 +23,17 @@ constexpr const char* kSavedDailyTime = "SavedDailyTime";
 int ToInt(const std::string& text)
 {
     return std::atoi(text.c_str());
+}
+
+// Days since 0001-01-01 of a stored "yyyy-MM-dd", or nothing for text that is not a day.
+std::optional<int64_t> DayNumber(const std::string& text)
+{
+    auto ticks = text.size() == 10 ? engine::Clock::Parse(text) : std::nullopt;
+    if (!ticks)
+    {
+        return std::nullopt;
+    }
+    return *ticks / (engine::Clock::TicksPerSecond * 86400);
 }
 
 } // namespace
@@ -127,8 +140,13 @@ std::map<std::string, int> TaskModel::GetDefaultAcquireCarNum() const
 bool TaskModel::IsAnotherDay()
 {
     std::string today = Core::NetTime::Today().ToString().substr(0, 10);
-    if (Core::GameDataManager::HasKey(kSavedDailyTime) &&
-        Core::GameDataManager::GetString(kSavedDailyTime, "") == today)
+    // Only a later day is a new one: a clock set back a few hours (or a save played ahead of this
+    // device's clock) must not draw a new rank and reset the daily tasks on every launch that
+    // crosses midnight back and forth. A stored day more than one day ahead was written by a wrong
+    // clock and counts as over, as the game's own day test has it, so it cannot hold the day back.
+    auto saved = DayNumber(Core::GameDataManager::GetString(kSavedDailyTime, ""));
+    auto now = DayNumber(today);
+    if (saved && now && *now <= *saved && *saved - *now <= 1)
     {
         return false;
     }
