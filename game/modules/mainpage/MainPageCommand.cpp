@@ -22,7 +22,7 @@ struct Route
     const char* name;
     const char* view;
 };
-constexpr std::array<Route, 12> kRoutes{{
+constexpr std::array<Route, 13> kRoutes{{
     {ClickEnum::RankButton, "RankButton", "Com.Orvane.Scripts.Module.Rank.RankView"},
     {ClickEnum::TurntableButton, "TurntableButton", "Com.Orvane.Scripts.Module.Turntable.TurntableView"},
     {ClickEnum::TimeButton, "TimeButton", "Com.Orvane.Scripts.Module.TimeProp.TimePropView"},
@@ -31,6 +31,8 @@ constexpr std::array<Route, 12> kRoutes{{
     {ClickEnum::EmailButton, "EmailButton", "Com.Orvane.Scripts.Module.Email.EmailView"},
     {ClickEnum::CurrencyButton, "CurrencyButton", "Com.Orvane.Scripts.Module.Currency.CurrencyView"},
     {ClickEnum::SpeedButton, "SpeedButton", "Com.Orvane.Scripts.Module.SpeedUp.SpeedUpView"},
+    // The big coin is a way to coins in hand: the time props, which pay hours of income at once.
+    {ClickEnum::BigCoinButton, "BigCoinButton", "Com.Orvane.Scripts.Module.TimeProp.TimePropView"},
     {ClickEnum::ShopButton, "ShopButton", "Com.Orvane.Scripts.Module.Shop.ShopView"},
     {ClickEnum::BuyButton, "BuyButton", ""},
     {ClickEnum::DiamondButton, "DiamondButton", "Com.Orvane.Scripts.Module.Currency.DiamondView"},

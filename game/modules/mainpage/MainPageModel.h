@@ -26,6 +26,8 @@ enum class ClickEnum
     EmailButton = 7,
     CurrencyButton = 8,
     SpeedButton = 10,
+    // The big coin's own row of the unlock table.
+    BigCoinButton = 11,
     ShopButton = 12,
     BuyButton = 101,
     DiamondButton = 102,

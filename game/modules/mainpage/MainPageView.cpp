@@ -141,6 +141,7 @@ void MainPageView::BindFields(const nlohmann::json& fields, const engine::Templa
     m_SpeedImage = engine::FieldComponent<engine::ui::Image>(context, fields, "m_SpeedImage");
     m_HeroImage = engine::FieldComponent<engine::ui::Image>(context, fields, "m_HeroImage");
     m_DiamondButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_DiamondButton");
+    m_CurrencyButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_CurrencyButton");
     m_RoleButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_RoleButton");
     m_BuyButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_BuyButton");
     m_BigCoin = engine::FieldComponent<Core::OVButton>(context, fields, "m_BigCoin");
@@ -201,10 +202,14 @@ void MainPageView::Created()
     {
         b->SetOnClickFunc([] { RaiseClick(static_cast<int>(ClickEnum::RoleButton)); });
     }
+    // The counters look like buttons, so they open where their currency comes from or goes.
     if (auto* b = m_DiamondButton.Get())
     {
-        // The diamond counter is not a way into a screen.
-        b->SetOnClickFunc([] {});
+        b->SetOnClickFunc([] { RaiseClick(static_cast<int>(ClickEnum::DiamondButton)); });
+    }
+    if (auto* b = m_CurrencyButton.Get())
+    {
+        b->SetOnClickFunc([] { RaiseClick(static_cast<int>(ClickEnum::CurrencyButton)); });
     }
 }
 
@@ -283,6 +288,11 @@ void MainPageView::OnCreateList()
     SetShown(m_BigCoin.Get(), false);
     SetShown(m_ShopButton.Get(), false);
     SetShown(m_SpeedButton.Get(), false);
+    AddUnlockedButtons();
+}
+
+void MainPageView::AddUnlockedButtons()
+{
     for (const auto& [type, rows] : MainPageModel::Instance().UnlockData())
     {
         if (rows.empty())
@@ -777,21 +787,9 @@ void MainPageView::OnSpeedTimeUpdate()
 void MainPageView::UnlockHeroHandler(int level)
 {
     auto& model = MainPageModel::Instance();
-    if (const CfgSystemUnlock* row = model.SystemUnlockData(level))
-    {
-        if (row->type == 2)
-        {
-            ActionItem(*row, m_TaskGrid.Get(), m_TaskItem.Get());
-        }
-        else if (row->type == 1)
-        {
-            ActionItem(*row, m_ActionGrid.Get(), m_ActionItem.Get());
-        }
-        else
-        {
-            OnUnlockActive(*row);
-        }
-    }
+    // A merge or a reward may skip levels: every level reached brings its buttons now, not only
+    // the last one (buttons already shown are skipped).
+    AddUnlockedButtons();
     OnBuyCar(level);
     // The drone starts the guide of its own level.
     auto steps = model.SystemUnlock(level);
@@ -842,6 +840,10 @@ engine::GameObject* MainPageView::ButtonNode(const std::string& name) const
     if (name == "bigcoin")
     {
         return nodeOf(m_BigCoin);
+    }
+    if (name == "currency")
+    {
+        return nodeOf(m_CurrencyButton);
     }
     for (const auto* grid : {m_ActionGrid.Get(), m_TaskGrid.Get()})
     {

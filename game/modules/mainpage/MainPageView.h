@@ -60,6 +60,8 @@ class MainPageView : public Core::ViewOf<MainPageView>
 
     // The steps of the page, public for the console and tests.
     void OnCreateList();
+    // Adds the buttons of every unlocked level that are not shown yet.
+    void AddUnlockedButtons();
     void InitViewData();
     void OnBuyCar(int level);
     void BuyClick();
@@ -79,8 +81,8 @@ class MainPageView : public Core::ViewOf<MainPageView>
     engine::Ref<Core::OVText> m_CoinText, m_TimeText, m_RoleName, m_RoleLevel, m_SecGain, m_Currency,
         m_Diamond, m_BuyText;
     engine::Ref<engine::ui::Image> m_SpeedImage, m_HeroImage;
-    engine::Ref<Core::OVButton> m_DiamondButton, m_RoleButton, m_BuyButton, m_BigCoin, m_ShopButton,
-        m_SpeedButton;
+    engine::Ref<Core::OVButton> m_DiamondButton, m_CurrencyButton, m_RoleButton, m_BuyButton, m_BigCoin,
+        m_ShopButton, m_SpeedButton;
     engine::Ref<engine::GameObject> m_ActionGrid, m_ActionItem, m_TaskGrid, m_TaskItem, m_BuffGrid,
         m_BuffItem;
     engine::Ref<engine::ui::Slider> m_ExpSlider;
