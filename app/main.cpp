@@ -52,6 +52,11 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
     host.quit = [&] { run.Quit(); };
     host.hasQuit = [&] { return run.HasQuit(); };
     host.onBack = [&] { lapmerge::CloseTopmostView(run.World()); };
+    // Drawn on the spot, so a scenario captures the frame its last command left, mid-play.
+    run.SetScreenshotWriter([&](const std::string& path) {
+        window.RenderFrame(run.World());
+        return window.WriteScreenshot(path) ? std::string() : "screenshot: cannot write " + path;
+    });
     host.beforeFrame = [&] {
         std::string line;
         if (script.is_open() && std::getline(script, line))

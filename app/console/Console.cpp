@@ -103,6 +103,18 @@ const bool kBuiltins = [] {
             return std::string();
         });
     }
+    Console::Register("screenshot", [](GameRun& run, const std::vector<std::string>& a, nlohmann::json& out) {
+        if (a.size() != 1 || a[0].empty())
+        {
+            return std::string("usage: screenshot FILE (a PNG of the window as it is now)");
+        }
+        std::string error = run.Screenshot(a[0]);
+        if (error.empty())
+        {
+            out["file"] = a[0];
+        }
+        return error;
+    });
     Console::Register("echo", [](GameRun&, const std::vector<std::string>& a, nlohmann::json& out) {
         std::string text;
         for (size_t i = 0; i < a.size(); ++i)

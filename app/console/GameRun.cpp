@@ -135,6 +135,15 @@ bool GameRun::HasQuit() const
     return m_world->HasQuit();
 }
 
+std::string GameRun::Screenshot(const std::string& path)
+{
+    if (!m_screenshot)
+    {
+        return "screenshot needs the window: this run is headless (start lapmerge without --headless)";
+    }
+    return m_screenshot(path);
+}
+
 void GameRun::Restart()
 {
     Quit();

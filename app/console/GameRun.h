@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,12 @@ class GameRun
     void Restart();
     bool HasQuit() const;
 
+    // Writes what the window shows now into a PNG file; answers an error text, empty on success.
+    // Only a run in a window can: the window sets the writer, a headless run has none.
+    using ScreenshotWriter = std::function<std::string(const std::string& path)>;
+    void SetScreenshotWriter(ScreenshotWriter writer) { m_screenshot = std::move(writer); }
+    std::string Screenshot(const std::string& path);
+
   private:
     void Boot(std::optional<int64_t> clockUtcTicks);
 
@@ -48,6 +55,7 @@ class GameRun
     std::string m_savePath;
     std::string m_tempDir;
     std::unique_ptr<engine::World> m_world;
+    ScreenshotWriter m_screenshot;
 };
 
 // The desktop save location: $XDG_DATA_HOME/lapmerge/save.db, else ~/.local/share/lapmerge/save.db.

@@ -99,6 +99,32 @@ TEST(Console, MalformedCommandsFailClearlyAndTheRunGoesOn)
     EXPECT_EQ(answers.back()["ok"], true);
 }
 
+// Only the window can take a screenshot: a headless run says so, and a failed write is no success.
+TEST(Console, ScreenshotNeedsTheWindowAndReportsAFailedWrite)
+{
+    lapmerge::GameRun run(Options());
+    bool ok = true;
+    auto path =
+        std::filesystem::temp_directory_path() / ("lapmerge-shot-" + std::to_string(getpid()) + ".png");
+    auto a = RunScript(run, "screenshot " + path.string() + "\nscreenshot\n", ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(a[0]["error"].get<std::string>().find("headless"), std::string::npos) << a[0].dump();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_NE(a[1]["error"].get<std::string>().find("usage: screenshot FILE"), std::string::npos);
+
+    std::vector<std::string> asked;
+    run.SetScreenshotWriter([&](const std::string& p) {
+        asked.push_back(p);
+        return p == "full.png" ? std::string("screenshot: cannot write full.png") : std::string();
+    });
+    a = RunScript(run, "screenshot shot.png\nscreenshot full.png\n", ok);
+    EXPECT_EQ(asked, (std::vector<std::string>{"shot.png", "full.png"}));
+    EXPECT_EQ(a[0]["ok"], true);
+    EXPECT_EQ(a[0]["file"], "shot.png");
+    EXPECT_EQ(a[1]["ok"], false);
+    EXPECT_EQ(a[1]["error"], "screenshot: cannot write full.png");
+}
+
 TEST(Console, RestartKeepsTheSave)
 {
     auto dir = std::filesystem::temp_directory_path() / ("lapmerge-console-" + std::to_string(getpid()));

@@ -40,9 +40,13 @@ read -r ur ug ub un < <(stats "$dir/playing.png" 0.35 0.88 0.65 0.95)
 [ "$ub" -gt "$ur" ] || fail "no buy button at the bottom ($ur $ug $ub)"
 if grep -q "\[ERROR\]" "$dir/playing.err"; then fail "error lines while playing"; fi
 
-# A relaunch on the same save lands on the main page again, with the merged vehicle kept.
-printf 'advance 1\nstate\n' > "$dir/again"
+# A relaunch on the same save lands on the main page again, with the merged vehicle kept; the
+# console's screenshot captures the frame in the middle of play.
+printf 'advance 1\nscreenshot %s\nstate\n' "$dir/midplay.png" > "$dir/again"
 shoot relaunch 3 "${clock[@]}" --run "$dir/again" || fail "the relaunch failed"
+grep -q '"cmd":"screenshot".*"ok":true' "$dir/relaunch.out" || fail "screenshot answered $(grep screenshot "$dir/relaunch.out")"
+read -r mr mg mb mn < <(stats "$dir/midplay.png" 0 0 1 0.12)
+[ "$mn" -gt 50 ] || fail "the console's screenshot shows no top bar ($mn colours)"
 python3 - "$dir/relaunch.out" <<'PY' || fail "the relaunch lost the board or the page"
 import json, sys
 state = [json.loads(l) for l in open(sys.argv[1]) if '"cmd":"state"' in l][-1]
