@@ -38,8 +38,8 @@ lapmerge::RunOptions Options()
 TEST(BoardConsole, BuyTapDragAndTheBoardState)
 {
     lapmerge::GameRun run(Options());
-    auto a = Play(run, "echo first-guide-runs-so-purchases-take-the-lowest-slots\nset RoleGold 1000\nadvance "
-                       "1\nbuy 1\nbuy 1\nadvance 1\nstate\n"
+    auto a = Play(run, "echo first-guide-runs-so-purchases-take-the-lowest-slots\nadvance 1\nset RoleGold "
+                       "1000\nbuy 1\nbuy 1\nadvance 1\nstate\n"
                        "drag slot:1 slot:2\nadvance 1\ntap slot:2\nadvance 1\nstate\nbuy 0\ntap slot:x\n"
                        "drag slot:2 nowhere\ndrag slot:2 origin\nadvance 1\nstate\n");
     ASSERT_EQ(a.size(), 18u);
@@ -54,7 +54,7 @@ TEST(BoardConsole, BuyTapDragAndTheBoardState)
         parked += s["level"] == 1 ? 1 : 0;
     }
     EXPECT_EQ(parked, 2);
-    EXPECT_EQ(a[6]["player"]["RoleGold"], "293") << "a new player starts on 500 when loading ends";
+    EXPECT_EQ(a[6]["player"]["RoleGold"], "793") << "1000 less 100 and 107";
     const auto& after = a[11];
     EXPECT_EQ(after["track"]["levels"].size(), 1u);
     EXPECT_EQ(after["income"], 5.0) << "one level 2 running (5.46/s, shown rounded)";
