@@ -7,6 +7,7 @@
 #include "game/core/OVDebug.h"
 #include "game/platform/IHostActivity.h"
 #include "game/platform/MainThreadQueue.h"
+#include "game/player/PlayerInfoModel.h"
 
 namespace Com::Orvane::Core {
 
@@ -167,6 +168,12 @@ void MobileAdManager::ShowRewardAd(std::function<void(bool)> handler)
 void MobileAdManager::RewardEarned(int request, const std::function<void(bool)>& handler, bool flag)
 {
     OVDebug::Log("激励奖励获取成功");
+    if (flag)
+    {
+        // The daily task counts paid videos; this is the one place every paid video passes.
+        auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
+        player.SetWatchedADNum(player.WatchedADNum() + 1);
+    }
     if (request == m_rewardRequest)
     {
         // The request has its answer: neither the give-up nor a later CloseLoading may say false after it.

@@ -26,10 +26,13 @@
 #include "game/modules/mainpage/MainPageEvent.h"
 #include "game/modules/mainpage/MainPageItem.h"
 #include "game/modules/mainpage/MainPageModel.h"
+#include "game/modules/dropitem/DropItemDefinition.h"
+#include "game/modules/dropitem/DropItemsController.h"
+#include "game/modules/offline/OfflineView.h"
+#include "game/modules/reward/SpecialRewardDefinition.h"
 #include "game/modules/redpoint/RedPointView.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/numbers/MeasureUtils.h"
-#include "game/platform/MobileAdManager.h"
 #include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
@@ -57,8 +60,6 @@ constexpr const char* kSpeedIcon = "Images/Common_Icon/Main_EnterIcon_SpeedUp";
 constexpr const char* kGainIcon = "Images/Common/gold_24";
 constexpr float kSpeedBonus = 0.5f;
 constexpr float kGainFactor = 5.0f;
-constexpr float kRewardedSpeedSeconds = 150.0f;
-constexpr float kMaxSpeedSeconds = 1800.0f;
 
 // The shortest decimal text that reads back as the same float ("1.5", "5").
 std::string Shortest(float v)
@@ -185,7 +186,12 @@ void MainPageView::Created()
     {
         CommonObjects::SetDiamondsTextArea(&t->GetGameObject());
     }
+    if (auto* drops = DropItem::DropItemsController::Ensure())
+    {
+        drops->InitFullScreenDrop();
+    }
     MainPageModel::Instance().InitMultipliers();
+    Base::OnAllViewClosed(engine::Listen(this, &MainPageView::AllViewClosed));
     SetShown(m_TimeText.Get(), false);
     SetShown(m_SpeedImage.Get(), true);
     // The music start-up chose is the one playing.
@@ -211,6 +217,13 @@ void MainPageView::Created()
     {
         b->SetOnClickFunc([] { RaiseClick(static_cast<int>(ClickEnum::CurrencyButton)); });
     }
+    Offline::OfflineView::OpenIfDue();
+}
+
+void MainPageView::AllViewClosed()
+{
+    Reward::SpecialRewardDefinition::OpenNextSpecialRewardView();
+    DropItem::DropItemDefinition::InvokeDrop();
 }
 
 void MainPageView::OnRefresh(Core::IViewData* /*data*/)
@@ -270,6 +283,7 @@ void MainPageView::OnApplicationPause(bool pause)
     {
         // Time spent in the background counts against a running boost.
         OnSpeedTimeUpdate();
+        Offline::OfflineView::OpenIfDue();
     }
 }
 
@@ -389,26 +403,11 @@ void MainPageView::OnUnlockActive(const CfgSystemUnlock& row)
         }
         break;
     case 4:
+        // The speed button opens the speed-up screen, where diamonds or a video add boost time.
         if (auto* b = m_SpeedButton.Get())
         {
             SetShown(b, true);
-            b->SetOnClickFunc([] {
-                auto* ads = Core::MobileAdManager::Instance();
-                if (!ads)
-                {
-                    return;
-                }
-                ads->ShowRewardAd([](bool paid) {
-                    if (!paid)
-                    {
-                        return;
-                    }
-                    SpeedUp::SpeedEvent e(SpeedUp::SpeedEvent::CHANGE);
-                    e.time = std::min(PlayerInfoModel::Instance().RoleSpeedTime + kRewardedSpeedSeconds,
-                                      kMaxSpeedSeconds);
-                    Core::EventBus::GetDispatcher().DispatchEvent(e);
-                });
-            });
+            b->SetOnClickFunc(raise);
         }
         break;
     default:

@@ -99,6 +99,8 @@ class MainPageView : public Core::ViewOf<MainPageView>
 
   private:
     void Created();
+    // The last counted window closed: the next special reward shows and booked pieces rain.
+    void AllViewClosed();
     void Subscribe();
     void ActionItem(const CfgSystemUnlock& row, engine::GameObject* grid, engine::GameObject* templ);
     void OnUnlockActive(const CfgSystemUnlock& row);

@@ -1,0 +1,14 @@
+#include "game/modules/offline/OfflineFacade.h"
+
+#include "engine/core/World.h"
+
+namespace Com::Orvane::Scripts::Module::Offline {
+
+LAPMERGE_REGISTER_FACADE(OfflineFacade)
+
+OfflineFacade& OfflineFacade::Instance()
+{
+    return engine::World::Current().Get<OfflineFacade>();
+}
+
+} // namespace Com::Orvane::Scripts::Module::Offline

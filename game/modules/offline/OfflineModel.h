@@ -1,0 +1,28 @@
+#pragma once
+// Whether coins earned while the game was away are due, and how many: each band of the offline
+// table pays its share of the income per second for the part of the time away that falls in it.
+#include "game/numbers/AlphasInt.h"
+
+#include <optional>
+
+namespace Com::Orvane::Scripts::Module::Offline {
+
+class OfflineModel
+{
+  public:
+    static constexpr const char* FullName = "Com.Orvane.Scripts.Module.Offline.OfflineModel";
+    static OfflineModel& Instance();
+
+    // Due after two full minutes away.
+    bool OfflineTime() const;
+    Core::Utils::AlphasInt OfflineEarnings() const;
+    // The reward for `hours` away at `profit` coins a second, before the offline multiplier.
+    static Core::Utils::AlphasInt BandEarnings(double hours, double profit);
+
+  private:
+    // Whole seconds since the recorded offline start; nullopt (with one log line) when there is no
+    // start, it cannot be read, or it lies in the future (a clock set back).
+    std::optional<int64_t> SecondsAway(bool logEmpty) const;
+};
+
+} // namespace Com::Orvane::Scripts::Module::Offline

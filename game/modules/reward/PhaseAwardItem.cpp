@@ -1,0 +1,39 @@
+#include "game/modules/reward/PhaseAwardItem.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "game/ui/OVText.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Com::Orvane::Scripts::Module::Reward {
+
+LAPMERGE_REGISTER_COMPONENT(PhaseAwardItem)
+
+void PhaseAwardItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
+{
+    Component::Deserialize(fields, context);
+    // Paths run from the item itself, so the template works wherever the item sits.
+    auto child = [&](const char* key) -> engine::GameObject* {
+        std::string path = fields.value(key, std::string());
+        return path.empty() ? nullptr : GetGameObject().FindChild(path);
+    };
+    if (auto* n = child("m_image"))
+    {
+        m_image = n->GetComponent<engine::ui::Image>();
+    }
+    if (auto* n = child("m_Num"))
+    {
+        m_Num = n->GetComponent<Core::OVText>();
+    }
+}
+
+void PhaseAwardItem::CopyTo(engine::Component& copy, const engine::ui::CloneMap& map) const
+{
+    auto& d = static_cast<PhaseAwardItem&>(copy);
+    d.m_image = map.MapComponent(m_image.Get());
+    d.m_Num = map.MapComponent(m_Num.Get());
+}
+
+} // namespace Com::Orvane::Scripts::Module::Reward

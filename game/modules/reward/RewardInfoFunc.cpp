@@ -1,0 +1,131 @@
+#include "game/modules/reward/RewardInfoFunc.h"
+
+#include "game/board/SpeedEvent.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/OVDebug.h"
+#include "game/modules/alertpopup/Alert.h"
+#include "game/modules/dropitem/DropItemDefinition.h"
+#include "game/modules/gain/GainEvent.h"
+#include "game/modules/reward/SpecialRewardDefinition.h"
+#include "game/numbers/AlphasInt.h"
+#include "game/player/PlayerInfoModel.h"
+
+#include <cmath>
+
+namespace Com::Orvane::Scripts::Module::Reward {
+
+using Core::Utils::AlphasInt;
+using DropItem::DropItemDefinition;
+using DropItem::DropItemType;
+using Player::PlayerInfoModel;
+
+namespace {
+// A gain-time reward rains this many coin pieces, whatever its size.
+constexpr int kGainTimeCoinPieces = 40;
+constexpr int64_t kSecondsPerHour = 3600;
+} // namespace
+
+RewardInfo::Func RewardInfoFunc::GetRewardFunc(RewardType type)
+{
+    switch (type)
+    {
+    case RewardType::GainTime:
+        return GainTimeFunc;
+    case RewardType::Box:
+        return BoxFunc;
+    case RewardType::SpeedUp:
+        return SpeedUpFunc;
+    case RewardType::OnlineRevenue:
+        return OnlineRevenueFunc;
+    case RewardType::Diamonds:
+        return DiamondsFunc;
+    case RewardType::Coins:
+        return CoinsFunc;
+    case RewardType::Currency:
+        return CurrencyFunc;
+    case RewardType::Achievement:
+        return AchievementFunc;
+    default:
+        return DefaultFunc;
+    }
+}
+
+void RewardInfoFunc::AddCoins(const AlphasInt& amount)
+{
+    auto& player = PlayerInfoModel::Instance();
+    player.SetRoleGold((AlphasInt(player.RoleGold()) + amount).ToString());
+    player.SetRoleHistoryGold((AlphasInt(player.RoleHistoryGold()) + amount).ToString());
+}
+
+void RewardInfoFunc::DefaultFunc(RewardInfo& /*info*/)
+{
+    AlertPopup::Alert::Show("");
+}
+
+void RewardInfoFunc::GainTimeFunc(RewardInfo& info)
+{
+    Core::OVDebug::Log(info.text);
+    double profit = std::trunc(PlayerInfoModel::Instance().HeroProfit());
+    // Income beyond 64 bits is kept exact by multiplying as big numbers.
+    AlphasInt perSecond(std::isfinite(profit) && profit > 0.0 ? profit : 0.0);
+    AddCoins(perSecond * AlphasInt(static_cast<int64_t>(info.num) * kSecondsPerHour));
+    SpecialRewardDefinition::AddToRewardInfos(info);
+    DropItemDefinition::Drop(DropItemType::Coins, kGainTimeCoinPieces);
+}
+
+void RewardInfoFunc::BoxFunc(RewardInfo& info)
+{
+    Core::OVDebug::Log(info.text);
+    auto& player = PlayerInfoModel::Instance();
+    player.SetRoleFallHero(player.RoleFallHero() + info.num);
+    SpecialRewardDefinition::AddToRewardInfos(info);
+}
+
+void RewardInfoFunc::SpeedUpFunc(RewardInfo& info)
+{
+    Core::OVDebug::Log(info.text);
+    SpeedUp::SpeedEvent e(SpeedUp::SpeedEvent::CHANGE);
+    e.time = PlayerInfoModel::Instance().RoleSpeedTime + static_cast<float>(info.num);
+    e.IsInit = false;
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    SpecialRewardDefinition::AddToRewardInfos(info);
+}
+
+void RewardInfoFunc::OnlineRevenueFunc(RewardInfo& info)
+{
+    Core::OVDebug::Log(info.text);
+    PlayerInfoModel::Instance().RoleGainTime += static_cast<float>(info.num);
+    Gain::GainEvent e(Gain::GainEvent::CHANGE);
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    SpecialRewardDefinition::AddToRewardInfos(info);
+}
+
+void RewardInfoFunc::DiamondsFunc(RewardInfo& info)
+{
+    Core::OVDebug::Log(info.text);
+    DropItemDefinition::Drop(DropItemType::Diamonds, info.num);
+    auto& player = PlayerInfoModel::Instance();
+    player.SetRoleDimond(player.RoleDimond() + info.num);
+}
+
+void RewardInfoFunc::CoinsFunc(RewardInfo& info)
+{
+    Core::OVDebug::Log(info.text);
+    DropItemDefinition::Drop(DropItemType::Coins, info.num);
+    AddCoins(AlphasInt(info.num));
+}
+
+void RewardInfoFunc::CurrencyFunc(RewardInfo& info)
+{
+    Core::OVDebug::Log(info.text);
+    auto& player = PlayerInfoModel::Instance();
+    player.SetRoleCurrency(player.RoleCurrency() + info.num);
+}
+
+void RewardInfoFunc::AchievementFunc(RewardInfo& info)
+{
+    Core::OVDebug::Log(info.text);
+    PlayerInfoModel::Instance().SetRoleAchievement(info.num);
+}
+
+} // namespace Com::Orvane::Scripts::Module::Reward

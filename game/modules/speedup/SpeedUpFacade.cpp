@@ -1,0 +1,14 @@
+#include "game/modules/speedup/SpeedUpFacade.h"
+
+#include "engine/core/World.h"
+
+namespace Com::Orvane::Scripts::Module::SpeedUp {
+
+LAPMERGE_REGISTER_FACADE(SpeedUpFacade)
+
+SpeedUpFacade& SpeedUpFacade::Instance()
+{
+    return engine::World::Current().Get<SpeedUpFacade>();
+}
+
+} // namespace Com::Orvane::Scripts::Module::SpeedUp
