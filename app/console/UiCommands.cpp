@@ -1,8 +1,9 @@
 // Console commands on the UI, addressed as ui:PATH under the scene node "MainWindow" (for example
 // ui:Menu/ShopView/CloseButton): click (a tap at the element's centre through the world's input, so
 // it takes the player's route and plays out over the next two frames), type TEXT into an input
-// field, scroll a scroll view to a normalized position. `state` gains the open views by layer, the
-// open-view count and the open-layer set.
+// field, scroll a scroll view to a normalized position. Any open view is also reached by its bound
+// fields: click view:VIEW/FIELD, type view:VIEW/FIELD TEXT, inspect view:VIEW. `state` gains the
+// open views by layer, the open-view count and the open-layer set.
 #include "app/console/Console.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/PointerWiring.h"
 #include "game/modules/mainpage/MainPageConsole.h"
 #include "game/ui/UiConsole.h"
+#include "game/ui/ViewConsole.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +20,7 @@ namespace lapmerge {
 namespace {
 
 using Com::Orvane::Core::UiConsole;
+using Com::Orvane::Core::ViewConsole;
 
 // The path after "ui:", or false when the argument does not name a UI element.
 bool UiPath(const std::string& arg, std::string& path)
@@ -34,7 +37,19 @@ bool UiPath(const std::string& arg, std::string& path)
 std::string Click(GameRun&, const std::vector<std::string>& a, nlohmann::json& out)
 {
     std::string path;
-    if (a.size() == 1 && a[0].rfind("main:", 0) == 0)
+    if (a.size() == 1 && a[0].rfind("view:", 0) == 0)
+    {
+        // A field of an open view: the same tap, at wherever its element is now.
+        std::string error;
+        engine::GameObject* node = ViewConsole::Resolve(a[0].substr(5), error);
+        if (!node || !ViewConsole::Click(a[0].substr(5), error))
+        {
+            return error;
+        }
+        path = ViewConsole::UiPath(node);
+        out["path"] = path;
+    }
+    else if (a.size() == 1 && a[0].rfind("main:", 0) == 0)
     {
         // A main page button by its name: the same tap, at wherever the button is now.
         std::string error;
@@ -46,10 +61,11 @@ std::string Click(GameRun&, const std::vector<std::string>& a, nlohmann::json& o
     }
     else if (a.size() != 1 || !UiPath(a[0], path))
     {
-        return "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)";
+        return "usage: click ui:PATH (an element under MainWindow), click main:NAME (a main page button) or "
+               "click view:VIEW/FIELD (what an open view binds under that field)";
     }
     std::string error;
-    if (!UiConsole::Click(path, &error))
+    if (a[0].rfind("view:", 0) != 0 && !UiConsole::Click(path, &error))
     {
         return error;
     }
@@ -63,11 +79,15 @@ std::string Click(GameRun&, const std::vector<std::string>& a, nlohmann::json& o
 std::string Type(GameRun&, const std::vector<std::string>& a, nlohmann::json&)
 {
     std::string path;
+    std::string error;
+    if (a.size() == 2 && a[0].rfind("view:", 0) == 0)
+    {
+        return ViewConsole::Type(a[0].substr(5), a[1], error) ? std::string() : error;
+    }
     if (a.size() != 2 || !UiPath(a[0], path))
     {
-        return "usage: type ui:PATH TEXT (quote a text with spaces)";
+        return "usage: type ui:PATH TEXT or type view:VIEW/FIELD TEXT (quote a text with spaces)";
     }
-    std::string error;
     return UiConsole::Type(path, a[1], &error) ? std::string() : error;
 }
 
@@ -88,7 +108,24 @@ std::string Scroll(GameRun&, const std::vector<std::string>& a, nlohmann::json&)
     return UiConsole::Scroll(path, v, &error) ? std::string() : error;
 }
 
+std::string Inspect(GameRun&, const std::vector<std::string>& a, nlohmann::json& out)
+{
+    if (a.size() != 1 || a[0].rfind("view:", 0) != 0 || a[0].size() == 5)
+    {
+        return "usage: inspect view:VIEW (an open view by its class name, for example OfflineView)";
+    }
+    std::string error;
+    nlohmann::json fields = ViewConsole::Inspect(a[0].substr(5), error);
+    if (fields.is_null())
+    {
+        return error;
+    }
+    out.update(fields);
+    return {};
+}
+
 const bool kRegistered = [] {
+    Console::Register("inspect", Inspect);
     Console::Register("click", Click);
     Console::Register("type", Type);
     Console::Register("scroll", Scroll);

@@ -1,6 +1,7 @@
 #include "game/ui/BasicView.h"
 
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,30 @@ void BasicView::Deserialize(const nlohmann::json& fields, const engine::Template
     isOpposition = fields.value("isOpposition", isOpposition);
     m_Deep = fields.value("m_Deep", m_Deep);
     needForCheck = fields.value("needForCheck", needForCheck);
+    m_boundFields.clear();
+    for (const auto& [key, value] : fields.items())
+    {
+        if (value.is_string() && !value.get_ref<const std::string&>().empty())
+        {
+            if (auto* n = context.Find(value.get<std::string>()); n && key != "type")
+            {
+                m_boundFields.emplace_back(key, n);
+            }
+        }
+        else if (value.is_array())
+        {
+            for (size_t i = 0; i < value.size(); ++i)
+            {
+                const auto& path = value[i];
+                if (auto* n = path.is_string() && !path.get_ref<const std::string&>().empty()
+                                  ? context.Find(path.get<std::string>())
+                                  : nullptr)
+                {
+                    m_boundFields.emplace_back(key + "/" + std::to_string(i), n);
+                }
+            }
+        }
+    }
     BindFields(fields, context);
 }
 

@@ -4,6 +4,12 @@
 #include "game/ui/Base.h"
 #include "game/ui/ViewType.h"
 
+#include "engine/core/Object.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Com::Orvane::Core {
 
 class BasicView : public Base, public IView
@@ -19,11 +25,21 @@ class BasicView : public Base, public IView
     void Refresh(IViewData* data) { OnRefresh(data); }
     void ViewAnimation(ViewMoveEnum type);
 
+    // The template fields that name nodes of the view, by field name (a list field gives one
+    // entry per node, "field/0", "field/1", ...): what the console clicks and inspects.
+    const std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>>& BoundFields() const
+    {
+        return m_boundFields;
+    }
+
     ViewMoveEnum moveType = ViewMoveEnum::None;
     bool isFullScene = true;
     bool isOpposition = false;
     int m_Deep = 0;
     bool needForCheck = false;
+
+  private:
+    std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> m_boundFields;
 
   protected:
     // Views read their own template fields (widgets by path) here.

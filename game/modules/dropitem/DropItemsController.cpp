@@ -51,6 +51,10 @@ void DropItemsController::Deserialize(const nlohmann::json& fields, const engine
         }
     }
     gravity = fields.value("gravity", gravity);
+    if (auto it = fields.find("groundY"); it != fields.end() && it->is_number())
+    {
+        groundY = it->get<float>();
+    }
     dropDisTime = fields.value("dropDisTime", dropDisTime);
     fullScreenDropTime = fields.value("fullScreenDropTime", fullScreenDropTime);
 }
@@ -106,7 +110,13 @@ void DropItemsController::InitPools()
     }
     m_pooled = true;
     auto& world = GetGameObject().GetWorld();
-    world.Get<engine::Physics>().SetGravity({0.0f, -gravity, 0.0f});
+    auto& physics = world.Get<engine::Physics>();
+    physics.SetGravity({0.0f, -gravity, 0.0f});
+    // The pieces bounce on the board; a ground the scene already has stays as it is.
+    if (groundY && !physics.GroundPlane())
+    {
+        physics.SetGroundPlane(*groundY);
+    }
     for (const auto& [type, path] : pieceTemplates)
     {
         std::string name = DropItemTypeName(type);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -47,6 +48,8 @@ class DropItemsController : public engine::Component
     // Piece template paths by type.
     std::map<DropItemType, std::string> pieceTemplates;
     float gravity = 98.1f;
+    // Height of the board the pieces land on, when the template gives one.
+    std::optional<float> groundY;
     float dropDisTime = 0.05f;
     engine::Ref<engine::GameObject> fullScreenDrop;
     int fullScreenDropTime = 60;
