@@ -199,7 +199,7 @@ TEST_F(MainPageRun, ASpeedBoostRunsItsTimeAndDoesNotStack)
     EXPECT_EQ(PlayerInfoModel::Instance().RoleSpeedTime, 0.0f);
 }
 
-TEST_F(MainPageRun, TheRewardedSpeedButtonAddsTimeUpToTheCap)
+TEST_F(MainPageRun, TheSpeedButtonOpensTheSpeedUpScreenWhoseVideoAddsTimeUpToTheCap)
 {
     Play(run, "set RoleSpeedinfo 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nadvance 0.1\n");
     {
@@ -209,9 +209,11 @@ TEST_F(MainPageRun, TheRewardedSpeedButtonAddsTimeUpToTheCap)
         e.time = 1700;
         EventBus::GetDispatcher().DispatchEvent(e);
     }
-    auto a = Play(run, "click main:SpeedButton\nadvance 1\nstate\nadvance 5\n");
+    auto a = Play(run, "click main:SpeedButton\nadvance 0.2\nclick view:SpeedUpView/m_VideoButton\nadvance 1\nstate\n"
+                       "advance 5\n");
     ASSERT_TRUE(a[0]["ok"]) << a[0].dump();
-    EXPECT_EQ(a[2]["ads"]["showing"], "rewarded") << "the sponsor break plays first";
+    ASSERT_TRUE(a[2]["ok"]) << a[2].dump();
+    EXPECT_EQ(a[4]["ads"]["showing"], "rewarded") << "the sponsor break plays first";
     engine::World::Scope scope(run.World());
     // 1700 - 6 seconds of countdown + 150 would pass the cap: 1800, not 1844.
     EXPECT_NEAR(PlayerInfoModel::Instance().RoleSpeedTime, 1800.0f, 1.0f);
