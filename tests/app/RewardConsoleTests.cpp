@@ -340,3 +340,59 @@ TEST_F(SpeedUpRun, AClaimedPhaseStaysGoneForTheDayAndComesBackTheNext)
 }
 
 } // namespace
+
+namespace {
+
+// A game that has been away: back from the background after `away` seconds, 10 coins a second.
+class OfflineRun : public RewardRun
+{
+  protected:
+    void Away(int seconds)
+    {
+        // The first trip to the background writes nothing; the second records the offline start.
+        Play(run, "set HeroProfit 10\nset RoleGold 0\npause\nresume\nadvance 0.1\npause\nclock +" +
+                      std::to_string(seconds) + "\nresume\nadvance 0.2\n");
+    }
+};
+
+TEST_F(OfflineRun, ReturningFromTheBackgroundOpensThePopupWithTheBandAmount)
+{
+    Away(119);
+    EXPECT_TRUE(Views(State(), "Top").empty()) << "1 minute 59 seconds away: no popup";
+    Away(3600);
+    auto s = State();
+    ASSERT_EQ(Views(s, "Top"), std::vector<std::string>{"OfflineView"});
+    // 10 a second: band 0..1 h at 50 percent = 18,000.
+    EXPECT_EQ(s["offline"]["amount"], "18,000");
+    auto a = Play(run, "inspect view:OfflineView\nclick view:OfflineView/m_CloseButton\nadvance 0.2\nstate\n");
+    EXPECT_EQ(a[0]["fields"]["m_NumText"]["text"], "18,000");
+    EXPECT_EQ(a[3]["player"]["RoleGold"], "18000");
+    EXPECT_EQ(a[3]["offline"]["due"], false) << "the offline start is cleared";
+    EXPECT_EQ(a[3]["drops"]["inFlight"], 25) << "the 50-coin shower rains a pool of pieces";
+}
+
+TEST_F(OfflineRun, AVideoDoublesASecondAfterItPaysAndNoVideoChangesNothing)
+{
+    Away(3600);
+    auto a = Play(run, "ads rewarded off\nclick view:OfflineView/m_ADButton\nadvance 1\nstate\nads rewarded on\n"
+                       "click view:OfflineView/m_ADButton\nadvance 5.5\nstate\nadvance 0.6\nstate\n");
+    EXPECT_EQ(Views(a[3], "Top"), std::vector<std::string>{"OfflineView"}) << "no video: the popup stays";
+    EXPECT_EQ(a[3]["player"]["RoleGold"], "0");
+    EXPECT_EQ(a[7]["player"]["RoleGold"], "0") << "the grant waits a second after the video";
+    EXPECT_EQ(a[9]["player"]["RoleGold"], "36000");
+    EXPECT_TRUE(Views(a[9], "Top").empty());
+}
+
+TEST_F(OfflineRun, DiamondsTripleOnlyWhenThereAreFive)
+{
+    Away(3600);
+    auto a = Play(run, "set RoleDimond 4\nclick view:OfflineView/m_DiamondButton\nadvance 0.2\nstate\n"
+                       "set RoleDimond 5\nclick view:OfflineView/m_DiamondButton\nclick view:OfflineView/m_CloseButton\n"
+                       "advance 0.2\nstate\n");
+    EXPECT_EQ(a[3]["alerts"].back(), "Shortage of Diamonds");
+    EXPECT_EQ(a[3]["player"]["RoleGold"], "0");
+    EXPECT_EQ(a[8]["player"]["RoleGold"], "54000") << "paid once, tripled, however fast the taps";
+    EXPECT_EQ(a[8]["player"]["RoleDimond"], 0);
+}
+
+} // namespace
