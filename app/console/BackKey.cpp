@@ -39,7 +39,9 @@ bool Closable(BasicView& view, engine::GameObject* root, const engine::GameObjec
     {
         return false;
     }
-    return ViewType{view.ViewFullName()}.ShortName() != "GuideView";
+    // The guide leads the player; the reward page is left only by granting its reward.
+    std::string name = ViewType{view.ViewFullName()}.ShortName();
+    return name != "GuideView" && name != "RewardPageView";
 }
 
 std::string Back(GameRun& run, const std::vector<std::string>& a, nlohmann::json& out)

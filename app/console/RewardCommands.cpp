@@ -23,8 +23,9 @@ using Com::Orvane::Core::Utils::MeasureUtils;
 
 std::string Reward(GameRun&, const std::vector<std::string>& a, nlohmann::json& out)
 {
-    static const char* usage = "usage: reward TYPE NUM (TYPE by name or number: GainTime 1, Box 2, SpeedUp 3, "
-                               "OnlineRevenue 4, Diamonds 5, Coins 6, Currency 7, Achievement 8)";
+    static const char* usage =
+        "usage: reward TYPE NUM (TYPE by name or number: GainTime 1, Box 2, SpeedUp 3, "
+        "OnlineRevenue 4, Diamonds 5, Coins 6, Currency 7, Achievement 8)";
     if (a.size() != 2)
     {
         return usage;
@@ -83,8 +84,9 @@ const bool kRegistered = [] {
     Console::AddStateField("specialRewards", [](GameRun&, nlohmann::json& s) {
         s["specialRewards"] = Module::Reward::SpecialRewardDefinition::State();
     });
-    Console::AddStateField("drops",
-                           [](GameRun&, nlohmann::json& s) { s["drops"] = Module::DropItem::DropItemDefinition::State(); });
+    Console::AddStateField("drops", [](GameRun&, nlohmann::json& s) {
+        s["drops"] = Module::DropItem::DropItemDefinition::State();
+    });
     Console::AddStateField("speedUp", [](GameRun&, nlohmann::json& s) { s["speedUp"] = SpeedUpState(); });
     return true;
 }();

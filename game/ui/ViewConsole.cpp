@@ -41,7 +41,8 @@ std::vector<std::string> Split(const std::string& text)
 
 bool IsIndex(const std::string& s)
 {
-    return !s.empty() && s.size() < 7 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() && s.size() < 7 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The grid's shown rows, top to bottom (sibling order).

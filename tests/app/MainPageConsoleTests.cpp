@@ -209,8 +209,9 @@ TEST_F(MainPageRun, TheSpeedButtonOpensTheSpeedUpScreenWhoseVideoAddsTimeUpToThe
         e.time = 1700;
         EventBus::GetDispatcher().DispatchEvent(e);
     }
-    auto a = Play(run, "click main:SpeedButton\nadvance 0.2\nclick view:SpeedUpView/m_VideoButton\nadvance 1\nstate\n"
-                       "advance 5\n");
+    auto a = Play(
+        run, "click main:SpeedButton\nadvance 0.2\nclick view:SpeedUpView/m_VideoButton\nadvance 1\nstate\n"
+             "advance 5\n");
     ASSERT_TRUE(a[0]["ok"]) << a[0].dump();
     ASSERT_TRUE(a[2]["ok"]) << a[2].dump();
     EXPECT_EQ(a[4]["ads"]["showing"], "rewarded") << "the sponsor break plays first";

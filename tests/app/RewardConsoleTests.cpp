@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/board/SpeedEvent.h"
+#include "game/core/EventDispatcher.h"
 #include "game/modules/dropitem/DropItemDefinition.h"
 #include "game/modules/dropitem/DropItemsController.h"
 #include "game/modules/reward/RewardPageDefinition.h"
@@ -14,7 +15,6 @@
 #include "game/modules/speedup/SpeedUpView.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/ViewConsole.h"
-#include "game/core/EventDispatcher.h"
 #include "game/ui/ViewEvent.h"
 #include "tests/app/ConsoleScript.h"
 
@@ -173,8 +173,11 @@ TEST_F(RewardRun, TheRewardPageGrantsBeforeItsCallerHearsOfIt)
         RewardPageDefinition::Instance().SetRewardTarget(
             RewardType::Coins, 40, [&] { seenGold = PlayerInfoModel::Instance().RoleGold(); });
     });
-    auto a = Play(run, "inspect view:RewardPageView\nclick view:RewardPageView/rewardButton\nadvance 0.2\nstate\n"
-                       "advance 0.2\nstate\n");
+    auto a =
+        Play(run, "inspect view:RewardPageView\nback\nclick view:RewardPageView/rewardButton\nadvance 0.2\n"
+                  "state\nadvance 0.2\nstate\n");
+    EXPECT_EQ(a[1]["closed"], nullptr) << "the back key does not close a reward page";
+    a.erase(a.begin() + 1);
     EXPECT_EQ(a[0]["fields"]["rewardText"]["text"], "Coins X40") << a[0].dump();
     EXPECT_EQ(a[0]["fields"]["rewardIcon"]["sprite"], "Images/RewardItems/Reward_Coins");
     EXPECT_EQ(seenGold, "140");
@@ -291,8 +294,9 @@ class SpeedUpRun : public RewardRun
 TEST_F(SpeedUpRun, TwoBoostsReachTheFirstPhaseOnly)
 {
     ASSERT_EQ(Icons(), (std::map<int, bool>{{1, false}, {2, false}, {3, false}}));
-    auto a = Play(run, "click view:SpeedUpView/m_SpeedUpButton\nadvance 0.1\nclick view:SpeedUpView/m_SpeedUpButton\n"
-                       "advance 0.1\nstate\n");
+    auto a = Play(
+        run, "click view:SpeedUpView/m_SpeedUpButton\nadvance 0.1\nclick view:SpeedUpView/m_SpeedUpButton\n"
+             "advance 0.1\nstate\n");
     EXPECT_EQ(a[4]["speedUp"]["reserve"], 300.0);
     EXPECT_EQ(a[4]["speedUp"]["phases"], nlohmann::json::array({1, 0, 0}));
     EXPECT_EQ(a[4]["player"]["RoleDimond"], 24);
@@ -307,9 +311,10 @@ TEST_F(SpeedUpRun, BoostsStopAtTheCapAndDiamondsMustSuffice)
         e.time = 1700;
         Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(e);
     });
-    auto a = Play(run, "click view:SpeedUpView/m_ExitButton\nadvance 0.1\nclick main:SpeedButton\nadvance 0.1\n"
-                       "click view:SpeedUpView/m_SpeedUpButton\nadvance 0.1\nset RoleDimond 2\n"
-                       "click view:SpeedUpView/m_SpeedUpButton\nadvance 0.1\nstate\ninspect view:SpeedUpView\n");
+    auto a =
+        Play(run, "click view:SpeedUpView/m_ExitButton\nadvance 0.1\nclick main:SpeedButton\nadvance 0.1\n"
+                  "click view:SpeedUpView/m_SpeedUpButton\nadvance 0.1\nset RoleDimond 2\n"
+                  "click view:SpeedUpView/m_SpeedUpButton\nadvance 0.1\nstate\ninspect view:SpeedUpView\n");
     EXPECT_NEAR(a[9]["speedUp"]["reserve"].get<double>(), 1800.0, 0.5) << "1,700 + 150 stops at 1,800";
     EXPECT_EQ(a[9]["alerts"].back(), "Shortage of diamonds");
     EXPECT_EQ(a[9]["player"]["RoleDimond"], 2);
@@ -326,8 +331,10 @@ TEST_F(SpeedUpRun, AClaimedPhaseStaysGoneForTheDayAndComesBackTheNext)
         e.time = 1000;
         Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(e);
     });
-    a = Play(run, "click main:SpeedButton\nadvance 0.1\nclick view:SpeedUpView/m_PhaseParent/2\nadvance 0.1\n"
-                  "click view:SpeedUpView/m_ExitButton\nadvance 0.1\nclick main:SpeedButton\nadvance 0.1\nstate\n");
+    a = Play(
+        run,
+        "click main:SpeedButton\nadvance 0.1\nclick view:SpeedUpView/m_PhaseParent/2\nadvance 0.1\n"
+        "click view:SpeedUpView/m_ExitButton\nadvance 0.1\nclick main:SpeedButton\nadvance 0.1\nstate\n");
     ASSERT_TRUE(a[2]["ok"]) << a[2].dump();
     EXPECT_EQ(a[8]["speedUp"]["phases"], nlohmann::json::array({1, 2, 0}));
     EXPECT_EQ(a[8]["player"]["RoleGold"], "0") << "no vehicle on the apron: the phase pays 0 and is claimed";
@@ -364,7 +371,8 @@ TEST_F(OfflineRun, ReturningFromTheBackgroundOpensThePopupWithTheBandAmount)
     ASSERT_EQ(Views(s, "Top"), std::vector<std::string>{"OfflineView"});
     // 10 a second: band 0..1 h at 50 percent = 18,000.
     EXPECT_EQ(s["offline"]["amount"], "18,000");
-    auto a = Play(run, "inspect view:OfflineView\nclick view:OfflineView/m_CloseButton\nadvance 0.2\nstate\n");
+    auto a =
+        Play(run, "inspect view:OfflineView\nclick view:OfflineView/m_CloseButton\nadvance 0.2\nstate\n");
     EXPECT_EQ(a[0]["fields"]["m_NumText"]["text"], "18,000");
     EXPECT_EQ(a[3]["player"]["RoleGold"], "18000");
     EXPECT_EQ(a[3]["offline"]["due"], false) << "the offline start is cleared";
@@ -374,8 +382,9 @@ TEST_F(OfflineRun, ReturningFromTheBackgroundOpensThePopupWithTheBandAmount)
 TEST_F(OfflineRun, AVideoDoublesASecondAfterItPaysAndNoVideoChangesNothing)
 {
     Away(3600);
-    auto a = Play(run, "ads rewarded off\nclick view:OfflineView/m_ADButton\nadvance 1\nstate\nads rewarded on\n"
-                       "click view:OfflineView/m_ADButton\nadvance 5.5\nstate\nadvance 0.6\nstate\n");
+    auto a =
+        Play(run, "ads rewarded off\nclick view:OfflineView/m_ADButton\nadvance 1\nstate\nads rewarded on\n"
+                  "click view:OfflineView/m_ADButton\nadvance 5.5\nstate\nadvance 0.6\nstate\n");
     EXPECT_EQ(Views(a[3], "Top"), std::vector<std::string>{"OfflineView"}) << "no video: the popup stays";
     EXPECT_EQ(a[3]["player"]["RoleGold"], "0");
     EXPECT_EQ(a[7]["player"]["RoleGold"], "0") << "the grant waits a second after the video";
@@ -386,9 +395,11 @@ TEST_F(OfflineRun, AVideoDoublesASecondAfterItPaysAndNoVideoChangesNothing)
 TEST_F(OfflineRun, DiamondsTripleOnlyWhenThereAreFive)
 {
     Away(3600);
-    auto a = Play(run, "set RoleDimond 4\nclick view:OfflineView/m_DiamondButton\nadvance 0.2\nstate\n"
-                       "set RoleDimond 5\nclick view:OfflineView/m_DiamondButton\nclick view:OfflineView/m_CloseButton\n"
-                       "advance 0.2\nstate\n");
+    auto a = Play(
+        run,
+        "set RoleDimond 4\nclick view:OfflineView/m_DiamondButton\nadvance 0.2\nstate\n"
+        "set RoleDimond 5\nclick view:OfflineView/m_DiamondButton\nclick view:OfflineView/m_CloseButton\n"
+        "advance 0.2\nstate\n");
     EXPECT_EQ(a[3]["alerts"].back(), "Shortage of Diamonds");
     EXPECT_EQ(a[3]["player"]["RoleGold"], "0");
     EXPECT_EQ(a[8]["player"]["RoleGold"], "54000") << "paid once, tripled, however fast the taps";

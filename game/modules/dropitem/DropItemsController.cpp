@@ -1,8 +1,8 @@
 #include "game/modules/dropitem/DropItemsController.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -76,7 +76,8 @@ DropItemsController* DropItemsController::Ensure()
     auto* c = root ? root->GetComponent<DropItemsController>() : nullptr;
     if (!c)
     {
-        Core::OVDebug::Error(std::string("DROPITEMS: template ") + TemplatePath + " has no DropItemsController");
+        Core::OVDebug::Error(std::string("DROPITEMS: template ") + TemplatePath +
+                             " has no DropItemsController");
         return nullptr;
     }
     root->SetName(kRootName);

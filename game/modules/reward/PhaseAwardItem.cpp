@@ -1,7 +1,7 @@
 #include "game/modules/reward/PhaseAwardItem.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/ui/OVText.h"
 

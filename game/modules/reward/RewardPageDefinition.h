@@ -16,8 +16,14 @@ class RewardPageDefinition
     static RewardPageDefinition& Instance();
 
     void SetRewardTarget(RewardType type, int num, int imageType, Callback callback);
-    void SetRewardTarget(RewardType type, int num, Callback callback) { SetRewardTarget(type, num, 0, std::move(callback)); }
-    void SetRewardTarget(RewardType type, Callback callback) { SetRewardTarget(type, 1, 0, std::move(callback)); }
+    void SetRewardTarget(RewardType type, int num, Callback callback)
+    {
+        SetRewardTarget(type, num, 0, std::move(callback));
+    }
+    void SetRewardTarget(RewardType type, Callback callback)
+    {
+        SetRewardTarget(type, 1, 0, std::move(callback));
+    }
 
     TargetFunc setRewardTargetFunc;
 };

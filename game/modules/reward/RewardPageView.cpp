@@ -35,14 +35,14 @@ void RewardPageView::OnInit()
     {
         b->SetOnClickFunc([this] { OnRewardClick(); });
     }
-    RewardPageDefinition::Instance().setRewardTargetFunc = [self = engine::Ref<RewardPageView>(this)](
-                                                              RewardType type, int num, int imageType,
-                                                              std::function<void()> callback) {
-        if (self)
-        {
-            self->SetRewardTarget(type, num, imageType, std::move(callback));
-        }
-    };
+    RewardPageDefinition::Instance().setRewardTargetFunc =
+        [self = engine::Ref<RewardPageView>(this)](RewardType type, int num, int imageType,
+                                                   std::function<void()> callback) {
+            if (self)
+            {
+                self->SetRewardTarget(type, num, imageType, std::move(callback));
+            }
+        };
     addClickFunc = nullptr;
     rewardInfo = RewardInfo(RewardType::Default, 1);
 }

@@ -62,13 +62,13 @@ void SpecialRewardView::OnInit()
 {
     StopTweens();
     countInView = false;
-    SpecialRewardDefinition::Instance().SetSpecialRewardView = [self = engine::Ref<SpecialRewardView>(this)](
-                                                                   const RewardInfo& info) {
-        if (self)
-        {
-            self->Show(info);
-        }
-    };
+    SpecialRewardDefinition::Instance().SetSpecialRewardView =
+        [self = engine::Ref<SpecialRewardView>(this)](const RewardInfo& info) {
+            if (self)
+            {
+                self->Show(info);
+            }
+        };
     auto* panel = content.Get();
     if (!panel)
     {

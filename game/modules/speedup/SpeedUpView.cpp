@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "engine/routine/Timers.h"
 #include "engine/resources/TemplateFields.h"
+#include "engine/routine/Timers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -212,7 +212,8 @@ void SpeedUpView::BuildPhases()
             if (item->m_Num)
             {
                 using Core::Utils::MeasureUtils;
-                item->m_Num->SetText(MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(PhaseCoins(row->num).Body())));
+                item->m_Num->SetText(
+                    MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(PhaseCoins(row->num).Body())));
             }
         }
         if (auto* b = node->GetComponent<Core::OVButton>())

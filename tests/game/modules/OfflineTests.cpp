@@ -27,7 +27,8 @@ class OfflineModelTest : public ::testing::Test
     // Away for `seconds` before now.
     void Away(int64_t seconds)
     {
-        player().SetRoleOfflineTime(engine::Clock::Format(world.GetClock().LocalTicks() - seconds * engine::Clock::TicksPerSecond));
+        player().SetRoleOfflineTime(
+            engine::Clock::Format(world.GetClock().LocalTicks() - seconds * engine::Clock::TicksPerSecond));
     }
     Player::PlayerInfoModel& player() { return Player::PlayerInfoModel::Instance(); }
     Offline::OfflineModel& model() { return Offline::OfflineModel::Instance(); }
