@@ -222,8 +222,17 @@ void MainPageView::Created()
 
 void MainPageView::AllViewClosed()
 {
-    Reward::SpecialRewardDefinition::OpenNextSpecialRewardView();
-    DropItem::DropItemDefinition::InvokeDrop();
+    // Not from inside the closing view's deactivation (nor while the scene is torn down, when no
+    // frame follows): the banner and the rain start on the next frame, if the page is still bare.
+    Invoke(
+        [] {
+            if (Base::OpenViewNum() == 0)
+            {
+                Reward::SpecialRewardDefinition::OpenNextSpecialRewardView();
+                DropItem::DropItemDefinition::InvokeDrop();
+            }
+        },
+        0.0f);
 }
 
 void MainPageView::OnRefresh(Core::IViewData* /*data*/)

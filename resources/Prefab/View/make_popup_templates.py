@@ -95,7 +95,7 @@ def phase_award():
                                  {"type": "OVButton"},
                                  {"type": "PhaseAwardItem", "m_image": "Icon", "m_Num": "Num"}], [
         icon("Icon", None, rect(TOP, (0, -8), (84, 84))),
-        label("Num", "", rect(BOTTOM, (0, 4), (150, 34)), 22, GOLD),
+        label("Num", "", rect(BOTTOM, (0, -40), (220, 50)), 40, GOLD),
     ], active=False)
 
 
@@ -122,10 +122,10 @@ def speed_up_view():
         [backdrop(), panel((640, 760), [
             label("Title", "Speed Up", rect(TOP, (0, -56), (560, 60)), 44, GOLD),
             label("Subtitle", "Every kart runs 1.5x faster while the boost lasts", rect(TOP, (0, -110), (600, 40)), 24),
-            icon("Icon", "Images/Common_Icon/Main_EnterIcon_SpeedUp", rect(CENTER, (0, 200), (120, 120))),
-            label("m_TimeText", "00:00", rect(CENTER, (0, 120), (300, 56)), 44),
+            icon("Icon", "Images/Common_Icon/Main_EnterIcon_SpeedUp", rect(CENTER, (-120, 165), (96, 96))),
+            label("m_TimeText", "00:00", rect(CENTER, (40, 165), (240, 64)), 52),
             bar,
-            label("Hint", "Reach a mark to claim its reward, once a day", rect(CENTER, (0, -110), (600, 34)), 22),
+            label("Hint", "Reach a mark to claim its reward, once a day", rect(CENTER, (0, -128), (600, 34)), 22),
             wide_button("m_SpeedUpButton", (0, -190), PURPLE, "+150 s", "Images/Common/Diamond", "for 3 diamonds"),
             wide_button("m_VideoButton", (0, -300), BLUE, "+150 s", "Images/Common_Icon/Main_EnterIcon_Time",
                         "after a sponsor break"),
