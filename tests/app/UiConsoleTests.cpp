@@ -104,32 +104,53 @@ TEST(UiConsole, TypeAndScroll)
                 1e-4f);
 }
 
+TEST(UiConsole, AnOpenViewIsReachedByItsBoundFields)
+{
+    UiRun r;
+    auto answer = r.Run("inspect view:SampleView");
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(answer["fields"]["closeButton"]["kind"], "button");
+    EXPECT_EQ(answer["fields"]["closeButton"]["interactable"], true);
+    EXPECT_EQ(answer["fields"]["title"]["kind"], "text");
+    answer = r.Run("click view:SampleView/closeButton");
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(answer["path"], "Menu/SampleView/CloseButton");
+    r.Run("advance 0.1");
+    EXPECT_EQ(r.clicks, 1) << "the same tap as a finger's";
+    EXPECT_EQ(r.Run("click view:SampleView/closeButton")["error"], "view SampleView is not open");
+}
+
 TEST(UiConsole, BadArgumentsAreRefusedWithAReason)
 {
+    const char* kClickUsage =
+        "usage: click ui:PATH (an element under MainWindow), click main:NAME (a main page "
+        "button) or click view:VIEW/FIELD (what an open view binds under that field)";
     UiRun r;
     struct Case
     {
         const char* line;
         const char* error;
     };
-    for (
-        const Case& c : {
-            Case{
-                "click Menu/SampleView/CloseButton",
-                "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)"},
-            Case{
-                "click ui:",
-                "usage: click ui:PATH (an element under MainWindow) or click main:NAME (a main page button)"},
-            Case{"click main:Nothing", "main page has no button 'Nothing' (buy, role, diamond, bigcoin or an "
-                                       "unlocked feature button such as ShopButton)"},
-            Case{"click ui:Menu/Nothing", "no UI element Menu/Nothing"},
-            Case{"type ui:Menu/SampleView/NameInput", "usage: type ui:PATH TEXT (quote a text with spaces)"},
-            Case{"type ui:Menu/SampleView/Title hi", "no input field Menu/SampleView/Title"},
-            Case{"scroll ui:Menu/SampleView/List 1.5", "usage: scroll ui:PATH POSITION (0 to 1)"},
-            Case{"scroll ui:Menu/SampleView/List abc", "usage: scroll ui:PATH POSITION (0 to 1)"},
-            Case{"scroll ui:Menu/SampleView/List nan", "usage: scroll ui:PATH POSITION (0 to 1)"},
-            Case{"scroll ui:Menu/SampleView 0.5", "no scroll view Menu/SampleView"},
-        })
+    for (const Case& c : {
+             Case{"click Menu/SampleView/CloseButton", kClickUsage},
+             Case{"click ui:", kClickUsage},
+             Case{"click main:Nothing",
+                  "main page has no button 'Nothing' (buy, role, diamond, bigcoin or an "
+                  "unlocked feature button such as ShopButton)"},
+             Case{"click ui:Menu/Nothing", "no UI element Menu/Nothing"},
+             Case{"type ui:Menu/SampleView/NameInput",
+                  "usage: type ui:PATH TEXT or type view:VIEW/FIELD TEXT (quote a text with spaces)"},
+             Case{"type view:SampleView/title hi", "no input field Menu/SampleView/Title"},
+             Case{"click view:SampleView", "expected view:VIEW/FIELD, got view:SampleView"},
+             Case{"inspect SampleView",
+                  "usage: inspect view:VIEW (an open view by its class name, for example "
+                  "OfflineView)"},
+             Case{"type ui:Menu/SampleView/Title hi", "no input field Menu/SampleView/Title"},
+             Case{"scroll ui:Menu/SampleView/List 1.5", "usage: scroll ui:PATH POSITION (0 to 1)"},
+             Case{"scroll ui:Menu/SampleView/List abc", "usage: scroll ui:PATH POSITION (0 to 1)"},
+             Case{"scroll ui:Menu/SampleView/List nan", "usage: scroll ui:PATH POSITION (0 to 1)"},
+             Case{"scroll ui:Menu/SampleView 0.5", "no scroll view Menu/SampleView"},
+         })
     {
         auto answer = r.Run(c.line);
         EXPECT_EQ(answer["ok"], false) << c.line;
