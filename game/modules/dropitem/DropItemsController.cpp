@@ -1,6 +1,7 @@
 #include "game/modules/dropitem/DropItemsController.h"
 
 #include "engine/core/World.h"
+#include "engine/effects/ParticleScaler.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
@@ -24,6 +25,8 @@ LAPMERGE_REGISTER_COMPONENT(DropItemsController)
 namespace {
 constexpr const char* kRootName = "DropItemsBody";
 constexpr float kFirstDropDelay = 0.1f;
+constexpr float kOverlayScale = 48.0f;
+constexpr float kOverlayHeight = 320.0f;
 
 DropItemType TypeOfKey(const std::string& key)
 {
@@ -190,6 +193,13 @@ void DropItemsController::InitFullScreenDrop()
         return;
     }
     fx->SetName("FullScreenDrop");
+    // The effect is made in scene units; over the page it is drawn in canvas units, so it is blown
+    // up to rain over the whole screen from above the middle.
+    fx->GetTransform().SetLocalPosition({0.0f, kOverlayHeight, 0.0f});
+    if (auto* scaler = fx->GetComponent<engine::ParticleScaler>())
+    {
+        scaler->SetScale(kOverlayScale);
+    }
     for (auto* g : fx->GetComponentsInChildren<engine::ui::Graphic>(true))
     {
         g->raycastTarget = false;

@@ -72,14 +72,15 @@ def reward_page_view():
 
 
 def special_reward_view():
-    content = node("content", [rect(TOP, (0, 0), (640, 150)), {"type": "Image", "color": PANEL, "raycastTarget": False,
+    # The picture is 300 wide by the reward rules; the text sits beside it.
+    content = node("content", [rect(TOP, (0, 0), (680, 320)), {"type": "Image", "color": PANEL, "raycastTarget": False,
                                                               "sprite": "Images/AlertPopup/alert_bg", "spriteSize": [64, 64],
                                                               "imageType": "Sliced"}], [
-        icon("rewardImage", None, rect(LEFT, (80, 0), (300, 300))),
-        label("rewardText", "", rect(LEFT, (170, 0), (440, 70), pivot=[0, 0.5]), 38, GOLD, "MiddleLeft"),
+        icon("rewardImage", None, rect(LEFT, (20, 0), (300, 300), pivot=[0, 0.5])),
+        label("rewardText", "", rect(LEFT, (340, 0), (320, 90), pivot=[0, 0.5]), 44, GOLD, "MiddleLeft"),
     ])
-    # The banner rides at the top of the canvas; start and end sit one canvas width off each side.
-    strip = node("Strip", [rect(TOP, (0, -250), (640, 150))], [
+    # The banner rides below the top bar; start and end sit one canvas width off each side.
+    strip = node("Strip", [rect(TOP, (0, -200), (680, 320))], [
         content,
         node("start", [rect(TOP, (-760, 0), (10, 10))]),
         node("end", [rect(TOP, (760, 0), (10, 10))]),
