@@ -1,6 +1,7 @@
 // Rewards, the special-reward banner, the coin rain, the offline popup and the speed-up screen,
 // played through the console on a loaded game as a player (or a script) would.
 #include "app/console/Console.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@
 #include "game/modules/reward/SpecialRewardDefinition.h"
 #include "game/modules/speedup/SpeedUpView.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/ViewConsole.h"
 #include "game/ui/ViewEvent.h"
 #include "tests/app/ConsoleScript.h"
@@ -205,6 +207,19 @@ TEST_F(RewardRun, ViewAddressesSayWhatIsWrong)
     EXPECT_EQ(f["m_HeroImage"]["sprite"].get<std::string>().rfind("Images/Hero_main/", 0), 0u);
 }
 
+// Sources of a sound playing now, under the audio manager.
+int Playing(const std::string& sound)
+{
+    auto& audio = Com::Orvane::Core::AudioManager::Instance().GetGameObject();
+    int n = 0;
+    for (size_t i = 0; i < audio.ChildCount(); ++i)
+    {
+        auto* source = audio.Child(i)->GetComponent<engine::AudioSource>();
+        n += audio.Child(i)->Name() == sound && source && source->IsPlaying() ? 1 : 0;
+    }
+    return n;
+}
+
 TEST_F(RewardRun, ABookingRainsAtMostAPoolOfPiecesThatFlyHome)
 {
     auto a = In([] {
@@ -215,6 +230,8 @@ TEST_F(RewardRun, ABookingRainsAtMostAPoolOfPiecesThatFlyHome)
         DropItemDefinition::Drop(DropItemType::Diamonds, -3);
         DropItemDefinition::InvokeDrop();
         EXPECT_EQ(DropItemDefinition::State()["booked"], nlohmann::json::object());
+        EXPECT_EQ(Playing("AddGold"), 1) << "two bookings, one release, one sound";
+        EXPECT_EQ(Playing("AddDiamond"), 0) << "no diamonds booked, no sound";
         auto* c = DropItemsController::Find();
         EXPECT_NE(c, nullptr);
         return c ? c->dropDisTime : 0.0f;
