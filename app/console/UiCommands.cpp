@@ -4,6 +4,7 @@
 // field, scroll a scroll view to a normalized position. `state` gains the open views by layer, the
 // open-view count and the open-layer set.
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -88,7 +89,10 @@ std::string Scroll(GameRun&, const std::vector<std::string>& a, nlohmann::json&)
     return UiConsole::Scroll(path, v, &error) ? std::string() : error;
 }
 
-const bool kRegistered = [] {
+} // namespace
+
+void RegisterUiCommands()
+{
     Console::Register("click", Click);
     Console::Register("type", Type);
     Console::Register("scroll", Scroll);
@@ -98,8 +102,6 @@ const bool kRegistered = [] {
         Console::AddStateField(
             name, [name](GameRun&, nlohmann::json& state) { state[name] = UiConsole::State()[name]; });
     }
-    return true;
-}();
+}
 
-} // namespace
 } // namespace lapmerge
