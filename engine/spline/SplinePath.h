@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class SplinePath : public Component
+class SplinePath final : public Component
 {
   public:
     const char* TypeName() const override { return "SplinePath"; }

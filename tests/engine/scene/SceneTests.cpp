@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -388,6 +390,41 @@ TEST(World, FixedStepRunsEvery20MillisecondsOfGameTime)
     int before = c->fixed;
     world.Advance(1.0);
     EXPECT_EQ(c->fixed, before) << "no fixed steps while time is stopped";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Transform, LocalMatrixIsTranslateRotateScale)
+{
+    engine::World world;
+    auto& t = engine::GameObject::Create("t")->GetTransform();
+    struct Case
+    {
+        glm::vec3 position, degrees, scale;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, -2, 7}, {30, 45, 60}, {2, 0.5f, 1}},
+        {{-1, 4, 0}, {0, 180, 0}, {-1, 1, 3}},
+    };
+    for (const auto& c : cases)
+    {
+        t.SetLocalPosition(c.position);
+        t.SetLocalEulerAngles(c.degrees);
+        t.SetLocalScale(c.scale);
+        glm::mat4 expected = glm::scale(
+            glm::translate(glm::mat4(1.0f), c.position) * glm::mat4_cast(t.LocalRotation()), c.scale);
+        glm::mat4 got = t.LocalMatrix();
+        for (int col = 0; col < 4; ++col)
+        {
+            for (int row = 0; row < 4; ++row)
+            {
+                EXPECT_NEAR(got[col][row], expected[col][row], 1e-6f) << col << "," << row;
+            }
+        }
+    }
 }
 
 } // namespace
