@@ -1,8 +1,10 @@
 // lapmerge: the game. `--headless` runs it without a window, driven by the automation console.
 #include "app/console/BotPlayer.h"
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "game/boot/GameTypes.h"
 #include "game/core/OVDebug.h"
 
 #ifdef LAPMERGE_HAS_WINDOW
@@ -79,6 +81,8 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
 
 int main(int argc, char** argv)
 {
+    RegisterGameTypes();
+    lapmerge::RegisterConsoleCommands();
     CLI::App app{"LapMerge, an idle merge racing game"};
     bool headless = false;
     bool debugLog = false;

@@ -26,7 +26,6 @@ class BenchCell : public OVGridRender
     int shown = -1;
     void OnSetData(const GridItem& d) override { shown = *std::static_pointer_cast<int>(d); }
 };
-LAPMERGE_REGISTER_COMPONENT(BenchCell)
 
 struct List
 {
@@ -38,6 +37,8 @@ struct List
     explicit List(int rows, int columns = 1)
     {
         using namespace engine::ui;
+        // The list clones its cell template by type name.
+        engine::ComponentRegistry::Register<BenchCell>("BenchCell");
         auto* canvas = engine::GameObject::Create("MainWindow");
         canvas->AddComponent<Canvas>();
         RectTransform::Of(canvas);

@@ -6,6 +6,7 @@
 // (with no handler: nothing is paid); `ads` alone shows the state with the switch. The interstitial
 // card's Skip button is `click ui:Mask/AdOverlay/Interstitial/SkipButton`.
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "game/platform/DesktopHostActivity.h"
 #include "game/platform/MobileAdManager.h"
 
@@ -81,14 +82,15 @@ std::string Ads(GameRun&, const std::vector<std::string>& a, nlohmann::json& out
     return {};
 }
 
-const bool kRegistered = [] {
+} // namespace
+
+void RegisterAdCommands()
+{
     Console::Register("ads", Ads);
     Console::AddStateField("ads", [](GameRun&, nlohmann::json& state) {
         DesktopHostActivity* host = DesktopAds();
         state["ads"] = host ? AdsState(*host) : nlohmann::json();
     });
-    return true;
-}();
+}
 
-} // namespace
 } // namespace lapmerge

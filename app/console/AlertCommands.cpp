@@ -3,6 +3,7 @@
 // since the previous `state`, oldest first, and "redPoints", every registered badge and every
 // state still waiting for its badge, by name.
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/redpoint/RedPointDefinition.h"
 #include "game/modules/redpoint/RedPointView.h"
@@ -47,13 +48,14 @@ nlohmann::json RedPoints()
     return out;
 }
 
-const bool kRegistered = [] {
+} // namespace
+
+void RegisterAlertCommands()
+{
     Console::Register("alert", AlertCmd);
     Console::AddStateField("alerts",
                            [](GameRun&, nlohmann::json& s) { s["alerts"] = Alert::TakeShownTexts(); });
     Console::AddStateField("redPoints", [](GameRun&, nlohmann::json& s) { s["redPoints"] = RedPoints(); });
-    return true;
-}();
+}
 
-} // namespace
 } // namespace lapmerge

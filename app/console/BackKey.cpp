@@ -1,5 +1,6 @@
 // The back key, and the console command "back" that presses it.
 #include "app/console/BackKey.h"
+#include "app/console/ConsoleCommands.h"
 
 #include "app/console/Console.h"
 #include "app/console/GameRun.h"
@@ -55,9 +56,12 @@ std::string Back(GameRun& run, const std::vector<std::string>& a, nlohmann::json
     return {};
 }
 
-LAPMERGE_CONSOLE_COMMAND(back, "back", Back)
-
 } // namespace
+
+void RegisterBackKeyCommands()
+{
+    Console::Register("back", Back);
+}
 
 std::string CloseTopmostView(engine::World& world)
 {

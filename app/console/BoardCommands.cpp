@@ -3,6 +3,7 @@
 // through the engine's input at the object's screen point; they play out over the next frames.
 #include "app/console/BotPlayer.h"
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/board/CarBox.h"
@@ -160,7 +161,10 @@ void TrackState(GameRun&, nlohmann::json& s)
     s["track"] = {{"levels", levels}, {"laps", laps}};
 }
 
-const bool kRegistered = [] {
+} // namespace
+
+void RegisterBoardCommands()
+{
     Console::Register("buy", Buy);
     Console::Register("tap", Tap);
     Console::Register("drag", Drag);
@@ -176,8 +180,6 @@ const bool kRegistered = [] {
         s["income"] =
             std::round(MainPageModel::Instance().gainRawerd * PlayerInfoModel::Instance().HeroProfit());
     });
-    return true;
-}();
+}
 
-} // namespace
 } // namespace lapmerge

@@ -1,4 +1,5 @@
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 
 #include "engine/core/Clock.h"
 
@@ -10,7 +11,7 @@
 namespace lapmerge {
 namespace {
 
-// Command and state-field tables, filled by static registration; no game state.
+// Command and state-field tables, filled by RegisterConsoleCommands at start; no game state.
 std::map<std::string, Console::Handler>& Handlers()
 {
     static std::map<std::string, Console::Handler> map;
@@ -83,7 +84,10 @@ std::string NoArgs(const std::vector<std::string>& args, const char* name)
     return args.empty() ? std::string() : std::string("usage: ") + name + " (no arguments)";
 }
 
-const bool kBuiltins = [] {
+} // namespace
+
+void RegisterBuiltinCommands()
+{
     Console::Register("advance", Advance);
     Console::Register("clock", ClockCmd);
     // The app's lifecycle commands take no arguments.
@@ -131,10 +135,7 @@ const bool kBuiltins = [] {
     Console::AddStateField("paused",
                            [](GameRun& run, nlohmann::json& s) { s["paused"] = run.World().IsPaused(); });
     Console::AddStateField("quit", [](GameRun& run, nlohmann::json& s) { s["quit"] = run.HasQuit(); });
-    return true;
-}();
-
-} // namespace
+}
 
 bool Console::Register(const std::string& name, Handler handler)
 {

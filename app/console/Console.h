@@ -1,6 +1,7 @@
 #pragma once
 // The automation console: one command a line ('#' starts a comment), one JSON object printed per
-// command. Features add their own commands and snapshot fields through Register and AddStateField.
+// command. Features add their own commands and snapshot fields through Register and AddStateField,
+// from a register function of theirs listed in RegisterConsoleCommands.
 #include "app/console/GameRun.h"
 
 #include <functional>
@@ -36,11 +37,5 @@ class Console
   private:
     GameRun& m_run;
 };
-
-// Registers a console command from a feature's own file.
-#define LAPMERGE_CONSOLE_COMMAND(ID, NAME, HANDLER)                                                          \
-    namespace {                                                                                              \
-    [[maybe_unused]] const bool kConsoleCommand_##ID = ::lapmerge::Console::Register(NAME, HANDLER);         \
-    }
 
 } // namespace lapmerge

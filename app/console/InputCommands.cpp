@@ -1,6 +1,7 @@
 // Console pointer commands, in screen pixels with the origin at the bottom left: press, move,
 // release, and the tapat / dragpath shorthands that play out over the following frames.
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "engine/input/Input.h"
 
 #include <cmath>
@@ -33,7 +34,10 @@ engine::Input& In()
     return engine::World::Current().Get<engine::Input>();
 }
 
-const bool kRegistered = [] {
+} // namespace
+
+void RegisterInputCommands()
+{
     Console::Register("press",
                       [](GameRun&, const std::vector<std::string>& a, nlohmann::json&) -> std::string {
                           std::vector<float> v;
@@ -83,8 +87,6 @@ const bool kRegistered = [] {
                           In().DragPath(v[0], v[1], v[2], v[3], v[4]);
                           return {};
                       });
-    return true;
-}();
+}
 
-} // namespace
 } // namespace lapmerge

@@ -1,6 +1,7 @@
 // Console access to the player's progress: get NAME, set NAME VALUE, get heroinfo N, and the
 // "player" and "prices" fields of state.
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "game/config/DBConfigManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
@@ -85,13 +86,14 @@ void PriceState(GameRun&, nlohmann::json& state)
     state["prices"] = prices;
 }
 
-const bool kRegistered = [] {
+} // namespace
+
+void RegisterPlayerCommands()
+{
     Console::Register("get", Get);
     Console::Register("set", Set);
     Console::AddStateField("player", PlayerState);
     Console::AddStateField("prices", PriceState);
-    return true;
-}();
+}
 
-} // namespace
 } // namespace lapmerge

@@ -3,6 +3,7 @@
 // much, as money text), "specialRewards" (the banner queue and the entry showing), "drops" (booked
 // pieces by type, pieces in flight) and "speedUp" (the boost reserve and the day's phase record).
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "game/modules/dropitem/DropItemDefinition.h"
 #include "game/modules/offline/OfflineModel.h"
 #include "game/modules/reward/RewardPageModel.h"
@@ -78,7 +79,10 @@ nlohmann::json SpeedUpState()
     return {{"reserve", player.RoleSpeedTime}, {"record", player.RolePhaseTime()}, {"phases", phases}};
 }
 
-const bool kRegistered = [] {
+} // namespace
+
+void RegisterRewardCommands()
+{
     Console::Register("reward", Reward);
     Console::AddStateField("offline", [](GameRun&, nlohmann::json& s) { s["offline"] = OfflineState(); });
     Console::AddStateField("specialRewards", [](GameRun&, nlohmann::json& s) {
@@ -88,8 +92,6 @@ const bool kRegistered = [] {
         s["drops"] = Module::DropItem::DropItemDefinition::State();
     });
     Console::AddStateField("speedUp", [](GameRun&, nlohmann::json& s) { s["speedUp"] = SpeedUpState(); });
-    return true;
-}();
+}
 
-} // namespace
 } // namespace lapmerge

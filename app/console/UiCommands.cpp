@@ -5,6 +5,7 @@
 // fields: click view:VIEW/FIELD, type view:VIEW/FIELD TEXT, inspect view:VIEW. `state` gains the
 // open views by layer, the open-view count and the open-layer set.
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -124,7 +125,10 @@ std::string Inspect(GameRun&, const std::vector<std::string>& a, nlohmann::json&
     return {};
 }
 
-const bool kRegistered = [] {
+} // namespace
+
+void RegisterUiCommands()
+{
     Console::Register("inspect", Inspect);
     Console::Register("click", Click);
     Console::Register("type", Type);
@@ -135,8 +139,6 @@ const bool kRegistered = [] {
         Console::AddStateField(
             name, [name](GameRun&, nlohmann::json& state) { state[name] = UiConsole::State()[name]; });
     }
-    return true;
-}();
+}
 
-} // namespace
 } // namespace lapmerge

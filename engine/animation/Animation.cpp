@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -192,7 +191,5 @@ void Animation::Blend()
     }
     m_pose.scale = glm::vec3(1.0f) + scaleDelta;
 }
-
-LAPMERGE_REGISTER_COMPONENT(Animation)
 
 } // namespace engine

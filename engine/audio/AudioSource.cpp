@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -72,7 +71,5 @@ void AudioSource::AdvanceTime(float dt)
         }
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(AudioSource)
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/camera/Cameras.h"
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 
@@ -133,7 +132,5 @@ Camera* Camera::Main()
     auto* cams = w->Find<Cameras>();
     return cams ? cams->Main() : nullptr;
 }
-
-LAPMERGE_REGISTER_COMPONENT(Camera)
 
 } // namespace engine

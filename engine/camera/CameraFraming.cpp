@@ -2,7 +2,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -91,7 +90,5 @@ bool CameraFraming::Apply(int screenWidth, int screenHeight)
     }
     return true;
 }
-
-LAPMERGE_REGISTER_COMPONENT(CameraFraming)
 
 } // namespace engine

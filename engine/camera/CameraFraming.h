@@ -11,7 +11,7 @@ namespace engine {
 
 class Camera;
 
-class CameraFraming : public Component
+class CameraFraming final : public Component
 {
   public:
     const char* TypeName() const override { return "CameraFraming"; }

@@ -1,7 +1,6 @@
 #include "engine/effects/ParticleScaler.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -29,7 +28,5 @@ void ParticleScaler::Apply()
         ps->SetScaleMultiplier(m_scale);
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(ParticleScaler)
 
 } // namespace engine

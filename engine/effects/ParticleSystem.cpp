@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/JsonMath.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -155,7 +154,5 @@ void ParticleSystem::Simulate(float dt)
     m_emitDebt -= static_cast<float>(n);
     Emit(n);
 }
-
-LAPMERGE_REGISTER_COMPONENT(ParticleSystem)
 
 } // namespace engine

@@ -25,7 +25,7 @@ struct Particle
     glm::vec4 color{1.0f};
 };
 
-class ParticleSystem : public Component
+class ParticleSystem final : public Component
 {
   public:
     const char* TypeName() const override { return "ParticleSystem"; }

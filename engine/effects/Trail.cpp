@@ -1,7 +1,6 @@
 #include "engine/effects/Trail.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -30,7 +29,5 @@ void Trail::LateUpdate()
         m_points.pop_front();
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(Trail)
 
 } // namespace engine

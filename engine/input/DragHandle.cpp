@@ -3,7 +3,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Gestures.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -89,7 +88,5 @@ void DragHandle::EndDrag(const Gesture& g)
     m_dragging = false;
     onDragEnd(g);
 }
-
-LAPMERGE_REGISTER_COMPONENT(DragHandle)
 
 } // namespace engine

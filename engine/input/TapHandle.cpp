@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Gestures.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +21,5 @@ void TapHandle::OnDisable()
 {
     GetGameObject().GetWorld().Get<Gestures>().RemoveHandle(this);
 }
-
-LAPMERGE_REGISTER_COMPONENT(TapHandle)
 
 } // namespace engine

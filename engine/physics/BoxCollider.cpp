@@ -1,7 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/physics/JsonMath.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
@@ -85,7 +84,5 @@ WorldBox BoxCollider::Bounds() const
     }
     return box;
 }
-
-LAPMERGE_REGISTER_COMPONENT(BoxCollider)
 
 } // namespace engine

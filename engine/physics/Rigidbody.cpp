@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -111,7 +110,5 @@ void Rigidbody::Integrate(const glm::vec3& gravity, float dt, const float* groun
         m_grounded = true;
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(Rigidbody)
 
 } // namespace engine

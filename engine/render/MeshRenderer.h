@@ -8,7 +8,7 @@
 
 namespace engine::render {
 
-class MeshRenderer : public Component
+class MeshRenderer final : public Component
 {
   public:
     MeshRenderer() = default;

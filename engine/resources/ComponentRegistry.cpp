@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-// A registry of types, filled by static registration before main; it holds no game state.
+// A registry of types, filled by the register functions at start; it holds no game state.
 std::map<std::string, ComponentRegistry::Factory>& Map()
 {
     static std::map<std::string, ComponentRegistry::Factory> map;

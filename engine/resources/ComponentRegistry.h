@@ -1,7 +1,8 @@
 #pragma once
-// Component types by registered name, so that templates can create them:
+// Component types by registered name, so that templates can create them. Each library registers
+// its types from one function called at start (engine::RegisterEngineTypes for the engine's):
 //
-//     LAPMERGE_REGISTER_COMPONENT(BoxCollider)   // next to the class, in its .cpp
+//     ComponentRegistry::Register<BoxCollider>("BoxCollider");
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -16,16 +17,13 @@ class ComponentRegistry
   public:
     using Factory = std::function<std::unique_ptr<Component>()>;
     static bool Register(const std::string& name, Factory factory);
+    template <typename T> static bool Register(const std::string& name)
+    {
+        return Register(name, [] { return std::make_unique<T>(); });
+    }
     static std::unique_ptr<Component> Create(const std::string& name);
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();
 };
 
 } // namespace engine
-
-#define LAPMERGE_REGISTER_COMPONENT_AS(Type, NameText)                                                       \
-    namespace {                                                                                              \
-    [[maybe_unused]] const bool kRegistered_##Type =                                                         \
-        ::engine::ComponentRegistry::Register(NameText, [] { return std::make_unique<Type>(); });            \
-    }
-#define LAPMERGE_REGISTER_COMPONENT(Type) LAPMERGE_REGISTER_COMPONENT_AS(Type, #Type)

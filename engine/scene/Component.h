@@ -21,7 +21,7 @@ class Component : public Object
 {
   public:
     Component() = default;
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject& GetGameObject() const { return *m_gameObject; }
     Transform& GetTransform() const;
@@ -78,6 +78,9 @@ class Component : public Object
     bool m_started = false;
     bool m_enabledCalled = false;
     bool m_destroyPending = false;
+    // Places in the scene's lists of active and updating components (-1: not listed).
+    int m_activeSlot = -1;
+    int m_updateSlot = -1;
 };
 
 } // namespace engine

@@ -92,6 +92,10 @@ void GameObject::SetBuilding(bool building)
     {
         m_world->GetScene().NoteStartPending();
     }
+    if (m_building != building)
+    {
+        m_world->GetScene().NoteActiveChanged();
+    }
     m_building = building;
 }
 
@@ -102,6 +106,7 @@ void GameObject::SetActive(bool active)
         return;
     }
     m_activeSelf = active;
+    m_world->GetScene().NoteActiveChanged();
     RefreshActivation();
 }
 
@@ -184,6 +189,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     {
         return;
     }
+    m_world->GetScene().NoteActiveChanged();
     if (parent)
     {
         m_parent = parent;
@@ -273,6 +279,7 @@ void GameObject::SetSiblingIndex(int index)
     {
         return;
     }
+    m_world->GetScene().NoteActiveChanged();
     if (parent)
     {
         auto& list = parent->m_children;
@@ -309,6 +316,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
+    m_world->GetScene().NoteActiveChanged();
     if (ActiveInHierarchy())
     {
         RefreshComponent(*raw, true);
@@ -382,6 +390,14 @@ void GameObject::DestroyImmediate(GameObject* object)
 
 // --- Component ---
 
+Component::~Component()
+{
+    if (m_activeSlot >= 0 || m_updateSlot >= 0)
+    {
+        m_gameObject->GetWorld().GetScene().Unlist(*this);
+    }
+}
+
 Transform& Component::GetTransform() const
 {
     return m_gameObject->GetTransform();
@@ -400,6 +416,7 @@ void Component::SetEnabled(bool enabled)
     m_enabled = enabled;
     if (m_gameObject)
     {
+        m_gameObject->GetWorld().GetScene().NoteActiveChanged();
         m_gameObject->RefreshComponent(*this, m_gameObject->ActiveInHierarchy());
     }
 }

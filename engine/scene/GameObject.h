@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -74,7 +75,7 @@ class GameObject : public Object
     {
         for (const auto& c : m_components)
         {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyPending)
+            if (auto* t = As<T>(c.get()); t && !c->m_destroyPending)
             {
                 return t;
             }
@@ -138,6 +139,20 @@ class GameObject : public Object
     friend class Component;
     GameObject(World& world, std::string name);
 
+    // Per-frame lookups ask for leaf types most: a final class matches only its own type, which
+    // one type comparison settles without walking the class tree.
+    template <typename T> static T* As(Component* c)
+    {
+        if constexpr (std::is_final_v<T>)
+        {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        }
+        else
+        {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {
         if (!includeInactive && !ActiveInHierarchy())
@@ -146,7 +161,7 @@ class GameObject : public Object
         }
         for (const auto& c : m_components)
         {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyPending)
+            if (auto* t = As<T>(c.get()); t && !c->m_destroyPending)
             {
                 out.push_back(t);
             }

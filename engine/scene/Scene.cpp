@@ -33,9 +33,29 @@ size_t Scene::ObjectCount() const
     return n;
 }
 
-std::vector<Ref<Component>> Scene::ActiveComponents(bool updatingOnly) const
+size_t Scene::ActiveComponentCount()
 {
-    std::vector<Ref<Component>> out;
+    RefreshLists();
+    return static_cast<size_t>(
+        std::count_if(m_active.begin(), m_active.end(), [](const Component* c) { return c != nullptr; }));
+}
+
+void Scene::RefreshLists()
+{
+    if (!m_listsStale || m_phaseDepth > 0)
+    {
+        return;
+    }
+    for (Component* c : m_active)
+    {
+        if (c)
+        {
+            c->m_activeSlot = -1;
+            c->m_updateSlot = -1;
+        }
+    }
+    m_active.clear();
+    m_updating.clear();
     auto visit = [&](auto& self, GameObject* o) -> void {
         if (!o->ActiveSelf() || o->m_building)
         {
@@ -43,9 +63,15 @@ std::vector<Ref<Component>> Scene::ActiveComponents(bool updatingOnly) const
         }
         for (const auto& c : o->Components())
         {
-            if (c->Enabled() && !c->m_destroyPending && (!updatingOnly || c->WantsUpdate()))
+            if (c->Enabled() && !c->m_destroyPending)
             {
-                out.emplace_back(c.get());
+                c->m_activeSlot = static_cast<int>(m_active.size());
+                m_active.push_back(c.get());
+                if (c->WantsUpdate())
+                {
+                    c->m_updateSlot = static_cast<int>(m_updating.size());
+                    m_updating.push_back(c.get());
+                }
             }
         }
         for (size_t i = 0; i < o->ChildCount(); ++i)
@@ -57,7 +83,42 @@ std::vector<Ref<Component>> Scene::ActiveComponents(bool updatingOnly) const
     {
         visit(visit, root.get());
     }
-    return out;
+    m_listsStale = false;
+}
+
+void Scene::Unlist(Component& c)
+{
+    if (c.m_activeSlot >= 0 && static_cast<size_t>(c.m_activeSlot) < m_active.size() &&
+        m_active[static_cast<size_t>(c.m_activeSlot)] == &c)
+    {
+        m_active[static_cast<size_t>(c.m_activeSlot)] = nullptr;
+    }
+    if (c.m_updateSlot >= 0 && static_cast<size_t>(c.m_updateSlot) < m_updating.size() &&
+        m_updating[static_cast<size_t>(c.m_updateSlot)] == &c)
+    {
+        m_updating[static_cast<size_t>(c.m_updateSlot)] = nullptr;
+    }
+    c.m_activeSlot = -1;
+    c.m_updateSlot = -1;
+    m_listsStale = true;
+}
+
+template <typename Fn> void Scene::ForEachActive(bool updatingOnly, Fn&& fn)
+{
+    RefreshLists();
+    const std::vector<Component*>& list = updatingOnly ? m_updating : m_active;
+    ++m_phaseDepth;
+    // Components that became active during this pass wait for the next one, as they always have.
+    for (size_t i = 0, n = list.size(); i < n; ++i)
+    {
+        Component* c = list[i];
+        // An unchanged list holds only active components; after any change each one is asked again.
+        if (c && !c->m_destroyPending && (!m_listsStale || c->IsActiveAndEnabled()))
+        {
+            fn(c);
+        }
+    }
+    --m_phaseDepth;
 }
 
 void Scene::RunStart()
@@ -68,28 +129,24 @@ void Scene::RunStart()
     }
     // Starts may enable more components: those bump the epoch and get their own pass.
     uint64_t epoch = m_startEpoch;
-    for (auto& ref : ActiveComponents(false))
-    {
-        Component* c = ref.Get();
-        if (c && !c->m_started && c->IsActiveAndEnabled())
+    ForEachActive(false, [](Component* c) {
+        if (!c->m_started)
         {
             c->m_started = true;
             Guarded(*c, "Start", [c] { c->Start(); });
         }
-    }
+    });
     m_startsDoneAt = epoch;
 }
 
 void Scene::RunFixedUpdate()
 {
-    for (auto& ref : ActiveComponents(true))
-    {
-        Component* c = ref.Get();
-        if (c && c->m_started && c->IsActiveAndEnabled())
+    ForEachActive(true, [](Component* c) {
+        if (c->m_started)
         {
             Guarded(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
-    }
+    });
 }
 
 void Scene::RunUpdate()
@@ -97,23 +154,17 @@ void Scene::RunUpdate()
     // With no Start pending, components that do not update need no visit.
     uint64_t epoch = m_startEpoch;
     bool startsPending = m_startsDoneAt != epoch;
-    for (auto& ref : ActiveComponents(!startsPending))
-    {
-        Component* c = ref.Get();
-        if (!c || !c->IsActiveAndEnabled())
-        {
-            continue;
-        }
+    ForEachActive(!startsPending, [this](Component* c) {
         if (!c->m_started)
         {
             c->m_started = true;
             Guarded(*c, "Start", [c] { c->Start(); });
         }
-        if (c->WantsUpdate() && c->IsActiveAndEnabled())
+        if (c->WantsUpdate() && (!m_listsStale || c->IsActiveAndEnabled()))
         {
             Guarded(*c, "Update", [c] { c->Update(); });
         }
-    }
+    });
     if (startsPending)
     {
         m_startsDoneAt = epoch;
@@ -122,19 +173,25 @@ void Scene::RunUpdate()
 
 void Scene::RunLateUpdate()
 {
-    for (auto& ref : ActiveComponents(true))
-    {
-        Component* c = ref.Get();
-        if (c && c->m_started && c->IsActiveAndEnabled())
+    ForEachActive(true, [](Component* c) {
+        if (c->m_started)
         {
             Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
         }
-    }
+    });
 }
 
+std::vector<Ref<Component>> Scene::ActiveSnapshot()
+{
+    std::vector<Ref<Component>> out;
+    ForEachActive(false, [&out](Component* c) { out.emplace_back(c); });
+    return out;
+}
+
+// Rare, and every handler may change the scene: a broadcast goes to those active when it began.
 void Scene::BroadcastPause(bool paused)
 {
-    for (auto& ref : ActiveComponents(false))
+    for (auto& ref : ActiveSnapshot())
     {
         if (Component* c = ref.Get())
         {
@@ -145,7 +202,7 @@ void Scene::BroadcastPause(bool paused)
 
 void Scene::BroadcastQuit()
 {
-    for (auto& ref : ActiveComponents(false))
+    for (auto& ref : ActiveSnapshot())
     {
         if (Component* c = ref.Get())
         {

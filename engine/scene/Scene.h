@@ -1,6 +1,13 @@
 #pragma once
 // The scene graph of a world: root objects in order, the frame phases over their components, and
 // the deferred destruction queue.
+//
+// The phases do not walk the tree: the scene keeps the active components (enabled, on an object
+// active in the hierarchy) in scene order, and the subset that updates. Anything that changes who
+// is active or the order (a component added or enabled, an object activated, re-parented, moved
+// among its siblings or finished building) marks the lists stale, and the next phase rebuilds them
+// once. While a phase runs the lists stay as they are: a destroyed component's entry is cleared in
+// place, and each entry is checked again before its callback.
 #include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
 
@@ -55,9 +62,13 @@ class Scene
     // under construction was finished). Until this is said again the frame walks only the
     // components that update.
     void NoteStartPending() { ++m_startEpoch; }
+    // Who is active, or the scene order, changed: the next phase rebuilds its lists.
+    void NoteActiveChanged() { m_listsStale = true; }
+    size_t ActiveComponentCount();
 
   private:
     friend class GameObject;
+    friend class Component;
 
     template <typename Fn> static void Walk(GameObject* o, Fn& fn)
     {
@@ -67,7 +78,12 @@ class Scene
             Walk(o->Child(i), fn);
         }
     }
-    std::vector<Ref<Component>> ActiveComponents(bool updatingOnly) const;
+    void RefreshLists();
+    // Calls fn on each listed component that is still active (and started, when asked).
+    template <typename Fn> void ForEachActive(bool updatingOnly, Fn&& fn);
+    std::vector<Ref<Component>> ActiveSnapshot();
+    // A component going away leaves the lists at once, even in the middle of a phase.
+    void Unlist(Component& c);
     void AddRoot(std::unique_ptr<GameObject> object, int index = -1);
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
     int RootIndex(const GameObject* object) const;
@@ -82,6 +98,11 @@ class Scene
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Ref<GameObject>> m_pendingObjects;
     std::vector<Ref<Component>> m_pendingComponents;
+    std::vector<Component*> m_active;
+    std::vector<Component*> m_updating;
+    bool m_listsStale = true;
+    // Phases running (a callback may broadcast pause or quit): the lists are rebuilt only at 0.
+    int m_phaseDepth = 0;
 };
 
 } // namespace engine

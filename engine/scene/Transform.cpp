@@ -57,9 +57,11 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
 
 glm::mat4 Transform::LocalMatrix() const
 {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
-    m *= glm::mat4_cast(m_localRotation);
-    return glm::scale(m, m_localScale);
+    // Translate * rotate * scale without the two matrix products: the rotation's columns scaled,
+    // then the position.
+    glm::mat3 r = glm::mat3_cast(m_localRotation);
+    return glm::mat4(glm::vec4(r[0] * m_localScale.x, 0.0f), glm::vec4(r[1] * m_localScale.y, 0.0f),
+                     glm::vec4(r[2] * m_localScale.z, 0.0f), glm::vec4(m_localPosition, 1.0f));
 }
 
 glm::mat4 Transform::LocalToWorld() const

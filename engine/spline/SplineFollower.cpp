@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplinePath.h"
@@ -132,21 +131,30 @@ void SplineFollower::ReportBetween(float from, float to)
 {
     // Points in (from, to]; the caller splits at lap ends.
     SplinePath* path = m_path.Get();
-    for (size_t i = 0; path && i < path->PointCount(); ++i)
+    if (!path)
+    {
+        return;
+    }
+    for (size_t i = path->FirstPointAfter(from); i < path->PointCount(); ++i)
     {
         float d = path->PointDistance(i);
+        if (d > to)
+        {
+            break;
+        }
+        if (d <= from)
+        {
+            continue;
+        }
         if (i == 0 && path->Closed())
         {
             continue; // point 0 of a closed path is reported at the lap end
         }
-        if (d > from && d <= to)
+        Ref<SplineFollower> self(this);
+        onControlPoint(static_cast<int>(i));
+        if (!self || m_path.Get() != path)
         {
-            Ref<SplineFollower> self(this);
-            onControlPoint(static_cast<int>(i));
-            if (!self || m_path.Get() != path)
-            {
-                return;
-            }
+            return;
         }
     }
 }
@@ -207,7 +215,5 @@ void SplineFollower::Step(float dt)
         Place();
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(SplineFollower)
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/spline/SplinePath.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -161,7 +160,5 @@ glm::vec3 SplinePath::TangentAt(float distance) const
     float len = glm::length(d);
     return len > 1e-9f ? d / len : glm::vec3(0, 0, 1);
 }
-
-LAPMERGE_REGISTER_COMPONENT(SplinePath)
 
 } // namespace engine

@@ -8,11 +8,12 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
 
-class SplinePath : public Component
+class SplinePath final : public Component
 {
   public:
     const char* TypeName() const override { return "SplinePath"; }
@@ -29,6 +30,13 @@ class SplinePath : public Component
     float Length() const { return m_length; }
     // Distance of control point i from the start (point 0 is at 0).
     float PointDistance(size_t i) const { return i < m_pointDistance.size() ? m_pointDistance[i] : 0.0f; }
+    // The first point farther along than distance (PointCount() when none): distances only grow.
+    size_t FirstPointAfter(float distance) const
+    {
+        return static_cast<size_t>(
+            std::upper_bound(m_pointDistance.begin(), m_pointDistance.end(), distance) -
+            m_pointDistance.begin());
+    }
     // Position and unit tangent at a distance: wrapped on a closed path, clamped on an open one.
     glm::vec3 LocalPointAt(float distance) const;
     glm::vec3 PointAt(float distance) const;

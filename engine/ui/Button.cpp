@@ -1,8 +1,6 @@
 #include "engine/ui/Button.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
-
 namespace engine::ui {
 
 void Button::OnPointerClick(PointerEventData& /*e*/)
@@ -17,7 +15,5 @@ void Button::Click()
         onClick.Invoke();
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(Button)
 
 } // namespace engine::ui

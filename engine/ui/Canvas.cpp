@@ -2,7 +2,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiJson.h"
@@ -67,7 +66,5 @@ glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvas) const
     float s = ScaleFactor();
     return {canvas.x * s, ScreenSize().y - canvas.y * s};
 }
-
-LAPMERGE_REGISTER_COMPONENT(Canvas)
 
 } // namespace engine::ui

@@ -8,7 +8,7 @@
 
 namespace engine::ui {
 
-class Canvas : public Component
+class Canvas final : public Component
 {
   public:
     const char* TypeName() const override { return "Canvas"; }

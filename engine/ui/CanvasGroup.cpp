@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine::ui {
@@ -55,7 +54,5 @@ bool CanvasGroup::BlocksRaycasts(const GameObject* node)
     ForGroups(node, [&ok](const CanvasGroup& g) { return ok = g.blocksRaycasts; });
     return ok;
 }
-
-LAPMERGE_REGISTER_COMPONENT(CanvasGroup)
 
 } // namespace engine::ui

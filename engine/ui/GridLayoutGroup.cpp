@@ -1,7 +1,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
@@ -76,7 +75,5 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, glm::
               cellSize.x, cellSize.y);
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(GridLayoutGroup)
 
 } // namespace engine::ui

@@ -1,7 +1,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -75,8 +74,5 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>&
         pos += s[axis] + spacing;
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(VerticalLayoutGroup)
-LAPMERGE_REGISTER_COMPONENT(HorizontalLayoutGroup)
 
 } // namespace engine::ui

@@ -1,7 +1,6 @@
 #include "engine/ui/Image.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/UiJson.h"
 
 namespace engine::ui {
@@ -24,7 +23,5 @@ void Image::CopyTo(Component& copy, const CloneMap& map) const
     d.preserveAspect = preserveAspect;
     d.spriteSize = spriteSize;
 }
-
-LAPMERGE_REGISTER_COMPONENT(Image)
 
 } // namespace engine::ui

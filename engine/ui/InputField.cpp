@@ -1,7 +1,6 @@
 #include "engine/ui/InputField.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -160,7 +159,5 @@ void InputField::OnPointerClick(PointerEventData& /*e*/)
 {
     Select();
 }
-
-LAPMERGE_REGISTER_COMPONENT(InputField)
 
 } // namespace engine::ui

@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiJson.h"
@@ -142,7 +141,5 @@ glm::vec2 RectTransform::WorldScale() const
     Compute(r, s);
     return s;
 }
-
-LAPMERGE_REGISTER_COMPONENT(RectTransform)
 
 } // namespace engine::ui

@@ -25,7 +25,7 @@ struct Rect
     bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
 
-class RectTransform : public Component, public ICloneable
+class RectTransform final : public Component, public ICloneable
 {
   public:
     void CopyTo(Component& copy, const CloneMap& map) const override;

@@ -2,7 +2,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -219,7 +218,5 @@ void ScrollRect::LateUpdate()
     }
     NotifyIfMoved();
 }
-
-LAPMERGE_REGISTER_COMPONENT(ScrollRect)
 
 } // namespace engine::ui

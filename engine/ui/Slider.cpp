@@ -1,7 +1,6 @@
 #include "engine/ui/Slider.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -101,7 +100,5 @@ void Slider::OnDrag(PointerEventData& e)
         SetFromPointer(e.position);
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(Slider)
 
 } // namespace engine::ui

@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
@@ -266,7 +265,5 @@ float Text::PreferredHeight() const
     auto* rt = GetGameObject().GetComponent<RectTransform>();
     return Layout(wrap && rt ? rt->Size().x : 0.0f).height;
 }
-
-LAPMERGE_REGISTER_COMPONENT(Text)
 
 } // namespace engine::ui

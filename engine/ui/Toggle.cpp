@@ -1,7 +1,6 @@
 #include "engine/ui/Toggle.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -101,7 +100,5 @@ void Toggle::OnPointerClick(PointerEventData& /*e*/)
     }
     SetIsOn(!m_isOn);
 }
-
-LAPMERGE_REGISTER_COMPONENT(Toggle)
 
 } // namespace engine::ui

@@ -1,7 +1,6 @@
 #include "engine/ui/ToggleGroup.h"
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
@@ -44,7 +43,5 @@ bool ToggleGroup::AnyTogglesOn() const
     return std::any_of(m_toggles.begin(), m_toggles.end(),
                        [](const Ref<Toggle>& t) { return t && t->IsOn(); });
 }
-
-LAPMERGE_REGISTER_COMPONENT(ToggleGroup)
 
 } // namespace engine::ui

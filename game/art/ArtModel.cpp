@@ -2,7 +2,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplinePath.h"
 #include "game/art/ArtLibrary.h"
@@ -13,8 +12,6 @@
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
-
-LAPMERGE_REGISTER_COMPONENT(ArtModel)
 
 void ArtModel::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& /*context*/)
 {

@@ -1,14 +1,11 @@
 #include "game/art/HudTextLabel.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/HudText.h"
-
-LAPMERGE_REGISTER_COMPONENT(HudTextLabel)
 
 void HudTextLabel::Awake()
 {

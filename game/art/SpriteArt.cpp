@@ -12,9 +12,6 @@ using engine::render::Image;
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    engine::render::SpriteLibrary::Register("Images/", SpriteArt::Paint);
-
 const glm::vec4 kGold{1.0f, 0.8f, 0.18f, 1};
 const glm::vec4 kGoldDark{0.8f, 0.55f, 0.05f, 1};
 const glm::vec4 kGoldLight{1.0f, 0.93f, 0.55f, 1};

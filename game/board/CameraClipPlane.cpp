@@ -4,7 +4,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/physics/JsonMath.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -132,5 +131,3 @@ CameraClipPlane* ECamera::GetClipPlane(engine::Camera* camera, float distance)
     plane->distance = distance;
     return plane;
 }
-
-LAPMERGE_REGISTER_COMPONENT(CameraClipPlane)

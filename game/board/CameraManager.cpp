@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 
@@ -65,5 +64,3 @@ void CameraManager::Update()
         go->GetTransform().SetPosition(c->ScreenToWorldPoint(glm::vec3(pointer, screenSpace.z)) + offset);
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(CameraManager)

@@ -2,7 +2,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
@@ -38,5 +37,3 @@ void CameraUtils::Awake()
     auto& t = GetTransform();
     t.SetLocalPosition(t.LocalPosition() + t.LocalRotation() * glm::vec3(0.0f, 0.0f, fov - 52.0f));
 }
-
-LAPMERGE_REGISTER_COMPONENT(CameraUtils)

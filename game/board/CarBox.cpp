@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/input/TapHandle.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardAnimations.h"
@@ -11,8 +10,6 @@
 #include "game/board/ParkItem.h"
 #include "game/player/HeroInfoModel.h"
 #include "game/ui/AudioManager.h"
-
-LAPMERGE_REGISTER_COMPONENT(CarBox)
 
 const char* CarBox::ModelName(int type)
 {

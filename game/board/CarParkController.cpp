@@ -6,7 +6,6 @@
 #include "engine/input/Gestures.h"
 #include "engine/input/TapHandle.h"
 #include "engine/physics/Physics.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -30,8 +29,6 @@
 
 #include <cmath>
 #include <utility>
-
-LAPMERGE_REGISTER_COMPONENT(CarParkController)
 
 using Com::Orvane::Core::AudioManager;
 using Com::Orvane::Core::Utils::AlphasInt;

@@ -1,7 +1,6 @@
 #include "game/board/CarRoadController.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplineFollower.h"
@@ -19,8 +18,6 @@
 #include "game/player/PlayerInfoModel.h"
 
 #include <cmath>
-
-LAPMERGE_REGISTER_COMPONENT(CarRoadController)
 
 using Com::Orvane::Core::EventBus;
 using Com::Orvane::Scripts::Module::MainPage::MainPageModel;

@@ -1,7 +1,6 @@
 #include "game/board/CarScoreCommon.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/OVEffect.h"
 #include "game/config/DBConfigManager.h"
@@ -14,8 +13,6 @@
 
 #include <charconv>
 #include <cmath>
-
-LAPMERGE_REGISTER_COMPONENT(CarScoreCommon)
 
 using Com::Orvane::Core::AudioManager;
 using Com::Orvane::Core::EventBus;

@@ -1,7 +1,6 @@
 #include "game/board/DeleteCarItem.h"
 
 #include "engine/input/Gestures.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tweens.h"
@@ -10,8 +9,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-
-LAPMERGE_REGISTER_COMPONENT(DeleteCarItem)
 
 using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 

@@ -1,7 +1,6 @@
 #include "game/board/DriftingPoint.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/tween/Tweens.h"
@@ -12,8 +11,6 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-
-LAPMERGE_REGISTER_COMPONENT(DriftingPoint)
 
 using Com::Orvane::Core::EventBus;
 using Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent;

@@ -1,7 +1,6 @@
 #include "board/EffectAction.h"
 
 #include "board/OVEffect.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -44,5 +43,3 @@ engine::Routine EffectAction::Run()
         engine::GameObject::Destroy(mine.Get());
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(EffectAction)

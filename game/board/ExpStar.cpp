@@ -4,7 +4,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/effects/Trail.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/routine/Timers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -178,5 +177,3 @@ void ExpStar::Launch(glm::vec3 start, glm::vec3 target)
         r <= 32 ? engine::Ease::InOutQuad : (r <= 65 ? engine::Ease::OutCubic : engine::Ease::OutSine);
     tweens.MoveX(&GetGameObject(), target.x, speed)->SetEase(ease);
 }
-
-LAPMERGE_REGISTER_COMPONENT(ExpStar)

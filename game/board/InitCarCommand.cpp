@@ -31,8 +31,6 @@
 #include <cstdlib>
 #include <limits>
 
-LAPMERGE_REGISTER_COMMAND(InitCarCommand)
-
 using namespace Com::Orvane::Core;
 using Com::Orvane::Core::Utils::AlphasInt;
 using Com::Orvane::Scripts::Module::Hero::HeroInfoModel;

@@ -1,11 +1,8 @@
 #include "game/board/ModelLook.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
-
-LAPMERGE_REGISTER_COMPONENT(ModelLook)
 
 namespace {
 template <typename V> void ReadVec(const nlohmann::json& f, const char* key, V& out)

@@ -1,3 +1,1 @@
 #include "game/board/OriginCommand.h"
-
-LAPMERGE_REGISTER_COMMAND(OriginCommand)

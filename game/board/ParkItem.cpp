@@ -1,7 +1,6 @@
 #include "game/board/ParkItem.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -11,8 +10,6 @@
 #include "game/modules/mainpage/MainPageModel.h"
 
 #include <algorithm>
-
-LAPMERGE_REGISTER_COMPONENT(ParkItem)
 
 using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 

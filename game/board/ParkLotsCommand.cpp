@@ -16,8 +16,6 @@
 
 using Com::Orvane::Core::Utils::StringUtils;
 
-LAPMERGE_REGISTER_COMMAND(ParkLotsCommand)
-
 using Com::Orvane::Core::OVDebug;
 using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoEvent;

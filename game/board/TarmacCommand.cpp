@@ -2,8 +2,6 @@
 
 #include "game/board/BoardLayers.h"
 
-LAPMERGE_REGISTER_COMMAND(TarmacCommand)
-
 void TarmacCommand::Execute(Com::Orvane::Core::IMessage& /*message*/)
 {
     BoardLayers::Register();

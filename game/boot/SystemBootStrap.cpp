@@ -1,9 +1,9 @@
 #include "game/boot/SystemBootStrap.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/config/CoinUnitsProvider.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
@@ -17,10 +17,9 @@
 
 namespace Com::Orvane::Core {
 
-LAPMERGE_REGISTER_COMPONENT(SystemBootStrap)
-
 void SystemBootStrap::Start()
 {
+    UseCoinUnitTable(GetGameObject().GetWorld());
     ManagerRegister();
     Register();
     Listener();

@@ -68,7 +68,7 @@ struct CommandType
         };
         return t;
     }
-    // A class registered by name with LAPMERGE_REGISTER_COMMAND; empty when unknown.
+    // A class registered by name with CommandFactory::Register; empty when unknown.
     static CommandType Named(const std::string& name);
     explicit operator bool() const { return static_cast<bool>(create); }
 };
@@ -122,9 +122,3 @@ class Controller : public IController
 };
 
 } // namespace Com::Orvane::Core
-
-#define LAPMERGE_REGISTER_COMMAND(Type)                                                                      \
-    namespace {                                                                                              \
-    [[maybe_unused]] const bool kCommandRegistered_##Type =                                                  \
-        ::Com::Orvane::Core::CommandFactory::Register(::Com::Orvane::Core::CommandType::Of<Type>(#Type));    \
-    }

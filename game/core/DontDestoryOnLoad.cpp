@@ -1,11 +1,8 @@
 #include "game/core/DontDestoryOnLoad.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace Com::Orvane::Core {
-
-LAPMERGE_REGISTER_COMPONENT(DontDestoryOnLoad)
 
 void DontDestoryOnLoad::Start()
 {

@@ -1,14 +1,11 @@
 #include "game/core/DownTimeTools.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
 #include "game/core/TimeUtils.h"
 
 namespace Com::Orvane::Core::Utils {
-
-LAPMERGE_REGISTER_COMPONENT(DownTimeTools)
 
 void DownTimeTools::DownTime(int64_t times, Callback callBack, Callback comcallBack, float interval)
 {

@@ -1,16 +1,12 @@
 #include "game/core/ETimer.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
 
 namespace Com::Orvane::Core {
-
-LAPMERGE_REGISTER_COMPONENT(ETimerStatus)
-LAPMERGE_REGISTER_COMPONENT(ETimer)
 
 namespace {
 // Where the world keeps its one timer object.

@@ -1,7 +1,6 @@
 #include "game/core/FPSM.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -10,8 +9,6 @@
 #include <nlohmann/json.hpp>
 
 namespace Com::Orvane::Core {
-
-LAPMERGE_REGISTER_COMPONENT(FPSM)
 
 namespace {
 engine::ui::Text* TextAt(const nlohmann::json& fields, const char* name,

@@ -37,6 +37,11 @@ class FacadeRegistry
   public:
     using Starter = Facade& (*)();
     static bool Register(const std::string& name, Starter instance);
+    // A facade with a static Instance(): FacadeRegistry::Register<MainPageFacade>("MainPageFacade").
+    template <typename T> static bool Register(const std::string& name)
+    {
+        return Register(name, []() -> Facade& { return T::Instance(); });
+    }
     static Starter Find(const std::string& name);
 };
 
@@ -51,10 +56,3 @@ class FacadeManager
 };
 
 } // namespace Com::Orvane::Core
-
-// Next to a facade: LAPMERGE_REGISTER_FACADE(MainPageFacade) (the facade has a static Instance()).
-#define LAPMERGE_REGISTER_FACADE(Type)                                                                       \
-    namespace {                                                                                              \
-    [[maybe_unused]] const bool kFacadeRegistered_##Type = ::Com::Orvane::Core::FacadeRegistry::Register(    \
-        #Type, []() -> ::Com::Orvane::Core::Facade& { return Type::Instance(); });                           \
-    }

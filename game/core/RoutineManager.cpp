@@ -1,15 +1,12 @@
 #include "game/core/RoutineManager.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/OVDebug.h"
 
 #include <algorithm>
 
 namespace Com::Orvane::Core {
-
-LAPMERGE_REGISTER_COMPONENT(RoutineHost)
 
 RoutineManager::State& RoutineManager::GetState()
 {

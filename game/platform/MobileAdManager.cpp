@@ -1,7 +1,6 @@
 #include "game/platform/MobileAdManager.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/ETimer.h"
 #include "game/core/OVDebug.h"
@@ -10,8 +9,6 @@
 #include "game/player/PlayerInfoModel.h"
 
 namespace Com::Orvane::Core {
-
-LAPMERGE_REGISTER_COMPONENT(MobileAdManager)
 
 namespace {
 // Where the world keeps its one manager.

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every view class. A view names its class once (FullName) and is registered with
-// LAPMERGE_REGISTER_VIEW; its widget fields are bound by path from its template in BindFields.
+// RegisterView<T>() from its module's register function; its widget fields are bound by path from its
+// template in BindFields.
 #include "game/ui/Base.h"
 #include "game/ui/ViewType.h"
 

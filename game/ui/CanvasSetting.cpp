@@ -1,7 +1,6 @@
 #include "game/ui/CanvasSetting.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -22,7 +21,5 @@ void CanvasSetting::Start()
             MatchFor(static_cast<float>(w.ScreenWidth()), static_cast<float>(w.ScreenHeight()));
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(CanvasSetting)
 
 } // namespace Com::Orvane::Core

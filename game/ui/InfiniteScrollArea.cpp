@@ -1,7 +1,6 @@
 #include "game/ui/InfiniteScrollArea.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -293,8 +292,5 @@ void InfiniteScrollArea::Update()
         x += m_direction * std::fmod(past, span);
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(InfiniteScrollArea)
-LAPMERGE_REGISTER_COMPONENT(InfiniteScrollItem)
 
 } // namespace Com::Orvane::Core

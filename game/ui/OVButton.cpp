@@ -1,6 +1,5 @@
 #include "game/ui/OVButton.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -78,7 +77,5 @@ void OVButton::SetEnable(bool enable)
         bg->color = enable ? _difaultImageColor : _disableColor;
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(OVButton)
 
 } // namespace Com::Orvane::Core

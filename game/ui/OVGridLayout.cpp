@@ -1,7 +1,6 @@
 #include "game/ui/OVGridLayout.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -801,7 +800,5 @@ void OVGridLayout::Destroy()
     m_items.clear();
     onItemSelected = nullptr;
 }
-
-LAPMERGE_REGISTER_COMPONENT(OVGridLayout)
 
 } // namespace Com::Orvane::Core

@@ -1,7 +1,6 @@
 #include "game/ui/OVGridRender.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
@@ -75,7 +74,5 @@ void OVGridRender::OnPointerClick(engine::ui::PointerEventData& /*e*/)
         onPointerClick(this);
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(OVGridRender)
 
 } // namespace Com::Orvane::Core

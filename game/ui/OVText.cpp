@@ -1,7 +1,6 @@
 #include "game/ui/OVText.h"
 
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -99,7 +98,5 @@ void OVText::autoLayout()
         ort->SetSizeWithCurrentAnchors(1, PreferredHeight() + heightSpace);
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(OVText)
 
 } // namespace Com::Orvane::Core

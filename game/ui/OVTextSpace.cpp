@@ -1,7 +1,5 @@
 #include "game/ui/OVTextSpace.h"
 
-#include "engine/resources/ComponentRegistry.h"
-
 #include <nlohmann/json.hpp>
 
 namespace Com::Orvane::Core {
@@ -22,7 +20,5 @@ void OVTextSpace::ModifyGlyphs(std::vector<engine::ui::TextGlyph>& glyphs)
         glyphs[k].position.x += static_cast<float>(k) * _textSpacing;
     }
 }
-
-LAPMERGE_REGISTER_COMPONENT(OVTextSpace)
 
 } // namespace Com::Orvane::Core

@@ -1,6 +1,5 @@
 #include "game/ui/OVToggle.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "game/ui/AudioManager.h"
@@ -48,7 +47,5 @@ void OVToggle::SelfOnValueChanged(bool isOn)
     }
     check->GetGameObject().SetActive(isOn);
 }
-
-LAPMERGE_REGISTER_COMPONENT(OVToggle)
 
 } // namespace Com::Orvane::Core

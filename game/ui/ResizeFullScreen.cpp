@@ -1,6 +1,5 @@
 #include "game/ui/ResizeFullScreen.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -48,7 +47,5 @@ void ResizeFullScreen::Fit()
     rt->SetSizeWithCurrentAnchors(0, size.x);
     rt->SetSizeWithCurrentAnchors(1, size.y);
 }
-
-LAPMERGE_REGISTER_COMPONENT(ResizeFullScreen)
 
 } // namespace Com::Orvane::Core

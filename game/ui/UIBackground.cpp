@@ -1,6 +1,5 @@
 #include "game/ui/UIBackground.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiClone.h"
@@ -56,7 +55,5 @@ void UIBackground::SetActive(bool flag)
 {
     GetGameObject().SetActive(flag);
 }
-
-LAPMERGE_REGISTER_COMPONENT(UIBackground)
 
 } // namespace Com::Orvane::Core

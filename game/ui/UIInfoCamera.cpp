@@ -1,6 +1,5 @@
 #include "game/ui/UIInfoCamera.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/ui/Base.h"
 #include "game/ui/UIBackground.h"
@@ -38,7 +37,5 @@ void UIInfoCamera::SetFront(engine::GameObject* node)
     }
     frontBackgroundShown = node != nullptr;
 }
-
-LAPMERGE_REGISTER_COMPONENT(UIInfoCamera)
 
 } // namespace Com::Orvane::Core

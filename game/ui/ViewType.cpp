@@ -6,7 +6,7 @@
 namespace Com::Orvane::Core {
 
 namespace {
-// Registration happens in static initialisers: a type table, not game state.
+// Filled by the modules' register functions at start: a type table, not game state.
 std::set<std::string>& Names()
 {
     static std::set<std::string> names;

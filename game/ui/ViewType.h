@@ -3,7 +3,7 @@
 // path and the usage id come from it). Views register by name, so any registered view can be
 // opened from its full name:
 //
-//     LAPMERGE_REGISTER_VIEW(ShopView)   // in ShopView.cpp, inside the view's namespace
+//     RegisterView<ShopView>();   // in the module's register function
 #include "engine/resources/ComponentRegistry.h"
 
 #include <string>
@@ -29,10 +29,13 @@ class ViewRegistry
 
 } // namespace Com::Orvane::Core
 
+namespace Com::Orvane::Core {
+
 // Registers the view as a template component under its full name.
-#define LAPMERGE_REGISTER_VIEW(Type)                                                                         \
-    namespace {                                                                                              \
-    [[maybe_unused]] const bool kViewRegistered_##Type =                                                     \
-        ::engine::ComponentRegistry::Register(Type::FullName, [] { return std::make_unique<Type>(); }) &&    \
-        ::Com::Orvane::Core::ViewRegistry::Register(Type::FullName);                                         \
-    }
+template <typename T> void RegisterView()
+{
+    ::engine::ComponentRegistry::Register<T>(T::FullName);
+    ViewRegistry::Register(T::FullName);
+}
+
+} // namespace Com::Orvane::Core

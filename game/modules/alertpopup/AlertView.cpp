@@ -13,21 +13,7 @@
 
 namespace Com::Orvane::Scripts::Module::AlertPopup {
 
-LAPMERGE_REGISTER_VIEW(AlertView)
-
 namespace {
-
-// The panel's plate: a white rounded square that the template tints and nine-slices.
-[[maybe_unused]] const bool kPlatePainted =
-    engine::render::SpriteLibrary::Register("Images/AlertPopup/", [](const std::string& path) {
-        std::optional<engine::render::Image> out;
-        if (path == "Images/AlertPopup/alert_bg")
-        {
-            out.emplace(64, 64);
-            out->FillRoundedRect({0, 0}, {64, 64}, 22.0f, glm::vec4(1.0f));
-        }
-        return out;
-    });
 
 // The slide takes this long from posYMin to posYMax.
 constexpr float kSlideSeconds = 0.2f;

@@ -14,8 +14,6 @@
 
 namespace Com::Orvane::Scripts::Module::DropItem {
 
-LAPMERGE_REGISTER_COMPONENT(DropItemInfo)
-
 void DropItemInfo::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     Component::Deserialize(fields, context);

@@ -20,8 +20,6 @@
 
 namespace Com::Orvane::Scripts::Module::DropItem {
 
-LAPMERGE_REGISTER_COMPONENT(DropItemsController)
-
 namespace {
 constexpr const char* kRootName = "DropItemsBody";
 constexpr float kFirstDropDelay = 0.1f;

@@ -12,8 +12,6 @@
 
 namespace Com::Orvane::Scripts::Module::DropItem {
 
-LAPMERGE_REGISTER_COMPONENT(DropItemsTarget)
-
 void DropItemsTarget::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     Component::Deserialize(fields, context);

@@ -10,8 +10,6 @@ namespace Com::Orvane::Scripts::Module::LevelUp {
 
 using Player::PlayerInfoModel;
 
-LAPMERGE_REGISTER_FACADE(LevelUpFacade)
-
 LevelUpFacade& LevelUpFacade::Instance()
 {
     return engine::World::Current().Get<LevelUpFacade>();

@@ -16,8 +16,6 @@
 
 namespace Com::Orvane::Scripts::Module::Loading {
 
-LAPMERGE_REGISTER_VIEW(LoadingView)
-
 void LoadingView::BindFields(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     minloadTime = fields.value("minloadTime", minloadTime);

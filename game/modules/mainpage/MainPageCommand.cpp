@@ -13,8 +13,6 @@
 
 namespace Com::Orvane::Scripts::Module::MainPage {
 
-LAPMERGE_REGISTER_COMMAND(MainPageCommand)
-
 namespace {
 struct Route
 {

@@ -6,8 +6,6 @@
 
 namespace Com::Orvane::Scripts::Module::MainPage {
 
-LAPMERGE_REGISTER_FACADE(MainPageFacade)
-
 MainPageFacade& MainPageFacade::Instance()
 {
     return engine::World::Current().Get<MainPageFacade>();

@@ -1,6 +1,5 @@
 #include "game/modules/mainpage/MainPageItem.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -8,9 +7,6 @@
 #include "game/ui/OVText.h"
 
 namespace Com::Orvane::Scripts::Module::MainPage {
-
-LAPMERGE_REGISTER_COMPONENT(MainPageItem)
-LAPMERGE_REGISTER_COMPONENT(BuffItem)
 
 namespace {
 // Paths are relative to the entry itself, wherever the entry sits in its page's template.

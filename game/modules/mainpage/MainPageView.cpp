@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/TemplateFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -46,9 +45,6 @@
 #include <cmath>
 
 namespace Com::Orvane::Scripts::Module::MainPage {
-
-LAPMERGE_REGISTER_VIEW(MainPageView)
-LAPMERGE_REGISTER_COMPONENT(MainPageBinHover)
 
 namespace {
 

@@ -4,8 +4,6 @@
 
 namespace Com::Orvane::Scripts::Module::Offline {
 
-LAPMERGE_REGISTER_FACADE(OfflineFacade)
-
 OfflineFacade& OfflineFacade::Instance()
 {
     return engine::World::Current().Get<OfflineFacade>();

@@ -15,8 +15,6 @@
 
 namespace Com::Orvane::Scripts::Module::Offline {
 
-LAPMERGE_REGISTER_VIEW(OfflineView)
-
 using Core::Utils::AlphasInt;
 using Player::PlayerInfoModel;
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -15,21 +14,7 @@
 
 namespace Com::Orvane::Scripts::Module::RedPoint {
 
-LAPMERGE_REGISTER_COMPONENT(RedPointView)
-
 namespace {
-
-// The badge's plate: a white rounded square that the template tints red and nine-slices into a pill.
-[[maybe_unused]] const bool kPlatePainted =
-    engine::render::SpriteLibrary::Register("Images/RedPoint/", [](const std::string& path) {
-        std::optional<engine::render::Image> out;
-        if (path == "Images/RedPoint/red_point")
-        {
-            out.emplace(40, 40);
-            out->FillRoundedRect({0, 0}, {40, 40}, 16.0f, glm::vec4(1.0f));
-        }
-        return out;
-    });
 
 constexpr float kRotateZ = 20.0f;
 constexpr float kRotateSeconds = 0.25f;

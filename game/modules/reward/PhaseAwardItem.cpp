@@ -9,8 +9,6 @@
 
 namespace Com::Orvane::Scripts::Module::Reward {
 
-LAPMERGE_REGISTER_COMPONENT(PhaseAwardItem)
-
 void PhaseAwardItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     Component::Deserialize(fields, context);

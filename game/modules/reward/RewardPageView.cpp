@@ -15,8 +15,6 @@
 
 namespace Com::Orvane::Scripts::Module::Reward {
 
-LAPMERGE_REGISTER_VIEW(RewardPageView)
-
 namespace {
 constexpr int kIconWidth = 500;
 }

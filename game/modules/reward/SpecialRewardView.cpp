@@ -18,8 +18,6 @@
 
 namespace Com::Orvane::Scripts::Module::Reward {
 
-LAPMERGE_REGISTER_VIEW(SpecialRewardView)
-
 namespace {
 constexpr int kImageWidth = 300;
 

@@ -4,8 +4,6 @@
 
 namespace Com::Orvane::Scripts::Module::SpeedUp {
 
-LAPMERGE_REGISTER_FACADE(SpeedUpFacade)
-
 SpeedUpFacade& SpeedUpFacade::Instance()
 {
     return engine::World::Current().Get<SpeedUpFacade>();

@@ -33,8 +33,6 @@
 
 namespace Com::Orvane::Scripts::Module::SpeedUp {
 
-LAPMERGE_REGISTER_VIEW(SpeedUpView)
-
 using Core::Utils::AlphasInt;
 using Player::PlayerInfoModel;
 

@@ -1,3 +1,4 @@
+#include "TestTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -23,7 +24,6 @@ struct Pointer : engine::Component
     }
     void Awake() override { targetSeenInAwake = target != nullptr; }
 };
-LAPMERGE_REGISTER_COMPONENT_AS(Pointer, "TestPointer")
 
 TEST(Resources, TemplateBuildsTreeWithComponentsAndPathReferences)
 {
@@ -62,3 +62,8 @@ TEST(Resources, BadTemplatesLogAndNeverCrash)
 }
 
 } // namespace
+
+void RegisterResourcesTestTypes()
+{
+    engine::ComponentRegistry::Register<Pointer>("TestPointer");
+}

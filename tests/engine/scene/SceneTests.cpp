@@ -5,10 +5,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,6 +149,142 @@ TEST(Scene, DestroyDuringUpdateOfAnotherIsSafe)
     EXPECT_EQ(std::count(log.begin(), log.end(), "b:Update"), 0);
 }
 
+// What one component does to another (or to the scene) from inside its Update, and what the
+// other must see: the frame's list of live components is kept, not rebuilt by walking the tree,
+// so each change in the middle of a pass has to reach it.
+TEST(Scene, ChangesMadeDuringUpdateReachTheFrame)
+{
+    struct Actor : engine::Component
+    {
+        std::function<void()> act;
+        void Update() override
+        {
+            if (act)
+            {
+                std::exchange(act, nullptr)();
+            }
+        }
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(engine::GameObject* b, Recorder* rb, std::vector<std::string>& log)> act;
+        std::vector<std::string> sameFrame; // b's callbacks in the frame of the change
+        std::vector<std::string> nextFrame;
+    };
+    engine::GameObject* hiddenParent = nullptr;
+    const std::vector<Case> cases = {
+        {"b disabled", [](auto*, Recorder* rb, auto&) { rb->SetEnabled(false); }, {"b:OnDisable"}, {}},
+        {"b's object deactivated", [](auto* b, auto*, auto&) { b->SetActive(false); }, {"b:OnDisable"}, {}},
+        {"b destroyed (deferred)",
+         [](auto* b, auto*, auto&) { engine::GameObject::Destroy(b); },
+         {"b:Update", "b:LateUpdate", "b:OnDisable", "b:OnDestroy"},
+         {}},
+        {"b re-parented under an inactive parent",
+         [&](auto* b, auto*, auto&) { b->SetParent(hiddenParent); },
+         {"b:OnDisable"},
+         {}},
+        {"a new object made",
+         [](auto*, auto*, auto& log) { engine::GameObject::Create("n")->AddComponent<Recorder>(&log); },
+         {"n:Awake", "n:OnEnable", "b:Update", "b:LateUpdate"},
+         {"n:Start", "b:Update", "n:Update", "b:LateUpdate", "n:LateUpdate"}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> log;
+        engine::World world;
+        auto* actor = engine::GameObject::Create("a")->AddComponent<Actor>();
+        auto* b = engine::GameObject::Create("b");
+        auto* rb = AddRecorder(b, log);
+        hiddenParent = engine::GameObject::Create("hidden");
+        hiddenParent->SetActive(false);
+        world.Step(0.005f);
+        log.clear();
+        actor->act = [&] { c.act(b, rb, log); };
+        world.Step(0.005f);
+        EXPECT_EQ(log, c.sameFrame) << c.what;
+        log.clear();
+        world.Step(0.005f);
+        EXPECT_EQ(log, c.nextFrame) << c.what;
+        log.clear();
+    }
+}
+
+TEST(Scene, ComponentEnabledDuringUpdateStartsInTheNextFrame)
+{
+    std::vector<std::string> log;
+    engine::World world;
+    struct Enabler : engine::Component
+    {
+        engine::Component* target = nullptr;
+        void Update() override
+        {
+            if (target)
+            {
+                target->SetEnabled(true);
+            }
+        }
+    };
+    auto* enabler = engine::GameObject::Create("a")->AddComponent<Enabler>();
+    auto* rb = AddRecorder(engine::GameObject::Create("b"), log);
+    rb->SetEnabled(false);
+    world.Step(0.005f);
+    log.clear();
+    enabler->target = rb;
+    world.Step(0.005f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:OnEnable"})) << "too late for this frame's pass";
+    log.clear();
+    world.Step(0.005f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:Start", "b:Update", "b:LateUpdate"}));
+}
+
+TEST(Scene, ComponentAddedDuringStartStartsInTheSameFrame)
+{
+    std::vector<std::string> log;
+    engine::World world;
+    struct Spawner : engine::Component
+    {
+        std::vector<std::string>* log = nullptr;
+        bool WantsUpdate() const override { return false; }
+        void Start() override { GetGameObject().AddComponent<Recorder>(log); }
+    };
+    auto* o = engine::GameObject::Create("o");
+    o->AddComponent<Spawner>()->log = &log;
+    world.Step(0.005f);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"o:Awake", "o:OnEnable", "o:Start", "o:Update", "o:LateUpdate"}));
+}
+
+// The frame calls components in scene order, whichever way that order changes.
+TEST(Scene, UpdatesFollowSceneOrderAfterMoves)
+{
+    std::vector<std::string> log;
+    engine::World world;
+    auto* a = engine::GameObject::Create("a");
+    auto* b = engine::GameObject::Create("b");
+    auto* c = engine::GameObject::Create("c", a);
+    for (auto* o : {a, b, c})
+    {
+        AddRecorder(o, log);
+    }
+    auto updates = [&] {
+        log.clear();
+        world.Step(0.01f);
+        std::vector<std::string> out;
+        std::copy_if(log.begin(), log.end(), std::back_inserter(out),
+                     [](const std::string& s) { return s.ends_with(":Update"); });
+        return out;
+    };
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a:Update", "c:Update", "b:Update"}));
+    b->SetAsFirstSibling();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b:Update", "a:Update", "c:Update"}));
+    c->SetParent(b);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b:Update", "c:Update", "a:Update"}));
+    c->SetParent(nullptr);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b:Update", "a:Update", "c:Update"}));
+    EXPECT_EQ(world.GetScene().ActiveComponentCount(), 3u);
+}
+
 TEST(Scene, FindByPathAndSiblingOrder)
 {
     engine::World world;
@@ -249,6 +390,41 @@ TEST(World, FixedStepRunsEvery20MillisecondsOfGameTime)
     int before = c->fixed;
     world.Advance(1.0);
     EXPECT_EQ(c->fixed, before) << "no fixed steps while time is stopped";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Transform, LocalMatrixIsTranslateRotateScale)
+{
+    engine::World world;
+    auto& t = engine::GameObject::Create("t")->GetTransform();
+    struct Case
+    {
+        glm::vec3 position, degrees, scale;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, -2, 7}, {30, 45, 60}, {2, 0.5f, 1}},
+        {{-1, 4, 0}, {0, 180, 0}, {-1, 1, 3}},
+    };
+    for (const auto& c : cases)
+    {
+        t.SetLocalPosition(c.position);
+        t.SetLocalEulerAngles(c.degrees);
+        t.SetLocalScale(c.scale);
+        glm::mat4 expected = glm::scale(
+            glm::translate(glm::mat4(1.0f), c.position) * glm::mat4_cast(t.LocalRotation()), c.scale);
+        glm::mat4 got = t.LocalMatrix();
+        for (int col = 0; col < 4; ++col)
+        {
+            for (int row = 0; row < 4; ++row)
+            {
+                EXPECT_NEAR(got[col][row], expected[col][row], 1e-6f) << col << "," << row;
+            }
+        }
+    }
 }
 
 } // namespace

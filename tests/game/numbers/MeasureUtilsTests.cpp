@@ -2,6 +2,7 @@
 #include "game/numbers/MeasureUtils.h"
 
 #include "engine/core/World.h"
+#include "game/config/CoinUnitsProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -107,11 +108,18 @@ TEST(MeasureUtils, WithoutATableAmountsStayWhole)
     EXPECT_EQ(MeasureUtils::SwitchUnits("1234567", nullptr), "1234567");
 }
 
-TEST(MeasureUtils, TheShippedUnitTableIsWiredIn)
+TEST(MeasureUtils, TheWorldsUnitTableIsWiredIn)
 {
     engine::World world;
-    ASSERT_TRUE(CoinUnitSource::Current()->HasProvider());
-    EXPECT_FALSE(MeasureUtils::Units("1234567").empty());
+    EXPECT_FALSE(CoinUnitSource::Current()->HasProvider()) << "a bare world has no unit table";
+    UseCoinUnitTable(world);
+    EXPECT_EQ(MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits("1234567")), "1,234K");
+    {
+        // Another world has a source of its own.
+        engine::World other;
+        EXPECT_FALSE(CoinUnitSource::Current()->HasProvider());
+    }
+    EXPECT_EQ(MeasureUtils::Units("1234567890"), "M");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "TestTypes.h"
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -23,7 +24,6 @@ class LabelItem : public InfiniteScrollItem
     std::string shown;
     void SetData(const std::any& data) override { shown = std::any_cast<std::string>(data); }
 };
-LAPMERGE_REGISTER_COMPONENT(LabelItem)
 
 // An area of the given width with a strip holding an inactive item template, as a view holds it.
 struct Strip
@@ -67,6 +67,11 @@ struct Strip
 };
 
 } // namespace
+
+void RegisterInfiniteScrollTestTypes()
+{
+    engine::ComponentRegistry::Register<LabelItem>("LabelItem");
+}
 
 TEST(InfiniteScrollArea, PositionsAlternateFromTheCentre)
 {

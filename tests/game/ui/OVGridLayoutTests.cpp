@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "TestTypes.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -10,7 +11,10 @@
 
 using namespace Com::Orvane::Core;
 
-LAPMERGE_REGISTER_COMPONENT(TestCell)
+void RegisterGridTestTypes()
+{
+    engine::ComponentRegistry::Register<TestCell>("TestCell");
+}
 
 namespace {
 std::vector<int> Range(int from, int to)

@@ -1,4 +1,5 @@
 #include "UiTestViews.h"
+#include "TestTypes.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -16,11 +17,16 @@ void SampleView::BindFields(const nlohmann::json& fields, const engine::Template
     }
 }
 
-LAPMERGE_REGISTER_VIEW(AView)
-LAPMERGE_REGISTER_VIEW(BView)
-LAPMERGE_REGISTER_VIEW(CView)
-LAPMERGE_REGISTER_VIEW(DView)
-LAPMERGE_REGISTER_VIEW(EView)
-LAPMERGE_REGISTER_VIEW(SampleView)
-
 } // namespace Com::Orvane::Scripts::Module::Sample
+
+void RegisterUiTestViews()
+{
+    using namespace Com::Orvane::Scripts::Module::Sample;
+    using Com::Orvane::Core::RegisterView;
+    RegisterView<AView>();
+    RegisterView<BView>();
+    RegisterView<CView>();
+    RegisterView<DView>();
+    RegisterView<EView>();
+    RegisterView<SampleView>();
+}

@@ -1,0 +1,19 @@
+#include "app/console/ConsoleCommands.h"
+
+namespace lapmerge {
+
+void RegisterConsoleCommands()
+{
+    RegisterBuiltinCommands();
+    RegisterInputCommands();
+    RegisterBoardCommands();
+    RegisterUiCommands();
+    RegisterPlayerCommands();
+    RegisterMainPageCommands();
+    RegisterAlertCommands();
+    RegisterAdCommands();
+    RegisterBackKeyCommands();
+    RegisterRewardCommands();
+}
+
+} // namespace lapmerge

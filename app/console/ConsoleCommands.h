@@ -1,0 +1,20 @@
+#pragma once
+// The console's commands and state fields, registered explicitly at start. Each feature's console
+// file has one register function; RegisterConsoleCommands calls them all, one line each (a new
+// file adds its line there). Calling it again changes nothing.
+namespace lapmerge {
+
+void RegisterConsoleCommands();
+
+void RegisterBuiltinCommands();
+void RegisterInputCommands();
+void RegisterBoardCommands();
+void RegisterUiCommands();
+void RegisterPlayerCommands();
+void RegisterMainPageCommands();
+void RegisterAlertCommands();
+void RegisterAdCommands();
+void RegisterBackKeyCommands();
+void RegisterRewardCommands();
+
+} // namespace lapmerge

@@ -1,0 +1,40 @@
+#include "game/boot/GameTypes.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "game/art/ArtTypes.h"
+#include "game/board/BoardTypes.h"
+#include "game/boot/SystemBootStrap.h"
+#include "game/core/CoreTypes.h"
+#include "game/modules/alertpopup/AlertPopupModule.h"
+#include "game/modules/dropitem/DropItemModule.h"
+#include "game/modules/levelup/LevelUpModule.h"
+#include "game/modules/loading/LoadingModule.h"
+#include "game/modules/mainpage/MainPageModule.h"
+#include "game/modules/offline/OfflineModule.h"
+#include "game/modules/redpoint/RedPointModule.h"
+#include "game/modules/reward/RewardModule.h"
+#include "game/modules/speedup/SpeedUpModule.h"
+#include "game/platform/PlatformTypes.h"
+#include "game/ui/UiTypes.h"
+
+void RegisterGameTypes()
+{
+    engine::RegisterEngineTypes();
+    // The game's subsystems, then one line per feature module (a new module adds its line here).
+    RegisterCoreTypes();
+    RegisterArtTypes();
+    RegisterUiTypes();
+    RegisterPlatformTypes();
+    RegisterBoardTypes();
+    RegisterLoadingModule();
+    RegisterMainPageModule();
+    RegisterLevelUpModule();
+    RegisterAlertPopupModule();
+    RegisterRedPointModule();
+    RegisterRewardModule();
+    RegisterDropItemModule();
+    RegisterOfflineModule();
+    RegisterSpeedUpModule();
+    engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The loading module: its view. Called from the game's register list.
+void RegisterLoadingModule();

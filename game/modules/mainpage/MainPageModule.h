@@ -1,0 +1,3 @@
+#pragma once
+// The main page module: its view, items, command and facade. Called from the game's register list.
+void RegisterMainPageModule();
