@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -27,7 +28,7 @@ template <typename TRecord, typename TValue> struct TabField
     using Value = TValue;
     static constexpr TabFieldKind kKind = TabFieldKindOf<TValue>();
 
-    const char* column;
+    std::string_view column;
     TValue TRecord::*member;
 };
 
@@ -46,7 +47,14 @@ template <typename TSelf, typename TKey> class TabRecord : public ITabItem, publ
     {
         ForEachField([&](const auto& field) {
             using Value = typename std::decay_t<decltype(field)>::Value;
-            Self().*field.member = tabFile.Get<Value>(field.column);
+            if constexpr (std::is_same_v<Value, std::string>)
+            {
+                tabFile.GetInto(field.column, Self().*field.member);
+            }
+            else
+            {
+                Self().*field.member = tabFile.Get<Value>(field.column);
+            }
         });
         return true;
     }
@@ -70,7 +78,7 @@ template <typename TSelf, typename TKey> class TabRecord : public ITabItem, publ
             }
             else
             {
-                value = reader.Read_string();
+                reader.Read_string(value);
             }
         });
         return true;
@@ -129,7 +137,7 @@ template <typename TSelf, typename TKey> class TabRecord : public ITabItem, publ
     nlohmann::json ToJson() const
     {
         nlohmann::json j = nlohmann::json::object();
-        ForEachField([&](const auto& field) { j[field.column] = Self().*field.member; });
+        ForEachField([&](const auto& field) { j[std::string(field.column)] = Self().*field.member; });
         return j;
     }
 
@@ -139,7 +147,7 @@ template <typename TSelf, typename TKey> class TabRecord : public ITabItem, publ
         std::vector<TabColumn> columns;
         std::apply(
             [&](const auto&... field) {
-                (columns.push_back({field.column, field.kKind}), ...);
+                (columns.push_back({std::string(field.column), field.kKind}), ...);
             },
             TSelf::Fields());
         return columns;
@@ -150,7 +158,7 @@ template <typename TSelf, typename TKey> class TabRecord : public ITabItem, publ
   protected:
     // Builds one entry of Fields().
     template <typename TValue>
-    static constexpr TabField<TSelf, TValue> Field(const char* column, TValue TSelf::*member)
+    static constexpr TabField<TSelf, TValue> Field(std::string_view column, TValue TSelf::*member)
     {
         return {column, member};
     }
