@@ -3,6 +3,7 @@
 //   export --binary OUT       the export operation in the binary form, then reads it back and compares
 //   export --text OUT         the export operation as text tables
 //   dump TABLE                one table's records as JSON ("Park", "CfgParkMgr" or its id)
+//   columns [TABLE]           the columns each record reads, in its own order, with their cell types
 //   simulate [--hours H]      plays the core loop on the tables and prints when levels are reached
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -72,7 +73,8 @@ int Export(const std::string& out, bool binary)
     return ok && mismatches == 0 ? 0 : 1;
 }
 
-int Dump(const std::string& table)
+// The table of that stem, manager name or id, or nullptr.
+IConfigManager* FindTable(const std::string& table)
 {
     int id = DBConfigManager::TableIdByName(table);
     if (!id)
@@ -86,8 +88,37 @@ int Dump(const std::string& table)
             id = 0;
         }
     }
-    IConfigManager* manager =
-        id ? DBConfigManager::Instance().GetConfigById(static_cast<EDBConfg_Item>(id)) : nullptr;
+    return id ? DBConfigManager::Instance().GetConfigById(static_cast<EDBConfg_Item>(id)) : nullptr;
+}
+
+int Columns(const std::string& table)
+{
+    std::vector<EDBConfg_Item> ids = DBConfigManager::AllTables();
+    if (!table.empty())
+    {
+        IConfigManager* manager = FindTable(table);
+        if (!manager)
+        {
+            std::fprintf(stderr, "columns: no table named '%s'\n", table.c_str());
+            return 2;
+        }
+        ids = {static_cast<EDBConfg_Item>(DBConfigManager::TableIdByName(manager->ManagerName()))};
+    }
+    for (EDBConfg_Item id : ids)
+    {
+        std::printf("%s", DBConfigManager::TableStem(id));
+        for (const auto& column : DBConfigManager::Instance().GetConfigById(id)->RecordColumns())
+        {
+            std::printf("\t%s:%s", column.name.c_str(), TabFieldKindName(column.kind));
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
+int Dump(const std::string& table)
+{
+    IConfigManager* manager = FindTable(table);
     if (!manager)
     {
         std::fprintf(stderr, "dump: no table named '%s'\n", table.c_str());
@@ -130,6 +161,10 @@ int main(int argc, char** argv)
     auto* dump = app.add_subcommand("dump", "print one table's records as JSON");
     dump->add_option("TABLE", table, "table stem, manager name or id")->required();
     dump->add_option("--resources", dir, "resources directory");
+    std::string columnsTable;
+    auto* columns = app.add_subcommand("columns", "print the columns each record reads");
+    columns->add_option("TABLE", columnsTable, "table stem, manager name or id (all tables if none)");
+    columns->add_option("--resources", dir, "resources directory");
     double hours = 200;
     int stop = 31;
     auto* simulate = app.add_subcommand("simulate", "play the core loop on the tables");
@@ -157,6 +192,10 @@ int main(int argc, char** argv)
     if (*dump)
     {
         return Dump(table);
+    }
+    if (*columns)
+    {
+        return Columns(columnsTable);
     }
     return Simulate(hours, stop);
 }

@@ -83,11 +83,12 @@ char16_t BinaryReaderTabFile::Read_char()
     return static_cast<char16_t>(code);
 }
 
-std::string BinaryReaderTabFile::Read_string()
+void BinaryReaderTabFile::Read_string(std::string& out)
 {
+    out.clear();
     if (!m_bytes)
     {
-        return {};
+        return;
     }
     uint32_t length = 0;
     for (int shift = 0;; shift += 7)
@@ -96,12 +97,12 @@ std::string BinaryReaderTabFile::Read_string()
         if (shift > 28)
         {
             m_failed = true;
-            return {};
+            return;
         }
         uint8_t b = 0;
         if (!Take(&b, 1))
         {
-            return {};
+            return;
         }
         length |= static_cast<uint32_t>(b & 0x7F) << shift;
         if ((b & 0x80) == 0)
@@ -112,9 +113,15 @@ std::string BinaryReaderTabFile::Read_string()
     if (m_failed || m_bytes->size() - m_pos < length)
     {
         m_failed = true;
-        return {};
+        return;
     }
-    std::string text(m_bytes->substr(m_pos, length));
+    out.assign(m_bytes->substr(m_pos, length));
     m_pos += length;
+}
+
+std::string BinaryReaderTabFile::Read_string()
+{
+    std::string text;
+    Read_string(text);
     return text;
 }

@@ -26,6 +26,8 @@ class BinaryReaderTabFile
     uint8_t Read_byte();
     char16_t Read_char();
     std::string Read_string();
+    // Reads into a field in place, without a temporary text.
+    void Read_string(std::string& out);
 
   private:
     bool Take(void* out, size_t n);

@@ -99,10 +99,13 @@ template <typename TManager, typename TItem> class CCfgMgrBase : public IConfigM
 
     std::string ToText() const override
     {
+        // The title line names the record's own columns: the lines below hold its fields in that
+        // order, whatever order the loaded text had.
         std::string text;
-        for (size_t i = 0; i < title.size(); ++i)
+        const auto columns = TItem::RecordColumns();
+        for (size_t i = 0; i < columns.size(); ++i)
         {
-            text += (i ? "\t" : "") + title[i];
+            text += (i ? "\t" : "") + columns[i].name;
         }
         text += "\r\n";
         TxtWriterTabFile writer;
@@ -129,6 +132,7 @@ template <typename TManager, typename TItem> class CCfgMgrBase : public IConfigM
     std::string ManagerName() const override { return TManager::ClassName; }
     size_t RecordCount() const override { return list.size(); }
     const std::vector<std::string>& Columns() const override { return title; }
+    std::vector<TabColumn> RecordColumns() const override { return TItem::RecordColumns(); }
 
     nlohmann::json ToJson() const override
     {

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgCoinUnits : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgCoinUnits : public TabRecord<CfgCoinUnits, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -15,11 +13,12 @@ class CfgCoinUnits : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t id = 0;
     std::string metering;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgCoinUnits::id),
+            Field(COL_metering, &CfgCoinUnits::metering),
+        };
+    }
     bool operator==(const CfgCoinUnits&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgDropHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgDropHeromain : public TabRecord<CfgDropHeromain, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -17,11 +15,13 @@ class CfgDropHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
     std::string fall_lv;
     std::string probability;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgDropHeromain::id),
+            Field(COL_fall_lv, &CfgDropHeromain::fall_lv),
+            Field(COL_probability, &CfgDropHeromain::probability),
+        };
+    }
     bool operator==(const CfgDropHeromain&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgEquipmentInfomain : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgEquipmentInfomain : public TabRecord<CfgEquipmentInfomain, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -25,11 +23,17 @@ class CfgEquipmentInfomain : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t equip_price_unit = 0;
     int32_t equip_level = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgEquipmentInfomain::id),
+            Field(COL_equip_name, &CfgEquipmentInfomain::equip_name),
+            Field(COL_equip_type, &CfgEquipmentInfomain::equip_type),
+            Field(COL_equip_value, &CfgEquipmentInfomain::equip_value),
+            Field(COL_equip_price, &CfgEquipmentInfomain::equip_price),
+            Field(COL_equip_price_unit, &CfgEquipmentInfomain::equip_price_unit),
+            Field(COL_equip_level, &CfgEquipmentInfomain::equip_level),
+        };
+    }
     bool operator==(const CfgEquipmentInfomain&) const = default;
 };

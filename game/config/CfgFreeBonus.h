@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgFreeBonus : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgFreeBonus : public TabRecord<CfgFreeBonus, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -17,11 +15,13 @@ class CfgFreeBonus : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t type = 0;
     std::string probability;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgFreeBonus::id),
+            Field(COL_type, &CfgFreeBonus::type),
+            Field(COL_probability, &CfgFreeBonus::probability),
+        };
+    }
     bool operator==(const CfgFreeBonus&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgFreeBuyHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgFreeBuyHeromain : public TabRecord<CfgFreeBuyHeromain, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -17,11 +15,13 @@ class CfgFreeBuyHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t hero_level = 0;
     int32_t free_hero_level = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgFreeBuyHeromain::id),
+            Field(COL_hero_level, &CfgFreeBuyHeromain::hero_level),
+            Field(COL_free_hero_level, &CfgFreeBuyHeromain::free_hero_level),
+        };
+    }
     bool operator==(const CfgFreeBuyHeromain&) const = default;
 };

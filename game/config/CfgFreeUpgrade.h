@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgFreeUpgrade : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgFreeUpgrade : public TabRecord<CfgFreeUpgrade, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -19,11 +17,14 @@ class CfgFreeUpgrade : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t added_level = 0;
     int32_t rate = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgFreeUpgrade::id),
+            Field(COL_differ_level, &CfgFreeUpgrade::differ_level),
+            Field(COL_added_level, &CfgFreeUpgrade::added_level),
+            Field(COL_rate, &CfgFreeUpgrade::rate),
+        };
+    }
     bool operator==(const CfgFreeUpgrade&) const = default;
 };

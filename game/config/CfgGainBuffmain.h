@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgGainBuffmain : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgGainBuffmain : public TabRecord<CfgGainBuffmain, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -27,11 +25,18 @@ class CfgGainBuffmain : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t buff_cost_num = 0;
     std::string picture_name;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgGainBuffmain::id),
+            Field(COL_buff_name, &CfgGainBuffmain::buff_name),
+            Field(COL_buff_type, &CfgGainBuffmain::buff_type),
+            Field(COL_buff_level, &CfgGainBuffmain::buff_level),
+            Field(COL_buff_value, &CfgGainBuffmain::buff_value),
+            Field(COL_buff_cost_level, &CfgGainBuffmain::buff_cost_level),
+            Field(COL_buff_cost_num, &CfgGainBuffmain::buff_cost_num),
+            Field(COL_picture_name, &CfgGainBuffmain::picture_name),
+        };
+    }
     bool operator==(const CfgGainBuffmain&) const = default;
 };

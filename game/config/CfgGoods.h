@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgGoods : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgGoods : public TabRecord<CfgGoods, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -17,11 +15,13 @@ class CfgGoods : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t max_plane_num = 0;
     int32_t level_up_exp = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgGoods::id),
+            Field(COL_max_plane_num, &CfgGoods::max_plane_num),
+            Field(COL_level_up_exp, &CfgGoods::level_up_exp),
+        };
+    }
     bool operator==(const CfgGoods&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgGuideHelp : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgGuideHelp : public TabRecord<CfgGuideHelp, int32_t>
 {
   public:
     static constexpr const char* COL_ID = "ID";
@@ -31,11 +29,20 @@ class CfgGuideHelp : public ITabItem, public ITabItemWith1Key<int32_t>
     float mask_x = 0.0f;
     float mask_y = 0.0f;
 
-    int32_t GetKey1() const override { return ID; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_ID, &CfgGuideHelp::ID),
+            Field(COL_guide_id, &CfgGuideHelp::guide_id),
+            Field(COL_guide_step, &CfgGuideHelp::guide_step),
+            Field(COL_guide_type, &CfgGuideHelp::guide_type),
+            Field(COL_button_pos, &CfgGuideHelp::button_pos),
+            Field(COL_ismask, &CfgGuideHelp::ismask),
+            Field(COL_image_path, &CfgGuideHelp::image_path),
+            Field(COL_content_text, &CfgGuideHelp::content_text),
+            Field(COL_mask_x, &CfgGuideHelp::mask_x),
+            Field(COL_mask_y, &CfgGuideHelp::mask_y),
+        };
+    }
     bool operator==(const CfgGuideHelp&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgHeroAttributemain : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgHeroAttributemain : public TabRecord<CfgHeroAttributemain, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -37,11 +35,23 @@ class CfgHeroAttributemain : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t diamond_buy_level = 0;
     int32_t hero_price_diamond = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgHeroAttributemain::id),
+            Field(COL_hero_name, &CfgHeroAttributemain::hero_name),
+            Field(COL_hero_pic, &CfgHeroAttributemain::hero_pic),
+            Field(COL_hero_circle_time, &CfgHeroAttributemain::hero_circle_time),
+            Field(COL_profit_per_sec, &CfgHeroAttributemain::profit_per_sec),
+            Field(COL_profit_per_sec_unit, &CfgHeroAttributemain::profit_per_sec_unit),
+            Field(COL_merge_exp, &CfgHeroAttributemain::merge_exp),
+            Field(COL_hero_price, &CfgHeroAttributemain::hero_price),
+            Field(COL_hero_price_unit, &CfgHeroAttributemain::hero_price_unit),
+            Field(COL_hero_price_coefficient, &CfgHeroAttributemain::hero_price_coefficient),
+            Field(COL_can_buy_hero_level, &CfgHeroAttributemain::can_buy_hero_level),
+            Field(COL_diamond_buy_level, &CfgHeroAttributemain::diamond_buy_level),
+            Field(COL_hero_price_diamond, &CfgHeroAttributemain::hero_price_diamond),
+        };
+    }
     bool operator==(const CfgHeroAttributemain&) const = default;
 };

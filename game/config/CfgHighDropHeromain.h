@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgHighDropHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgHighDropHeromain : public TabRecord<CfgHighDropHeromain, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -17,11 +15,13 @@ class CfgHighDropHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
     std::string drophero_level;
     std::string random;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgHighDropHeromain::id),
+            Field(COL_drophero_level, &CfgHighDropHeromain::drophero_level),
+            Field(COL_random, &CfgHighDropHeromain::random),
+        };
+    }
     bool operator==(const CfgHighDropHeromain&) const = default;
 };

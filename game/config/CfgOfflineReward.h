@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgOfflineReward : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgOfflineReward : public TabRecord<CfgOfflineReward, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -19,11 +17,14 @@ class CfgOfflineReward : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t max_time = 0;
     int32_t revenue_multiple = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgOfflineReward::id),
+            Field(COL_min_time, &CfgOfflineReward::min_time),
+            Field(COL_max_time, &CfgOfflineReward::max_time),
+            Field(COL_revenue_multiple, &CfgOfflineReward::revenue_multiple),
+        };
+    }
     bool operator==(const CfgOfflineReward&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgPark : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgPark : public TabRecord<CfgPark, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -17,11 +15,13 @@ class CfgPark : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t number = 0;
     std::string type;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgPark::id),
+            Field(COL_number, &CfgPark::number),
+            Field(COL_type, &CfgPark::type),
+        };
+    }
     bool operator==(const CfgPark&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgRankName : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgRankName : public TabRecord<CfgRankName, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -17,11 +15,13 @@ class CfgRankName : public ITabItem, public ITabItemWith1Key<int32_t>
     std::string name;
     std::string last_name;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgRankName::id),
+            Field(COL_name, &CfgRankName::name),
+            Field(COL_last_name, &CfgRankName::last_name),
+        };
+    }
     bool operator==(const CfgRankName&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgRechargeConfig : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgRechargeConfig : public TabRecord<CfgRechargeConfig, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -33,11 +31,21 @@ class CfgRechargeConfig : public ITabItem, public ITabItemWith1Key<int32_t>
     std::string picture;
     std::string level_up_reward_units;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgRechargeConfig::id),
+            Field(COL_product_type, &CfgRechargeConfig::product_type),
+            Field(COL_show_price, &CfgRechargeConfig::show_price),
+            Field(COL_price, &CfgRechargeConfig::price),
+            Field(COL_diamond, &CfgRechargeConfig::diamond),
+            Field(COL_reward_prop1, &CfgRechargeConfig::reward_prop1),
+            Field(COL_hot, &CfgRechargeConfig::hot),
+            Field(COL_off, &CfgRechargeConfig::off),
+            Field(COL_time, &CfgRechargeConfig::time),
+            Field(COL_picture, &CfgRechargeConfig::picture),
+            Field(COL_level_up_reward_units, &CfgRechargeConfig::level_up_reward_units),
+        };
+    }
     bool operator==(const CfgRechargeConfig&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgSharemain : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgSharemain : public TabRecord<CfgSharemain, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -17,11 +15,13 @@ class CfgSharemain : public ITabItem, public ITabItemWith1Key<int32_t>
     float share_reward = 0.0f;
     int32_t share_reward_units = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgSharemain::id),
+            Field(COL_share_reward, &CfgSharemain::share_reward),
+            Field(COL_share_reward_units, &CfgSharemain::share_reward_units),
+        };
+    }
     bool operator==(const CfgSharemain&) const = default;
 };

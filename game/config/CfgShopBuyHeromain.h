@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgShopBuyHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgShopBuyHeromain : public TabRecord<CfgShopBuyHeromain, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -19,11 +17,14 @@ class CfgShopBuyHeromain : public ITabItem, public ITabItemWith1Key<int32_t>
     std::string diamond_buy_level;
     int32_t free_hero_level = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgShopBuyHeromain::id),
+            Field(COL_gold_buymax_level, &CfgShopBuyHeromain::gold_buymax_level),
+            Field(COL_diamond_buy_level, &CfgShopBuyHeromain::diamond_buy_level),
+            Field(COL_free_hero_level, &CfgShopBuyHeromain::free_hero_level),
+        };
+    }
     bool operator==(const CfgShopBuyHeromain&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgSpeedUpReward : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgSpeedUpReward : public TabRecord<CfgSpeedUpReward, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -17,11 +15,13 @@ class CfgSpeedUpReward : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t type = 0;
     int32_t num = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgSpeedUpReward::id),
+            Field(COL_type, &CfgSpeedUpReward::type),
+            Field(COL_num, &CfgSpeedUpReward::num),
+        };
+    }
     bool operator==(const CfgSpeedUpReward&) const = default;
 };

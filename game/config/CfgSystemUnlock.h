@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgSystemUnlock : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgSystemUnlock : public TabRecord<CfgSystemUnlock, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -25,11 +23,17 @@ class CfgSystemUnlock : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t guide_id = 0;
     std::string image_path;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgSystemUnlock::id),
+            Field(COL_type, &CfgSystemUnlock::type),
+            Field(COL_system_name, &CfgSystemUnlock::system_name),
+            Field(COL_user_level, &CfgSystemUnlock::user_level),
+            Field(COL_hero_level, &CfgSystemUnlock::hero_level),
+            Field(COL_guide_id, &CfgSystemUnlock::guide_id),
+            Field(COL_image_path, &CfgSystemUnlock::image_path),
+        };
+    }
     bool operator==(const CfgSystemUnlock&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgTask : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgTask : public TabRecord<CfgTask, int32_t>
 {
   public:
     static constexpr const char* COL_ID = "ID";
@@ -31,11 +29,20 @@ class CfgTask : public ITabItem, public ITabItemWith1Key<int32_t>
     std::string comm_award;
     int32_t sence_id = 0;
 
-    int32_t GetKey1() const override { return ID; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_ID, &CfgTask::ID),
+            Field(COL_task_id, &CfgTask::task_id),
+            Field(COL_task_type, &CfgTask::task_type),
+            Field(COL_task_subtype, &CfgTask::task_subtype),
+            Field(COL_task_name, &CfgTask::task_name),
+            Field(COL_task_desc, &CfgTask::task_desc),
+            Field(COL_accept_level, &CfgTask::accept_level),
+            Field(COL_complete_condition, &CfgTask::complete_condition),
+            Field(COL_comm_award, &CfgTask::comm_award),
+            Field(COL_sence_id, &CfgTask::sence_id),
+        };
+    }
     bool operator==(const CfgTask&) const = default;
 };

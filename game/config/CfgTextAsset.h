@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgTextAsset : public ITabItem, public ITabItemWith1Key<uint32_t>
+class CfgTextAsset : public TabRecord<CfgTextAsset, uint32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -15,11 +13,12 @@ class CfgTextAsset : public ITabItem, public ITabItemWith1Key<uint32_t>
     uint32_t id = 0;
     std::string FilePath;
 
-    uint32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgTextAsset::id),
+            Field(COL_FilePath, &CfgTextAsset::FilePath),
+        };
+    }
     bool operator==(const CfgTextAsset&) const = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgTimePrice : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgTimePrice : public TabRecord<CfgTimePrice, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -23,11 +21,16 @@ class CfgTimePrice : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t diamond_increase = 0;
     std::string time_pic;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgTimePrice::id),
+            Field(COL_time_hour, &CfgTimePrice::time_hour),
+            Field(COL_time_type, &CfgTimePrice::time_type),
+            Field(COL_diamond_price, &CfgTimePrice::diamond_price),
+            Field(COL_diamond_increase, &CfgTimePrice::diamond_increase),
+            Field(COL_time_pic, &CfgTimePrice::time_pic),
+        };
+    }
     bool operator==(const CfgTimePrice&) const = default;
 };

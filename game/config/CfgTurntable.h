@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgTurntable : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgTurntable : public TabRecord<CfgTurntable, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -23,11 +21,16 @@ class CfgTurntable : public ITabItem, public ITabItemWith1Key<int32_t>
     std::string weight_normal;
     std::string weight_special;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgTurntable::id),
+            Field(COL_reward_name, &CfgTurntable::reward_name),
+            Field(COL_reward_type, &CfgTurntable::reward_type),
+            Field(COL_reward_num, &CfgTurntable::reward_num),
+            Field(COL_weight_normal, &CfgTurntable::weight_normal),
+            Field(COL_weight_special, &CfgTurntable::weight_special),
+        };
+    }
     bool operator==(const CfgTurntable&) const = default;
 };

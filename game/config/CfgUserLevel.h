@@ -1,12 +1,10 @@
 #pragma once
-#include "game/config/ITabItem.h"
-
-#include <nlohmann/json.hpp>
+#include "game/config/TabRecord.h"
 
 #include <cstdint>
 #include <string>
 
-class CfgUserLevel : public ITabItem, public ITabItemWith1Key<int32_t>
+class CfgUserLevel : public TabRecord<CfgUserLevel, int32_t>
 {
   public:
     static constexpr const char* COL_id = "id";
@@ -25,11 +23,17 @@ class CfgUserLevel : public ITabItem, public ITabItemWith1Key<int32_t>
     int32_t level_up_reward_units = 0;
     int32_t reward_diamond = 0;
 
-    int32_t GetKey1() const override { return id; }
-    bool ReadItem(TabFile& tabFile) override;
-    bool ReadItem(BinaryReaderTabFile& reader) override;
-    void WriteItem(BinaryWriterTabFile& writer) const override;
-    std::string WriteItem(TxtWriterTabFile& writer) const override;
-    nlohmann::json ToJson() const;
+    static constexpr auto Fields()
+    {
+        return std::tuple{
+            Field(COL_id, &CfgUserLevel::id),
+            Field(COL_level_up_exp, &CfgUserLevel::level_up_exp),
+            Field(COL_max_plane_num, &CfgUserLevel::max_plane_num),
+            Field(COL_max_plane_in_run, &CfgUserLevel::max_plane_in_run),
+            Field(COL_reward_gold, &CfgUserLevel::reward_gold),
+            Field(COL_level_up_reward_units, &CfgUserLevel::level_up_reward_units),
+            Field(COL_reward_diamond, &CfgUserLevel::reward_diamond),
+        };
+    }
     bool operator==(const CfgUserLevel&) const = default;
 };

@@ -2,6 +2,8 @@
 // What every table manager offers the catalogue: load from text or the binary form, write both
 // forms, re-index a list given from elsewhere. The tool-facing part (name, record count, JSON,
 // comparison, a fresh manager of the same kind) lets the export and validation work on any table.
+#include "game/config/TabColumn.h"
+
 #include <nlohmann/json.hpp>
 
 #include <any>
@@ -32,6 +34,8 @@ class IConfigManager
     virtual std::string ManagerName() const = 0;
     virtual size_t RecordCount() const = 0;
     virtual const std::vector<std::string>& Columns() const = 0;
+    // The columns the record reads, in its own order (the binary and text field order).
+    virtual std::vector<TabColumn> RecordColumns() const = 0;
     virtual nlohmann::json ToJson() const = 0;
     virtual bool SameRecords(const IConfigManager& other) const = 0;
     virtual std::unique_ptr<IConfigManager> NewEmpty() const = 0;

@@ -235,6 +235,20 @@ template <> std::string TabFile::Get<std::string>(int nColIndex)
     return cell ? *cell : std::string();
 }
 
+void TabFile::GetInto(std::string_view strColName, std::string& out)
+{
+    int index = ColumnIndex(strColName);
+    const std::string* cell = index < 0 ? nullptr : getValueString(index);
+    if (cell)
+    {
+        out = *cell;
+    }
+    else
+    {
+        out.clear();
+    }
+}
+
 int32_t TabFile::GetInt32(int nColIndex)
 {
     const std::string* cell = getValueString(nColIndex);

@@ -40,6 +40,8 @@ class TabFile
         return Get<T>(index);
     }
     template <typename T> T Get(int nColIndex);
+    // Get<std::string>(name) into a field in place, without a temporary text.
+    void GetInto(std::string_view strColName, std::string& out);
 
     // The cell, or nullptr (null) with a wrong-index log line.
     const std::string* getValueString(int nColIndex);

@@ -118,6 +118,10 @@ void TableValidator::CheckLoading()
     {
         Add("TextAsset", -1, "", "the table of tables NewConfigs/TextAsset is missing or empty");
     }
+    else
+    {
+        CheckColumns("TextAsset", db.cfgTextAssetMgr());
+    }
     for (EDBConfg_Item id : DBConfigManager::AllTables())
     {
         std::string stem = DBConfigManager::TableStem(id);
@@ -141,8 +145,31 @@ void TableValidator::CheckLoading()
         {
             Add(stem, -1, "", "no records (resource " + path + ")");
         }
+        if (manager)
+        {
+            CheckColumns(stem, *manager);
+        }
     }
     OVDebug::SetCloseDebug(wasClosed);
+}
+
+void TableValidator::CheckColumns(const std::string& table, const IConfigManager& manager)
+{
+    const auto& title = manager.Columns();
+    if (title.empty())
+    {
+        return;
+    }
+    // A column the record reads but the title lacks is read silently as 0 or empty in every row.
+    for (const auto& column : manager.RecordColumns())
+    {
+        if (std::find(title.begin(), title.end(), column.name) == title.end())
+        {
+            Add(table, -1, column.name,
+                std::string("missing from the title line; every row reads it as ") +
+                    (column.kind == TabFieldKind::String ? "an empty text" : "0"));
+        }
+    }
 }
 
 bool TableValidator::HeroExists(int level)

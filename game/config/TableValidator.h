@@ -2,9 +2,12 @@
 // Checks the shipped tables as the game relies on them: every table parses without an error line,
 // and the cross-references and invariants between tables hold (levels named by drops, tasks,
 // buffs, unlocks and guides exist; weights and ranges are complete; the apron of every level is
-// laid out; the unit table covers every amount; diamond milestones come in threes).
+// laid out; the unit table covers every amount; diamond milestones come in threes). Every table
+// must hold each column its record reads (a missing one reads as 0 or empty without a word).
 #include <string>
 #include <vector>
+
+class IConfigManager;
 
 class TableValidator
 {
@@ -24,6 +27,7 @@ class TableValidator
   private:
     void Add(const std::string& table, int row, const std::string& column, const std::string& message);
     void CheckLoading();
+    void CheckColumns(const std::string& table, const IConfigManager& manager);
     void CheckHeroes();
     void CheckDrops();
     void CheckPlayerLevels();

@@ -5,6 +5,7 @@
 #include "game/config/CCfg2KeyMgrTemplate.h"
 #include "game/config/CCfgListMgrTemplate.h"
 #include "game/config/ConfigManager.h"
+#include "game/config/TabRecord.h"
 #include "game/core/OVDebug.h"
 
 #include <gtest/gtest.h>
@@ -22,43 +23,23 @@ struct OpenLog
     engine::LogCapture capture;
 };
 
-// A record of two keys for the group and two-key templates.
-class PairRow : public ITabItem, public ITabItemWith1Key<int32_t>, public ITabItemWith2Key<int32_t>
+// A record of two keys for the group and two-key templates; a "bad" v is a line it refuses.
+class PairRow : public TabRecord<PairRow, int32_t>, public ITabItemWith2Key<int32_t>
 {
   public:
     int32_t a = 0, b = 0;
     std::string v;
-    int32_t GetKey1() const override { return a; }
+    static constexpr auto Fields()
+    {
+        return std::tuple{Field("a", &PairRow::a), Field("b", &PairRow::b), Field("v", &PairRow::v)};
+    }
     int32_t GetKey2() const override { return b; }
+    using TabRecord::ReadItem;
     bool ReadItem(TabFile& t) override
     {
-        a = t.Get<int32_t>("a");
-        b = t.Get<int32_t>("b");
-        v = t.Get<std::string>("v");
+        TabRecord::ReadItem(t);
         return v != "bad";
     }
-    bool ReadItem(BinaryReaderTabFile& r) override
-    {
-        a = r.Read_int();
-        b = r.Read_int();
-        v = r.Read_string();
-        return true;
-    }
-    void WriteItem(BinaryWriterTabFile& w) const override
-    {
-        w.Write_int(a);
-        w.Write_int(b);
-        w.Write_string(v);
-    }
-    std::string WriteItem(TxtWriterTabFile& w) const override
-    {
-        std::string line;
-        w.Write_int(a, line);
-        w.Write_int(b, line);
-        w.Write_string(v, line);
-        return line;
-    }
-    nlohmann::json ToJson() const { return {{"a", a}, {"b", b}, {"v", v}}; }
     bool operator==(const PairRow&) const = default;
 };
 class PairListMgr : public CCfgListMgrTemplate<PairListMgr, PairRow>
@@ -158,8 +139,12 @@ TEST(CCfg1KeyMgrTemplate, BinaryFormRoundTripsAndRejectsDamage)
     park.WriteTxt((dir / "park.txt").string());
     std::string text;
     ASSERT_TRUE(ConfigFiles::Read((dir / "park.txt").string(), text));
-    EXPECT_EQ(text, "number\tid\ttype\r\n1\t3\ta\xE4\xB8\xA8"
+    // The title line follows the record's column order, as its cells do, so the text reads back.
+    EXPECT_EQ(text, "id\tnumber\ttype\r\n1\t3\ta\xE4\xB8\xA8"
                     "b\r\n2\t4\t\r\n");
+    CfgParkMgr fromText;
+    ASSERT_TRUE(fromText.Init(text, "park.txt"));
+    EXPECT_TRUE(fromText.SameRecords(park));
     std::filesystem::remove_all(dir);
 }
 

@@ -66,6 +66,10 @@ TEST_F(ShippedTables, EveryTableReadsTheSameWithColumnsReordered)
         auto reordered = shipped->NewEmpty();
         ASSERT_TRUE(reordered->Init(Join(rows), "reordered"));
         EXPECT_TRUE(reordered->SameRecords(*shipped));
+        // Its text export names the columns in the order it writes them, so it reads back too.
+        auto exported = shipped->NewEmpty();
+        ASSERT_TRUE(exported->Init(reordered->ToText(), "exported"));
+        EXPECT_TRUE(exported->SameRecords(*shipped));
     }
 }
 
@@ -116,7 +120,7 @@ TEST_F(ShippedTables, ValidatorNamesTableRowAndColumnOfABrokenReference)
     struct Case
     {
         const char* resource;
-        int row; // 1-based data row to change
+        int row; // 1-based data row to change, 0 for the title line
         const char* column;
         const char* value;
         const char* expected;
@@ -139,6 +143,9 @@ TEST_F(ShippedTables, ValidatorNamesTableRowAndColumnOfABrokenReference)
          "1,0,0",
          "Park row 1 column type: slot '1,0,0' overlaps"},
         {"NewConfigs/HeroAttributemain", 3, "profit_per_sec", "x", "HeroAttributemain: TabFile: "},
+        {"NewConfigs/Goods", 0, "level_up_exp", "level_exp",
+         "Goods column level_up_exp: missing from the title line; every row reads it as 0"},
+        {"NewConfigs/TextAsset", 0, "FilePath", "Path", "TextAsset column FilePath: missing"},
     };
     for (const auto& c : cases)
     {

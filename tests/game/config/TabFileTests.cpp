@@ -106,6 +106,19 @@ TEST(TabFile, GetterLogLinesNameFileColumnAndRecord)
     EXPECT_EQ(tab.GetInt32("missing"), 0);
     EXPECT_EQ(log.capture.Lines().size(), 1u);
     EXPECT_EQ(tab.Get<std::string>("missing"), "");
+
+    // Reading into a field answers what Get<std::string> answers, replacing what the field held.
+    log.capture.Clear();
+    std::string field = "old";
+    tab.GetInto("missing", field);
+    EXPECT_EQ(field, "");
+    EXPECT_TRUE(log.capture.Lines().empty());
+    field = "old";
+    tab.GetInto("name", field);
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(log.capture.Lines().back().text, "TabFile:Park Wrong ColIndex: 2 At Line: 0");
+    tab.GetInto("n", field);
+    EXPECT_EQ(field, "x");
 }
 
 TEST(TabFile, OnlyFirstColumnOfANameCounts)
