@@ -90,7 +90,7 @@ struct Watcher : engine::Object
     std::vector<std::string> gold;
     void Diamonds(int64_t v) { diamonds.push_back(v); }
     void Level(int v) { levels.push_back(v); }
-    void Gold(const std::string& v) { gold.push_back(v); }
+    void Gold(const Com::Orvane::Core::Utils::AlphasInt& v) { gold.push_back(v.Body()); }
 };
 
 TEST_F(PlayerTest, NotificationsCarryTheStoredValueOnce)
