@@ -10,6 +10,7 @@
 #include "game/board/CarParkController.h"
 #include "game/board/CarRoadController.h"
 #include "game/board/ParkItem.h"
+#include "game/board/TrackIncome.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/player/HeroInfoModel.h"
@@ -177,8 +178,7 @@ void RegisterBoardCommands()
         s["totalTime"] = Com::Orvane::Scripts::Module::Hero::HeroInfoModel::Instance().TotalTime;
     });
     Console::AddStateField("income", [](GameRun&, nlohmann::json& s) {
-        s["income"] =
-            std::round(MainPageModel::Instance().gainRawerd * PlayerInfoModel::Instance().HeroProfit());
+        s["income"] = std::round(TrackIncome::Instance().IncomePerSecond());
     });
 }
 

@@ -113,7 +113,7 @@ std::string BotPlayer::Buy(int level)
     int64_t price = Price(level);
     using Com::Orvane::Core::Utils::AlphasInt;
     // The free-slot check comes first: a full apron says so whatever the gold.
-    if (!model.freePark.empty() && AlphasInt(PlayerInfoModel::Instance().RoleGold()) < AlphasInt(price))
+    if (!model.freePark.empty() && PlayerInfoModel::Instance().RoleGoldAmount() < AlphasInt(price))
     {
         return "not enough gold for level " + std::to_string(level) + " (" + std::to_string(price) + ")";
     }

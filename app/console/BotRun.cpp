@@ -139,7 +139,7 @@ class Bot
         // Buy when the vehicle completes a pair, or when a slot stays free for the next box: a
         // purchase that only fills the last slot blocks the boxes and the merges above it.
         int level = ShopInfoModel::QuickBuyLevel();
-        bool affordable = AlphasInt(player.RoleGold()) >= AlphasInt(BotPlayer::Price(level));
+        bool affordable = player.RoleGoldAmount() >= AlphasInt(BotPlayer::Price(level));
         size_t free = model.freePark.size();
         bool completesPair = byLevel.count(level) != 0;
         if (affordable && free > 0 && (completesPair || free >= 2))

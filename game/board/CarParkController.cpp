@@ -418,9 +418,7 @@ void CarParkController::Sell()
     double value =
         static_cast<double>(heroData->hero_price) * std::pow(10.0, heroData->hero_price_unit) * 0.5;
     int64_t price = value >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(value);
-    auto& player = PlayerInfoModel::Instance();
-    player.SetRoleGold((AlphasInt(player.RoleGold()) + AlphasInt(price)).ToString());
-    player.SetRoleHistoryGold((AlphasInt(player.RoleHistoryGold()) + AlphasInt(price)).ToString());
+    PlayerInfoModel::Instance().AddEarnedGold(price);
     CarDestory();
 }
 

@@ -10,9 +10,9 @@
 #include "game/board/CarParkController.h"
 #include "game/board/OVEffect.h"
 #include "game/board/SpeedEvent.h"
+#include "game/board/TrackIncome.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/core/EventDispatcher.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
@@ -20,7 +20,6 @@
 #include <cmath>
 
 using Com::Orvane::Core::EventBus;
-using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoDefinition;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoEvent;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
@@ -48,7 +47,7 @@ float CarRoadController::BaseSpeed() const
     {
         return 0.0f;
     }
-    return TrackLength / heroData->hero_circle_time * MainPageModel::Instance().runSpeed;
+    return TrackLength / heroData->hero_circle_time * TrackIncome::Instance().runSpeed;
 }
 
 void CarRoadController::OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs, bool isInit)
@@ -67,10 +66,10 @@ void CarRoadController::OnHeroCarete(const CfgHeroAttributemain* data, engine::S
     }
     if (!isInit)
     {
-        auto& model = MainPageModel::Instance();
-        if (model.runSpeed <= 0.0f)
+        auto& track = TrackIncome::Instance();
+        if (track.runSpeed <= 0.0f)
         {
-            model.runSpeed = player.RoleSpeedinfo();
+            track.runSpeed = player.RoleSpeedinfo();
         }
         follower->SetSpeed(BaseSpeed());
     }

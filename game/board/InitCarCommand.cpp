@@ -28,6 +28,7 @@
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -259,14 +260,16 @@ void InitCarCommand::BuyHero(ShopEvent& e)
         return;
     }
     auto& player = PlayerInfoModel::Instance();
+    // A price past the 64-bit range (the top levels after many purchases) is charged as the
+    // largest one; the bare cast would be undefined there.
+    int64_t price = e.MoneyNum >= 9.2e18 ? INT64_MAX : e.MoneyNum > 0 ? static_cast<int64_t>(e.MoneyNum) : 0;
     if (e.MoneyType == 1)
     {
-        player.SetRoleDimond(player.RoleDimond() - static_cast<int64_t>(e.MoneyNum));
+        player.SetRoleDimond(player.RoleDimond() - price);
     }
     else if (e.MoneyType == 0)
     {
-        player.SetRoleGold(
-            (AlphasInt(player.RoleGold()) - AlphasInt(static_cast<int64_t>(e.MoneyNum))).ToString());
+        player.AddRoleGold(-AlphasInt(price));
     }
     if (e.DropType == 2)
     {

@@ -99,6 +99,16 @@ std::string MeasureUtils::SwitchNum(std::string_view text)
     return out;
 }
 
+std::string MeasureUtils::ShowAmount(std::string_view text)
+{
+    return SwitchNum(SwitchUnits(text));
+}
+
+std::string MeasureUtils::ShowAmount(int64_t value)
+{
+    return SwitchNum(SwitchUnits(value));
+}
+
 std::string MeasureUtils::Units(std::string_view text)
 {
     return Units(text, CoinUnitSource::Current());

@@ -22,6 +22,9 @@ class MeasureUtils
     // One "," before the last 3 characters, or before the last 4 or 5 when the text ends in a one-
     // or two-character suffix. Characters are UTF-8 code points, so suffixes need not be ASCII.
     static std::string SwitchNum(std::string_view text);
+    // The usual display of an amount: SwitchNum(SwitchUnits(text)).
+    static std::string ShowAmount(std::string_view text);
+    static std::string ShowAmount(int64_t value);
     // The suffix that SwitchUnits appends ("" below 7 characters or without the row).
     static std::string Units(std::string_view text);
     static std::string Units(std::string_view text, const CoinUnitSource* units);

@@ -1,6 +1,7 @@
 #pragma once
 // The change callbacks of the player's progress, one multicast callback per observable value.
 #include "engine/core/Delegate.h"
+#include "game/numbers/AlphasInt.h"
 
 #include <cstdint>
 #include <string>
@@ -17,11 +18,11 @@ class PlayerInfoDefinition
     engine::Delegate<const std::string&> c_IdAccount;
     engine::Delegate<int> c_RoleLevel;
     engine::Delegate<int64_t> c_RoleExp;
-    engine::Delegate<const std::string&> c_RoleGold;
+    engine::Delegate<const Core::Utils::AlphasInt&> c_RoleGold;
     engine::Delegate<int64_t> c_RoleDimond;
     engine::Delegate<int> c_RoleUnlockHero;
     engine::Delegate<int> c_RoleAchievement;
-    engine::Delegate<const std::string&> c_RoleHistoryGold;
+    engine::Delegate<const Core::Utils::AlphasInt&> c_RoleHistoryGold;
     engine::Delegate<int> c_RoleRank;
     engine::Delegate<int> c_RoleTurntable;
     engine::Delegate<float> c_RoleSpeedinfo;

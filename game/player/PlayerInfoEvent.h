@@ -21,11 +21,11 @@ class PlayerInfoEvent
     LAPMERGE_PLAYER_ON(OncIdAccountInput, c_IdAccount, const std::string&)
     LAPMERGE_PLAYER_ON(OnRoleLevelInput, c_RoleLevel, int)
     LAPMERGE_PLAYER_ON(OnRoleExpInput, c_RoleExp, int64_t)
-    LAPMERGE_PLAYER_ON(OnRoleGoldInput, c_RoleGold, const std::string&)
+    LAPMERGE_PLAYER_ON(OnRoleGoldInput, c_RoleGold, const Core::Utils::AlphasInt&)
     LAPMERGE_PLAYER_ON(OnRoleDimondInput, c_RoleDimond, int64_t)
     LAPMERGE_PLAYER_ON(OnRoleUnlockHeroInput, c_RoleUnlockHero, int)
     LAPMERGE_PLAYER_ON(OnRoleAchievementInput, c_RoleAchievement, int)
-    LAPMERGE_PLAYER_ON(OnRoleHistoryGoldInput, c_RoleHistoryGold, const std::string&)
+    LAPMERGE_PLAYER_ON(OnRoleHistoryGoldInput, c_RoleHistoryGold, const Core::Utils::AlphasInt&)
     LAPMERGE_PLAYER_ON(OnRoleRankInput, c_RoleRank, int)
     LAPMERGE_PLAYER_ON(OnRoleTurntableInput, c_RoleTurntable, int)
     LAPMERGE_PLAYER_ON(OnRoleSpeedinfoInput, c_RoleSpeedinfo, float)
@@ -49,7 +49,7 @@ class PlayerInfoEvent
 #undef LAPMERGE_PLAYER_ON
 
     // The one removal offered: the main page drops its coin callback when it goes.
-    void OnRoleGoldRemove(const engine::Listener<const std::string&>& callback)
+    void OnRoleGoldRemove(const engine::Listener<const Core::Utils::AlphasInt&>& callback)
     {
         PlayerInfoDefinition::Instance().c_RoleGold.Remove(callback);
     }

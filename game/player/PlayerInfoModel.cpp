@@ -13,6 +13,7 @@
 namespace Com::Orvane::Scripts::Module::Player {
 
 using Core::GameDataManager;
+using Core::Utils::AlphasInt;
 using K = PlayerInfoConstant;
 using Task::TaskModel;
 
@@ -92,14 +93,38 @@ void PlayerInfoModel::SetRoleExp(int64_t v)
     callbacks().c_RoleExp.Invoke(v);
 }
 
-std::string PlayerInfoModel::RoleGold()
+void PlayerInfoModel::CheckMoneyStore()
 {
-    return GameDataManager::GetString(K::RoleGold, "0");
+    const void* store = &engine::World::Current().Store();
+    if (store != m_moneyStore)
+    {
+        m_moneyStore = store;
+        m_goldRead = false;
+        m_historyGoldRead = false;
+    }
 }
-void PlayerInfoModel::SetRoleGold(const std::string& v)
+
+const AlphasInt& PlayerInfoModel::RoleGoldAmount()
 {
-    GameDataManager::SetString(K::RoleGold, v);
-    callbacks().c_RoleGold.Invoke(v);
+    CheckMoneyStore();
+    if (!m_goldRead)
+    {
+        m_gold = AlphasInt(GameDataManager::GetString(K::RoleGold, "0"));
+        m_goldRead = true;
+    }
+    return m_gold;
+}
+void PlayerInfoModel::SetRoleGold(AlphasInt v)
+{
+    CheckMoneyStore();
+    m_gold = std::move(v);
+    m_goldRead = true;
+    GameDataManager::SetString(K::RoleGold, m_gold.Body());
+    callbacks().c_RoleGold.Invoke(m_gold);
+}
+void PlayerInfoModel::AddRoleGold(const AlphasInt& amount)
+{
+    SetRoleGold(RoleGoldAmount() + amount);
 }
 
 int64_t PlayerInfoModel::RoleDimond()
@@ -124,14 +149,36 @@ void PlayerInfoModel::SetRoleCurrency(int64_t v)
     callbacks().c_RoleCurrency.Invoke(v);
 }
 
-std::string PlayerInfoModel::RoleHistoryGold()
+const AlphasInt& PlayerInfoModel::RoleHistoryGoldAmount()
 {
-    return GameDataManager::GetString(K::RoleHistoryGold, RoleGold());
+    CheckMoneyStore();
+    if (!m_historyGoldRead)
+    {
+        if (!GameDataManager::HasKey(K::RoleHistoryGold))
+        {
+            return RoleGoldAmount();
+        }
+        m_historyGold = AlphasInt(GameDataManager::GetString(K::RoleHistoryGold, "0"));
+        m_historyGoldRead = true;
+    }
+    return m_historyGold;
 }
-void PlayerInfoModel::SetRoleHistoryGold(const std::string& v)
+void PlayerInfoModel::SetRoleHistoryGold(AlphasInt v)
 {
-    GameDataManager::SetString(K::RoleHistoryGold, v);
-    callbacks().c_RoleHistoryGold.Invoke(v);
+    CheckMoneyStore();
+    m_historyGold = std::move(v);
+    m_historyGoldRead = true;
+    GameDataManager::SetString(K::RoleHistoryGold, m_historyGold.Body());
+    callbacks().c_RoleHistoryGold.Invoke(m_historyGold);
+}
+void PlayerInfoModel::AddRoleHistoryGold(const AlphasInt& amount)
+{
+    SetRoleHistoryGold(RoleHistoryGoldAmount() + amount);
+}
+void PlayerInfoModel::AddEarnedGold(const AlphasInt& amount)
+{
+    AddRoleHistoryGold(amount);
+    AddRoleGold(amount);
 }
 
 // --- vehicles ---

@@ -3,6 +3,11 @@
 // getter reads the store every time, the setter applies its clamp, writes at once and then tells
 // the property's subscribers. The two task maps are the only progress held in memory; they are
 // written whenever they change as well as at the save points, so a crash loses none of it.
+//
+// Coins and lifetime coins are the exception that pays for itself: laps pay several times a
+// second, so both are held as numbers once read, and every change writes their text to the store
+// at once (saves hold the same text as ever).
+#include "game/numbers/AlphasInt.h"
 #include "game/player/PlayerInfoDefinition.h"
 
 #include <cstdint>
@@ -27,8 +32,11 @@ class PlayerInfoModel
     void SetRoleLevel(int v);
     int64_t RoleExp();
     void SetRoleExp(int64_t v);
-    std::string RoleGold();
-    void SetRoleGold(const std::string& v);
+    std::string RoleGold() { return RoleGoldAmount().Body(); }
+    const Core::Utils::AlphasInt& RoleGoldAmount();
+    void SetRoleGold(Core::Utils::AlphasInt v);
+    // Coins plus `amount` (negative to pay); no text is read back.
+    void AddRoleGold(const Core::Utils::AlphasInt& amount);
     int64_t RoleDimond();
     void SetRoleDimond(int64_t v);
     int64_t RoleCurrency();
@@ -39,8 +47,14 @@ class PlayerInfoModel
     void SetHeroPriceLength(int v);
     int RoleAchievement();
     void SetRoleAchievement(int v);
-    std::string RoleHistoryGold();
-    void SetRoleHistoryGold(const std::string& v);
+    // Follows the coins until it is first written.
+    std::string RoleHistoryGold() { return RoleHistoryGoldAmount().Body(); }
+    const Core::Utils::AlphasInt& RoleHistoryGoldAmount();
+    void SetRoleHistoryGold(Core::Utils::AlphasInt v);
+    void AddRoleHistoryGold(const Core::Utils::AlphasInt& amount);
+    // Coins earned (a lap, a sale): lifetime coins first, then coins, so that on a save whose
+    // lifetime total still follows the coins the amount counts once.
+    void AddEarnedGold(const Core::Utils::AlphasInt& amount);
     int RoleFallHero();
     void SetRoleFallHero(int v);
     float OfflineRewardAddition();
@@ -133,6 +147,14 @@ class PlayerInfoModel
   private:
     PlayerInfoDefinition& callbacks();
     void RunDayCheck();
+    // Drops the money read from another store (a world whose save was swapped).
+    void CheckMoneyStore();
+
+    const void* m_moneyStore = nullptr;
+    bool m_goldRead = false;
+    bool m_historyGoldRead = false;
+    Core::Utils::AlphasInt m_gold;
+    Core::Utils::AlphasInt m_historyGold;
 
     std::map<std::string, bool> taskRewardState;
     std::map<std::string, int> acquireCarNum;

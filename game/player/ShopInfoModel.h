@@ -1,6 +1,11 @@
 #pragma once
 // The economics of vehicle levels: the persistent price cache with its growth and discounts, the
 // income per second of a level and the shop's buy mode.
+//
+// A cached price is kept as exact decimal text (at most six fraction digits) under the vehicle's
+// name, and computed on in decimal: table values and coefficients count by their shortest decimal
+// form, so a price of 7.85 million is 7850000, never 7849999. A price stored as a float by an
+// earlier version still reads, by the float's own shortest decimal form.
 #include <cstdint>
 #include <string>
 
@@ -27,7 +32,9 @@ class ShopInfoModel
     // The price shown and charged: the cached float with its fraction dropped (0: never cached).
     static int64_t GetHeroPrice(const std::string& heroName);
     static int64_t GetHeroPrice(int level);
-    static float GetCachedPrice(const std::string& heroName);
+    // The cached price with its fraction, exact ("0" when never cached), and near enough as a double.
+    static std::string GetCachedPriceText(const std::string& heroName);
+    static double GetCachedPrice(const std::string& heroName);
     // After a coin purchase: the cached price of `name` times the bought vehicle's coefficient.
     static void upHeroPrice(double x, const std::string& name);
     // A level of discount equipment: every cached price above 0 times (1 - x).

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -122,6 +123,17 @@ TEST_F(MainPageRun, TheBuyButtonBuysRaisesThePriceAndRefusesAFullApron)
     EXPECT_EQ(after["alerts"].back(), "No parking space");
 }
 
+TEST_F(MainPageRun, AConsolePurchaseRaisesTheButtonsPriceToo)
+{
+    // The console buys through the same path: the next tap on the button pays the new price.
+    auto a = Play(run, "buy 1\nadvance 1\nstate\nclick main:buy\nadvance 1\nstate\n");
+    ASSERT_TRUE(a[0]["ok"]) << a[0].dump();
+    EXPECT_EQ(a[2]["mainPage"]["buyPrice"], "107");
+    EXPECT_EQ(a[2]["player"]["RoleGold"], "400");
+    EXPECT_EQ(a[5]["player"]["RoleGold"], "293") << "400 - 107";
+    EXPECT_EQ(a[5]["mainPage"]["buyPrice"], "114");
+}
+
 TEST_F(MainPageRun, EveryTwentiethPurchaseAsksForAnInterstitial)
 {
     engine::World::Scope scope(run.World());
@@ -158,12 +170,23 @@ TEST_F(MainPageRun, TheBuyButtonOffersEightLevelsBelowTheBest)
     }
 }
 
-TEST_F(MainPageRun, IncomeTextIsTheBoostedProfitPerSecond)
+TEST_F(MainPageRun, IncomeTextIsWhatTheTrackPaysASecond)
 {
     engine::World::Scope scope(run.World());
-    MainPageModel::Instance().gainRawerd = 5.0f;
+    auto& model = MainPageModel::Instance();
+    model.runSpeed = 1.0f;
+    model.gainRawerd = 5.0f;
     PlayerInfoModel::Instance().SetHeroProfit(1500.0);
-    EXPECT_EQ(Page(run)->Snapshot()["income"], "7500/秒");
+    EXPECT_EQ(Page(run)->Snapshot()["income"], "7,500/秒");
+    // A speed boost laps faster at the same pay a lap: the text follows at once, and back after.
+    PlayerInfoModel::Instance().SetRoleSpeedinfo(1.0f);
+    Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
+        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
+    e.time = 2;
+    EventBus::GetDispatcher().DispatchEvent(e);
+    EXPECT_EQ(Page(run)->Snapshot()["income"], "11,250/秒");
+    run.Advance(4.0);
+    EXPECT_EQ(Page(run)->Snapshot()["income"], "7,500/秒");
 }
 
 TEST_F(MainPageRun, ASpeedBoostRunsItsTimeAndDoesNotStack)
@@ -293,14 +316,42 @@ TEST_F(MainPageRun, TheGoldCounterRunsUpToTheNewAmount)
 {
     auto gold = [&] { return State(run)["mainPage"]["gold"].get<std::string>(); };
     Play(run, "set RoleGold 5000\nadvance 0.2\n");
-    int midway = std::stoi(gold());
-    EXPECT_GT(midway, 500);
-    EXPECT_LT(midway, 5000);
+    std::string midway = gold();
+    ASSERT_EQ(midway.find(','), 1u) << midway;
+    int shown = std::stoi(midway.substr(0, 1) + midway.substr(2));
+    EXPECT_GT(shown, 500);
+    EXPECT_LT(shown, 5000);
     Play(run, "advance 0.3\n");
-    EXPECT_EQ(gold(), "5000");
-    // Amounts with a unit count the leading digits and keep the unit.
+    EXPECT_EQ(gold(), "5,000");
     Play(run, "set RoleGold 123456789\nadvance 0.5\n");
-    EXPECT_EQ(gold(), "123456K");
+    EXPECT_EQ(gold(), "123,456K");
+}
+
+TEST_F(MainPageRun, TheGoldCounterRunsThroughAmountsAcrossAUnit)
+{
+    // Every text on the way from 999,999 to 2,000K reads as an amount between the two.
+    Play(run, "set RoleGold 999999\nadvance 0.5\nset RoleGold 2000000\n");
+    auto amount = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+        bool thousands = !text.empty() && text.back() == 'K';
+        if (thousands)
+        {
+            text.pop_back();
+        }
+        return std::stoll(text) * (thousands ? 1000 : 1);
+    };
+    int64_t last = 0;
+    for (int i = 0; i < 30; ++i)
+    {
+        std::string text = State(run)["mainPage"]["gold"].get<std::string>();
+        int64_t shown = amount(text);
+        EXPECT_GE(shown, last) << text;
+        EXPECT_GE(shown, 999000) << text;
+        EXPECT_LE(shown, 2000000) << text;
+        last = shown;
+        Play(run, "advance 0.02\n");
+    }
+    EXPECT_EQ(State(run)["mainPage"]["gold"], "2,000K");
 }
 
 TEST_F(MainPageRun, TheGoldCounterKeepsUpWithPaymentsFasterThanItsSteps)
@@ -313,7 +364,7 @@ TEST_F(MainPageRun, TheGoldCounterKeepsUpWithPaymentsFasterThanItsSteps)
         burst += "set RoleGold " + std::to_string(1000 + i) + "\nadvance 0.005\n";
     }
     Play(run, burst + "advance 0.9\n");
-    EXPECT_EQ(State(run)["mainPage"]["gold"], "1020");
+    EXPECT_EQ(State(run)["mainPage"]["gold"], "1,020");
 }
 
 TEST_F(MainPageRun, TheSellAreaKnowsWhenThePointerIsOverIt)

@@ -55,10 +55,12 @@ bool MainPageModel::BuyHero(int level, int64_t price)
     e.MoneyNum = static_cast<double>(price);
     e.DropType = 0;
     Core::EventBus::GetDispatcher().DispatchEvent(e);
-    // The next vehicle of this level costs more.
+    // The next vehicle of this level costs more; whoever shows a price (the buy button, the shop)
+    // takes the new one, whichever way the purchase came in.
     if (const CfgHeroAttributemain* row = Shop::ShopInfoModel::Hero(level))
     {
         Shop::ShopInfoModel::upHeroPrice(row->hero_price_coefficient, row->hero_name);
+        Core::EventBus::GetDispatcher().DispatchEvent(Shop::ShopEvent(Shop::ShopEvent::CHANGEPRICE));
     }
     audio.Play("BuyCar");
     return true;

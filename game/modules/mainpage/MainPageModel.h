@@ -3,6 +3,7 @@
 // purchase count) and the table queries of the main page.
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
+#include "game/board/TrackIncome.h"
 
 #include <cstdint>
 #include <map>
@@ -55,8 +56,10 @@ class MainPageModel
     std::vector<uint32_t> freePark;
     // The pointer is over the sell area of the recycle bin.
     bool isEnter = false;
-    float runSpeed = 0.0f;
-    float gainRawerd = 0.0f;
+    // The track's own multipliers, which the page sets as boosts start and end. The track's
+    // income service is made first, in the same world, so it outlives this model.
+    float& runSpeed = TrackIncome::Instance().runSpeed;
+    float& gainRawerd = TrackIncome::Instance().gainRawerd;
 
     int BuyTimes() const { return m_BuyTimes; }
     // Every 20th purchase of the run asks for an interstitial ad.

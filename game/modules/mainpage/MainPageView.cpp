@@ -12,6 +12,7 @@
 #include "engine/ui/UiClone.h"
 #include "game/board/ShopEvent.h"
 #include "game/board/SpeedEvent.h"
+#include "game/board/TrackIncome.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/CfgSystemUnlock.h"
 #include "game/core/CommonObjects.h"
@@ -43,6 +44,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Com::Orvane::Scripts::Module::MainPage {
 
@@ -105,6 +108,20 @@ engine::GameObject* CloneEntry(engine::GameObject* templ, engine::GameObject* li
     node->GetTransform().SetLocalScale(glm::vec3(1.0f));
     node->SetActive(true);
     return node;
+}
+
+// An amount as a double, near enough for the running counter (which shows six digits at most).
+double ApproximateAmount(const Core::Utils::AlphasInt& amount)
+{
+    return std::strtod(amount.Body().c_str(), nullptr);
+}
+
+// The decimal text of a whole double, every digit written out.
+std::string WholeText(double whole)
+{
+    char buf[400];
+    int n = std::snprintf(buf, sizeof buf, "%.0f", whole);
+    return n > 0 && static_cast<size_t>(n) < sizeof buf ? std::string(buf, static_cast<size_t>(n)) : "0";
 }
 
 // Seconds until a saved end time, whole; 0 when the text is empty, unreadable or past.
@@ -424,9 +441,9 @@ void MainPageView::InitViewData()
 {
     auto& player = PlayerInfoModel::Instance();
     auto& model = MainPageModel::Instance();
-    std::string gold = player.RoleGold();
-    SetText(m_CoinText, MeasureUtils::SwitchUnits(gold));
-    mOldScore = MeasureUtils::WithOutUnits(gold);
+    const auto& gold = player.RoleGoldAmount();
+    SetText(m_CoinText, MeasureUtils::ShowAmount(gold.Body()));
+    mOldScore = ApproximateAmount(gold);
     SetIncomeText();
     GainInfoHander(model.gainRawerd);
     SpeedinfoHander(model.runSpeed);
@@ -440,8 +457,8 @@ void MainPageView::InitViewData()
 void MainPageView::InitMoneyTexts()
 {
     auto& player = PlayerInfoModel::Instance();
-    SetText(m_Diamond, MeasureUtils::SwitchUnits(player.RoleDimond()));
-    SetText(m_Currency, MeasureUtils::SwitchUnits(player.RoleCurrency()));
+    SetText(m_Diamond, MeasureUtils::ShowAmount(player.RoleDimond()));
+    SetText(m_Currency, MeasureUtils::ShowAmount(player.RoleCurrency()));
 }
 
 void MainPageView::OnName(const std::string& name)
@@ -468,9 +485,10 @@ void MainPageView::OnLevel(int level)
 
 void MainPageView::SetIncomeText()
 {
-    double perSecond =
-        static_cast<double>(MainPageModel::Instance().gainRawerd) * PlayerInfoModel::Instance().HeroProfit();
-    SetText(m_SecGain, MeasureUtils::SwitchUnits(static_cast<int64_t>(std::llround(perSecond))) + "/秒");
+    // What the track pays a second, a running speed boost included.
+    double perSecond = TrackIncome::Instance().IncomePerSecond();
+    int64_t shown = perSecond < 9.2e18 ? static_cast<int64_t>(std::llround(perSecond)) : INT64_MAX;
+    SetText(m_SecGain, MeasureUtils::ShowAmount(shown) + "/秒");
 }
 
 void MainPageView::SetExpBar()
@@ -573,7 +591,7 @@ void MainPageView::OnBuyCar(int level)
     curPrice = ShopInfoModel::GetHeroPrice(row->hero_name);
     heroName = row->hero_name;
     m_buyLevel = buyable;
-    SetText(m_BuyText, MeasureUtils::SwitchUnits(curPrice));
+    SetText(m_BuyText, MeasureUtils::ShowAmount(curPrice));
     canBuyCar();
     if (auto* b = m_BuyButton.Get())
     {
@@ -583,13 +601,8 @@ void MainPageView::OnBuyCar(int level)
 
 void MainPageView::BuyClick()
 {
-    if (!MainPageModel::Instance().BuyHero(m_buyLevel, curPrice))
-    {
-        return;
-    }
-    curPrice = Shop::ShopInfoModel::GetHeroPrice(heroName);
-    SetText(m_BuyText, MeasureUtils::SwitchUnits(curPrice));
-    canBuyCar();
+    // The purchase raises the price change that brings curPrice up to date.
+    MainPageModel::Instance().BuyHero(m_buyLevel, curPrice);
 }
 
 void MainPageView::canBuyCar()
@@ -597,18 +610,18 @@ void MainPageView::canBuyCar()
     if (auto* b = m_BuyButton.Get())
     {
         using Core::Utils::AlphasInt;
-        b->SetEnable(AlphasInt(PlayerInfoModel::Instance().RoleGold()) >= AlphasInt(curPrice));
+        b->SetEnable(PlayerInfoModel::Instance().RoleGoldAmount() >= AlphasInt(curPrice));
     }
 }
 
 void MainPageView::OnChangePrice(Shop::ShopEvent& /*e*/)
 {
     curPrice = Shop::ShopInfoModel::GetHeroPrice(heroName);
-    SetText(m_BuyText, MeasureUtils::SwitchUnits(curPrice));
+    SetText(m_BuyText, MeasureUtils::ShowAmount(curPrice));
     canBuyCar();
 }
 
-void MainPageView::OnGoldChange(const std::string& gold)
+void MainPageView::OnGoldChange(const Core::Utils::AlphasInt& gold)
 {
     canBuyCar();
     if (!m_visible)
@@ -633,17 +646,17 @@ void MainPageView::OnGoldChange(const std::string& gold)
             }
         });
     }
-    int64_t to = MeasureUtils::WithOutUnits(gold);
+    double to = ApproximateAmount(gold);
     // Laps can pay faster than a step runs: a step still waiting takes the newer amount instead of
     // queueing behind it, so the counter never falls further and further behind the gold.
     if (!mScoreSequence.empty())
     {
         mScoreSequence.back().to = to;
-        mScoreSequence.back().unit = MeasureUtils::Units(gold);
+        mScoreSequence.back().toText = gold.Body();
     }
     else
     {
-        mScoreSequence.push_back({mOldScore, to, MeasureUtils::Units(gold)});
+        mScoreSequence.push_back({mOldScore, to, gold.Body()});
     }
     mOldScore = to;
     if (!mScoreTween || !mScoreTween->IsActive())
@@ -661,18 +674,24 @@ void MainPageView::StartNextScore()
     }
     ScoreStep step = mScoreSequence.front();
     mScoreSequence.pop_front();
-    auto shown = std::make_shared<double>(static_cast<double>(step.from));
+    // The counter runs through the amounts themselves, each shown as any amount is, so crossing
+    // into the next unit never shows digits of one unit with the suffix of the other.
+    auto progress = std::make_shared<float>(0.0f);
     auto& tweens = engine::World::Current().Get<engine::Tweens>();
-    mScoreTween =
-        tweens.To([shown] { return static_cast<float>(*shown); },
-                  [this, shown, unit = step.unit](float v) {
-                      *shown = v;
-                      SetText(m_CoinText, std::to_string(static_cast<int64_t>(std::floor(v))) + unit);
-                  },
-                  static_cast<float>(step.to), 0.4f, this);
+    mScoreTween = tweens.To([progress] { return *progress; },
+                            [this, progress, from = step.from, to = step.to](float t) {
+                                *progress = t;
+                                double shown = std::floor(from + (to - from) * static_cast<double>(t));
+                                // Past what a double holds the counter just waits for the end.
+                                if (std::isfinite(shown))
+                                {
+                                    SetText(m_CoinText, MeasureUtils::ShowAmount(WholeText(shown)));
+                                }
+                            },
+                            1.0f, 0.4f, this);
     mScoreTween->OnComplete([this, step] {
         // The last step lands on the exact amount, free of float rounding.
-        SetText(m_CoinText, std::to_string(step.to) + step.unit);
+        SetText(m_CoinText, MeasureUtils::ShowAmount(step.toText));
         StartNextScore();
     });
 }
@@ -688,6 +707,7 @@ void MainPageView::OnSpeedChange(SpeedUp::SpeedEvent& e)
     SetShown(m_SpeedImage.Get(), false);
     ShowSpeedTime();
     SpeedinfoHander(model.runSpeed);
+    SetIncomeText();
     auto& bus = Core::EventBus::GetDispatcher();
     SpeedUp::SpeedEvent update(SpeedUp::SpeedEvent::UPDATE);
     update.IsDrift = true;
@@ -728,6 +748,7 @@ void MainPageView::SpeedTick()
         model.runSpeed -= kSpeedBonus;
     }
     SpeedinfoHander(model.runSpeed);
+    SetIncomeText();
     SpeedUp::SpeedEvent update(SpeedUp::SpeedEvent::UPDATE);
     update.IsDrift = false;
     Core::EventBus::GetDispatcher().DispatchEvent(update);

@@ -23,6 +23,9 @@ class Slider;
 namespace Com::Orvane::Core {
 class OVButton;
 class OVText;
+namespace Utils {
+class AlphasInt;
+}
 } // namespace Com::Orvane::Core
 namespace Com::Orvane::Scripts::Module::SpeedUp {
 class SpeedEvent;
@@ -90,7 +93,8 @@ class MainPageView : public Core::ViewOf<MainPageView>
 
     std::map<int, engine::Ref<BuffItem>> buffList;
     std::vector<int> ButtonList;
-    int64_t mOldScore = 0;
+    // The gold amount the counter last ran to.
+    double mOldScore = 0.0;
     int64_t curPrice = 0;
     std::string heroName;
 
@@ -108,7 +112,7 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void RemoveBadge(int type);
     void SetIncomeText();
     void SetExpBar();
-    void OnGoldChange(const std::string& gold);
+    void OnGoldChange(const Core::Utils::AlphasInt& gold);
     void StartNextScore();
     void OnSpeedChange(SpeedUp::SpeedEvent& e);
     void SpeedTick();
@@ -127,9 +131,10 @@ class MainPageView : public Core::ViewOf<MainPageView>
 
     struct ScoreStep
     {
-        int64_t from = 0;
-        int64_t to = 0;
-        std::string unit;
+        double from = 0.0;
+        double to = 0.0;
+        // The exact amount the step ends on.
+        std::string toText;
     };
     std::deque<ScoreStep> mScoreSequence;
     engine::TweenPtr mScoreTween;

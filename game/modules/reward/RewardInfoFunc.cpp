@@ -52,9 +52,7 @@ RewardInfo::Func RewardInfoFunc::GetRewardFunc(RewardType type)
 
 void RewardInfoFunc::AddCoins(const AlphasInt& amount)
 {
-    auto& player = PlayerInfoModel::Instance();
-    player.SetRoleGold((AlphasInt(player.RoleGold()) + amount).ToString());
-    player.SetRoleHistoryGold((AlphasInt(player.RoleHistoryGold()) + amount).ToString());
+    PlayerInfoModel::Instance().AddEarnedGold(amount);
 }
 
 void RewardInfoFunc::DefaultFunc(RewardInfo& /*info*/)

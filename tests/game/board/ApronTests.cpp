@@ -1,5 +1,6 @@
 #include "tests/game/board/BoardFixture.h"
 
+#include "game/persistence/GameDataManager.h"
 #include "game/player/HeroInfoModel.h"
 
 namespace {
@@ -76,6 +77,20 @@ TEST(Apron, MergeSwapMoveAndSellThroughDrags)
     g.DragTo(g.SlotScreen(high), g.BinScreen());
     EXPECT_EQ(g.Car(high), nullptr);
     EXPECT_EQ(g.Player().RoleGold(), "1845");
+}
+
+TEST(Apron, TheFirstSaleOfAFreshSaveCountsOnceInTheLifetimeCoins)
+{
+    BoardGame g;
+    BoardGame::Scope s(g);
+    ASSERT_FALSE(Com::Orvane::Core::GameDataManager::HasKey("role_historygold")) << "a save never paid into";
+    std::string gold = g.Player().RoleGold();
+    ASSERT_EQ(g.Player().RoleHistoryGold(), gold) << "the lifetime total follows the coins until written";
+    g.Place(1, 1);
+    g.DragTo(g.SlotScreen(g.SlotOf(1)), g.BinScreen());
+    std::string earned = std::to_string(std::stoll(gold) + 50);
+    EXPECT_EQ(g.Player().RoleGold(), earned);
+    EXPECT_EQ(g.Player().RoleHistoryGold(), earned);
 }
 
 TEST(Apron, SendOutRecallAndTrackFull)

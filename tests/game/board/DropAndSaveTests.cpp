@@ -230,7 +230,7 @@ void KilledMidAction(const std::string& save, const std::function<void(BoardGame
 struct Killer
 {
     void Kill(int) { raise(SIGKILL); }
-    void KillText(const std::string&) { raise(SIGKILL); }
+    void KillGold(const Com::Orvane::Core::Utils::AlphasInt&) { raise(SIGKILL); }
 };
 
 TEST(Save, AKillMidMergeOrMidPurchaseLeavesTheActionWholeOrUndone)
@@ -261,7 +261,7 @@ TEST(Save, AKillMidMergeOrMidPurchaseLeavesTheActionWholeOrUndone)
         save, [](BoardGame& g) { g.Player().SetRoleGold("500"); },
         [](BoardGame& g) {
             // The payment is told before the vehicle's slot is written.
-            PlayerInfoEvent::Instance().OnRoleGoldInput(engine::Listen(&killer, &Killer::KillText));
+            PlayerInfoEvent::Instance().OnRoleGoldInput(engine::Listen(&killer, &Killer::KillGold));
             g.Buy(1, 100.0);
         });
     BoardGame g(save);

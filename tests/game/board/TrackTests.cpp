@@ -6,6 +6,7 @@
 #include "game/board/CarScoreCommon.h"
 #include "game/board/DriftingPoint.h"
 #include "game/board/InitCarCommand.h"
+#include "game/board/TrackIncome.h"
 #include "game/modules/mainpage/CarBaseEvent.h"
 
 namespace {
@@ -29,16 +30,48 @@ TEST(Track, LapPayRoundsHalvesAwayAndIgnoresSpeed)
         row.profit_per_sec = c.profit;
         row.profit_per_sec_unit = c.unit;
         row.hero_circle_time = c.circle;
-        EXPECT_EQ(CarScoreCommon::LapPay(row, c.gain), c.pay) << c.profit << " " << c.gain;
+        EXPECT_EQ(TrackIncome::LapPay(row, c.gain), c.pay) << c.profit << " " << c.gain;
     }
     CfgHeroAttributemain row;
     row.profit_per_sec = 1.5f;
     row.profit_per_sec_unit = 1;
     EXPECT_DOUBLE_EQ(CarRoadController::Profit(row), 1500.0);
-    for (const char* name : {"Pebble", "0", "12a", ""})
+}
+
+TEST(Track, OnlyTrackVehiclesPayAndByTheirOwnLevel)
+{
+    BoardGame g;
+    BoardGame::Scope s(g);
+    g.Place(2, 2);
+    g.TapSlot(g.SlotOf(2));
+    auto* car = g.Running().at(0);
+    auto* road = InitCarCommand::Current()->m_Road.Get();
+    auto* finish = road->GetComponentInChildren<CarScoreCommon>();
+    ASSERT_NE(finish, nullptr);
+    g.Player().SetRoleGold("0");
+    g.Player().SetRoleHistoryGold("10");
+
+    // A name is no level: the vehicle's own row decides the pay.
+    car->GetGameObject().SetName("Pebble");
+    finish->OnTriggerEnter(*car->GetGameObject().GetComponent<engine::BoxCollider>());
+    int64_t lap = TrackIncome::LapPay(*car->heroData, TrackIncome::Instance().gainRawerd);
+    EXPECT_GT(lap, 0);
+    EXPECT_EQ(g.Player().RoleGold(), std::to_string(lap));
+    EXPECT_EQ(g.Player().RoleHistoryGold(), std::to_string(10 + lap));
+
+    // A parked vehicle and a stray object named like a level pay nothing.
+    auto* parked = g.Car(g.SlotOf(2));
+    ASSERT_NE(parked, nullptr);
+    auto* stray = engine::GameObject::Create("2");
+    auto* strayCollider = stray->AddComponent<engine::BoxCollider>();
+    for (engine::Collider* c :
+         {static_cast<engine::Collider*>(parked->GetGameObject().GetComponent<engine::BoxCollider>()),
+          static_cast<engine::Collider*>(strayCollider)})
     {
-        EXPECT_EQ(CarScoreCommon::LevelOf(name), 0) << name;
+        ASSERT_NE(c, nullptr);
+        finish->OnTriggerEnter(*c);
     }
+    EXPECT_EQ(g.Player().RoleGold(), std::to_string(lap));
 }
 
 TEST(Track, TheLoopIs753UnitsAndLapsPayOncePerLap)

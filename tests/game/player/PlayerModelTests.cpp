@@ -54,6 +54,42 @@ TEST_F(PlayerTest, FreshInstallDefaults)
     EXPECT_EQ(model.RoleUnlockHero(), 1);
 }
 
+TEST_F(PlayerTest, MoneyAddsAsNumbersAndIsStoredAsItsText)
+{
+    struct MoneyWatcher : engine::Object
+    {
+        std::vector<std::string> gold, total;
+        void Gold(const Com::Orvane::Core::Utils::AlphasInt& v) { gold.push_back(v.Body()); }
+        void Total(const Com::Orvane::Core::Utils::AlphasInt& v) { total.push_back(v.Body()); }
+    } w;
+    PlayerInfoEvent::Instance().OnRoleGoldInput(engine::Listen(&w, &MoneyWatcher::Gold));
+    PlayerInfoEvent::Instance().OnRoleHistoryGoldInput(engine::Listen(&w, &MoneyWatcher::Total));
+    // A save written before reads as it stands.
+    store.SetString("role_gold", "123");
+    EXPECT_EQ(model.RoleGold(), "123");
+    model.AddRoleGold(7);
+    model.AddRoleGold(-30);
+    EXPECT_EQ(store.GetString("role_gold", ""), "100");
+    // Earned coins count once in the lifetime total, which followed the coins until now.
+    model.AddEarnedGold(5);
+    EXPECT_EQ(store.GetString("role_historygold", ""), "105");
+    EXPECT_EQ(model.RoleGold(), "105");
+    model.SetRoleGold("99999999999999999999999999");
+    model.AddRoleGold(1);
+    EXPECT_EQ(store.GetString("role_gold", ""), "100000000000000000000000000");
+    EXPECT_EQ(w.gold, (std::vector<std::string>{"130", "100", "105", "99999999999999999999999999",
+                                                "100000000000000000000000000"}));
+    EXPECT_EQ(w.total, std::vector<std::string>{"105"});
+    EXPECT_EQ(model.RoleHistoryGold(), "105");
+
+    // Another save in the same world is read anew.
+    auto swapped = std::make_unique<engine::MemoryStore>();
+    swapped->SetString("role_gold", "9");
+    world.SetStore(std::move(swapped));
+    EXPECT_EQ(model.RoleGold(), "9");
+    EXPECT_EQ(model.RoleHistoryGold(), "9");
+}
+
 TEST_F(PlayerTest, ClampsOnSet)
 {
     struct Case
@@ -90,7 +126,7 @@ struct Watcher : engine::Object
     std::vector<std::string> gold;
     void Diamonds(int64_t v) { diamonds.push_back(v); }
     void Level(int v) { levels.push_back(v); }
-    void Gold(const std::string& v) { gold.push_back(v); }
+    void Gold(const Com::Orvane::Core::Utils::AlphasInt& v) { gold.push_back(v.Body()); }
 };
 
 TEST_F(PlayerTest, NotificationsCarryTheStoredValueOnce)
@@ -218,6 +254,53 @@ TEST_F(EconomyTest, PriceCacheGrowthAndDiscount)
     EXPECT_FLOAT_EQ(Shop::ShopInfoModel::GetCachedPrice("D"), 0.0f) << "a price of 0 stays 0";
     EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(1), 2500000);
     EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(2), 3);
+}
+
+// Table prices as they are written, and what purchases make of them, without float artefacts.
+struct PriceTest : PlayerTest
+{
+    PriceTest()
+    {
+        const char* table =
+            "id\thero_name\thero_pic\thero_circle_time\tprofit_per_sec\tprofit_per_sec_unit\tmerge_exp\t"
+            "hero_price\thero_price_unit\thero_price_coefficient\tcan_buy_hero_level\tdiamond_buy_level\t"
+            "hero_price_diamond\r\n"
+            "1\tE\te\t10\t1\t0\t1\t7.85\t1\t1.088\t2\t4\t10\r\n"
+            "2\tF\tf\t10\t1\t0\t1\t1.66\t2\t1.09\t2\t4\t10\r\n"
+            "3\tG\tg\t10\t1\t0\t1\t6.79\t4\t1.099\t2\t4\t10\r\n"
+            "4\tH\th\t10\t1\t0\t1\t9.78\t12\t1.13\t2\t4\t10\r\n";
+        world.GetResources().AddText("NewConfigs/HeroAttributemain", table);
+    }
+};
+
+TEST_F(PriceTest, CachedPricesAreExactDecimals)
+{
+    using Shop::ShopInfoModel;
+    ShopInfoModel::Instance().CachePrice();
+    struct Case
+    {
+        const char* name;
+        int64_t price;
+    };
+    for (const Case& c :
+         {Case{"E", 7850000}, Case{"F", 16600000}, Case{"G", 6790000000}, Case{"H", 978000000000000000}})
+    {
+        EXPECT_EQ(ShopInfoModel::GetHeroPrice(c.name), c.price) << c.name;
+    }
+    ShopInfoModel::upHeroPrice(1.088f, "E");
+    EXPECT_EQ(ShopInfoModel::GetHeroPrice("E"), 8540800);
+    ShopInfoModel::upHeroPrice(1.13f, "H");
+    EXPECT_EQ(ShopInfoModel::GetCachedPriceText("H"), "1105140000000000000");
+    EXPECT_EQ(ShopInfoModel::GetHeroPrice("H"), 1105140000000000000);
+    ShopInfoModel::discount(0.1f);
+    EXPECT_EQ(ShopInfoModel::GetCachedPriceText("E"), "7686720");
+    EXPECT_EQ(ShopInfoModel::GetCachedPriceText("F"), "14940000");
+
+    // A price an earlier version stored as a float still reads, and grows from there.
+    store.SetFloat("E", 114.49f);
+    EXPECT_EQ(ShopInfoModel::GetHeroPrice("E"), 114);
+    ShopInfoModel::upHeroPrice(1.07f, "E");
+    EXPECT_EQ(ShopInfoModel::GetCachedPriceText("E"), "122.5043");
 }
 
 TEST_F(EconomyTest, BuyModesAndQuickBuy)

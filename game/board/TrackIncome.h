@@ -1,0 +1,26 @@
+#pragma once
+// What the track pays: the speed and income multipliers of every running vehicle (set by the main
+// page as boosts start and end), one lap's pay of a level, and the coins a second that the running
+// vehicles earn at those multipliers.
+#include <cstdint>
+
+class CfgHeroAttributemain;
+
+class TrackIncome
+{
+  public:
+    static TrackIncome& Instance();
+
+    // Speed multiplier of all track vehicles.
+    float runSpeed = 0.0f;
+    // Income multiplier of every lap.
+    float gainRawerd = 0.0f;
+
+    // One lap of a level at the income multiplier `gain`.
+    static int64_t LapPay(const CfgHeroAttributemain& row, float gain);
+    // Pays one lap of a level into the coins at the current income multiplier.
+    void PayLap(const CfgHeroAttributemain& row);
+    // The running vehicles' income a second as the track pays it: a lap pays the same at any
+    // speed, so a faster track pays more a second.
+    double IncomePerSecond() const;
+};
