@@ -35,6 +35,8 @@ class KeyValueStore
     virtual void Flush() = 0;
     // Called by the frame loop at the end of every frame: the frame's writes become one commit.
     virtual void EndFrame() { Flush(); }
+    // What the player must be told while progress cannot be saved; empty while saving works.
+    virtual std::string SaveNotice() const { return {}; }
 };
 
 } // namespace engine

@@ -1,233 +1,538 @@
 #include "engine/storage/SqliteStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <sqlite3.h>
 
 namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Codes that say the save cannot be reached or written right now, not that the file is damaged.
+bool IsUnavailable(int rc)
+{
+    switch (rc & 0xff)
+    {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first of path.corrupt, path.corrupt.1, ... that is not taken; a set-aside file is never
+// overwritten.
+std::string SetAsideName(const std::string& path)
+{
+    std::error_code ec;
+    for (int n = 0;; ++n)
+    {
+        std::string name = path + ".corrupt" + (n ? "." + std::to_string(n) : "");
+        if (!fs::exists(name, ec) && !fs::exists(name + "-wal", ec))
+        {
+            return name;
+        }
+    }
+}
+
+struct RowReader
+{
+    int nullKeys = 0;
+    int unknownTypes = 0;
+    int repairedTexts = 0;
+
+    // Reads one row (key, type, value starting at column first) into values.
+    void Read(sqlite3_stmt* q, int first, std::map<std::string, MemoryStore::Value>& values)
+    {
+        const unsigned char* keyText = sqlite3_column_text(q, first);
+        if (!keyText)
+        {
+            ++nullKeys;
+            return;
+        }
+        std::string key(reinterpret_cast<const char*>(keyText),
+                        static_cast<size_t>(sqlite3_column_bytes(q, first)));
+        int type = sqlite3_column_int(q, first + 1);
+        switch (static_cast<KeyValueStore::Type>(type))
+        {
+        case KeyValueStore::Type::Int:
+            values[key] = sqlite3_column_int(q, first + 2);
+            break;
+        case KeyValueStore::Type::Float:
+            values[key] = static_cast<float>(sqlite3_column_double(q, first + 2));
+            break;
+        case KeyValueStore::Type::String: {
+            const unsigned char* text = sqlite3_column_text(q, first + 2);
+            std::string value = text ? std::string(reinterpret_cast<const char*>(text),
+                                                   static_cast<size_t>(sqlite3_column_bytes(q, first + 2)))
+                                     : std::string();
+            if (RepairUtf8(value))
+            {
+                ++repairedTexts;
+            }
+            values[key] = std::move(value);
+            break;
+        }
+        default:
+            ++unknownTypes;
+        }
+    }
+
+    void Report(const std::string& path) const
+    {
+        if (nullKeys)
+        {
+            Log::Warningf("SAVE: {} has {} row(s) without a key; skipped", path, nullKeys);
+        }
+        if (unknownTypes)
+        {
+            Log::Warningf("SAVE: {} has {} row(s) of an unknown type; skipped", path, unknownTypes);
+        }
+        if (repairedTexts)
+        {
+            Log::Warningf("SAVE: {} has {} text(s) that are not valid UTF-8; bad bytes read as U+FFFD", path,
+                          repairedTexts);
+        }
+    }
+};
+
+// Every row a damaged save still yields to a plain scan in key order of the table. A damaged page
+// stops a scan; the scan then starts again further on, so the rows behind the damage are kept too.
+std::map<std::string, MemoryStore::Value> ReadableRows(const std::string& path, RowReader& reader)
+{
+    std::map<std::string, MemoryStore::Value> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    {
+        sqlite3_close(db);
+        return rows;
+    }
+    // Lets a file cut short be read up to its end instead of refusing it whole; the connection
+    // only reads.
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT rowid, key, type, value FROM prefs WHERE rowid > ?1 ORDER BY rowid",
+                           -1, &q, nullptr) != SQLITE_OK)
+    {
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+        return rows;
+    }
+    int64_t after = INT64_MIN;
+    int64_t skip = 1;
+    // Bounded so that a file of damage everywhere still ends quickly.
+    for (int attempt = 0; attempt < 64; ++attempt)
+    {
+        sqlite3_reset(q);
+        sqlite3_bind_int64(q, 1, after);
+        int rc;
+        bool progressed = false;
+        while ((rc = sqlite3_step(q)) == SQLITE_ROW)
+        {
+            after = sqlite3_column_int64(q, 0);
+            reader.Read(q, 1, rows);
+            progressed = true;
+        }
+        if (rc == SQLITE_DONE || after == INT64_MIN)
+        {
+            break;
+        }
+        skip = progressed ? 1 : skip * 2;
+        if (after > INT64_MAX - skip)
+        {
+            break;
+        }
+        after += skip;
+    }
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return rows;
+}
+
+} // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path)
 {
     auto store = std::unique_ptr<SqliteStore>(new SqliteStore());
     store->m_path = path;
     std::error_code ec;
-    auto dir = std::filesystem::path(path).parent_path();
-    if (!dir.empty())
+    if (path != ":memory:" && fs::is_directory(path, ec))
     {
-        std::filesystem::create_directories(dir, ec);
-    }
-    if (store->OpenFile(path) && store->Load())
-    {
+        store->m_opening = Opening::Failed;
+        store->m_openError = "the save path " + path + " is a directory, not a save file";
+        store->m_notice = "Progress cannot be saved: " + store->m_openError;
+        Log::Errorf("SAVE: {}; nothing is read or written there", store->m_openError);
         return store;
     }
-    store->Close();
-    std::string kept = path + ".corrupt";
-    Log::Errorf("SAVE: {} is not a readable save; kept as {} and starting a new save", path, kept);
-    std::filesystem::rename(path, kept, ec);
-    std::filesystem::remove(path + "-wal", ec);
-    std::filesystem::remove(path + "-shm", ec);
-    store->m_values.clear();
-    store->m_recovered = true;
-    if (!store->OpenFile(path) || !store->Load())
+    bool existed = path != ":memory:" && fs::exists(path, ec);
+    auto dir = fs::path(path).parent_path();
+    if (!dir.empty())
     {
-        Log::Errorf("SAVE: cannot create a save at {}; progress is kept in memory only", path);
-        store->Close();
-        store->m_failed = true;
+        fs::create_directories(dir, ec);
     }
+    bool damaged = false;
+    int rc = store->OpenFile(path, false);
+    if (rc == SQLITE_OK)
+    {
+        rc = store->Load(damaged);
+    }
+    if (rc == SQLITE_OK && !damaged)
+    {
+        store->m_opening = existed ? Opening::Opened : Opening::Created;
+        return store;
+    }
+    std::string why = rc == SQLITE_OK ? "its integrity check failed" : sqlite3_errstr(rc);
+    store->Close();
+    store->m_values.clear();
+    if (!damaged && IsUnavailable(rc))
+    {
+        // Not damage: read what is there and play on; commits reopen the file once they can.
+        int writeError = rc;
+        rc = existed ? store->OpenFile(path, true) : SQLITE_OK;
+        if (rc == SQLITE_OK && existed)
+        {
+            rc = store->Load(damaged);
+        }
+        store->Close();
+        if (rc == SQLITE_OK && !damaged)
+        {
+            store->m_opening = Opening::Unwritable;
+            store->m_reopen = true;
+            store->SetFailure(writeError, why);
+            return store;
+        }
+        store->m_values.clear();
+        if (!damaged && IsUnavailable(rc))
+        {
+            store->m_opening = Opening::Failed;
+            store->m_openError = "cannot read the save " + path + ": " + sqlite3_errstr(rc);
+            store->m_notice = "Progress cannot be saved: " + store->m_openError;
+            Log::Errorf("SAVE: {}", store->m_openError);
+            return store;
+        }
+        why = rc == SQLITE_OK ? "its integrity check failed" : sqlite3_errstr(rc);
+    }
+    store->Recover(why);
     return store;
 }
 
 SqliteStore::~SqliteStore()
 {
     Flush();
+    if (PendingChanges() != 0)
+    {
+        Log::Errorf("SAVE: {} change(s) could not be written to {}", PendingChanges(), m_path);
+    }
     Close();
 }
 
-bool SqliteStore::OpenFile(const std::string& path)
+void SqliteStore::Recover(const std::string& why)
 {
-    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
+    RowReader reader;
+    auto rows = ReadableRows(m_path, reader);
+    reader.Report(m_path);
+    std::string kept = SetAsideName(m_path);
+    std::error_code ec;
+    fs::rename(m_path, kept, ec);
+    if (ec)
     {
-        return false;
+        // Starting a new save would mean writing over the damaged file.
+        m_opening = Opening::Failed;
+        m_openError =
+            "the save " + m_path + " is damaged (" + why + ") and cannot be set aside: " + ec.message();
+        m_notice = "Progress cannot be saved: " + m_openError;
+        Log::Errorf("SAVE: {}", m_openError);
+        return;
     }
+    if (fs::exists(m_path + "-wal", ec))
+    {
+        fs::rename(m_path + "-wal", kept + "-wal", ec);
+    }
+    fs::remove(m_path + "-shm", ec);
+    m_opening = Opening::Recovered;
+    m_setAside = kept;
+    m_recoveredRows = static_cast<int>(rows.size());
+    if (rows.empty())
+    {
+        Log::Errorf("SAVE: {} is not a readable save ({}); kept as {} and starting a new save", m_path, why,
+                    kept);
+    }
+    else
+    {
+        Log::Errorf("SAVE: {} is damaged ({}); {} readable entries carried over into a new save, the damaged "
+                    "file kept as {}",
+                    m_path, why, rows.size(), kept);
+    }
+    for (const auto& [key, value] : rows)
+    {
+        m_values[key] = value;
+        m_pending[key] = value;
+    }
+    int rc = OpenFile(m_path, false);
+    if (rc != SQLITE_OK)
+    {
+        Close();
+        m_reopen = true;
+        SetFailure(rc, sqlite3_errstr(rc));
+        return;
+    }
+    Commit();
+}
+
+int SqliteStore::OpenFile(const std::string& path, bool readOnly)
+{
+    int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK)
+    {
+        return rc;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 2000);
+    // One process owns a save at a time. Exclusive locking keeps the log's index in memory instead of
+    // a shared-memory file, so a save on a full disk can still be opened and read.
+    sqlite3_exec(m_db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (readOnly)
+    {
+        return SQLITE_OK;
+    }
     // WAL with NORMAL sync keeps every committed frame across a crash of the process.
     const char* setup =
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);";
-    if (sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) != SQLITE_OK)
+    if ((rc = sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK)
     {
-        return false;
+        return rc;
     }
-    if (sqlite3_prepare_v2(m_db,
-                           "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                           -1, &m_upsert, nullptr) != SQLITE_OK)
+    if ((rc =
+             sqlite3_prepare_v2(m_db,
+                                "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                                -1, &m_upsert, nullptr)) != SQLITE_OK)
     {
-        return false;
+        return rc;
     }
-    return sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1", -1, &m_delete, nullptr) == SQLITE_OK;
+    if ((rc = sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1", -1, &m_delete, nullptr)) !=
+        SQLITE_OK)
+    {
+        return rc;
+    }
+    if (m_pageLimit > 0)
+    {
+        LimitPages(m_pageLimit);
+    }
+    return SQLITE_OK;
 }
 
-bool SqliteStore::Load()
+int SqliteStore::Load(bool& damaged)
 {
+    damaged = false;
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK)
     {
-        return false;
+        sqlite3_finalize(check);
+        return rc;
     }
-    bool ok = sqlite3_step(check) == SQLITE_ROW &&
-              std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    sqlite3_finalize(check);
-    if (!ok)
+    rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW)
     {
-        return false;
+        const unsigned char* verdict = sqlite3_column_text(check, 0);
+        damaged = !verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok";
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_OK || damaged)
+    {
+        return rc;
     }
     sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM prefs", -1, &q, nullptr) != SQLITE_OK)
+    if ((rc = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM prefs", -1, &q, nullptr)) != SQLITE_OK)
     {
-        return false;
+        sqlite3_finalize(q);
+        return rc;
     }
-    int rc;
+    RowReader reader;
     while ((rc = sqlite3_step(q)) == SQLITE_ROW)
     {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-        int type = sqlite3_column_int(q, 1);
-        switch (static_cast<Type>(type))
-        {
-        case Type::Int:
-            m_values[key] = sqlite3_column_int(q, 2);
-            break;
-        case Type::Float:
-            m_values[key] = static_cast<float>(sqlite3_column_double(q, 2));
-            break;
-        case Type::String: {
-            const unsigned char* text = sqlite3_column_text(q, 2);
-            m_values[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
-            break;
-        }
-        default:
-            Log::Warningf("SAVE: key {} has an unknown type {}; ignored", key, type);
-        }
+        reader.Read(q, 0, m_values);
     }
     sqlite3_finalize(q);
-    return rc == SQLITE_DONE;
+    reader.Report(m_path);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 void SqliteStore::Close()
 {
-    if (m_upsert)
-    {
-        sqlite3_finalize(m_upsert);
-        m_upsert = nullptr;
-    }
-    if (m_delete)
-    {
-        sqlite3_finalize(m_delete);
-        m_delete = nullptr;
-    }
+    sqlite3_finalize(m_upsert);
+    m_upsert = nullptr;
+    sqlite3_finalize(m_delete);
+    m_delete = nullptr;
+    // Even a failed open leaves a handle to release.
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+void SqliteStore::LimitPages(int pages)
+{
+    m_pageLimit = pages;
     if (m_db)
     {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
-    m_inTransaction = false;
-}
-
-void SqliteStore::Begin()
-{
-    if (!m_db || m_inTransaction)
-    {
-        return;
-    }
-    if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
-    {
-        m_inTransaction = true;
+        std::string pragma = "PRAGMA max_page_count = " + std::to_string(pages);
+        sqlite3_exec(m_db, pragma.c_str(), nullptr, nullptr, nullptr);
     }
 }
 
-void SqliteStore::Write(const std::string& key, Type type, const Value& value)
+void SqliteStore::SetFailure(int code, const std::string& why)
 {
+    std::string notice = (code & 0xff) == SQLITE_FULL ? "Progress cannot be saved: disk full"
+                                                      : "Progress cannot be saved: " + why;
+    if (notice != m_notice)
+    {
+        m_notice = notice;
+        Log::Errorf("SAVE: {} ({}); the changes are kept and written once saving works again", m_notice,
+                    m_path);
+    }
+}
+
+void SqliteStore::ClearFailure()
+{
+    if (!m_notice.empty())
+    {
+        m_notice.clear();
+        Log::Infof("SAVE: saving works again ({})", m_path);
+    }
+}
+
+bool SqliteStore::WriteChange(const std::string& key, const Change& change)
+{
+    sqlite3_stmt* st = change ? m_upsert : m_delete;
+    sqlite3_reset(st);
+    sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (change)
+    {
+        const Value& value = *change;
+        if (const int* i = std::get_if<int>(&value))
+        {
+            sqlite3_bind_int(st, 2, static_cast<int>(Type::Int));
+            sqlite3_bind_int(st, 3, *i);
+        }
+        else if (const float* f = std::get_if<float>(&value))
+        {
+            sqlite3_bind_int(st, 2, static_cast<int>(Type::Float));
+            sqlite3_bind_double(st, 3, *f);
+        }
+        else
+        {
+            const auto& s = std::get<std::string>(value);
+            sqlite3_bind_int(st, 2, static_cast<int>(Type::String));
+            sqlite3_bind_text(st, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        }
+    }
+    return sqlite3_step(st) == SQLITE_DONE;
+}
+
+bool SqliteStore::Commit()
+{
+    if (m_pending.empty() && !m_pendingClear)
+    {
+        return true;
+    }
     if (!m_db)
     {
-        return;
+        if (!m_reopen)
+        {
+            return false;
+        }
+        int rc = OpenFile(m_path, false);
+        if (rc != SQLITE_OK)
+        {
+            Close();
+            SetFailure(rc, sqlite3_errstr(rc));
+            return false;
+        }
+        m_reopen = false;
     }
-    Begin();
-    sqlite3_reset(m_upsert);
-    sqlite3_bind_text(m_upsert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(m_upsert, 2, static_cast<int>(type));
-    if (const int* i = std::get_if<int>(&value))
+    bool ok = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok && m_pendingClear)
     {
-        sqlite3_bind_int(m_upsert, 3, *i);
+        ok = sqlite3_exec(m_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    else if (const float* f = std::get_if<float>(&value))
+    for (auto it = m_pending.begin(); ok && it != m_pending.end(); ++it)
     {
-        sqlite3_bind_double(m_upsert, 3, *f);
+        ok = WriteChange(it->first, it->second);
     }
-    else
+    ok = ok && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
     {
-        const auto& s = std::get<std::string>(value);
-        sqlite3_bind_text(m_upsert, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        int code = sqlite3_extended_errcode(m_db);
+        std::string why = sqlite3_errmsg(m_db);
+        if (!sqlite3_get_autocommit(m_db))
+        {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        // The changes stay pending: the next commit that succeeds writes them all.
+        SetFailure(code, why);
+        return false;
     }
-    if (sqlite3_step(m_upsert) != SQLITE_DONE)
-    {
-        Log::Errorf("SAVE: writing {} failed: {}", key, sqlite3_errmsg(m_db));
-    }
+    m_pending.clear();
+    m_pendingClear = false;
+    ClearFailure();
+    return true;
 }
 
 void SqliteStore::DeleteKey(const std::string& key)
 {
     MemoryStore::DeleteKey(key);
-    if (!m_db)
-    {
-        return;
-    }
-    Begin();
-    sqlite3_reset(m_delete);
-    sqlite3_bind_text(m_delete, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(m_delete);
+    m_pending[key] = std::nullopt;
 }
 
 void SqliteStore::DeleteAll()
 {
     MemoryStore::DeleteAll();
-    if (m_db)
-    {
-        Begin();
-        sqlite3_exec(m_db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
-    }
+    m_pending.clear();
+    m_pendingClear = true;
 }
 
 void SqliteStore::SetInt(const std::string& key, int value)
 {
     MemoryStore::SetInt(key, value);
-    Write(key, Type::Int, value);
+    m_pending[key] = Value(value);
 }
 
 void SqliteStore::SetFloat(const std::string& key, float value)
 {
     MemoryStore::SetFloat(key, value);
-    Write(key, Type::Float, value);
+    m_pending[key] = Value(value);
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value)
 {
     MemoryStore::SetString(key, value);
-    Write(key, Type::String, value);
+    m_pending[key] = Value(value);
 }
 
 void SqliteStore::Flush()
 {
-    if (m_db && m_inTransaction)
+    if (m_opening == Opening::Failed)
     {
-        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        {
-            Log::Errorf("SAVE: commit failed: {}", sqlite3_errmsg(m_db));
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-        m_inTransaction = false;
+        return;
     }
+    Commit();
 }
 
 } // namespace engine
