@@ -4,6 +4,8 @@
 #include "app/console/ConsoleCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SaveLock.h"
+#include "engine/storage/SqliteStore.h"
 #include "game/boot/GameTypes.h"
 #include "game/core/OVDebug.h"
 
@@ -29,6 +31,11 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
 {
     options.headless = false;
     lapmerge::GameRun run(options);
+    if (auto error = run.SaveError(); !error.empty())
+    {
+        std::fprintf(stderr, "lapmerge: %s\n", error.c_str());
+        return 4;
+    }
     lapmerge::Console console(run);
     std::ifstream script;
     if (runFile == "-")
@@ -67,7 +74,8 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
             nlohmann::json answer = console.RunLine(line, isCommand);
             if (isCommand)
             {
-                std::cout << answer.dump() << std::endl;
+                std::cout << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                          << std::endl;
                 scriptOk = scriptOk && answer.value("ok", false);
             }
         }
@@ -156,6 +164,18 @@ int main(int argc, char** argv)
     {
         options.savePath = lapmerge::DefaultSavePath();
     }
+    // A second copy on the same save would merge its frames with ours: one copy per save.
+    std::unique_ptr<engine::SaveLock> saveLock;
+    if (!options.savePath.empty())
+    {
+        std::string error;
+        saveLock = engine::SaveLock::Acquire(options.savePath, error);
+        if (!saveLock)
+        {
+            std::fprintf(stderr, "lapmerge: %s\n", error.c_str());
+            return 4;
+        }
+    }
 #ifdef LAPMERGE_HAS_WINDOW
     if (!headless)
     {
@@ -188,6 +208,11 @@ int main(int argc, char** argv)
     options.headless = headless;
 
     lapmerge::GameRun run(options);
+    if (auto error = run.SaveError(); !error.empty())
+    {
+        std::fprintf(stderr, "lapmerge: %s\n", error.c_str());
+        return 4;
+    }
     // --- the bot ---
     if (bot)
     {

@@ -12,6 +12,7 @@
 #include "game/board/ParkItem.h"
 #include "game/board/TrackIncome.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/DBConfigManager.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/player/HeroInfoModel.h"
 #include "game/player/PlayerInfoModel.h"
@@ -49,6 +50,11 @@ std::string Buy(GameRun&, const std::vector<std::string>& a, nlohmann::json& out
     if (a.size() != 1 || a[0].empty() || *end != '\0' || level < 1)
     {
         return "usage: buy LEVEL";
+    }
+    if (level > INT32_MAX ||
+        !DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(static_cast<int>(level)))
+    {
+        return "buy: no vehicle of level " + a[0] + " in the tables";
     }
     int64_t price = BotPlayer::Price(static_cast<int>(level));
     std::string error = BotPlayer::Buy(static_cast<int>(level));

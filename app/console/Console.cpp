@@ -31,12 +31,28 @@ bool ParseSeconds(const std::string& text, double& out)
     return end != begin && *end == '\0' && std::isfinite(out);
 }
 
+// The work of an advance grows with its length: a year of game time at once at most.
+constexpr double kMaxAdvanceSeconds = 366.0 * 86400.0;
+
+// The device clock stays within the calendar the game's time texts can hold.
+bool ClockInRange(double localTicks)
+{
+    static const double first = static_cast<double>(engine::Clock::ToTicks({1970, 1, 1, 0, 0, 0, 0}));
+    static const double last = static_cast<double>(engine::Clock::ToTicks({9999, 12, 31, 23, 59, 59, 0}));
+    return localTicks >= first && localTicks <= last;
+}
+
 std::string Advance(GameRun& run, const std::vector<std::string>& args, nlohmann::json& out)
 {
     double seconds = 0;
     if (args.size() != 1 || !ParseSeconds(args[0], seconds) || seconds < 0)
     {
         return "usage: advance SECONDS (a number of seconds, 0 or more)";
+    }
+    if (seconds > kMaxAdvanceSeconds)
+    {
+        return "advance: at most a year of game time at once (" +
+               std::to_string(int64_t(kMaxAdvanceSeconds)) + " seconds)";
     }
     if (run.HasQuit())
     {
@@ -58,7 +74,12 @@ std::string ClockCmd(GameRun& run, const std::vector<std::string>& args, nlohman
         {
             return "usage: clock +SECONDS";
         }
-        clock.Advance(args[0][0] == '-' ? -seconds : seconds);
+        double delta = args[0][0] == '-' ? -seconds : seconds;
+        if (!ClockInRange(static_cast<double>(clock.LocalTicks()) + delta * engine::Clock::TicksPerSecond))
+        {
+            return "clock: the clock stays between the years 1970 and 9999";
+        }
+        clock.Advance(delta);
     }
     else if (args.size() == 2 && args[0] == "set")
     {
@@ -66,6 +87,10 @@ std::string ClockCmd(GameRun& run, const std::vector<std::string>& args, nlohman
         if (!ticks)
         {
             return "clock set: not a time \"" + args[1] + "\" (expected \"YYYY-MM-DD HH:MM:SS\")";
+        }
+        if (!ClockInRange(static_cast<double>(*ticks)))
+        {
+            return "clock set: the clock stays between the years 1970 and 9999";
         }
         bool follows = clock.FollowsGameTime();
         clock.SetLocal(*ticks);

@@ -7,6 +7,8 @@
 #include "game/boot/SystemBootStrap.h"
 #include "game/platform/DesktopHostActivity.h"
 #include "game/platform/MobileAdManager.h"
+#include "game/player/SavedValueCheck.h"
+#include "game/ui/SaveNoticeBanner.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -92,7 +94,11 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     {
         w.GetResources().SetRoot(m_options.resourcesDir);
     }
-    w.SetStore(engine::SqliteStore::Open(m_savePath));
+    auto store = engine::SqliteStore::Open(m_savePath);
+    m_store = store.get();
+    w.SetStore(std::move(store));
+    // What the save says is brought into the game's domain before any model reads it.
+    Com::Orvane::Scripts::Module::Player::SavedValueCheck::Run();
     w.SetPersistentDataPath(std::filesystem::path(m_savePath).parent_path().string());
 
     // The desktop has no ad activity: the game shows its own stand-ins.
@@ -104,6 +110,12 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     boot->SetDontDestroyOnLoad();
     boot->AddComponent<Com::Orvane::Core::SystemBootStrap>();
     boot->AddComponent<Com::Orvane::Core::MobileAdManager>();
+    boot->AddComponent<Com::Orvane::Core::SaveNoticeBanner>();
+}
+
+std::string GameRun::SaveError() const
+{
+    return m_store ? m_store->OpenError() : std::string();
 }
 
 void GameRun::Advance(double seconds)

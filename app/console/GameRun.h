@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class SqliteStore;
+}
+
 namespace lapmerge {
 
 struct RunOptions
@@ -33,6 +37,10 @@ class GameRun
     engine::World& World() { return *m_world; }
     const RunOptions& Options() const { return m_options; }
     const std::string& SavePath() const { return m_savePath; }
+    // The save of this run (owned by the world).
+    engine::SqliteStore& Save() { return *m_store; }
+    // Why the save could not be used at all; the game must not be played on it. Empty otherwise.
+    std::string SaveError() const;
 
     void Advance(double seconds);
     void Pause();
@@ -56,6 +64,7 @@ class GameRun
     std::string m_tempDir;
     std::unique_ptr<engine::World> m_world;
     ScreenshotWriter m_screenshot;
+    engine::SqliteStore* m_store = nullptr;
 };
 
 // The desktop save location: $XDG_DATA_HOME/lapmerge/save.db, else ~/.local/share/lapmerge/save.db.

@@ -54,6 +54,7 @@ struct RowReader
     int nullKeys = 0;
     int unknownTypes = 0;
     int repairedTexts = 0;
+    int unreadable = 0;
 
     // Reads one row (key, type, value starting at column first) into values.
     void Read(sqlite3_stmt* q, int first, std::map<std::string, MemoryStore::Value>& values)
@@ -67,6 +68,15 @@ struct RowReader
         std::string key(reinterpret_cast<const char*>(keyText),
                         static_cast<size_t>(sqlite3_column_bytes(q, first)));
         int type = sqlite3_column_int(q, first + 1);
+        int stored = sqlite3_column_type(q, first + 2);
+        bool numeric = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
+        if ((type == static_cast<int>(KeyValueStore::Type::Int) && stored != SQLITE_INTEGER) ||
+            (type == static_cast<int>(KeyValueStore::Type::Float) && !numeric))
+        {
+            // A number that does not parse reads as the key's default.
+            ++unreadable;
+            return;
+        }
         switch (static_cast<KeyValueStore::Type>(type))
         {
         case KeyValueStore::Type::Int:
@@ -101,6 +111,11 @@ struct RowReader
         if (unknownTypes)
         {
             Log::Warningf("SAVE: {} has {} row(s) of an unknown type; skipped", path, unknownTypes);
+        }
+        if (unreadable)
+        {
+            Log::Warningf("SAVE: {} has {} number(s) that do not parse; they read as their defaults", path,
+                          unreadable);
         }
         if (repairedTexts)
         {

@@ -1,12 +1,16 @@
 // Every property of the player model by name, as the console and tests see them: money as text,
 // booleans as true/false, arrays and maps as JSON.
+#include "engine/core/Utf8.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SavedValueCheck.h"
 
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Com::Orvane::Scripts::Module::Player {
 namespace {
@@ -82,6 +86,10 @@ template <typename Setter>
 std::function<std::string(PlayerInfoModel&, const std::string&)> StringSetter(Setter s)
 {
     return [s](PlayerInfoModel& m, const std::string& text) -> std::string {
+        if (!engine::IsValidUtf8(text))
+        {
+            return "not valid UTF-8 text";
+        }
         (m.*s)(text);
         return {};
     };
@@ -89,6 +97,10 @@ std::function<std::string(PlayerInfoModel&, const std::string&)> StringSetter(Se
 
 std::string MoneyError(const std::string& text)
 {
+    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0") != std::string::npos)
+    {
+        return "coins are never below zero: " + text;
+    }
     size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
     if (i >= text.size())
     {
@@ -278,7 +290,8 @@ bool PlayerInfoModel::GetByName(const std::string& name, std::string& out)
     {
         return false;
     }
-    out = it->second.get(*this).dump();
+    // A text from outside must not make the console's answer unprintable.
+    out = it->second.get(*this).dump(-1, ' ', false, json::error_handler_t::replace);
     return true;
 }
 
@@ -294,6 +307,18 @@ bool PlayerInfoModel::SetByName(const std::string& name, const std::string& valu
     {
         error = "property '" + name + "' is read-only";
         return false;
+    }
+    // The factors are not clamped by their setters: a value beyond the game's reach is refused.
+    static const std::set<std::string> kFactors = {"RoleSpeedinfo", "RoleGainInfo", "OfflineRewardAddition",
+                                                   "RoleCurrencyLevel"};
+    if (auto range = kFactors.count(name) ? SavedValueCheck::RangeOf(name) : std::nullopt)
+    {
+        auto v = ParseNumber(value);
+        if (v && (*v < range->min || *v > range->max))
+        {
+            error = fmt::format("{} must be between {} and {}: {}", name, range->min, range->max, value);
+            return false;
+        }
     }
     error = it->second.set(*this, value);
     return error.empty();

@@ -2,6 +2,7 @@
 // the buy button, the boosts and their timers, the feature buttons and a relaunch.
 #include "app/console/Console.h"
 #include "engine/core/World.h"
+#include "engine/storage/MemoryStore.h"
 #include "game/board/SpeedEvent.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/gain/GainEvent.h"
@@ -469,6 +470,58 @@ TEST(MainPageResume, BoostsResumeWithTheWholeRemainingTime)
     EXPECT_NEAR(player.RoleGainTime, kGainLeft, 4.0);
     EXPECT_NEAR(player.RoleSpeedTime, 3600, 4.0);
     EXPECT_FLOAT_EQ(MainPageModel::Instance().runSpeed, player.RoleSpeedinfo() + 0.5f);
+    std::filesystem::remove_all(dir);
+}
+
+// Setting the clock back between runs, or a tampered end time, never lengthens a boost.
+TEST(MainPageResume, AClockSetBackNeverLengthensABoost)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("lapmerge-clockback-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto options = Options();
+    options.savePath = (dir / "save.db").string();
+    {
+        lapmerge::GameRun run(options);
+        Play(run, "advance 2\nset RoleSpeedinfo 1\n");
+        engine::World::Scope scope(run.World());
+        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
+            Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
+        e.time = 150;
+        EventBus::GetDispatcher().DispatchEvent(e);
+        run.Quit();
+    }
+    struct Case
+    {
+        const char* clock;
+        const char* speedEnd; // empty: the end time the game wrote
+        float atMost;
+    };
+    const Case cases[] = {
+        {"2026-12-21 08:00:00", "", 152.0f},                     // a day back
+        {"2025-12-22 08:00:00", "", 152.0f},                     // a year back
+        {"2026-12-22 08:00:00", "9999-12-31 23:59:59", 3600.0f}, // an end time far in the future
+    };
+    for (const auto& c : cases)
+    {
+        auto o = options;
+        o.clockLocalTicks = *engine::Clock::Parse(c.clock);
+        if (*c.speedEnd)
+        {
+            lapmerge::GameRun run(o);
+            engine::World::Scope scope(run.World());
+            PlayerInfoModel::Instance().SetRoleSpeedTimeOffline(c.speedEnd);
+            PlayerInfoModel::Instance().SetRoleOfflineTime("");
+            run.World().Store().Flush();
+            run.World().SetStore(std::make_unique<engine::MemoryStore>());
+        }
+        lapmerge::GameRun run(o);
+        Play(run, "advance 2\n");
+        engine::World::Scope scope(run.World());
+        EXPECT_GT(PlayerInfoModel::Instance().RoleSpeedTime, 0.0f) << c.clock;
+        EXPECT_LE(PlayerInfoModel::Instance().RoleSpeedTime, c.atMost) << c.clock;
+        // The next case starts from the same save again: nothing of this run is written.
+        run.World().SetStore(std::make_unique<engine::MemoryStore>());
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -125,7 +125,14 @@ std::string WholeText(double whole)
 }
 
 // Seconds until a saved end time, whole; 0 when the text is empty, unreadable or past.
-float RemainingSeconds(const std::string& endText)
+// The most a boost can hold: a full speed-up reserve (1,800 s) with a reward of as much on top; the
+// income boost's rewards add up, to a week at most.
+constexpr double kMaxSpeedBoostSeconds = 3600.0;
+constexpr double kMaxGainBoostSeconds = 7.0 * 86400.0;
+
+// Time left of a boost that ends at endText. A clock set back since the game left never lengthens
+// it: no more is left than was left then, and never more than the boost can hold.
+float RemainingSeconds(const std::string& endText, double maxSeconds)
 {
     if (endText.empty())
     {
@@ -137,6 +144,12 @@ float RemainingSeconds(const std::string& endText)
         return 0.0f;
     }
     double seconds = end->SecondsSince(Core::Utils::TimeUtils::Now());
+    if (auto left =
+            Core::Utils::TimeUtils::DateTimeStr2DateTime(PlayerInfoModel::Instance().RoleOfflineTime()))
+    {
+        seconds = std::min(seconds, end->SecondsSince(*left));
+    }
+    seconds = std::min(seconds, maxSeconds);
     return seconds > 0 ? static_cast<float>(seconds) : 0.0f;
 }
 
@@ -786,7 +799,7 @@ void MainPageView::GainTimeStart()
 {
     auto& player = PlayerInfoModel::Instance();
     // The whole time left counts, days and hours included.
-    float remaining = RemainingSeconds(player.RoleGainTimeOffline());
+    float remaining = RemainingSeconds(player.RoleGainTimeOffline(), kMaxGainBoostSeconds);
     if (remaining <= 0.0f)
     {
         return;
@@ -797,7 +810,8 @@ void MainPageView::GainTimeStart()
 
 void MainPageView::OnSpeedTimeUpdate()
 {
-    float remaining = RemainingSeconds(PlayerInfoModel::Instance().RoleSpeedTimeOffline());
+    float remaining =
+        RemainingSeconds(PlayerInfoModel::Instance().RoleSpeedTimeOffline(), kMaxSpeedBoostSeconds);
     if (remaining <= 0.0f)
     {
         return;

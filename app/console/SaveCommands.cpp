@@ -1,0 +1,47 @@
+// The "save" field of state: how the save was opened, whether saving works, and what waits to be written.
+#include "app/console/Console.h"
+#include "engine/storage/SqliteStore.h"
+
+namespace lapmerge {
+namespace {
+
+const char* OpeningName(engine::SqliteStore::Opening opening)
+{
+    using O = engine::SqliteStore::Opening;
+    switch (opening)
+    {
+    case O::Opened:
+        return "opened";
+    case O::Created:
+        return "created";
+    case O::Recovered:
+        return "recovered";
+    case O::Unwritable:
+        return "unwritable";
+    case O::Failed:
+        break;
+    }
+    return "failed";
+}
+
+void SaveState(GameRun& run, nlohmann::json& state)
+{
+    auto& save = run.Save();
+    nlohmann::json s = {{"opened", OpeningName(save.HowOpened())},
+                        {"notice", save.SaveNotice()},
+                        {"pending", save.PendingChanges()}};
+    if (save.WasRecovered())
+    {
+        s["setAside"] = save.SetAsidePath();
+        s["recoveredRows"] = save.RecoveredRows();
+    }
+    state["save"] = s;
+}
+
+const bool kRegistered = [] {
+    Console::AddStateField("save", SaveState);
+    return true;
+}();
+
+} // namespace
+} // namespace lapmerge

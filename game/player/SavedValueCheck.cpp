@@ -1,0 +1,271 @@
+#include "game/player/SavedValueCheck.h"
+
+#include "engine/core/Log.h"
+#include "game/config/DBConfigManager.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/player/PlayerInfoConstant.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+namespace Com::Orvane::Scripts::Module::Player {
+namespace {
+
+using Core::GameDataManager;
+using K = PlayerInfoConstant;
+
+// The game gives the track speed factor 1 with the first vehicle; a speed-up adds to the track's
+// speed, not to the factor. The income factor is 1 likewise.
+constexpr double kMaxSpeedFactor = 1.0;
+constexpr double kMaxIncomeFactor = 1.0;
+
+int MaxId(const std::vector<int>& ids, int fallback)
+{
+    return ids.empty() ? fallback : *std::max_element(ids.begin(), ids.end());
+}
+
+int MaxPlayerLevel()
+{
+    std::vector<int> ids;
+    for (const auto& row : ::DBConfigManager::Instance().cfgUserLevelMgr().list)
+    {
+        ids.push_back(row->id);
+    }
+    return MaxId(ids, 1);
+}
+
+int MaxVehicleLevel()
+{
+    std::vector<int> ids;
+    for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
+    {
+        ids.push_back(row->id);
+    }
+    return MaxId(ids, 1);
+}
+
+struct Check
+{
+    const char* property;
+    const char* key;
+    enum
+    {
+        Int,
+        Long,
+        Float
+    } kind;
+    ValueRange (*range)();
+};
+
+const std::vector<Check>& Checks()
+{
+    static const std::vector<Check> checks = {
+        {"RoleLevel", K::RoleLevel, Check::Int,
+         [] {
+             return ValueRange{1, double(MaxPlayerLevel())};
+         }},
+        {"RoleUnlockHero", K::RoleUnlockHero, Check::Int,
+         [] {
+             return ValueRange{1, double(MaxVehicleLevel())};
+         }},
+        {"RoleSpeedinfo", K::RoleSpeedinfo, Check::Float,
+         [] {
+             return ValueRange{0, kMaxSpeedFactor};
+         }},
+        {"RoleGainInfo", K::RoleGainInfo, Check::Float,
+         [] {
+             return ValueRange{0, kMaxIncomeFactor};
+         }},
+        {"RoleExp", K::RoleExp, Check::Long,
+         [] {
+             return ValueRange{0, 9e15};
+         }},
+        {"RoleDimond", K::RoleDimond, Check::Long,
+         [] {
+             return ValueRange{0, 9e15};
+         }},
+        {"RoleCurrency", K::RoleCurrency, Check::Long,
+         [] {
+             return ValueRange{0, 9e15};
+         }},
+        {"RoleFallHero", K::RoleFallHero, Check::Int,
+         [] {
+             return ValueRange{0, 1e6};
+         }},
+        {"RoleAchievement", K::RoleAchievement, Check::Int,
+         [] {
+             return ValueRange{0, 1e6};
+         }},
+        {"WatchedADNum", K::WatchedADNum, Check::Int,
+         [] {
+             return ValueRange{0, 1e6};
+         }},
+        {"CombineCarNum", K::CombineCarNum, Check::Int,
+         [] {
+             return ValueRange{0, 1e9};
+         }},
+        {"RoleGainLevel", K::RoleGainLevel, Check::Int,
+         [] {
+             return ValueRange{0, 1e4};
+         }},
+        {"RoleRateLevel", K::RoleRateLevel, Check::Int,
+         [] {
+             return ValueRange{0, 1e4};
+         }},
+        {"RoleSpeedLevel", K::RoleSpeedLevel, Check::Int,
+         [] {
+             return ValueRange{0, 1e4};
+         }},
+        {"RoleRunwayLevel", K::RoleRunwayLevel, Check::Int,
+         [] {
+             return ValueRange{0, 1e4};
+         }},
+        {"RoleDiscountLevel", K::RoleDiscountLevel, Check::Int,
+         [] {
+             return ValueRange{0, 1e4};
+         }},
+        {"OfflineRewardAddition", K::OfflineRewardAddition, Check::Float,
+         [] {
+             return ValueRange{0, 1e3};
+         }},
+        {"RoleCurrencyLevel", K::RoleCurrencyLevel, Check::Float,
+         [] {
+             return ValueRange{0, 1e6};
+         }},
+    };
+    return checks;
+}
+
+// A money text: digits only, no sign; anything else is reset.
+bool IsMoney(const std::string& text)
+{
+    return !text.empty() && text.size() < 4096 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int CheckNumbers()
+{
+    int fixes = 0;
+    for (const auto& c : Checks())
+    {
+        if (!GameDataManager::HasKey(c.key))
+        {
+            continue;
+        }
+        ValueRange r = c.range();
+        double v = 0;
+        bool readable = true;
+        switch (c.kind)
+        {
+        case Check::Int:
+            v = GameDataManager::GetInt(c.key);
+            break;
+        case Check::Float:
+            v = GameDataManager::GetFloat(c.key);
+            break;
+        case Check::Long: {
+            auto parsed = GameDataManager::ParseLong(GameDataManager::GetString(c.key, ""));
+            readable = parsed.has_value();
+            v = parsed ? static_cast<double>(*parsed) : r.min;
+            break;
+        }
+        }
+        if (readable && std::isfinite(v) && v >= r.min && v <= r.max)
+        {
+            continue;
+        }
+        double fixed = !std::isfinite(v) ? r.min : std::clamp(v, r.min, r.max);
+        engine::Log::Warningf("SAVE: {} = {} is outside {}..{}; set to {}", c.key,
+                              readable ? std::to_string(v) : GameDataManager::GetString(c.key, ""), r.min,
+                              r.max, fixed);
+        switch (c.kind)
+        {
+        case Check::Int:
+            GameDataManager::SetInt(c.key, static_cast<int>(fixed));
+            break;
+        case Check::Float:
+            GameDataManager::SetFloat(c.key, static_cast<float>(fixed));
+            break;
+        case Check::Long:
+            GameDataManager::SetLong(c.key, static_cast<int64_t>(fixed));
+            break;
+        }
+        ++fixes;
+    }
+    for (const char* key : {K::RoleGold, K::RoleHistoryGold})
+    {
+        if (GameDataManager::HasKey(key) && !IsMoney(GameDataManager::GetString(key, "0")))
+        {
+            engine::Log::Warningf("SAVE: {} is not an amount of coins; set to 0", key);
+            GameDataManager::SetString(key, "0");
+            ++fixes;
+        }
+    }
+    return fixes;
+}
+
+// The apron: every entry names a vehicle of the table and a known state; the track holds no more
+// vehicles than the player's level allows, the rest are parked back.
+int CheckApron()
+{
+    auto& db = ::DBConfigManager::Instance();
+    int slots = static_cast<int>(db.cfgParkMgr().list.size());
+    int maxLevel = MaxVehicleLevel();
+    int level = std::clamp(GameDataManager::GetInt(K::RoleLevel, 1), 1, MaxPlayerLevel());
+    const auto* levelRow = db.cfgUserLevelMgr().GetConfig(level);
+    int capacity = levelRow ? levelRow->max_plane_in_run : 0;
+    int fixes = 0;
+    int onTrack = 0;
+    for (int id = 1; id <= slots; ++id)
+    {
+        std::string key = std::string(K::RoleHeroinfo) + std::to_string(id);
+        std::string entry = GameDataManager::GetString(key, "");
+        if (entry.empty())
+        {
+            continue;
+        }
+        size_t comma = entry.find(',');
+        auto vehicle = GameDataManager::ParseLong(entry.substr(0, comma));
+        auto state = comma == std::string::npos ? std::optional<int64_t>(0)
+                                                : GameDataManager::ParseLong(entry.substr(comma + 1));
+        if (!vehicle || *vehicle < 1 || *vehicle > maxLevel || !state || (*state != 0 && *state != 1))
+        {
+            engine::Log::Warningf("SAVE: {} = \"{}\" is not a vehicle of the tables; the slot is emptied",
+                                  key, entry);
+            GameDataManager::SetString(key, "");
+            ++fixes;
+            continue;
+        }
+        if (*state == 1 && ++onTrack > capacity)
+        {
+            engine::Log::Warningf("SAVE: {} is on the track beyond its capacity of {}; parked back", key,
+                                  capacity);
+            GameDataManager::SetString(key, std::to_string(*vehicle) + ",0");
+            ++fixes;
+        }
+    }
+    return fixes;
+}
+
+} // namespace
+
+int SavedValueCheck::Run()
+{
+    return CheckNumbers() + CheckApron();
+}
+
+std::optional<ValueRange> SavedValueCheck::RangeOf(const std::string& property)
+{
+    for (const auto& c : Checks())
+    {
+        if (property == c.property)
+        {
+            return c.range();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Com::Orvane::Scripts::Module::Player
