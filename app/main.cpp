@@ -2,6 +2,7 @@
 #include "app/console/BotPlayer.h"
 #include "app/console/Console.h"
 #include "app/console/ConsoleCommands.h"
+#include "app/console/StartupTables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveLock.h"
@@ -12,6 +13,8 @@
 #ifdef LAPMERGE_HAS_WINDOW
 #include "app/console/BackKey.h"
 #include "backend/sdl/DesktopApp.h"
+
+#include <SDL.h>
 
 #include <filesystem>
 #endif
@@ -163,6 +166,27 @@ int main(int argc, char** argv)
     if (!headless && save.empty())
     {
         options.savePath = lapmerge::DefaultSavePath();
+    }
+    // A damaged table would give a game with no vehicles or no apron: say which and stop.
+    if (auto problems = lapmerge::CheckTablesAtStart(resources); !problems.empty())
+    {
+        std::string text = "The game's data tables are damaged; reinstall the game or restore them:\n";
+        for (size_t i = 0; i < problems.size() && i < 20; ++i)
+        {
+            text += "  " + problems[i] + "\n";
+        }
+        if (problems.size() > 20)
+        {
+            text += "  ... and " + std::to_string(problems.size() - 20) + " more\n";
+        }
+        std::fprintf(stderr, "lapmerge: %s", text.c_str());
+#ifdef LAPMERGE_HAS_WINDOW
+        if (!headless && screenshot.empty())
+        {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "LapMerge", text.c_str(), nullptr);
+        }
+#endif
+        return 5;
     }
     // A second copy on the same save would merge its frames with ours: one copy per save.
     std::unique_ptr<engine::SaveLock> saveLock;

@@ -209,6 +209,8 @@ void Row(std::ostream& out, double seconds)
     out << static_cast<int>(std::lround(seconds / 60.0)) << ',' << player.RoleGold() << ','
         << std::llround(model.gainRawerd * player.HeroProfit()) << ',' << player.RoleUnlockHero() << ','
         << player.RoleLevel() << ',' << parked << ',' << player.HeroCount() << '\n';
+    // Each row as it is made: a killed run keeps its report up to the last minute.
+    out.flush();
 }
 
 } // namespace
@@ -233,7 +235,7 @@ int RunBot(GameRun& run, double hours, const std::string& reportPath)
     {
         player.SetIsFristGuideOver(1);
     }
-    out << "minute,gold,income_per_sec,highest_level,player_level,parked,running\n";
+    out << "minute,gold,income_per_sec,highest_level,player_level,parked,running" << std::endl;
     Bot bot;
     auto wallStart = std::chrono::steady_clock::now();
     double start = run.World().GetTime().time;

@@ -45,4 +45,11 @@ truncate -s $((size * 2 / 3)) "$dir/save.db"
 echo "state" | "$exe" --headless --save "$dir/save.db" --run - > "$dir/cut.out" 2> "$dir/cut.err"
 grep -q '"opened":"recovered"' "$dir/cut.out" && grep -q "readable entries carried over" "$dir/cut.err" &&
     [ -f "$dir/save.db.corrupt" ] || { cat "$dir/cut.out" "$dir/cut.err"; exit 1; }
+# The bot's report keeps every row made before a kill.
+"$exe" --bot --hours 2 --seed 4 --report "$dir/report.csv" 2> /dev/null &
+bot=$!
+for _ in $(seq 600); do [ "$(wc -l 2> /dev/null < "$dir/report.csv" || echo 0)" -ge 3 ] && break; sleep 0.1; done
+kill -9 "$bot" 2> /dev/null || true
+wait "$bot" 2> /dev/null || true
+[ "$(wc -l < "$dir/report.csv")" -ge 3 ] || { echo "the report lost its rows on a kill"; cat "$dir/report.csv"; exit 1; }
 echo "saves: ok"
