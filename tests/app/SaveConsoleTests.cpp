@@ -3,6 +3,9 @@
 #include "app/console/Console.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/SqliteStore.h"
+#include "engine/ui/Text.h"
 #include "tests/app/ConsoleScript.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +77,40 @@ TEST(SaveConsole, HostileInputIsRefusedWithAClearMessage)
     EXPECT_EQ(a[0]["player"]["RoleGold"], "500");
     EXPECT_EQ(a[0]["clock"].get<std::string>().substr(0, 4), "2026");
     EXPECT_EQ(a[0]["save"]["notice"], "");
+}
+
+TEST(SaveConsole, WhileSavingFailsTheWindowAndStateSaySo)
+{
+    SaveDir dir;
+    lapmerge::GameRun run(Options(dir.path / "save.db"));
+    Play(run, "advance 3\n");
+    // As full as the disk gets, and a frame whose writes need room.
+    run.Save().LimitPages(1);
+    {
+        engine::World::Scope scope(run.World());
+        run.World().Store().SetString("filler", std::string(64 * 1024, 'x'));
+    }
+    auto a = Play(run, "advance 1\nstate\n");
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[1]["save"]["notice"], "Progress cannot be saved: disk full");
+    EXPECT_GT(a[1]["save"]["pending"].get<int>(), 0);
+    engine::Ref<engine::GameObject> shown;
+    {
+        engine::World::Scope scope(run.World());
+        auto* banner = engine::GameObject::Find("MainWindow/Hidlen/SaveNotice");
+        shown = banner;
+        ASSERT_NE(banner, nullptr);
+        EXPECT_TRUE(banner->ActiveInHierarchy());
+        auto* text = banner->GetComponentInChildren<engine::ui::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), "Progress cannot be saved: disk full");
+    }
+    run.Save().LimitPages(1 << 20);
+    a = Play(run, "advance 1\nstate\n");
+    EXPECT_EQ(a[1]["save"]["notice"], "");
+    EXPECT_EQ(a[1]["save"]["pending"], 0);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->ActiveSelf());
 }
 
 void Tamper(const std::string& file, const std::string& sql)
