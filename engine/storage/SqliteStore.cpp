@@ -248,7 +248,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path)
 SqliteStore::~SqliteStore()
 {
     Flush();
-    if (PendingChanges() != 0)
+    if (PendingChanges() != 0 && m_opening != Opening::Failed)
     {
         Log::Errorf("SAVE: {} change(s) could not be written to {}", PendingChanges(), m_path);
     }

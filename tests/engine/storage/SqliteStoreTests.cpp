@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteStore.h"
+#include "tests/engine/storage/FullDiskVfs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -104,6 +105,37 @@ TEST(SqliteStore, AFailedCommitKeepsItsChangesForTheNextCommit)
     EXPECT_FALSE(store->HasKey("role_heroinfo3")) << "the sold vehicle came back";
     EXPECT_EQ(store->GetString("role_gold", ""), "900");
     EXPECT_EQ(store->GetInt("frame", 0), 3);
+}
+
+// A launch with no room left, on every machine: no write reaches the disk until it has room again.
+TEST(SqliteStore, AFullDiskAtLaunchOpensTheSaveAndPlaysIt)
+{
+    TempDir dir;
+    auto file = (dir.path / "save.db").string();
+    {
+        auto store = engine::SqliteStore::Open(file);
+        store->SetString("role_heroinfo3", "5,0");
+        store->SetString("role_gold", "100");
+        store->EndFrame();
+    }
+    storagetest::FullDiskVfs vfs;
+    vfs.SetFull(true);
+    {
+        auto store = engine::SqliteStore::Open(file);
+        EXPECT_NE(store->HowOpened(), engine::SqliteStore::Opening::Recovered);
+        EXPECT_NE(store->HowOpened(), engine::SqliteStore::Opening::Failed);
+        EXPECT_EQ(store->GetString("role_heroinfo3", ""), "5,0");
+        EXPECT_FALSE(fs::exists(file + ".corrupt"));
+        SellVehicle(*store);
+        EXPECT_EQ(store->SaveNotice(), "Progress cannot be saved: disk full");
+        vfs.SetFull(false);
+        store->SetInt("frame", 3);
+        store->EndFrame();
+        EXPECT_EQ(store->SaveNotice(), "");
+    }
+    auto store = engine::SqliteStore::Open(file);
+    EXPECT_FALSE(store->HasKey("role_heroinfo3")) << "the sold vehicle came back";
+    EXPECT_EQ(store->GetString("role_gold", ""), "900");
 }
 
 // A real full disk: a small tmpfs filled to the last byte. Needs the right to mount.
