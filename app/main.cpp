@@ -140,6 +140,11 @@ int main(int argc, char** argv)
                          clockText.c_str());
             return 2;
         }
+        if (*ticks < engine::Clock::ToTicks({1970, 1, 1, 0, 0, 0, 0}))
+        {
+            std::fprintf(stderr, "lapmerge: --clock \"%s\" is before 1970\n", clockText.c_str());
+            return 2;
+        }
         options.clockLocalTicks = *ticks;
     }
     if (!offsetText.empty())

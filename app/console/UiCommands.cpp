@@ -6,6 +6,7 @@
 // open views by layer, the open-view count and the open-layer set.
 #include "app/console/Console.h"
 #include "app/console/ConsoleCommands.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -81,6 +82,10 @@ std::string Type(GameRun&, const std::vector<std::string>& a, nlohmann::json&)
 {
     std::string path;
     std::string error;
+    if (a.size() == 2 && !engine::IsValidUtf8(a[1]))
+    {
+        return "type: the text is not valid UTF-8";
+    }
     if (a.size() == 2 && a[0].rfind("view:", 0) == 0)
     {
         return ViewConsole::Type(a[0].substr(5), a[1], error) ? std::string() : error;

@@ -134,6 +134,29 @@ int GameDataManager::GetInt(const std::string& key, int defaultValue)
     return Store().GetInt(key, defaultValue);
 }
 
+namespace {
+
+// An array's count as stored, but never more than the store has keys: every element of an array the
+// game wrote is a key of its own, so a larger count is a damaged or tampered save.
+int ArrayCount(engine::KeyValueStore& s, const std::string& countKey)
+{
+    int count = std::max(0, s.GetInt(countKey, 0));
+    // Counting the keys only for counts that could be tampered keeps the common read cheap.
+    if (count > 1024)
+    {
+        int keys = static_cast<int>(s.Keys().size());
+        if (count > keys)
+        {
+            engine::Log::Warningf("SAVE: {} = {} is more than the save holds; read as {}", countKey, count,
+                                  keys);
+            count = keys;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
 void GameDataManager::SetIntArray(const std::string& key, const std::vector<int>& values)
 {
     auto& s = Store();
@@ -147,7 +170,7 @@ void GameDataManager::SetIntArray(const std::string& key, const std::vector<int>
 std::vector<int> GameDataManager::GetIntArray(const std::string& key)
 {
     auto& s = Store();
-    int count = std::max(0, s.GetInt(key + "IntArray", 0));
+    int count = ArrayCount(s, key + "IntArray");
     std::vector<int> out;
     out.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
@@ -170,7 +193,7 @@ void GameDataManager::SetFloatArray(const std::string& key, const std::vector<fl
 std::vector<float> GameDataManager::GetFloatArray(const std::string& key)
 {
     auto& s = Store();
-    int count = std::max(0, s.GetInt(key + "FloatArray", 0));
+    int count = ArrayCount(s, key + "FloatArray");
     std::vector<float> out;
     for (int i = 0; i < count; ++i)
     {
@@ -192,7 +215,7 @@ void GameDataManager::SetStringArray(const std::string& key, const std::vector<s
 std::vector<std::string> GameDataManager::GetStringArray(const std::string& key)
 {
     auto& s = Store();
-    int count = std::max(0, s.GetInt(key + "StringArray", 0));
+    int count = ArrayCount(s, key + "StringArray");
     std::vector<std::string> out;
     for (int i = 0; i < count; ++i)
     {

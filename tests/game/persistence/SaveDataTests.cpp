@@ -51,6 +51,14 @@ TEST_F(SaveTest, ArrayTailStaysButTheCountRules)
     EXPECT_EQ(GameDataManager::GetStringArray("S"), (std::vector<std::string>{"a", "b"}));
     store.SetInt("negIntArray", -4);
     EXPECT_TRUE(GameDataManager::GetIntArray("neg").empty()) << "a broken count reads as empty";
+    // A tampered count is no more than the save holds, so a read never takes memory or time unbounded.
+    for (const char* kind : {"IntArray", "FloatArray", "StringArray"})
+    {
+        store.SetInt(std::string("huge") + kind, 2147483647);
+    }
+    EXPECT_LE(GameDataManager::GetIntArray("huge").size(), store.Keys().size());
+    EXPECT_LE(GameDataManager::GetFloatArray("huge").size(), store.Keys().size());
+    EXPECT_LE(GameDataManager::GetStringArray("huge").size(), store.Keys().size());
 }
 
 TEST_F(SaveTest, UndecodableTextReadsAsTheDefault)
