@@ -26,6 +26,24 @@
 #include <iostream>
 #include <unistd.h>
 
+namespace {
+
+// A launch that cannot go on: the reason on standard error, and in a message box for the window.
+void ReportFatal(const std::string& text, bool windowed)
+{
+    std::fprintf(stderr, "lapmerge: %s\n", text.c_str());
+#ifdef LAPMERGE_HAS_WINDOW
+    if (windowed)
+    {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "LapMerge", text.c_str(), nullptr);
+    }
+#else
+    (void)windowed;
+#endif
+}
+
+} // namespace
+
 #ifdef LAPMERGE_HAS_WINDOW
 namespace {
 
@@ -36,7 +54,7 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
     lapmerge::GameRun run(options);
     if (auto error = run.SaveError(); !error.empty())
     {
-        std::fprintf(stderr, "lapmerge: %s\n", error.c_str());
+        ReportFatal(error, true);
         return 4;
     }
     lapmerge::Console console(run);
@@ -184,13 +202,8 @@ int main(int argc, char** argv)
         {
             text += "  ... and " + std::to_string(problems.size() - 20) + " more\n";
         }
-        std::fprintf(stderr, "lapmerge: %s", text.c_str());
-#ifdef LAPMERGE_HAS_WINDOW
-        if (!headless && screenshot.empty())
-        {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "LapMerge", text.c_str(), nullptr);
-        }
-#endif
+        text.pop_back();
+        ReportFatal(text, !headless && screenshot.empty());
         return 5;
     }
     // A second copy on the same save would merge its frames with ours: one copy per save.
@@ -201,7 +214,7 @@ int main(int argc, char** argv)
         saveLock = engine::SaveLock::Acquire(options.savePath, error);
         if (!saveLock)
         {
-            std::fprintf(stderr, "lapmerge: %s\n", error.c_str());
+            ReportFatal(error, !headless && screenshot.empty());
             return 4;
         }
     }
