@@ -469,10 +469,13 @@ bool SqliteStore::Commit()
     }
     if (!m_db)
     {
-        if (!m_reopen)
+        // Opening the file again is dearer than a commit: try once every so many frames.
+        constexpr int kFramesBetweenReopens = 30;
+        if (!m_reopen || m_reopenWait-- > 0)
         {
             return false;
         }
+        m_reopenWait = kFramesBetweenReopens;
         int rc = OpenFile(m_path, false);
         if (rc != SQLITE_OK)
         {

@@ -80,6 +80,7 @@ class SqliteStore : public MemoryStore
     bool m_pendingClear = false;
     // The file could be read but not opened for writing; commits try to reopen it.
     bool m_reopen = false;
+    int m_reopenWait = 0;
     int m_pageLimit = 0;
     Opening m_opening = Opening::Opened;
     std::string m_setAside;
