@@ -37,6 +37,8 @@ class KeyValueStore
     virtual void EndFrame() { Flush(); }
     // What the player must be told while progress cannot be saved; empty while saving works.
     virtual std::string SaveNotice() const { return {}; }
+    // What the player should hear once about how the save was opened (a damaged save recovered).
+    virtual std::string OpeningNotice() const { return {}; }
 };
 
 } // namespace engine

@@ -245,6 +245,18 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path)
     return store;
 }
 
+std::string SqliteStore::OpeningNotice() const
+{
+    if (m_opening != Opening::Recovered)
+    {
+        return {};
+    }
+    std::string kept = fs::path(m_setAside).filename().string();
+    return m_recoveredRows > 0 ? "The save was damaged: " + std::to_string(m_recoveredRows) +
+                                     " entries recovered (kept as " + kept + ")"
+                               : "The save was damaged and a new game started (kept as " + kept + ")";
+}
+
 SqliteStore::~SqliteStore()
 {
     Flush();

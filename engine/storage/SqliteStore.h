@@ -44,6 +44,7 @@ class SqliteStore : public MemoryStore
     void Flush() override;
     void EndFrame() override { Flush(); }
     std::string SaveNotice() const override { return m_notice; }
+    std::string OpeningNotice() const override;
 
     const std::string& Path() const { return m_path; }
     Opening HowOpened() const { return m_opening; }

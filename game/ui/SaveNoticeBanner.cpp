@@ -48,7 +48,14 @@ engine::GameObject* SaveNoticeBanner::Banner()
 
 void SaveNoticeBanner::Update()
 {
-    std::string notice = engine::World::Current().Store().SaveNotice();
+    auto& world = engine::World::Current();
+    std::string notice = world.Store().SaveNotice();
+    // How the save was opened is told for the first seconds of the run, unless saving fails.
+    constexpr double kOpeningNoticeSeconds = 8.0;
+    if (notice.empty() && world.GetTime().time < kOpeningNoticeSeconds)
+    {
+        notice = world.Store().OpeningNotice();
+    }
     if (notice == m_shown)
     {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the store's notice ("Progress cannot be saved: disk full") as a banner over every view while
-// saving fails, and hides it once saving works again.
+// saving fails, and hides it once saving works again. A save recovered from damage is told there
+// for the first seconds of the run.
 #include "engine/scene/Component.h"
 
 #include <string>

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -111,6 +112,28 @@ TEST(SaveConsole, WhileSavingFailsTheWindowAndStateSaySo)
     EXPECT_EQ(a[1]["save"]["pending"], 0);
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->ActiveSelf());
+}
+
+TEST(SaveConsole, ARecoveredSaveIsToldOnScreenAtLaunch)
+{
+    SaveDir dir;
+    auto file = dir.path / "save.db";
+    std::ofstream(file, std::ios::binary) << "not a save at all, just bytes";
+    lapmerge::GameRun run(Options(file));
+    auto a = Play(run, "advance 1\nstate\n");
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[1]["save"]["opened"], "recovered");
+    engine::Ref<engine::GameObject> shown;
+    {
+        engine::World::Scope scope(run.World());
+        shown = engine::GameObject::Find("MainWindow/Hidlen/SaveNotice");
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->ActiveInHierarchy());
+        EXPECT_NE(shown->GetComponentInChildren<engine::ui::Text>()->text().find("The save was damaged"),
+                  std::string::npos);
+    }
+    Play(run, "advance 10\n");
+    EXPECT_FALSE(shown->ActiveSelf()) << "the notice stays for the first seconds only";
 }
 
 void Tamper(const std::string& file, const std::string& sql)

@@ -233,6 +233,8 @@ TEST(SqliteStore, ADamagedSaveGivesUpItsReadableRowsAndEverySetAsideFileIsKept)
         EXPECT_LT(store->RecoveredRows(), rows);
         EXPECT_EQ(store->GetString("key1000", ""), std::string(40, 'v'));
         EXPECT_TRUE(capture.Contains("carried over"));
+        EXPECT_NE(store->OpeningNotice().find("entries recovered (kept as save.db.corrupt)"),
+                  std::string::npos);
     }
     // The rows carried over are in the new save itself.
     EXPECT_EQ(engine::SqliteStore::Open(file)->GetString("key1000", ""), std::string(40, 'v'));
