@@ -14,6 +14,7 @@ void RegisterConsoleCommands()
     RegisterAdCommands();
     RegisterBackKeyCommands();
     RegisterRewardCommands();
+    RegisterSaveCommands();
 }
 
 } // namespace lapmerge

@@ -16,5 +16,6 @@ void RegisterAlertCommands();
 void RegisterAdCommands();
 void RegisterBackKeyCommands();
 void RegisterRewardCommands();
+void RegisterSaveCommands();
 
 } // namespace lapmerge

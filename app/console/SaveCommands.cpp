@@ -1,5 +1,6 @@
 // The "save" field of state: how the save was opened, whether saving works, and what waits to be written.
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "engine/storage/SqliteStore.h"
 
 namespace lapmerge {
@@ -38,10 +39,11 @@ void SaveState(GameRun& run, nlohmann::json& state)
     state["save"] = s;
 }
 
-const bool kRegistered = [] {
-    Console::AddStateField("save", SaveState);
-    return true;
-}();
-
 } // namespace
+
+void RegisterSaveCommands()
+{
+    Console::AddStateField("save", SaveState);
+}
+
 } // namespace lapmerge

@@ -3,9 +3,11 @@
 // bounded number of cases (and a time budget); the seed makes a failing case repeatable.
 //   lapmerge_save_fuzz [--boots N] [--opens N] [--seed S] [--budget SECONDS]
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteStore.h"
+#include "game/boot/GameTypes.h"
 #include "tests/app/ConsoleScript.h"
 
 #include <sqlite3.h>
@@ -220,6 +222,9 @@ int main(int argc, char** argv)
         else if (flag == "--budget")
             budget = std::atof(argv[i + 1]);
     }
+    // As the app starts: every type and console command registered before any world.
+    RegisterGameTypes();
+    lapmerge::RegisterConsoleCommands();
     std::string pattern = (fs::temp_directory_path() / "lapmerge-savefuzz-XXXXXX").string();
     fs::path dir = mkdtemp(pattern.data());
     fs::path validPath = dir / "valid" / "save.db";
