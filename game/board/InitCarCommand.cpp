@@ -7,6 +7,8 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "game/board/BoardGuide.h"
+#include "game/board/BoardModel.h"
+#include "game/board/CarBaseEvent.h"
 #include "game/board/CarBox.h"
 #include "game/board/CarParkController.h"
 #include "game/board/CarRoadController.h"
@@ -19,9 +21,6 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
-#include "game/modules/jump/JumpDefinition.h"
-#include "game/modules/mainpage/CarBaseEvent.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/HeroInfoModel.h"
@@ -35,8 +34,6 @@
 using namespace Com::Orvane::Core;
 using Com::Orvane::Core::Utils::AlphasInt;
 using Com::Orvane::Scripts::Module::Hero::HeroInfoModel;
-using Com::Orvane::Scripts::Module::Jump::JumpDefinition;
-using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoEvent;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 using Com::Orvane::Scripts::Module::Shop::ShopEvent;
@@ -140,7 +137,7 @@ void InitCarCommand::InitData()
 {
     auto& player = PlayerInfoModel::Instance();
     player.SetHeroProfit(0.0);
-    auto& parks = MainPageModel::Instance().parkDic;
+    auto& parks = BoardModel::Instance().parkDic;
     uint32_t count = static_cast<uint32_t>(parks.size());
     for (uint32_t id = 1; id <= count; ++id)
     {
@@ -232,7 +229,7 @@ CarParkController* InitCarCommand::OnCreateCar(int level, uint32_t state, uint32
                                                int boxType, bool isInit)
 {
     const auto* row = HeroRow(level);
-    auto& parks = MainPageModel::Instance().parkDic;
+    auto& parks = BoardModel::Instance().parkDic;
     auto it = parks.find(parkIndex);
     if (!row || it == parks.end() || !it->second)
     {
@@ -276,17 +273,18 @@ void InitCarCommand::BuyHero(ShopEvent& e)
         DropBox(HeroRow(e.Level), 10);
         return;
     }
-    const auto* row = JumpDefinition::TriggerUpgrade(e.Level);
-    if (row && row->id != e.Level)
+    auto& board = BoardModel::Instance();
+    const auto* row = board.UpgradeFor(e.Level);
+    if (row && row->id != e.Level && board.offerUpgrade)
     {
         engine::Ref<InitCarCommand> self(this);
         int dropType = e.DropType;
-        JumpDefinition::Instance().ExecuteAcceptJumpFunc = [self, row, dropType] {
+        board.offerUpgrade([self, row, dropType] {
             if (self)
             {
                 self->DropBox(row, dropType);
             }
-        };
+        });
         return;
     }
     DropBox(row, e.DropType);
@@ -346,7 +344,7 @@ void InitCarCommand::SaveOwed(const std::vector<std::pair<int, int>>& owed)
 
 engine::Routine InitCarCommand::DropRoutine(const CfgHeroAttributemain* heroData, int type, bool owedAlready)
 {
-    auto& model = MainPageModel::Instance();
+    auto& model = BoardModel::Instance();
     if (model.freePark.empty())
     {
         // Paid for and no slot: the vehicle is owed (saved with the payment) until a slot frees.
@@ -358,7 +356,7 @@ engine::Routine InitCarCommand::DropRoutine(const CfgHeroAttributemain* heroData
         }
         owedAlready = true;
         co_await engine::NextFrame();
-        while (MainPageModel::Instance().freePark.empty())
+        while (BoardModel::Instance().freePark.empty())
         {
             co_await engine::NextFrame();
         }
@@ -381,7 +379,7 @@ engine::Routine InitCarCommand::DropRoutine(const CfgHeroAttributemain* heroData
 
 void InitCarCommand::Place(const CfgHeroAttributemain* heroData, int type)
 {
-    auto& model = MainPageModel::Instance();
+    auto& model = BoardModel::Instance();
     if (model.freePark.empty())
     {
         return;
@@ -433,14 +431,14 @@ int InitCarCommand::rand(const std::vector<int>& rate, int total)
 
 int InitCarCommand::ParkIndex()
 {
-    int n = static_cast<int>(MainPageModel::Instance().freePark.size());
+    int n = static_cast<int>(BoardModel::Instance().freePark.size());
     return n <= 0 ? 0 : engine::World::Current().GetRandom().Range(1, n + 1);
 }
 
 uint32_t InitCarCommand::RandomFreeSlot()
 {
     int index = ParkIndex();
-    return index <= 0 ? 0 : MainPageModel::Instance().freePark[static_cast<size_t>(index - 1)];
+    return index <= 0 ? 0 : BoardModel::Instance().freePark[static_cast<size_t>(index - 1)];
 }
 
 void InitCarCommand::Breathe()
@@ -458,7 +456,7 @@ void InitCarCommand::Breathe()
     int index = rand(hero.rate, 100);
     if (!hero.carList.empty())
     {
-        if (MainPageModel::Instance().freePark.empty())
+        if (BoardModel::Instance().freePark.empty())
         {
             return;
         }
@@ -505,7 +503,7 @@ engine::Routine InitCarCommand::BoxFallCountDown()
         }
         auto& hero = HeroInfoModel::Instance();
         int index = rand(hero.rateHight, 100);
-        if (!hero.carHightList.empty() && !MainPageModel::Instance().freePark.empty())
+        if (!hero.carHightList.empty() && !BoardModel::Instance().freePark.empty())
         {
             int level = hero.carHightList[static_cast<size_t>(index) < hero.carHightList.size() ? index : 0];
             // The routine is already running: the count change must not start a second one.
@@ -582,6 +580,6 @@ void InitCarCommand::OnCarNum(int numHero)
     {
         label->text =
             std::to_string(numHero) + "/" +
-            std::to_string(MainPageModel::Instance().OnLevelInfoRun(PlayerInfoModel::Instance().RoleLevel()));
+            std::to_string(BoardModel::Instance().OnLevelInfoRun(PlayerInfoModel::Instance().RoleLevel()));
     }
 }

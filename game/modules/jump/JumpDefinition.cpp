@@ -1,6 +1,7 @@
 #include "game/modules/jump/JumpDefinition.h"
 
 #include "engine/core/World.h"
+#include "game/board/BoardModel.h"
 #include "game/config/DBConfigManager.h"
 
 namespace Com::Orvane::Scripts::Module::Jump {
@@ -8,6 +9,15 @@ namespace Com::Orvane::Scripts::Module::Jump {
 JumpDefinition& JumpDefinition::Instance()
 {
     return engine::World::Current().Get<JumpDefinition>();
+}
+
+void JumpDefinition::Install()
+{
+    auto& board = BoardModel::Instance();
+    board.upgradeFor = &JumpDefinition::TriggerUpgrade;
+    board.offerUpgrade = [](std::function<void()> accept) {
+        Instance().ExecuteAcceptJumpFunc = std::move(accept);
+    };
 }
 
 const CfgHeroAttributemain* JumpDefinition::TriggerUpgrade(int level)

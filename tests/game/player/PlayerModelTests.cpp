@@ -31,6 +31,8 @@ struct PlayerTest : ::testing::Test
     PlayerInfoModel& model = PlayerInfoModel::Instance();
     PlayerTest()
     {
+        // As start-up does: the task module follows the player model from the start.
+        Task::TaskModel::Install();
         world.GetClock().SetLocalOffset(0);
         world.GetClock().SetLocal(*engine::Clock::Parse("2026-03-01 10:00:00"));
     }
