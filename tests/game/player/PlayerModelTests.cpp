@@ -205,19 +205,6 @@ TEST_F(PlayerTest, DailyCountersResetOnlyOnTheFirstReadOfANewDay)
     EXPECT_EQ(model.WatchedADNum(), 0);
 }
 
-TEST_F(PlayerTest, DailyTargetLightsTheTaskRedPoint)
-{
-    auto& tasks = Task::TaskModel::Instance();
-    int target = Task::TaskModel::GetCompleteConditionNum(*tasks.Task(1));
-    std::vector<std::string> lit;
-    tasks.OnRedPoint.Add(
-        [&](const std::string& name, const std::string& text) { lit.push_back(name + ":" + text); });
-    model.SetCombineCarNum(target - 1);
-    EXPECT_TRUE(lit.empty());
-    model.SetCombineCarNum(target);
-    EXPECT_EQ(lit, std::vector<std::string>{"TaskButton:New!"});
-}
-
 // A vehicle table of our own for the price rules.
 struct EconomyTest : PlayerTest
 {

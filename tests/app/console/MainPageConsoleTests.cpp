@@ -15,7 +15,7 @@
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/BasicViewManager.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
