@@ -474,9 +474,7 @@ void CarParkController::OnAnimationEnable()
     {
         body->SetActive(false);
     }
-    engine::Ref<engine::GameObject> bodyRef(body);
-    engine::Ref<engine::GameObject> self(&GetGameObject());
-    engine::Ref<ParkItem> slotRef(slot);
+    // A routine lambda takes its handles as parameters: captures would not outlive the first suspension.
     slot->StartRoutine([](engine::Ref<ParkItem> slotRef, engine::Ref<engine::GameObject> self,
                           engine::Ref<engine::GameObject> bodyRef) -> engine::Routine {
         engine::Ref<engine::GameObject> effect;
@@ -501,7 +499,8 @@ void CarParkController::OnAnimationEnable()
         {
             engine::GameObject::Destroy(effect.Get());
         }
-    }(slotRef, self, bodyRef));
+    }(engine::Ref<ParkItem>(slot), engine::Ref<engine::GameObject>(&GetGameObject()),
+                                                                   engine::Ref<engine::GameObject>(body)));
 }
 
 void CarParkController::CarDestory()

@@ -76,19 +76,19 @@ void TaskModel::Follow()
     auto& progress = Player::PlayerInfoDefinition::Instance();
     progress.c_DayCheck.Add(engine::Listener<>::Tagged(this, "day-check", [] { Instance().IsAnotherDay(); }));
     progress.c_WatchedADNum.Add(engine::Listener<int>::Tagged(this, "daily-ad", [](int) {
-        auto& tasks = Instance();
-        tasks.CheckDailyAd();
-        tasks.RefreshData();
+        auto& model = Instance();
+        model.CheckDailyAd();
+        model.RefreshData();
     }));
     progress.c_CombineCarNum.Add(engine::Listener<int>::Tagged(this, "daily-merge", [](int) {
-        auto& tasks = Instance();
-        tasks.CheckDailyMerge();
-        tasks.RefreshData();
+        auto& model = Instance();
+        model.CheckDailyMerge();
+        model.RefreshData();
     }));
     progress.c_AcquireCarNum.Add(engine::Listener<int>::Tagged(this, "career", [](int level) {
-        auto& tasks = Instance();
-        tasks.CheckCareer(level);
-        tasks.RefreshData();
+        auto& model = Instance();
+        model.CheckCareer(level);
+        model.RefreshData();
     }));
     progress.c_RoleRank.Add(
         engine::Listener<int>::Tagged(this, "rank", [](int) { Instance().RefreshData(); }));

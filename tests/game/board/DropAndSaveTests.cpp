@@ -15,7 +15,7 @@ using namespace boardtest;
 using Com::Orvane::Scripts::Module::Hero::HeroInfoModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoEvent;
 
-std::vector<CarBox*> Boxes(BoardGame& g)
+std::vector<CarBox*> Boxes(BoardGame& /*g*/)
 {
     auto* lot = engine::GameObject::Find("PartLot");
     return lot ? lot->GetComponentsInChildren<CarBox>(true) : std::vector<CarBox*>{};
