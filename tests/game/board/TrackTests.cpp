@@ -188,7 +188,7 @@ TEST(Track, RestoredVehiclesSpreadAroundTheTrackAndPayOneByOne)
         BoardGame g(save);
         BoardGame::Scope s(g);
         g.Place(1, 3);
-        for (auto& [id, slot] : g.Model().parkDic)
+        for (auto& [id, slot] : g.Board().parkDic)
         {
             if (g.Car(id))
             {
