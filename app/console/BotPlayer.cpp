@@ -114,7 +114,8 @@ std::string BotPlayer::Buy(int level)
     int64_t price = Price(level);
     using Com::Orvane::Core::Utils::AlphasInt;
     // The free-slot check comes first: a full apron says so whatever the gold.
-    if (!BoardModel::Instance().freePark.empty() && PlayerInfoModel::Instance().RoleGoldAmount() < AlphasInt(price))
+    if (!BoardModel::Instance().freePark.empty() &&
+        PlayerInfoModel::Instance().RoleGoldAmount() < AlphasInt(price))
     {
         return "not enough gold for level " + std::to_string(level) + " (" + std::to_string(price) + ")";
     }

@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-
-
 void DeleteCarItem::Deserialize(const nlohmann::json& f, const engine::TemplateContext& context)
 {
     Component::Deserialize(f, context);

@@ -11,8 +11,6 @@
 
 #include <algorithm>
 
-
-
 void ParkItem::Init(uint32_t id)
 {
     m_ID = id;

@@ -231,7 +231,7 @@ TEST_F(EconomyTest, PriceCacheGrowthAndDiscount)
     Shop::ShopInfoModel::Instance().CachePrice();
     EXPECT_EQ(model.HeroPriceLength(), 4);
     EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("A"), 1500000);
-    EXPECT_FLOAT_EQ(Shop::ShopInfoModel::GetCachedPrice("B"), 1.5f);
+    EXPECT_DOUBLE_EQ(Shop::ShopInfoModel::GetCachedPrice("B"), 1.5);
     EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("B"), 1);
     Shop::ShopInfoModel::upHeroPrice(1.07, "C");
     Shop::ShopInfoModel::upHeroPrice(1.07, "C");
@@ -240,7 +240,7 @@ TEST_F(EconomyTest, PriceCacheGrowthAndDiscount)
     Shop::ShopInfoModel::discount(0.1);
     Shop::ShopInfoModel::discount(0.1);
     EXPECT_NEAR(Shop::ShopInfoModel::GetCachedPrice("A"), 1500000 * 0.81, 1.0);
-    EXPECT_FLOAT_EQ(Shop::ShopInfoModel::GetCachedPrice("D"), 0.0f) << "a price of 0 stays 0";
+    EXPECT_DOUBLE_EQ(Shop::ShopInfoModel::GetCachedPrice("D"), 0.0) << "a price of 0 stays 0";
     EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(1), 2500000);
     EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(2), 3);
 }
