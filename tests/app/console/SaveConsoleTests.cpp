@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/Text.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
