@@ -192,6 +192,8 @@ GameServer::GameServer(GameStore& store, ServerOptions options)
     m_http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     m_http.set_payload_max_length(kMaxBody);
     m_http.set_keep_alive_max_count(1000);
+    // Answers go out in more than one write; without this, delayed acknowledgements stall each by 40 ms.
+    m_http.set_tcp_nodelay(true);
     m_http.set_read_timeout(10, 0);
     m_http.set_write_timeout(10, 0);
     Routes();
