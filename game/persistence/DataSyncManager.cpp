@@ -4,6 +4,7 @@
 #include "game/core/ETimer.h"
 #include "game/modules/task/TaskModel.h"
 #include "game/persistence/NetTime.h"
+#include "game/persistence/RequestDomain.h"
 #include "game/player/PlayerInfoModel.h"
 
 namespace Com::Orvane::Core {
@@ -63,10 +64,18 @@ void DataSyncManager::Tick()
 void DataSyncManager::ServerTimeStep()
 {
     ++m_serverTimeSteps;
+    NetTime::SyncNetTime();
 }
+
 void DataSyncManager::PlayerSync()
 {
     ++m_playerSyncs;
+    if (!RequestDomain::HasHost())
+    {
+        return;
+    }
+    // Main data first; once its upload is accepted, the career.
+    PlayerInfoModel::Instance().SyncPlayerData([] { PlayerInfoModel::Instance().SyncCareerData(nullptr); });
 }
 void DataSyncManager::MailCheck()
 {
