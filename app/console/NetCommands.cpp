@@ -3,6 +3,7 @@
 #include "app/console/Console.h"
 #include "game/persistence/HttpManager.h"
 #include "game/persistence/NetTime.h"
+#include "game/persistence/NetworkPanel.h"
 #include "game/persistence/RequestDomain.h"
 
 #include <nlohmann/json.hpp>

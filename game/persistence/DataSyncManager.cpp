@@ -4,6 +4,7 @@
 #include "game/core/ETimer.h"
 #include "game/modules/task/TaskModel.h"
 #include "game/persistence/NetTime.h"
+#include "game/persistence/NetworkPanel.h"
 #include "game/persistence/RequestDomain.h"
 #include "game/player/PlayerInfoModel.h"
 
@@ -32,6 +33,7 @@ void DataSyncManager::Init()
     }
     ETimer::InvokeRepeating([this] { Tick(); }, 0.0f, 1.0f);
     onceExecuteMark = true;
+    NetworkPanel::Instance().Start();
 }
 
 void DataSyncManager::Tick()
