@@ -3,6 +3,8 @@
 // and `net wait` lets the server's answers arrive: a headless run steps frames far faster than a
 // network answers.
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
+#include "game/modules/email/EmailModel.h"
 #include "game/persistence/HttpManager.h"
 #include "game/persistence/NetTime.h"
 #include "game/persistence/NetworkPanel.h"
@@ -67,11 +69,15 @@ std::string Net(GameRun& run, const std::vector<std::string>& args, nlohmann::js
     return {};
 }
 
-const bool kRegistered = [] {
-    Console::Register("net", Net);
-    Console::AddStateField("net", [](GameRun&, nlohmann::json& s) { s["net"] = NetState(); });
-    return true;
-}();
-
 } // namespace
+
+void RegisterNetCommands()
+{
+    Console::Register("net", Net);
+    Console::AddStateField("mail", [](GameRun&, nlohmann::json& s) {
+        s["mail"] = Com::Orvane::Scripts::Module::Email::EmailModel::Instance().State();
+    });
+    Console::AddStateField("net", [](GameRun&, nlohmann::json& s) { s["net"] = NetState(); });
+}
+
 } // namespace lapmerge

@@ -8,6 +8,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/modules/alertpopup/AlertPopupModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
+#include "game/modules/email/EmailModule.h"
 #include "game/modules/levelup/LevelUpModule.h"
 #include "game/modules/loading/LoadingModule.h"
 #include "game/modules/mainpage/MainPageModule.h"
@@ -36,5 +37,6 @@ void RegisterGameTypes()
     RegisterDropItemModule();
     RegisterOfflineModule();
     RegisterSpeedUpModule();
+    RegisterEmailModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

@@ -79,9 +79,26 @@ void DataSyncManager::PlayerSync()
     // Main data first; once its upload is accepted, the career.
     PlayerInfoModel::Instance().SyncPlayerData([] { PlayerInfoModel::Instance().SyncCareerData(nullptr); });
 }
+namespace {
+std::function<void()>& MailCheckHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void DataSyncManager::SetMailCheck(std::function<void()> check)
+{
+    MailCheckHook() = std::move(check);
+}
+
 void DataSyncManager::MailCheck()
 {
     ++m_mailChecks;
+    if (RequestDomain::HasHost() && MailCheckHook())
+    {
+        MailCheckHook()();
+    }
 }
 
 } // namespace Com::Orvane::Core

@@ -2,6 +2,7 @@
 // The once-a-second driver of the server exchanges: it runs the day check at start (a new day
 // draws a new ranking place), then ticks every second once the game clock is the server's.
 #include <cstdint>
+#include <functional>
 
 namespace Com::Orvane::Core {
 
@@ -12,6 +13,9 @@ class DataSyncManager
     static DataSyncManager& Instance();
 
     void Init();
+    // The mail module's check, run every 5 seconds once the clock is the server's (set once at
+    // type registration: the driver sits below the modules).
+    static void SetMailCheck(std::function<void()> check);
     // One tick of the loop (the timer calls it once a second).
     void Tick();
 

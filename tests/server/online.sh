@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A headless game syncs with a real lapmerge-server on loopback, and a second device continuing the
-# same account gets its progress.
+# same account gets its progress and sees the mail the operator sent it.
 set -euo pipefail
 game=$1
 server=$2
@@ -42,7 +42,12 @@ grep -q '"IsNetTime":true' "$dir/out" || fail "device one never took the server 
 grep -q '"id_account":"racer-1"' "$dir/accounts" || { cat "$dir/accounts"; fail "no account racer-1 on the server"; }
 grep -q '"coin":"987654321987654321987654321"' "$dir/accounts" || { cat "$dir/accounts"; fail "the coins did not arrive whole"; }
 
-# Device two: a fresh save continues racer-1; the next 120-second sync takes the server's progress.
+# The operator sends racer-1 a mail with an attachment.
+"$server" --db "$dir/server.db" mail send --to racer-1 --title "Race day" --text "A gift" --attach "{'6':500,'5':20}" \
+    > /dev/null
+
+# Device two: a fresh save continues racer-1; the next 120-second sync takes the server's progress,
+# and the mail check lights the new-mail flag.
 cat > "$dir/two" <<'SCRIPT'
 advance 2
 net wait
@@ -52,9 +57,11 @@ net wait
 advance 1
 net wait
 get RoleGold
+get HasNewEmail
 SCRIPT
 "$game" --headless --save "$dir/two.db" --server "$url" --run "$dir/two" > "$dir/out" || fail "device two failed"
 grep -q '"value":"987654321987654321987654321"' "$dir/out" || fail "device two did not get the progress"
+grep -q '"name":"HasNewEmail","ok":true,"value":true' "$dir/out" || fail "device two did not see the new mail"
 
 # Offline: with no server set nothing reaches out and nothing is logged about it.
 "$game" --headless --save "$dir/three.db" --run <(printf 'advance 130\nstate\n') > "$dir/out" 2> "$dir/err"
