@@ -125,6 +125,10 @@ int main(int argc, char** argv)
     auto* seedOption = app.add_option("--seed", seed, "seed of the random source");
     app.add_option("--run", runFile, "console commands from FILE, or - for standard input");
     app.add_flag("--debug-log", debugLog, "show the game's debug log");
+    std::string server;
+    app.add_option("--server", server,
+                   "the game server's base URL (else LAPMERGE_SERVER, else \"server\" in settings.json "
+                   "beside the save)");
     bool noRewardedAds = false;
     app.add_flag("--no-rewarded-ads", noRewardedAds, "rewarded videos answer at once that none is available");
     // --- the bot ---
@@ -148,6 +152,7 @@ int main(int argc, char** argv)
     options.savePath = save;
     options.resourcesDir = resources;
     options.rewardedAds = !noRewardedAds;
+    options.server = server;
     if (!clockText.empty())
     {
         auto ticks = engine::Clock::Parse(clockText);

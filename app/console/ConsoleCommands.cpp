@@ -15,6 +15,7 @@ void RegisterConsoleCommands()
     RegisterBackKeyCommands();
     RegisterRewardCommands();
     RegisterSaveCommands();
+    RegisterNetCommands();
 }
 
 } // namespace lapmerge

@@ -17,5 +17,6 @@ void RegisterAdCommands();
 void RegisterBackKeyCommands();
 void RegisterRewardCommands();
 void RegisterSaveCommands();
+void RegisterNetCommands();
 
 } // namespace lapmerge
