@@ -1,19 +1,22 @@
 #include "game/art/HudTextLabel.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/HudText.h"
+#include "game/core/CommonObjects.h"
 
 void HudTextLabel::Awake()
 {
     engine::GameObject& self = GetGameObject();
     auto* rect = engine::ui::RectTransform::Of(&self);
-    // Placed from the bottom left of the canvas, standing on its point.
+    // Placed from the bottom left of the canvas, centred on its point (the middle of the infield,
+    // where no vehicle drives).
     rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
-    rect->pivot = {0.5f, 0.0f};
+    rect->pivot = {0.5f, 0.5f};
     rect->sizeDelta = {110.0f, 46.0f};
     if (!self.GetComponent<engine::ui::Image>())
     {
@@ -52,5 +55,13 @@ void HudTextLabel::LateUpdate()
         tag->SetEnabled(!m_shown.empty());
     }
     glm::vec3 p = GetTransform().LocalPosition();
+    // The board places it once per count; the track camera is framed anew when the window changes
+    // shape, so the label follows the billboard it stands for on every frame.
+    auto* roadCameraGo = Com::Orvane::Core::CommonObjects::RoadCamera();
+    auto* roadCamera = roadCameraGo ? roadCameraGo->GetComponent<engine::Camera>() : nullptr;
+    if (auto* board = engine::GameObject::Find(BillboardPath); board && roadCamera)
+    {
+        p = roadCamera->WorldToScreenPoint(board->GetTransform().Position());
+    }
     engine::ui::RectTransform::Of(&self)->anchoredPosition = glm::vec2(p) / canvas->ScaleFactor();
 }

@@ -9,6 +9,7 @@
 class HudTextLabel : public engine::Component
 {
   public:
+    static constexpr const char* BillboardPath = "Main Sence/luntai/guanggaopai (1)";
     const char* TypeName() const override { return "HudTextLabel"; }
     void Awake() override;
     void LateUpdate() override;

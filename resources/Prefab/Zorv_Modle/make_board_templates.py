@@ -227,6 +227,9 @@ def main():
             {"name": "guanggaopai (1)", "transform": {"position": [50, -16, -0.5]},
              "components": [look("billboard", [0.1, 0.5, 0.9, 1], [12, 5, 0.3]), art("Billboard")]}]}]},
         {"name": "Ground", "transform": {"position": [0, -17.5, 0], "scale": [5, 1, 5]}, "components": [art("Ground")]},
+        # The slab under the apron, seen by the apron camera only (the track camera sees below y = -2).
+        {"name": "ApronGround", "layer": "Park", "transform": {"position": [-27, -0.3, -46.3]},
+         "components": [{"type": "ArtModel", "art": "Apron", "lit": False}]},
         {"name": "Oringin", "transform": {"position": [0, 0, 0]}},
         {"name": "BattlePlate", "components": [{"type": "BattlePlate"}]},
     ]})

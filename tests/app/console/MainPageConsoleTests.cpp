@@ -82,7 +82,7 @@ TEST_F(MainPageRun, ANewPlayerLandsOnTheMainPageOverTheBoard)
     EXPECT_EQ(page["buyPrice"], "100");
     EXPECT_EQ(page["buyEnabled"], true);
     EXPECT_EQ(page["level"], "Lv.1");
-    EXPECT_EQ(page["income"], "0/秒");
+    EXPECT_EQ(page["income"], "0/s");
     EXPECT_EQ(page["badges"].size(), 0u);
     // Level 1 unlocks no feature button yet.
     EXPECT_EQ(page["buttons"].size(), 0u);
@@ -180,16 +180,16 @@ TEST_F(MainPageRun, IncomeTextIsWhatTheTrackPaysASecond)
     model.runSpeed = 1.0f;
     model.gainRawerd = 5.0f;
     PlayerInfoModel::Instance().SetHeroProfit(1500.0);
-    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/秒");
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/s");
     // A speed boost laps faster at the same pay a lap: the text follows at once, and back after.
     PlayerInfoModel::Instance().SetRoleSpeedinfo(1.0f);
     Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
         Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
     e.time = 2;
     EventBus::GetDispatcher().DispatchEvent(e);
-    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "11,250/秒");
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "11,250/s");
     run.Advance(4.0);
-    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/秒");
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/s");
 }
 
 TEST_F(MainPageRun, ASpeedBoostRunsItsTimeAndDoesNotStack)
