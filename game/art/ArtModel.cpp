@@ -123,7 +123,7 @@ void ArtModel::ShowBadge(bool shown)
     {
         badge = engine::GameObject::Create(BadgeName, vehicle);
         // In the slot's front left corner, above the roof of any vehicle, so it is never hidden.
-        badge->GetTransform().SetLocalPosition({-0.8f, 1.0f, -1.05f});
+        badge->GetTransform().SetLocalPosition({-0.66f, 1.0f, -0.86f});
         badge->AddComponent<engine::render::MeshRenderer>()->material.lit = false;
     }
     badge->SetActive(true);

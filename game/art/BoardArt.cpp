@@ -56,16 +56,16 @@ std::shared_ptr<engine::render::Mesh> BoardArt::Sign()
     // slot is 2.6 by 3, its front towards +z): it stays inside its slot seen from any height.
     MeshBuilder b;
     const float y = 0.9f; // above a parked vehicle's roof, so the washed-out vehicle never hides it
-    b.Box({0.25f, y, -1.12f}, {1.62f, 0.04f, 0.62f}, kWhite);
+    b.Box({0.5f, y, -1.12f}, {1.42f, 0.04f, 0.54f}, kWhite);
     const int columns = 6, rows = 2;
-    const float cell = 0.25f;
+    const float cell = 0.22f;
     for (int i = 0; i < columns; ++i)
     {
         for (int j = 0; j < rows; ++j)
         {
             if ((i + j) % 2 == 0)
             {
-                b.Box({0.25f + (i - (columns - 1) * 0.5f) * cell, y + 0.03f, -1.12f + (j - 0.5f) * cell},
+                b.Box({0.5f + (i - (columns - 1) * 0.5f) * cell, y + 0.03f, -1.12f + (j - 0.5f) * cell},
                       {cell, 0.02f, cell}, kBlack);
             }
         }
@@ -91,12 +91,14 @@ constexpr uint8_t kDigitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D
 
 void Digits(MeshBuilder& b, const std::string& text, glm::vec3 center, float height, const glm::vec4& color)
 {
-    const float width = 0.55f * height, gap = 0.22f * height, stroke = 0.17f * height;
+    const float width = 0.55f * height, gap = 0.4f * height, stroke = 0.17f * height;
     float total = static_cast<float>(text.size()) * width + static_cast<float>(text.size() - 1) * gap;
     float x = center.x - total * 0.5f + width * 0.5f;
     for (char ch : text)
     {
         uint8_t lit = (ch >= '0' && ch <= '9') ? kDigitSegments[ch - '0'] : 0x40;
+        // A one is a single stroke: drawn in the middle of its cell, so it never runs into the next digit.
+        float shift = ch == '1' ? -0.275f * height : 0.0f;
         for (int s = 0; s < 7; ++s)
         {
             if (!(lit & (1u << s)))
@@ -106,7 +108,7 @@ void Digits(MeshBuilder& b, const std::string& text, glm::vec3 center, float hei
             const Segment& seg = kSegments[s];
             glm::vec3 size =
                 seg.horizontal ? glm::vec3(width, 0.02f, stroke) : glm::vec3(stroke, 0.02f, height * 0.5f);
-            b.Box({x + seg.x * height, center.y, center.z + seg.z * height}, size, color);
+            b.Box({x + shift + seg.x * height, center.y, center.z + seg.z * height}, size, color);
         }
         x += width + gap;
     }
@@ -134,10 +136,10 @@ std::shared_ptr<engine::render::Mesh> BoardArt::LevelBadge(int level)
     glm::vec4 plate = BadgeColor(level);
     float luma = 0.299f * plate.r + 0.587f * plate.g + 0.114f * plate.b;
     glm::vec4 ink = luma > 0.5f ? kBlack : kWhite;
-    b.Frustum({0, 0, 0}, 0.52f, 0.52f, 0.05f, 20, kBlack, kBlack);
-    b.Frustum({0, 0.05f, 0}, 0.46f, 0.46f, 0.04f, 20, plate, plate);
+    b.Frustum({0, 0, 0}, 0.62f, 0.62f, 0.05f, 20, kBlack, kBlack);
+    b.Frustum({0, 0.05f, 0}, 0.56f, 0.56f, 0.04f, 20, plate, plate);
     std::string text = std::to_string(std::max(level, 0));
-    float height = text.size() <= 2 ? 0.5f : 0.36f;
+    float height = text.size() == 1 ? 0.62f : text.size() == 2 ? 0.54f : 0.38f;
     Digits(b, text, {0, 0.11f, 0}, height, ink);
     return b.Build();
 }

@@ -47,6 +47,16 @@ void Place(engine::GameObject* go, const MainPageLayout::Box& box)
     rect->sizeDelta = box.Size();
 }
 
+size_t ShownIn(engine::GameObject* grid)
+{
+    size_t shown = 0;
+    for (size_t i = 0; grid && i < grid->ChildCount(); ++i)
+    {
+        shown += grid->Child(i)->ActiveSelf() ? 1 : 0;
+    }
+    return shown;
+}
+
 // A column of feature buttons: shrunk as a whole when more buttons stand in it than its height holds.
 void PlaceColumn(engine::GameObject* grid, const MainPageLayout::Box& box)
 {
@@ -54,11 +64,7 @@ void PlaceColumn(engine::GameObject* grid, const MainPageLayout::Box& box)
     {
         return;
     }
-    size_t shown = 0;
-    for (size_t i = 0; i < grid->ChildCount(); ++i)
-    {
-        shown += grid->Child(i)->ActiveSelf() ? 1 : 0;
-    }
+    size_t shown = ShownIn(grid);
     float need = static_cast<float>(shown) * kItemPitch;
     float scale = need > box.Size().y && need > 0.0f ? box.Size().y / need : 1.0f;
     auto* rect = engine::ui::RectTransform::Of(grid);
@@ -89,29 +95,37 @@ MainPageLayout::Areas MainPageLayout::Compute(glm::vec2 canvas)
     Areas a;
     const float w = canvas.x, h = canvas.y;
     a.topBar = At(0, h - TopBarHeight, w, TopBarHeight);
-    // Along the bottom: the shop, the buy button in the middle, SELL.
-    a.shop = At(24, 40, kButton, kButton);
-    a.sell = At(w - 24 - kButton, 40, kButton, kButton);
     a.buy = At(w * 0.5f - 145, 24, 290, 156);
-
-    // The lap across the top of the board, as wide as the window allows; the columns stand beside
-    // the apron below it, or beside the whole board when the window is wide enough for both.
     const float boardTop = h - TopBarHeight - kMargin;
     const float columnsLeft = 24 + ColumnWidth + kMargin;
-    float trackHeight = std::min((w - 2 * kMargin) / TrackAspect, 0.34f * (boardTop - BottomBand));
-    float trackWidth = trackHeight * TrackAspect;
-    bool beside = trackWidth <= w - 2 * columnsLeft;
-    float columnTop = boardTop;
     Box board{{columnsLeft, BottomBand + kMargin}, {w - columnsLeft, boardTop}};
-    if (beside && board.Size().x / board.Size().y > 1.6f)
+    float columnTop = boardTop;
+    float columnFoot = 0.0f;
+    if (w > h)
     {
-        // Landscape: the apron at the right of the board, the lap filling the rest.
+        // Landscape: the shop and SELL flank the buy button, the columns run the window's whole
+        // height beside the board, and the apron stands at the right of the lap.
+        a.shop = At(a.buy.min.x - kMargin - kButton, 40, kButton, kButton);
+        a.sell = At(a.buy.max.x + kMargin, 40, kButton, kButton);
+        a.speed = At(24, 24, kButton, kButton);
+        a.bigCoin = At(w - 24 - kButton, 24, kButton, kButton);
+        columnFoot = 24 + kButton + kMargin;
         float apronWidth = std::min(board.Size().y * ApronAspect * 1.15f, board.Size().x * 0.45f);
         a.apron = Fit({{board.max.x - apronWidth, board.min.y}, board.max}, ApronAspect);
         a.track = Fit({board.min, {a.apron.min.x - kMargin, board.max.y}}, TrackAspect);
     }
     else
     {
+        // Portrait: the shop, the buy button and SELL along the bottom, the lap across the top of
+        // the board as wide as the window allows; the columns stand beside the apron below it, or
+        // beside the whole board when the window is wide enough for both.
+        a.shop = At(24, 40, kButton, kButton);
+        a.sell = At(w - 24 - kButton, 40, kButton, kButton);
+        a.speed = At(24, BottomBand, kButton, kButton);
+        a.bigCoin = At(w - 24 - kButton, BottomBand, kButton, kButton);
+        columnFoot = BottomBand + kButton + kMargin;
+        float trackHeight = std::min((w - 2 * kMargin) / TrackAspect, 0.34f * (boardTop - BottomBand));
+        bool beside = trackHeight * TrackAspect <= w - 2 * columnsLeft;
         float trackLeft = beside ? columnsLeft : kMargin;
         a.track = Fit({{trackLeft, boardTop - trackHeight}, {w - trackLeft, boardTop}}, TrackAspect);
         if (!beside)
@@ -121,9 +135,6 @@ MainPageLayout::Areas MainPageLayout::Compute(glm::vec2 canvas)
         a.apron = Fit({board.min, {board.max.x, a.track.min.y - kMargin}}, ApronAspect);
     }
     // Each column: its round button at the foot, the feature buttons above it.
-    a.speed = At(24, BottomBand, kButton, kButton);
-    a.bigCoin = At(w - 24 - kButton, BottomBand, kButton, kButton);
-    float columnFoot = BottomBand + kButton + kMargin;
     a.taskColumn = {{24 - 4, columnFoot}, {24 + ColumnWidth - 4, columnTop}};
     a.actionColumn = {{w - 24 - ColumnWidth + 4, columnFoot}, {w - 24 + 4, columnTop}};
 
@@ -145,8 +156,11 @@ void MainPageLayout::LateUpdate()
     {
         return;
     }
+    // Laid out again when the window changes shape or a feature button comes or goes.
     glm::vec2 size = canvas->CanvasSize();
-    if (size != m_laidOutFor)
+    engine::GameObject& page = GetGameObject();
+    size_t shown = ShownIn(page.FindChild("m_TaskGrid")) + ShownIn(page.FindChild("m_ActionGrid"));
+    if (size != m_laidOutFor || shown != m_shownFeatures)
     {
         Apply();
     }
@@ -167,6 +181,7 @@ void MainPageLayout::Apply()
     m_laidOutFor = size;
     Areas a = Compute(size);
     engine::GameObject& page = GetGameObject();
+    m_shownFeatures = ShownIn(page.FindChild("m_TaskGrid")) + ShownIn(page.FindChild("m_ActionGrid"));
     Place(page.FindChild("m_BuyButton"), a.buy);
     Place(page.FindChild("m_ShopButton"), a.shop);
     Place(page.FindChild("m_Delete"), a.sell);

@@ -6,6 +6,7 @@
 // part of the screen. Laid out again whenever the canvas changes size.
 #include "engine/scene/Component.h"
 
+#include <cstddef>
 #include <glm/glm.hpp>
 
 namespace Com::Orvane::Scripts::Module::MainPage {
@@ -50,6 +51,7 @@ class MainPageLayout : public engine::Component
 
   private:
     glm::vec2 m_laidOutFor{0.0f};
+    size_t m_shownFeatures = 0;
 };
 
 } // namespace Com::Orvane::Scripts::Module::MainPage

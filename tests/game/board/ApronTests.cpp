@@ -137,7 +137,7 @@ TEST(Apron, SendOutRecallAndTrackFull)
             EXPECT_LE(std::abs(local.z), 1.5f);
         }
     }
-    EXPECT_LT(g.Car(ids[0])->GetComponentInChildren<ModelLook>()->tint.a, 1.0f)
+    EXPECT_LT(g.Car(ids[0])->GetGameObject().GetComponentInChildren<ModelLook>()->tint.a, 1.0f)
         << "a light, see-through mark of the vehicle out racing";
 
     // Capacity 3 at player level 1: the fourth stays parked.
