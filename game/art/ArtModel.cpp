@@ -90,7 +90,12 @@ void ArtModel::FitVehicle()
     // The vehicle's clips (the pop of its arrival, the bob while it stands) move its "Body"; the
     // drawn piece takes the same motion.
     glm::vec3 motionScale(1.0f), motionOffset(0.0f);
-    if (engine::GameObject* body = self.Parent() ? self.Parent()->FindChild("Body") : nullptr)
+    if (!m_bodySearched)
+    {
+        m_bodySearched = true;
+        m_body = self.Parent() ? self.Parent()->FindChild("Body") : nullptr;
+    }
+    if (engine::GameObject* body = m_body.Get())
     {
         motionScale = body->GetTransform().LocalScale();
         motionOffset = body->GetTransform().LocalPosition();
@@ -109,30 +114,40 @@ void ArtModel::ShowBadge(bool shown)
     {
         return;
     }
-    engine::GameObject* badge = vehicle->FindChild(BadgeName);
+    if (!m_badge)
+    {
+        m_badge = vehicle->FindChild(BadgeName);
+    }
+    engine::GameObject* badge = m_badge.Get();
     if (!shown)
     {
-        if (badge)
+        if (badge && badge->ActiveSelf())
         {
             badge->SetActive(false);
         }
         return;
     }
-    std::string art = "Badge/" + m_art.substr(5);
     if (!badge)
     {
         badge = engine::GameObject::Create(BadgeName, vehicle);
         // In the slot's front left corner, above the roof of any vehicle, so it is never hidden.
         badge->GetTransform().SetLocalPosition({-0.66f, 1.0f, -0.86f});
         badge->AddComponent<engine::render::MeshRenderer>()->material.lit = false;
+        m_badge = badge;
     }
-    badge->SetActive(true);
-    badge->SetLayer(vehicle->Layer());
-    auto* renderer = badge->GetComponent<engine::render::MeshRenderer>();
-    if (renderer && m_badgeArt != art)
+    if (!badge->ActiveSelf())
     {
-        renderer->mesh = ArtLibrary::Instance().Get(art);
-        m_badgeArt = art;
+        badge->SetActive(true);
+    }
+    badge->SetLayer(vehicle->Layer());
+    // The plate follows the piece shown (its level after SetArt).
+    if (m_badgeArt.size() != m_art.size() + 1 || m_badgeArt.compare(6, std::string::npos, m_art, 5) != 0)
+    {
+        m_badgeArt = "Badge/" + m_art.substr(5);
+        if (auto* renderer = badge->GetComponent<engine::render::MeshRenderer>())
+        {
+            renderer->mesh = ArtLibrary::Instance().Get(m_badgeArt);
+        }
     }
 }
 

@@ -49,4 +49,7 @@ class ArtModel : public engine::Component
     void FitVehicle();
     void ShowBadge(bool shown);
     std::string m_badgeArt;
+    engine::Ref<engine::GameObject> m_badge;
+    engine::Ref<engine::GameObject> m_body;
+    bool m_bodySearched = false;
 };

@@ -220,7 +220,7 @@ std::shared_ptr<engine::render::Mesh> BoardArt::Ground(float size)
         return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
     };
     const glm::vec4 tuft{0.29f, 0.55f, 0.24f, 1};
-    for (int i = 0; i < 900; ++i)
+    for (int i = 0; i < 400; ++i)
     {
         glm::vec3 c{(next() - 0.5f) * size, 0.01f, (next() - 0.5f) * size};
         float r = size * (0.0015f + 0.002f * next());
@@ -287,10 +287,8 @@ std::shared_ptr<engine::render::Mesh> BoardArt::TrackScenery(const std::vector<g
     auto tree = [&](glm::vec3 c, float r) {
         const glm::vec4 leaves =
             next() < 0.5f ? glm::vec4(0.18f, 0.45f, 0.2f, 1) : glm::vec4(0.24f, 0.52f, 0.22f, 1);
-        b.Frustum(c + glm::vec3(r * 0.25f, 0, -r * 0.25f), r * 1.1f, r * 1.1f, 0.1f, 12,
-                  {0.25f, 0.45f, 0.2f, 1}, {0.25f, 0.45f, 0.2f, 1}); // shadow
-        b.Frustum(c + glm::vec3(0, 0.1f, 0), r, r * 0.6f, 2.5f, 10, leaves, leaves);
-        b.Frustum(c + glm::vec3(-r * 0.2f, 2.6f, r * 0.2f), r * 0.55f, r * 0.2f, 1.5f, 8,
+        b.Frustum(c + glm::vec3(0, 0.1f, 0), r, r * 0.6f, 2.5f, 6, leaves, leaves);
+        b.Frustum(c + glm::vec3(-r * 0.2f, 2.6f, r * 0.2f), r * 0.55f, r * 0.2f, 1.5f, 4,
                   {0.35f, 0.62f, 0.3f, 1}, {0.42f, 0.7f, 0.35f, 1});
     };
     glm::vec3 extent = hi - lo;
@@ -308,7 +306,7 @@ std::shared_ptr<engine::render::Mesh> BoardArt::TrackScenery(const std::vector<g
         }
     }
     // Outside: a wide ring of trees.
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 160; ++i)
     {
         glm::vec3 c =
             mid + glm::vec3((next() - 0.5f) * extent.x * 3.0f, 0, (next() - 0.5f) * extent.z * 6.0f);
@@ -343,7 +341,10 @@ std::shared_ptr<engine::render::Mesh> BoardArt::TrackScenery(const std::vector<g
             {
                 glm::vec3 head = alongX ? glm::vec3(mid.x + s, size.y + 0.4f, off)
                                         : glm::vec3(off, size.y + 0.4f, mid.z + s);
-                b.Box(head, {1.3f, 0.8f, 1.3f}, crowd[static_cast<size_t>(next() * 5) % 5]);
+                // The crowd: flat dabs of colour on the tier, two triangles each.
+                const glm::vec3 u(0.65f, 0, 0), v(0, 0, 0.65f);
+                b.Quad(head - u - v, head - u + v, head + u + v, head + u - v,
+                       crowd[static_cast<size_t>(next() * 5) % 5]);
             }
         }
         // A roof over the top tier, in the game's blue.

@@ -9,6 +9,8 @@
 #include "game/board/HudText.h"
 #include "game/core/CommonObjects.h"
 
+#include <cmath>
+
 void HudTextLabel::Awake()
 {
     engine::GameObject& self = GetGameObject();
@@ -59,9 +61,22 @@ void HudTextLabel::LateUpdate()
     // shape, so the label follows the billboard it stands for on every frame.
     auto* roadCameraGo = Com::Orvane::Core::CommonObjects::RoadCamera();
     auto* roadCamera = roadCameraGo ? roadCameraGo->GetComponent<engine::Camera>() : nullptr;
-    if (auto* board = engine::GameObject::Find(BillboardPath); board && roadCamera)
+    if (!m_billboard)
     {
-        p = roadCamera->WorldToScreenPoint(board->GetTransform().Position());
+        m_billboard = engine::GameObject::Find(BillboardPath);
+    }
+    if (auto* board = m_billboard.Get(); board && roadCamera)
+    {
+        // Along the infield's long axis, towards the left, clear of the pay that rises from the
+        // finish line in the middle of the straight.
+        glm::vec3 at = board->GetTransform().Position();
+        glm::vec3 centre = roadCamera->WorldToScreenPoint(at);
+        glm::vec3 alongX = roadCamera->WorldToScreenPoint(at + glm::vec3(1, 0, 0)) - centre;
+        glm::vec3 alongZ = roadCamera->WorldToScreenPoint(at + glm::vec3(0, 0, 1)) - centre;
+        glm::vec3 axis = std::abs(alongX.x) > std::abs(alongZ.x) ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+        float towardsLeft =
+            (std::abs(alongX.x) > std::abs(alongZ.x) ? alongX.x : alongZ.x) > 0 ? -1.0f : 1.0f;
+        p = roadCamera->WorldToScreenPoint(at + axis * (InfieldOffset * towardsLeft));
     }
     engine::ui::RectTransform::Of(&self)->anchoredPosition = glm::vec2(p) / canvas->ScaleFactor();
 }

@@ -158,8 +158,12 @@ void MainPageLayout::LateUpdate()
     }
     // Laid out again when the window changes shape or a feature button comes or goes.
     glm::vec2 size = canvas->CanvasSize();
-    engine::GameObject& page = GetGameObject();
-    size_t shown = ShownIn(page.FindChild("m_TaskGrid")) + ShownIn(page.FindChild("m_ActionGrid"));
+    if (!m_taskGrid || !m_actionGrid)
+    {
+        m_taskGrid = GetGameObject().FindChild("m_TaskGrid");
+        m_actionGrid = GetGameObject().FindChild("m_ActionGrid");
+    }
+    size_t shown = ShownIn(m_taskGrid.Get()) + ShownIn(m_actionGrid.Get());
     if (size != m_laidOutFor || shown != m_shownFeatures)
     {
         Apply();

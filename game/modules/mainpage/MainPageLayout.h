@@ -4,6 +4,7 @@
 // buttons down each side, and the board (the lap and the apron) in the room left between them, so
 // that no two of these ever cover each other. The two board cameras are framed into the board's
 // part of the screen. Laid out again whenever the canvas changes size.
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
 #include <cstddef>
@@ -52,6 +53,7 @@ class MainPageLayout : public engine::Component
   private:
     glm::vec2 m_laidOutFor{0.0f};
     size_t m_shownFeatures = 0;
+    engine::Ref<engine::GameObject> m_taskGrid, m_actionGrid;
 };
 
 } // namespace Com::Orvane::Scripts::Module::MainPage

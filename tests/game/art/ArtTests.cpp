@@ -299,7 +299,8 @@ TEST(BoardArtTests, LevelBadgesDifferFromTheirNeighboursAndTheRacingMarkStaysInI
     }
     EXPECT_NE(BoardArt::LevelBadge(1)->vertices.size(), BoardArt::LevelBadge(8)->vertices.size())
         << "the digits differ";
-    const auto& sign = BoardArt::Sign()->GetBounds();
+    const auto signMesh = BoardArt::Sign();
+    const auto& sign = signMesh->GetBounds();
     EXPECT_GE(sign.min.x, -1.3f);
     EXPECT_LE(sign.max.x, 1.3f);
     EXPECT_GE(sign.min.z, -1.5f);
