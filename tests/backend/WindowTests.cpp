@@ -20,10 +20,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtModel.h"
+#include "game/board/BoardModel.h"
 #include "game/board/ParkItem.h"
 #include "game/board/ParkLotsCommand.h"
 #include "game/modules/mainpage/MainPageLayout.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/player/PlayerInfoModel.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -668,7 +668,7 @@ TEST_F(WindowTests, MainPageLaysOutWithoutOverlapsAtEveryWindowShape)
         }
         Box track = projected(*roadCamera, lap);
         std::vector<Named> slots;
-        for (auto& [id, slot] : Com::Orvane::Scripts::Module::MainPage::MainPageModel::Instance().parkDic)
+        for (auto& [id, slot] : BoardModel::Instance().parkDic)
         {
             if (!slot)
             {
