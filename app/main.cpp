@@ -144,6 +144,8 @@ int main(int argc, char** argv)
     app.add_option("--screenshot", screenshot, "take one screenshot of the window into FILE.png, then exit");
     app.add_option("--after", screenshotAfter, "game seconds to play before the --screenshot (default 0)")
         ->check(CLI::NonNegativeNumber);
+    std::string windowSize;
+    app.add_option("--size", windowSize, "the window's size in points, WIDTHxHEIGHT (default 450x800)");
     CLI11_PARSE(app, argc, argv);
 
     Com::Orvane::Core::OVDebug::SetCloseDebug(!debugLog);
@@ -227,6 +229,22 @@ int main(int argc, char** argv)
     if (!headless)
     {
         backend::DesktopOptions desktop;
+        if (!windowSize.empty())
+        {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(windowSize.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 ||
+                (x != 'x' && x != 'X') || w < 100 || h < 100 || w > 8192 || h > 8192)
+            {
+                std::fprintf(
+                    stderr,
+                    "lapmerge: --size \"%s\" is not a window size (expected WIDTHxHEIGHT, 100 to 8192)\n",
+                    windowSize.c_str());
+                return 2;
+            }
+            desktop.window.width = w;
+            desktop.window.height = h;
+        }
         desktop.screenshotPath = screenshot;
         desktop.screenshotAfter = screenshotAfter;
         desktop.silent = !screenshot.empty();
