@@ -2,6 +2,7 @@
 #include "app/console/BotPlayer.h"
 #include "app/console/Console.h"
 #include "app/console/ConsoleCommands.h"
+#include "app/console/SaveTransferRun.h"
 #include "app/console/StartupTables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -146,9 +147,35 @@ int main(int argc, char** argv)
         ->check(CLI::NonNegativeNumber);
     std::string windowSize;
     app.add_option("--size", windowSize, "the window's size in points, WIDTHxHEIGHT (default 450x800)");
+    // --- save export and import ---
+    std::string exportFile, importFile;
+    auto* saveCommand =
+        app.add_subcommand("save", "carry a save to another machine as text")->require_subcommand(1);
+    saveCommand
+        ->add_subcommand("export", "write the save (--save, or the default one) into FILE, - for stdout")
+        ->add_option("FILE", exportFile, "the exported text")
+        ->required();
+    saveCommand->add_subcommand("import", "replace the save with the one exported into FILE, - for stdin")
+        ->add_option("FILE", importFile, "the exported text")
+        ->required();
     CLI11_PARSE(app, argc, argv);
 
     Com::Orvane::Core::OVDebug::SetCloseDebug(!debugLog);
+
+    if (saveCommand->parsed())
+    {
+        // Both touch the player's own save, and never while a game plays on it.
+        std::string target = save.empty() ? lapmerge::DefaultSavePath() : save;
+        std::string error;
+        auto lock = engine::SaveLock::Acquire(target, error);
+        if (!lock)
+        {
+            std::fprintf(stderr, "lapmerge: %s\n", error.c_str());
+            return 4;
+        }
+        return exportFile.empty() ? lapmerge::ImportSave(target, importFile)
+                                  : lapmerge::ExportSave(target, exportFile);
+    }
 
     lapmerge::RunOptions options;
     options.savePath = save;
