@@ -122,14 +122,18 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
 // Every run that ends leaves a backup of what it played, once.
 void GameRun::BackUpAtQuit()
 {
-    if (m_backedUp || !m_store)
+    if (m_backedUp || !m_world)
     {
         return;
     }
     m_backedUp = true;
     engine::World::Scope scope(*m_world);
-    m_store->Flush();
-    m_store->BackupNow();
+    // The world's store, not m_store: a test may have given the world another one.
+    if (auto* save = dynamic_cast<engine::SqliteStore*>(&m_world->Store()))
+    {
+        save->Flush();
+        save->BackupNow();
+    }
 }
 
 std::string GameRun::SaveError() const

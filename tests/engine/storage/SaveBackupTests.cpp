@@ -156,25 +156,30 @@ TEST(SaveBackup, KillNineMidBackupLeavesSaveAndOlderBackupsReadable)
         {
             _exit(1);
         }
-        for (int frame = 3;; ++frame)
+        for (int frame = 3; frame < 10; ++frame)
         {
             store->SetInt("coins", frame);
             store->EndFrame();
-            if (write(pipefd[1], &frame, sizeof frame) != sizeof frame)
-            {
-                _exit(1);
-            }
+        }
+        // Every frame so far committed, the snapshot still half copied: the kill comes now.
+        int ready = store->IsBackingUp() ? 1 : 0;
+        if (write(pipefd[1], &ready, sizeof ready) != sizeof ready)
+        {
+            _exit(1);
+        }
+        for (;;)
+        {
+            pause();
         }
     }
     close(pipefd[1]);
-    int frame = 0;
-    while (frame < 10 && read(pipefd[0], &frame, sizeof frame) == sizeof frame)
-    {
-    }
+    int ready = 0;
+    ASSERT_EQ(read(pipefd[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     close(pipefd[0]);
+    ASSERT_EQ(ready, 1) << "the snapshot was over before the kill";
     ASSERT_TRUE(WIFSIGNALED(status));
 
     EXPECT_TRUE(fs::exists(dir.Save() + ".backup.3.part")) << "killed mid-snapshot";
@@ -184,7 +189,7 @@ TEST(SaveBackup, KillNineMidBackupLeavesSaveAndOlderBackupsReadable)
     EXPECT_EQ(ReadCoins(backups[1]), 1);
     auto store = engine::SqliteStore::Open(dir.Save());
     EXPECT_EQ(store->HowOpened(), engine::SqliteStore::Opening::Opened);
-    EXPECT_GE(store->GetInt("coins", 0), 10);
+    EXPECT_EQ(store->GetInt("coins", 0), 9);
     EXPECT_EQ(store->GetString("text399", ""), std::string(300, 'y'));
     // The next snapshot takes the unfinished one's place.
     ASSERT_TRUE(store->BackupNow());
