@@ -13,6 +13,7 @@
 
 #ifdef LAPMERGE_HAS_WINDOW
 #include "app/console/BackKey.h"
+#include "app/console/Hotkeys.h"
 #include "backend/sdl/DesktopApp.h"
 
 #include <SDL.h>
@@ -82,7 +83,20 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
     host.setPaused = [&](bool paused) { paused ? run.Pause() : run.Resume(); };
     host.quit = [&] { run.Quit(); };
     host.hasQuit = [&] { return run.HasQuit(); };
-    host.onBack = [&] { lapmerge::CloseTopmostView(run.World()); };
+    // Escape puts the hotkey help away first, then closes windows.
+    host.onBack = [&] {
+        if (!lapmerge::CloseHotkeyHelp(run.World()))
+        {
+            lapmerge::CloseTopmostView(run.World());
+        }
+    };
+    host.onHotkey = [&](const std::string& key) {
+        lapmerge::HotkeyResult result = lapmerge::PressHotkey(run.World(), key);
+        if (!result.error.empty())
+        {
+            std::fprintf(stderr, "lapmerge: %s: %s\n", key.c_str(), result.error.c_str());
+        }
+    };
     // Drawn on the spot, so a scenario captures the frame its last command left, mid-play.
     run.SetScreenshotWriter([&](const std::string& path) {
         window.RenderFrame(run.World());

@@ -16,6 +16,7 @@ void RegisterConsoleCommands()
     RegisterRewardCommands();
     RegisterSaveCommands();
     RegisterNetCommands();
+    RegisterHotkeyCommands();
 }
 
 } // namespace lapmerge

@@ -18,5 +18,6 @@ void RegisterBackKeyCommands();
 void RegisterRewardCommands();
 void RegisterSaveCommands();
 void RegisterNetCommands();
+void RegisterHotkeyCommands();
 
 } // namespace lapmerge

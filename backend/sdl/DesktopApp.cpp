@@ -273,6 +273,27 @@ void DesktopApp::HandleEvent(const SDL_Event& event, DesktopHost& host, bool& cl
         {
             host.onBack();
         }
+        else if (event.key.keysym.sym == SDLK_F11)
+        {
+            SDL_Window* window = m_window.Handle();
+            bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        else if (host.onHotkey)
+        {
+            SDL_Keycode key = event.key.keysym.sym;
+            bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+            const char* name = key == SDLK_b                                            ? "B"
+                               : key == SDLK_m                                          ? "M"
+                               : key == SDLK_s                                          ? "S"
+                               : key == SDLK_F1                                         ? "F1"
+                               : (key == SDLK_QUESTION || (key == SDLK_SLASH && shift)) ? "?"
+                                                                                        : nullptr;
+            if (name)
+            {
+                host.onHotkey(name);
+            }
+        }
         break;
     default:
         break;

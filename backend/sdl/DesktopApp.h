@@ -31,6 +31,8 @@ struct DesktopHost
     std::function<void()> beforeFrame;
     // Escape: close the topmost window of the UI.
     std::function<void()> onBack;
+    // A game hotkey: "B", "M", "S", "F1" or "?" (F11 and F12 are the window's own).
+    std::function<void(const std::string& key)> onHotkey;
 };
 
 struct DesktopOptions
