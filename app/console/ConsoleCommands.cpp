@@ -17,6 +17,7 @@ void RegisterConsoleCommands()
     RegisterSaveCommands();
     RegisterNetCommands();
     RegisterHotkeyCommands();
+    RegisterNotationCommands();
 }
 
 } // namespace lapmerge

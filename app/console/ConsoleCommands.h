@@ -19,5 +19,6 @@ void RegisterRewardCommands();
 void RegisterSaveCommands();
 void RegisterNetCommands();
 void RegisterHotkeyCommands();
+void RegisterNotationCommands();
 
 } // namespace lapmerge
