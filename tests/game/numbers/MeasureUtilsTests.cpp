@@ -2,6 +2,7 @@
 #include "game/numbers/MeasureUtils.h"
 
 #include "engine/core/World.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/config/CoinUnitsProvider.h"
 
 #include <gtest/gtest.h>
