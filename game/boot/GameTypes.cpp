@@ -12,6 +12,7 @@
 #include "game/modules/loading/LoadingModule.h"
 #include "game/modules/mainpage/MainPageModule.h"
 #include "game/modules/offline/OfflineModule.h"
+#include "game/modules/rank/RankModule.h"
 #include "game/modules/redpoint/RedPointModule.h"
 #include "game/modules/reward/RewardModule.h"
 #include "game/modules/speedup/SpeedUpModule.h"
@@ -36,5 +37,6 @@ void RegisterGameTypes()
     RegisterDropItemModule();
     RegisterOfflineModule();
     RegisterSpeedUpModule();
+    RegisterRankModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }
