@@ -8,6 +8,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/modules/alertpopup/AlertPopupModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
+#include "game/modules/infomationpage/InfomationPageModule.h"
 #include "game/modules/levelup/LevelUpModule.h"
 #include "game/modules/loading/LoadingModule.h"
 #include "game/modules/mainpage/MainPageModule.h"
@@ -38,5 +39,6 @@ void RegisterGameTypes()
     RegisterOfflineModule();
     RegisterSpeedUpModule();
     RegisterRankModule();
+    RegisterInfomationPageModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }
