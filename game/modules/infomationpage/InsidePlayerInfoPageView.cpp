@@ -219,7 +219,7 @@ void InsidePlayerInfoPageView::OnHistoryGold(const std::string& gold)
 {
     if (auto* t = incomeTotal.Get())
     {
-        t->SetText(MeasureUtils::SwitchUnits(gold));
+        t->SetText(MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(gold)));
     }
 }
 
@@ -230,7 +230,7 @@ void InsidePlayerInfoPageView::OnProfit(double profit)
         // Truncated to whole coins; a broken income reads as none rather than overflowing the cast.
         double whole = std::isfinite(profit) ? std::trunc(profit) : 0.0;
         int64_t coins = whole <= 0.0 ? 0 : whole >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(whole);
-        t->SetText(MeasureUtils::SwitchUnits(coins));
+        t->SetText(MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(coins)));
     }
 }
 

@@ -2,6 +2,7 @@
 // the display of incomes of any size.
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "game/config/CoinUnitsProvider.h"
 #include "game/modules/rank/RankEntry.h"
 #include "game/modules/rank/RankModel.h"
 #include "game/numbers/MeasureUtils.h"
@@ -79,16 +80,21 @@ TEST_F(RankModelTest, TheNameCheckHidesOnlyExactBannedWords)
 TEST(RankEntry, MedalsAndIncomes)
 {
     engine::World world;
+    world.GetResources().AddText("NewConfigs/CoinUnits", "id\tmetering\r\n0\t\r\n1\tK\r\n2\tM\r\n");
+    UseCoinUnitTable(world);
     EXPECT_EQ(Rank::RankEntry::MedalOf(1), "Images/Rank_main/Rank_Main_Rank1");
     EXPECT_EQ(Rank::RankEntry::MedalOf(3), "Images/Rank_main/Rank_Main_Rank3");
     EXPECT_EQ(Rank::RankEntry::MedalOf(4), "");
     EXPECT_EQ(Rank::RankEntry::MedalOf(0), "");
     using Com::Orvane::Core::Utils::MeasureUtils;
-    EXPECT_EQ(Rank::RankEntry::IncomeText("1006993"), MeasureUtils::SwitchUnits(int64_t{1006993}));
+    EXPECT_EQ(Rank::RankEntry::IncomeText("1006993"), "1,006K");
+    EXPECT_EQ(Rank::RankEntry::IncomeText("507"), "507");
+    EXPECT_EQ(Rank::RankEntry::IncomeText("1234567890"), "1,234M");
     // Past 64 bits the whole number is shortened, not a wrapped or clamped reading of it.
     std::string huge = "123456789012345678901234";
-    EXPECT_EQ(Rank::RankEntry::IncomeText(huge), MeasureUtils::SwitchUnits(huge));
-    EXPECT_NE(Rank::RankEntry::IncomeText(huge), MeasureUtils::SwitchUnits(INT64_MAX));
+    EXPECT_EQ(Rank::RankEntry::IncomeText(huge), MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(huge)));
+    EXPECT_NE(Rank::RankEntry::IncomeText(huge),
+              MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(INT64_MAX)));
 }
 
 } // namespace
