@@ -79,7 +79,9 @@ void RankEntry::Show(const RankInfo& info, const std::string& name, const std::s
     }
     if (auto* i = userImage.Get())
     {
+        // No image shows nothing rather than a blank plate.
         i->sprite = image;
+        i->color.a = image.empty() ? 0.0f : 1.0f;
     }
 }
 

@@ -95,17 +95,17 @@ def player_page():
         ]),
         label("playerLevelText", "", rect(TOP, (-180, -170), (80, 40)), 26, GOLD),
         label("playerNameText", "", rect(TOP, (60, -50), (300, 60)), 34, WHITE, "MiddleLeft"),
-        button("editNameButton", rect(TOP, (240, -50), (64, 64)), BLUE, [label("Caption", "✎", stretch(), 32)]),
+        button("editNameButton", rect(TOP, (230, -50), (96, 56)), BLUE, [label("Caption", "Edit", stretch(), 24)]),
         label("RankCaption", "Ranking", rect(TOP, (0, -120), (160, 44)), 24, WHITE, "MiddleLeft"),
         label("rankingText", "", rect(TOP, (130, -120), (120, 44)), 28, GOLD, "MiddleLeft"),
-        button("achivementButton", rect(TOP, (240, -120), (64, 54)), GREEN, [label("Caption", ">", stretch(), 30)]),
-        label("EquipCaption", "Equipment", rect(TOP, (0, -210), (560, 44)), 28, GOLD, "MiddleLeft"),
-        equip(1, -290),
-        equip(2, -410),
-        caption_row("Income per second", -500),
-        label("incomePerSec", "", rect(TOP, (140, -500), (260, 50)), 28, GOLD, "MiddleRight"),
-        caption_row("Total income", -560),
-        label("incomeTotal", "", rect(TOP, (140, -560), (260, 50)), 28, GOLD, "MiddleRight"),
+        button("achivementButton", rect(TOP, (230, -120), (96, 56)), GREEN, [label("Caption", "Top", stretch(), 24)]),
+        label("EquipCaption", "Equipment", rect(TOP, (0, -240), (560, 44)), 28, GOLD, "MiddleLeft"),
+        equip(1, -320),
+        equip(2, -440),
+        caption_row("Income per second", -560),
+        label("incomePerSec", "", rect(TOP, (140, -560), (260, 50)), 28, GOLD, "MiddleRight"),
+        caption_row("Total income", -620),
+        label("incomeTotal", "", rect(TOP, (140, -620), (260, 50)), 28, GOLD, "MiddleRight"),
     ], active=False)
 
 
@@ -134,7 +134,7 @@ def honour_page(count=10):
 
 def switch(name, knob, y, caption):
     return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50)), 28, WHITE, "MiddleLeft"),
-            node(name, [rect(TOP, (170, y), (300, 64)), image([0.16, 0.24, 0.42, 1]),
+            node(name, [rect(TOP, (135, y), (300, 64)), image([0.16, 0.24, 0.42, 1]),
                         {"type": "OVToggle", "isOn": True, "graphic": "Panel/Pages/settingPage/%s/OnBack" % name}], [
                 node("OnBack", [stretch(), image([0.22, 0.66, 0.32, 1], raycast=False)]),
                 node(knob, [rect(CENTER, (-133.5, 3.5), (30, 56)), image(KNOB, raycast=False)]),
@@ -143,7 +143,7 @@ def switch(name, knob, y, caption):
 
 def volume(name, y, caption):
     return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50)), 28, WHITE, "MiddleLeft"),
-            node(name, [rect(TOP, (170, y), (300, 30)), image([0.02, 0.04, 0.08, 1]),
+            node(name, [rect(TOP, (135, y), (300, 30)), image([0.02, 0.04, 0.08, 1]),
                         {"type": "Slider", "fillRect": "Panel/Pages/settingPage/%s/Fill" % name, "value": 1, "interactable": True,
                          "transition": "None"}],
                  [node("Fill", [stretch(), image([0.3, 0.7, 0.95, 1], raycast=False)])])]
