@@ -117,7 +117,7 @@ void InsidePlayerInfoPageView::Load()
     OnRunway(player.RoleRunwayLevel());
     OnDiscount(player.RoleDiscountLevel());
     OnProfit(player.HeroProfit());
-    OnHistoryGold(player.RoleHistoryGold());
+    OnHistoryGold(player.RoleHistoryGoldAmount());
 
     auto& events = Player::PlayerInfoEvent::Instance();
     events.OnRoleNameInput(engine::Listen(this, &InsidePlayerInfoPageView::OnName));
@@ -215,11 +215,11 @@ void InsidePlayerInfoPageView::OnDiscount(int level)
               equipItemImage_2.Get(), equipText_2.Get(), equipLevelText_2.Get());
 }
 
-void InsidePlayerInfoPageView::OnHistoryGold(const std::string& gold)
+void InsidePlayerInfoPageView::OnHistoryGold(const Core::Utils::AlphasInt& gold)
 {
     if (auto* t = incomeTotal.Get())
     {
-        t->SetText(MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(gold)));
+        t->SetText(MeasureUtils::ShowAmount(gold.Body()));
     }
 }
 
@@ -230,7 +230,7 @@ void InsidePlayerInfoPageView::OnProfit(double profit)
         // Truncated to whole coins; a broken income reads as none rather than overflowing the cast.
         double whole = std::isfinite(profit) ? std::trunc(profit) : 0.0;
         int64_t coins = whole <= 0.0 ? 0 : whole >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(whole);
-        t->SetText(MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(coins)));
+        t->SetText(MeasureUtils::ShowAmount(coins));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "game/config/CfgEquipmentInfomain.h"
+#include "game/numbers/AlphasInt.h"
 
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ class InsidePlayerInfoPageView : public engine::Component
     void OnRank(int rank);
     void OnRunway(int level);
     void OnDiscount(int level);
-    void OnHistoryGold(const std::string& gold);
+    void OnHistoryGold(const Core::Utils::AlphasInt& gold);
     void OnProfit(double profit);
     void ShowEquip(int level, int rowOffset, int type, const char* image, int imageOffset, const char* text,
                    engine::ui::Image* icon, Core::OVText* label, Core::OVText* levelLabel);

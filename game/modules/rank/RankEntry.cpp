@@ -50,8 +50,7 @@ std::string RankEntry::IncomeText(const std::string& income)
 {
     // The whole number, not a 64-bit reading of it: incomes past that range keep their size. Shown
     // with the thousands separator, as every amount of the game.
-    using Core::Utils::MeasureUtils;
-    return MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(income));
+    return Core::Utils::MeasureUtils::ShowAmount(income);
 }
 
 void RankEntry::Show(const RankInfo& info, const std::string& name, const std::string& image)

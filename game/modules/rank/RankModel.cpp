@@ -55,7 +55,7 @@ std::vector<RankInfo> RankModel::BuildRivals() const
     auto& world = engine::World::Current();
     auto& player = Player::PlayerInfoModel::Instance();
     const auto& names = ::DBConfigManager::Instance().cfgRankNameMgr().list;
-    const AlphasInt income(player.RoleHistoryGold());
+    const AlphasInt& income = player.RoleHistoryGoldAmount();
     const int myPlace = player.RoleRank();
     const std::string device = world.DeviceUniqueIdentifier();
     // Draws stop one short of the row count, so the table's last row never names a rival (a table
