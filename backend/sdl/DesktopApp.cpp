@@ -64,6 +64,29 @@ void DesktopApp::FollowWorldAudio(engine::World& world)
     m_audio.Unlock();
 }
 
+void DesktopApp::FollowWorldDisplay(engine::World& world)
+{
+    if (world.FullScreen() != m_fullScreen && m_window.Handle())
+    {
+        // Desktop full screen keeps the display mode, so leaving it is instant and safe.
+        if (SDL_SetWindowFullscreen(m_window.Handle(),
+                                    world.FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        {
+            engine::Log::Warningf("WINDOW: full screen {} failed: {}", world.FullScreen() ? "on" : "off",
+                                  SDL_GetError());
+        }
+        m_fullScreen = world.FullScreen();
+    }
+    if (world.ClipboardCount() != m_clipboardCount)
+    {
+        m_clipboardCount = world.ClipboardCount();
+        if (SDL_SetClipboardText(world.ClipboardText().c_str()) != 0)
+        {
+            engine::Log::Warningf("WINDOW: clipboard not set: {}", SDL_GetError());
+        }
+    }
+}
+
 void DesktopApp::RenderFrame(engine::World& world)
 {
     int dw = 0, dh = 0;
@@ -357,6 +380,7 @@ int DesktopApp::Run(DesktopHost& host)
                 closed = true;
             }
         }
+        FollowWorldDisplay(world);
         if (m_minimised)
         {
             // Nothing to draw into; wait for the window to come back without spinning.
