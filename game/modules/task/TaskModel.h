@@ -5,12 +5,24 @@
 #include "engine/core/Delegate.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CfgTask;
 
+namespace Com::Orvane::Core {
+class OVGridDataList;
+}
+
 namespace Com::Orvane::Scripts::Module::Task {
+
+// One entry of the task window's list: a section title ("Daily", "Career") or a task row.
+struct TaskEntry
+{
+    std::string title;
+    const CfgTask* task = nullptr;
+};
 
 class TaskModel
 {
@@ -36,6 +48,22 @@ class TaskModel
     // The row of task `id` (the id-th row), or nullptr.
     const CfgTask* Task(int id) const;
     const std::map<int, std::vector<const CfgTask*>>& CarLevelTaskMap() const { return carLevelTaskMap; }
+
+    // The task window's list, built afresh from the claimed states and counts.
+    std::shared_ptr<Core::OVGridDataList> TaskData();
+    // Lists the offered tasks of ids first..last: complete ones inserted at `index`, open ones at the end.
+    void ResolveTaskDataPart(Core::OVGridDataList& list, int index, int first, int last);
+    // A task's progress towards its target (rank tasks count 1 of 1 once met).
+    int Current(const CfgTask& task);
+    int Target(const CfgTask& task);
+    bool IsComplete(const CfgTask& task);
+    bool IsClaimed(int id);
+    // Marks a granted task claimed and writes the claimed states at once, so the grant and the
+    // mark land in the save together.
+    void MarkClaimed(int id);
+    static bool IsRankTask(int id) { return id >= 116 && id <= 125; }
+    // The offered tasks for the console: id, progress, target, claimable, claimed.
+    std::vector<const CfgTask*> OfferedTasks();
 
     // Red-point checks: each may only switch the task button's red point on.
     void CheckDailyMerge();

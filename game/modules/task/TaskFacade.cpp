@@ -1,0 +1,20 @@
+#include "game/modules/task/TaskFacade.h"
+
+#include "engine/core/World.h"
+#include "game/modules/task/TaskDefinition.h"
+
+namespace Com::Orvane::Scripts::Module::Task {
+
+LAPMERGE_REGISTER_FACADE(TaskFacade)
+
+TaskFacade& TaskFacade::Instance()
+{
+    return engine::World::Current().Get<TaskFacade>();
+}
+
+void TaskFacade::StartUp()
+{
+    TaskDefinition::Instance();
+}
+
+} // namespace Com::Orvane::Scripts::Module::Task

@@ -1,0 +1,172 @@
+// The task window's list: the daily section, then the career section, where chains show their
+// claimable tasks first and open a further task of a chain only when the one before it is done.
+#include "game/config/CfgTask.h"
+#include "game/modules/task/TaskModel.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/OVGridDataList.h"
+
+namespace Com::Orvane::Scripts::Module::Task {
+
+using Player::PlayerInfoModel;
+
+namespace {
+
+constexpr int kDailyMerge = 1;
+constexpr int kDailyAd = 2;
+constexpr int kFirstCareer = 3;
+constexpr int kLastCareer = 63;
+constexpr int kFirstRank = 116;
+constexpr int kLastRank = 125;
+
+Core::GridItem Title(const std::string& text)
+{
+    return std::make_shared<TaskEntry>(TaskEntry{text, nullptr});
+}
+
+Core::GridItem Row(const CfgTask* task)
+{
+    return std::make_shared<TaskEntry>(TaskEntry{{}, task});
+}
+
+} // namespace
+
+bool TaskModel::IsClaimed(int id)
+{
+    const auto& state = PlayerInfoModel::Instance().TaskRewardState();
+    auto it = state.find(std::to_string(id));
+    return it != state.end() && it->second;
+}
+
+void TaskModel::MarkClaimed(int id)
+{
+    PlayerInfoModel::Instance().SetTaskRewardTaken(std::to_string(id), true);
+    RefreshData();
+}
+
+int TaskModel::Target(const CfgTask& task)
+{
+    return GetCompleteConditionNum(task);
+}
+
+int TaskModel::Current(const CfgTask& task)
+{
+    auto& player = PlayerInfoModel::Instance();
+    if (IsRankTask(task.ID))
+    {
+        return IsComplete(task) ? 1 : 0;
+    }
+    switch (task.ID)
+    {
+    case kDailyMerge:
+        return player.CombineCarNum();
+    case kDailyAd:
+        return player.WatchedADNum();
+    default:
+        return player.GetAcquireCarNum(GetCompleteConditionFront(task));
+    }
+}
+
+bool TaskModel::IsComplete(const CfgTask& task)
+{
+    if (IsRankTask(task.ID))
+    {
+        // A smaller place is a better one; the stored ranking is never below 1.
+        return GetCompleteConditionNum(task) >= PlayerInfoModel::Instance().RoleRank();
+    }
+    return Current(task) >= Target(task);
+}
+
+void TaskModel::ResolveTaskDataPart(Core::OVGridDataList& list, int index, int first, int last)
+{
+    auto& player = PlayerInfoModel::Instance();
+    int unlocked = player.RoleUnlockHero();
+    int previousSubtype = 0;
+    bool previousComplete = false;
+    bool previousClaimed = false;
+    for (int id = first; id <= last; ++id)
+    {
+        const CfgTask* t = Task(id);
+        if (!t)
+        {
+            continue;
+        }
+        bool complete = IsComplete(*t);
+        if (IsClaimed(id))
+        {
+            previousClaimed = true;
+        }
+        else
+        {
+            if (unlocked >= t->accept_level)
+            {
+                bool listed = false;
+                if (t->task_subtype != previousSubtype)
+                {
+                    listed = true;
+                }
+                else if (previousComplete)
+                {
+                    listed = !IsRankTask(id) ||
+                             (previousClaimed && player.RoleAchievement() < GetCommAwardNum(*t));
+                }
+                if (listed)
+                {
+                    if (complete)
+                    {
+                        list.Insert(index, Row(t));
+                    }
+                    else
+                    {
+                        list.Insert(list.Count(), Row(t));
+                    }
+                }
+            }
+            previousClaimed = false;
+        }
+        previousSubtype = t->task_subtype;
+        previousComplete = complete;
+    }
+}
+
+std::shared_ptr<Core::OVGridDataList> TaskModel::TaskData()
+{
+    auto list = std::make_shared<Core::OVGridDataList>();
+    // Built off the bus: the grid takes the whole list at once.
+    list->Insert(0, Title("Daily"));
+    for (int id : {kDailyMerge, kDailyAd})
+    {
+        if (Task(id) && !IsClaimed(id))
+        {
+            list->Insert(list->Count(), Row(Task(id)));
+        }
+    }
+    if (list->Count() == 1)
+    {
+        list->RemoveAt(0);
+    }
+    list->Insert(list->Count(), Title("Career"));
+    int index = list->Count();
+    ResolveTaskDataPart(*list, index, kFirstCareer, kLastCareer);
+    ResolveTaskDataPart(*list, index, kFirstRank, kLastRank);
+    if (list->Count() == index)
+    {
+        list->RemoveAt(index - 1);
+    }
+    return list;
+}
+
+std::vector<const CfgTask*> TaskModel::OfferedTasks()
+{
+    std::vector<const CfgTask*> offered;
+    auto list = TaskData();
+    for (const auto& item : list->mListDatas)
+    {
+        if (const auto* entry = static_cast<const TaskEntry*>(item.get()); entry->task)
+        {
+            offered.push_back(entry->task);
+        }
+    }
+    return offered;
+}
+
+} // namespace Com::Orvane::Scripts::Module::Task

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Writes the templates of the task window and its cell.
+
+Run from the repository root: python3 resources/Prefab/View/make_progress_templates.py
+The windows dim the board behind them and sit in a rounded panel on the 720 x 1280 canvas."""
+from make_popup_templates import BLUE, GREEN, GREY, PLATE, backdrop, panel, view_component, wide_button
+from make_view_templates import (CENTER, GOLD, LEFT, RIGHT, TOP, WHITE, button, icon, image, label, node, rect,
+                                 slider, stretch, write)
+
+CELL = (600, 150)
+
+
+def close_button(name):
+    return button(name, rect([1, 1], (-16, -16), (72, 72), pivot=[1, 1]), [0.75, 0.2, 0.2, 1], [
+        label("Caption", "X", stretch(), 36),
+    ])
+
+
+def task_cell():
+    # Every path runs from the cell, so each copy binds its own parts.
+    return node("TaskViewRenderItem", [rect(TOP, (0, 0), CELL), {
+        "type": "TaskViewRenderItem", "title": "title", "titleText": "title/titleText", "infoItem": "infoItem",
+        "descText": "infoItem/descText", "completeBar": "infoItem/completeBar",
+        "taskNumText": "infoItem/taskNumText", "rewardIconImage": "infoItem/Reward/rewardIconImage",
+        "rewardNumText": "infoItem/Reward/rewardNumText", "getButton": "infoItem/getButton"}], [
+        node("title", [stretch()], [label("titleText", "", stretch(), 40, GOLD)]),
+        node("infoItem", [stretch(6), image([0.16, 0.22, 0.36, 1], raycast=False)], [
+            label("descText", "", rect(LEFT, (130, 24), (300, 50), pivot=[0, 0.5]), 26, WHITE, "MiddleLeft"),
+            slider("completeBar", rect(LEFT, (130, -24), (240, 22), pivot=[0, 0.5]), GREEN, [0.08, 0.1, 0.16, 1],
+                   parent="infoItem/"),
+            label("taskNumText", "", rect(LEFT, (380, -24), (110, 40), pivot=[0, 0.5]), 24, WHITE, "MiddleLeft"),
+            node("Reward", [rect(LEFT, (62, 0), (110, 130))], [
+                icon("rewardIconImage", None, rect(CENTER, (0, 12), (90, 90))),
+                label("rewardNumText", "", rect(CENTER, (0, -48), (110, 34)), 24, GOLD),
+            ]),
+            button("getButton", rect(RIGHT, (-12, 0), (120, 70), pivot=[1, 0.5]), GREEN, [
+                label("Caption", "Get", stretch(), 30),
+            ]),
+        ]),
+    ])
+
+
+def task_view():
+    return node("TaskView", [stretch(), view_component(
+        "Com.Orvane.Scripts.Module.Task.TaskView", taskScrollView="Panel/taskScrollView",
+        exitButton="Panel/exitButton")],
+        [backdrop(), panel((660, 1000), [
+            label("Title", "Tasks", rect(TOP, (0, -50), (560, 60)), 44, GOLD),
+            node("taskScrollView", [rect(CENTER, (0, -40), (620, 860)), image([0, 0, 0, 0.2]), {"type": "Mask"},
+                                    {"type": "ScrollRect", "content": "Panel/taskScrollView/Content",
+                                     "vertical": True, "horizontal": False},
+                                    {"type": "OVGridLayout", "itemRenderPath": "Prefab/View/Task/TaskViewRenderItem"}], [
+                node("Content", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                  "sizeDelta": [0, 0]}, {"type": "VerticalLayoutGroup", "spacing": 8}]),
+            ]),
+            close_button("exitButton"),
+        ])])
+
+
+if __name__ == "__main__":
+    write("Task/TaskView", task_view())
+    write("Task/TaskViewRenderItem", task_cell())

@@ -1,0 +1,153 @@
+// The task window's list: which tasks are offered, in which order, and when the day starts anew.
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "game/config/CfgTask.h"
+#include "game/modules/task/TaskModel.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/OVGridDataList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Com::Orvane::Scripts::Module;
+
+namespace {
+
+// A task table of 125 rows: the two daily tasks, a chain for level 2 (targets 1, 5, 10) and one for
+// level 3 (target 2), fillers up to row 115, and rank tasks 116 to 118 for the places 100, 10 and 1
+// that award achievement levels 1, 2 and 3.
+std::string TaskTable()
+{
+    std::string t = "ID\ttask_id\ttask_type\ttask_subtype\ttask_name\ttask_desc\taccept_level\t"
+                    "complete_condition\tcomm_award\tsence_id\r\n";
+    auto row = [&](int id, int subtype, const std::string& desc, int accept, const std::string& cond,
+                   const std::string& award) {
+        t += std::to_string(id) + "\t" + std::to_string(id) + "\t1\t" + std::to_string(subtype) + "\tT\t" +
+             desc + "\t" + std::to_string(accept) + "\t" + cond + "\t" + award + "\t1\r\n";
+    };
+    row(1, 1, "Merge 30", 1, "30", "2|5");
+    row(2, 2, "Watch 3", 1, "3", "2|5");
+    row(3, 102, "Lv2 x1", 1, "2|1", "1|100");
+    row(4, 102, "Lv2 x5", 1, "2|5", "1|500");
+    row(5, 102, "Lv2 x10", 1, "2|10", "1|1000");
+    row(6, 103, "Lv3 x2", 3, "3|2", "1|300");
+    for (int id = 7; id <= 115; ++id)
+    {
+        row(id, 900 + id, "filler", 99, "9|1", "1|1");
+    }
+    row(116, 16, "Top 100", 1, "100", "3|1");
+    row(117, 16, "Top 10", 1, "10", "3|2");
+    row(118, 16, "Top 1", 1, "1", "3|3");
+    return t;
+}
+
+class TaskListTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        world.GetClock().SetLocal(*engine::Clock::Parse("2026-12-22 12:00:00"));
+        world.GetResources().AddText("NewConfigs/Task", TaskTable());
+        player().SetRoleUnlockHero(2);
+    }
+    Player::PlayerInfoModel& player() { return Player::PlayerInfoModel::Instance(); }
+    Task::TaskModel& model() { return Task::TaskModel::Instance(); }
+    void Claim(int id) { model().MarkClaimed(id); }
+    // The list as titles and "id:progress" entries, which is what the window shows.
+    std::vector<std::string> Listed()
+    {
+        std::vector<std::string> out;
+        auto list = model().TaskData();
+        for (const auto& item : list->mListDatas)
+        {
+            const auto* e = static_cast<const Task::TaskEntry*>(item.get());
+            out.push_back(e->task
+                              ? std::to_string(e->task->ID) + ":" + std::to_string(model().Current(*e->task))
+                              : e->title);
+        }
+        return out;
+    }
+    void Acquire(int level, int n) { player().AddAcquireCarNum(level, n); }
+
+    engine::World world;
+};
+
+using List = std::vector<std::string>;
+
+TEST_F(TaskListTest, AChainShowsItsDoneTasksFirstAndOpensTheNextOnlyAfterADoneOne)
+{
+    player().SetRoleRank(500);
+    Acquire(2, 6);
+    // Done tasks are inserted right after "Career", the latest first; open ones go to the end.
+    EXPECT_EQ(Listed(), (List{"Daily", "1:0", "2:0", "Career", "4:6", "3:6", "5:6", "116:0"}));
+    Acquire(2, -3);
+    EXPECT_EQ(Listed(), (List{"Daily", "1:0", "2:0", "Career", "3:3", "4:3", "116:0"}))
+        << "the third waits for the second to be done";
+    Acquire(2, 3);
+    Claim(3);
+    Claim(4);
+    EXPECT_EQ(Listed(), (List{"Daily", "1:0", "2:0", "Career", "5:6", "116:0"}));
+    Acquire(7, 5);
+    EXPECT_EQ(player().GetAcquireCarNum(7), 0) << "a level without career tasks is not counted";
+    Acquire(2, -100);
+    EXPECT_EQ(player().GetAcquireCarNum(2), 0) << "counts never go below 0";
+}
+
+TEST_F(TaskListTest, SectionsWithNothingToOfferLoseTheirTitle)
+{
+    player().SetRoleRank(500);
+    Claim(1);
+    Claim(2);
+    EXPECT_EQ(Listed(), (List{"Career", "3:0", "116:0"}));
+    player().SetRoleUnlockHero(3);
+    EXPECT_EQ(Listed(), (List{"Career", "3:0", "6:0", "116:0"})) << "level 3 is offered once unlocked";
+    for (int id : {3, 4, 5, 6, 116, 117, 118})
+    {
+        Claim(id);
+    }
+    EXPECT_EQ(Listed(), List{}) << "a lone Career title is removed";
+}
+
+TEST_F(TaskListTest, RankTasksFollowTheRankingAndTheAchievementLevel)
+{
+    Claim(1);
+    Claim(2);
+    Acquire(2, 1);
+    Claim(3);
+    player().SetRoleRank(5000);
+    EXPECT_EQ(Listed(), (List{"Career", "4:1", "116:0"})) << "the first rank task opens its chain, as 0 of 1";
+    player().SetRoleRank(50);
+    EXPECT_EQ(Listed(), (List{"Career", "116:1", "4:1"})) << "done, but the next waits for this claim";
+    Claim(116);
+    player().SetRoleAchievement(1);
+    EXPECT_EQ(Listed(), (List{"Career", "4:1", "117:0"}));
+    player().SetRoleAchievement(2);
+    EXPECT_EQ(Listed(), (List{"Career", "4:1"})) << "an achievement level already held is not offered again";
+    player().SetRoleAchievement(1);
+    player().SetRoleRank(1);
+    Claim(117);
+    player().SetRoleAchievement(2);
+    EXPECT_EQ(Listed(), (List{"Career", "118:1", "4:1"}));
+}
+
+TEST_F(TaskListTest, TheFirstReadAfterMidnightStartsANewDay)
+{
+    player().SetRoleRank(500);
+    EXPECT_EQ(player().CombineCarNum(), 0) << "the first read of all starts the first day";
+    player().SetCombineCarNum(31);
+    player().SetWatchedADNum(3);
+    Claim(1);
+    EXPECT_EQ(Listed().at(1), "2:3");
+    EXPECT_TRUE(model().IsComplete(*model().Task(2)));
+    world.GetClock().SetLocal(*engine::Clock::Parse("2026-12-22 23:59:59"));
+    EXPECT_EQ(player().CombineCarNum(), 31);
+    world.GetClock().SetLocal(*engine::Clock::Parse("2026-12-23 00:00:01"));
+    EXPECT_EQ(player().WatchedADNum(), 0);
+    EXPECT_EQ(player().CombineCarNum(), 0);
+    EXPECT_FALSE(model().IsClaimed(1));
+    EXPECT_EQ(Listed(), (List{"Daily", "1:0", "2:0", "Career", "3:0", "116:0"}));
+}
+
+} // namespace
