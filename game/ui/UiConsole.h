@@ -19,6 +19,9 @@ class UiConsole
     // A tap at the centre of the element through engine::Input (pressed on the next frame, released
     // on the one after, like any tap); false with a reason when the element cannot be clicked.
     static bool Click(const std::string& path, std::string* error = nullptr);
+    // Taps the node itself; `path` only names it in errors. Grid cells share one name, so a path
+    // alone would find the first cell of a list.
+    static bool ClickNode(engine::GameObject* node, const std::string& path, std::string* error = nullptr);
     static bool Type(const std::string& path, const std::string& text, std::string* error = nullptr);
     static bool Scroll(const std::string& path, float normalized, std::string* error = nullptr);
     // {"views": [{"layer": name, "views": [open views, bottom to top]}, ...] in layer order (layers
