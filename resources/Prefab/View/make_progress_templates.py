@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the templates of the task window and its cell.
+"""Writes the templates of the task window, the level-up window and their cells.
 
 Run from the repository root: python3 resources/Prefab/View/make_progress_templates.py
 The windows dim the board behind them and sit in a rounded panel on the 720 x 1280 canvas."""
 from make_popup_templates import BLUE, GREEN, GREY, PLATE, backdrop, panel, view_component, wide_button
-from make_view_templates import (CENTER, GOLD, LEFT, RIGHT, TOP, WHITE, button, icon, image, label, node, rect,
+from make_view_templates import (BOTTOM, CENTER, GOLD, LEFT, RIGHT, TOP, WHITE, button, icon, image, label, node, rect,
                                  slider, stretch, write)
 
 CELL = (600, 150)
+GREEN_TEXT = [0.5, 1.0, 0.55, 1]
 
 
 def close_button(name):
@@ -57,6 +58,62 @@ def task_view():
         ])])
 
 
+def level_up_cell():
+    return node("LevelUpRewardAreaItemView", [rect(TOP, (0, 0), (520, 96)), {
+        "type": "LevelUpRewardAreaItemView", "itemImage": "itemImage", "itemName": "itemName", "itemNum": "itemNum",
+        "itemFloorNum": "itemFloorNum"}, image([0.16, 0.22, 0.36, 1], raycast=False)], [
+        icon("itemImage", None, rect(LEFT, (50, 0), (76, 76))),
+        label("itemName", "", rect(LEFT, (110, 0), (200, 50), pivot=[0, 0.5]), 30, WHITE, "MiddleLeft"),
+        label("itemNum", "", rect(RIGHT, (-24, 0), (180, 50), pivot=[1, 0.5]), 32, GREEN_TEXT, "MiddleRight"),
+        label("itemFloorNum", "", rect(RIGHT, (-24, 0), (220, 50), pivot=[1, 0.5]), 32, GOLD, "MiddleRight"),
+    ])
+
+
+def diamond_mark(k):
+    x = 0 if k == 0 else 150 * k
+    return node("LevelDiamondMark_%d" % k, [rect([0, 0.5], (x, 0), (64, 64)),
+                                              image([1, 1, 1, 1], "Images/LevelUp_main/LevelUp_Icon_diamonds_02",
+                                                    raycast=False)], [
+        label("LevelRewardNumText", "", rect(BOTTOM, (0, -24), (120, 34)), 22),
+        label("GetTitleText", "", rect(TOP, (0, 22), (140, 30)), 20, GOLD),
+    ])
+
+
+def level_up_view():
+    bar = "Panel/Progress/levelUpScrollbar"
+    return node("LevelUpView", [stretch(), view_component(
+        "Com.Orvane.Scripts.Module.LevelUp.LevelUpView", levelNumText="Panel/Badge/levelNumText",
+        rewardView="Panel/rewardView", levelUpScrollbar=bar, closeButton="Panel/closeButton",
+        tHaloEffect="Panel/Badge/tHaloEffect", tUpgradeEffect="Panel/Badge/tUpgradeEffect",
+        **{"LevelDiamondMark_%d" % k: bar + "/LevelDiamondMark_%d" % k for k in range(4)})],
+        [backdrop(), panel((640, 980), [
+            label("Title", "Level up!", rect(TOP, (0, -50), (560, 60)), 46, GOLD),
+            node("Badge", [rect(TOP, (0, -190), (180, 180)), image([0.95, 0.7, 0.2, 1], raycast=False)], [
+                node("tHaloEffect", [rect(CENTER, (0, 0), (10, 10))]),
+                node("tUpgradeEffect", [rect(CENTER, (0, 0), (10, 10))]),
+                label("levelNumText", "", stretch(), 80, WHITE),
+            ]),
+            node("Progress", [rect(TOP, (0, -360), (460, 110))], [
+                node("levelUpScrollbar", [rect(CENTER, (0, 0), (450, 22)), image([0.08, 0.1, 0.16, 1], raycast=False),
+                                          {"type": "Slider", "fillRect": bar + "/Fill", "value": 0,
+                                           "interactable": False, "transition": "None"}], [
+                    node("Fill", [stretch(), image(BLUE, raycast=False)]),
+                ] + [diamond_mark(k) for k in range(4)]),
+            ]),
+            node("rewardView", [rect(CENTER, (0, -130), (540, 400)), {"type": "ScrollRect",
+                                                                      "content": "Panel/rewardView/Content",
+                                                                      "vertical": True, "horizontal": False},
+                                {"type": "OVGridLayout",
+                                 "itemRenderPath": "Prefab/View/LevelUp/LevelUpRewardAreaItemView"}], [
+                node("Content", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                  "sizeDelta": [0, 0]}, {"type": "VerticalLayoutGroup", "spacing": 8}]),
+            ]),
+            wide_button("closeButton", (0, -400), GREEN, "OK"),
+        ])])
+
+
 if __name__ == "__main__":
+    write("LevelUp/LevelUpView", level_up_view())
+    write("LevelUp/LevelUpRewardAreaItemView", level_up_cell())
     write("Task/TaskView", task_view())
     write("Task/TaskViewRenderItem", task_cell())

@@ -1,0 +1,64 @@
+#include "game/modules/levelup/LevelUpRewardAreaItemView.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/modules/levelup/LevelUpReward.h"
+#include "game/numbers/MeasureUtils.h"
+#include "game/ui/OVText.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Com::Orvane::Scripts::Module::LevelUp {
+
+LAPMERGE_REGISTER_COMPONENT(LevelUpRewardAreaItemView)
+
+void LevelUpRewardAreaItemView::Deserialize(const nlohmann::json& fields,
+                                            const engine::TemplateContext& context)
+{
+    OVGridRender::Deserialize(fields, context);
+    // Paths run from the cell itself, so every copy of the cell finds its own parts.
+    auto part = [&]<typename T>(engine::Ref<T>& ref, const char* key) {
+        std::string path = fields.value(key, std::string());
+        if (auto* n = path.empty() ? nullptr : GetGameObject().FindChild(path))
+        {
+            ref = n->GetComponent<T>();
+        }
+    };
+    part(itemImage, "itemImage");
+    part(itemName, "itemName");
+    part(itemNum, "itemNum");
+    part(itemFloorNum, "itemFloorNum");
+}
+
+void LevelUpRewardAreaItemView::OnSetData(const Core::GridItem& data)
+{
+    const auto* line = static_cast<const LevelUpReward*>(data.get());
+    if (!line)
+    {
+        return;
+    }
+    if (auto* image = itemImage.Get())
+    {
+        image->sprite = line->imgSrc;
+    }
+    if (auto* t = itemName.Get())
+    {
+        t->SetText(line->name);
+    }
+    bool capacity = line->type == LevelUpReward::Park || line->type == LevelUpReward::Channel;
+    if (auto* t = itemNum.Get())
+    {
+        t->GetGameObject().SetActive(capacity);
+        t->SetText(line->num);
+    }
+    if (auto* t = itemFloorNum.Get())
+    {
+        t->GetGameObject().SetActive(!capacity);
+        // Coins come already shortened; a count of diamonds reads with its separators.
+        t->SetText(line->type == LevelUpReward::Golds ? Core::Utils::MeasureUtils::SwitchNum(line->num)
+                                                      : Core::Utils::MeasureUtils::SwitchNum(line->amount));
+    }
+}
+
+} // namespace Com::Orvane::Scripts::Module::LevelUp

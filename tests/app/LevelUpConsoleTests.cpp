@@ -1,0 +1,42 @@
+// The level-up window played through the console on the shipped tables.
+#include "app/console/Console.h"
+#include "tests/app/ConsoleScript.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using consoletest::Play;
+
+lapmerge::RunOptions Options()
+{
+    lapmerge::RunOptions o;
+    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+    o.utcOffsetSeconds = 0;
+    o.seed = 7;
+    return o;
+}
+
+TEST(LevelUpConsole, ATwoLevelJumpShowsTheFinalLevelAndPaysItOnce)
+{
+    lapmerge::GameRun run(Options());
+    auto a =
+        Play(run, "set IsFristGuideOver 1\nadvance 2\nset RoleExp 19\nadvance 0.1\ninspect view:LevelUpView\n"
+                  "set RoleExp 320\nadvance 0.4\ninspect view:LevelUpView\nstate\n");
+    EXPECT_EQ(a[4]["error"], "view LevelUpView is not open") << "level 1 opens nothing";
+    const auto& f = a[7]["fields"];
+    EXPECT_EQ(f["levelNumText"]["text"], "4");
+    // Level 4 against level 3: one more parking place and runway lane, and its own coins only.
+    EXPECT_EQ(f["rewardView"]["rows"], nlohmann::json::array({"Park | +1", "Channel | +1", "Coins | 100"}))
+        << f.dump();
+    EXPECT_EQ(f["LevelDiamondMark_0"]["text"], nullptr) << "below the first milestone mark 0 is empty";
+    EXPECT_EQ(a[8]["ads"]["requests"]["interstitial"], 0) << "not before half a second";
+    a = Play(run, "advance 0.2\nclick view:LevelUpView/closeButton\nadvance 1\nstate\n");
+    EXPECT_EQ(a[3]["ads"]["requests"]["interstitial"], 1);
+    EXPECT_EQ(a[3]["player"]["RoleLevel"], 4);
+    EXPECT_EQ(a[3]["player"]["RoleGold"], "100") << "one level's coins, granted once";
+    EXPECT_EQ(a[3]["openViewNum"], 0);
+}
+
+} // namespace
