@@ -18,6 +18,7 @@ void RegisterConsoleCommands()
     RegisterNetCommands();
     RegisterHotkeyCommands();
     RegisterNotationCommands();
+    RegisterProgressCommands();
 }
 
 } // namespace lapmerge

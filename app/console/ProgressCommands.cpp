@@ -1,8 +1,12 @@
 // `state` gains "tasks": the tasks the task window offers now (daily and career), each with its id,
-// progress, target, whether it can be claimed and whether it was.
+// progress, target, whether it can be claimed and whether it was; and "turntable": the free spins at
+// hand, the time the next one comes back (empty when none is due) and the last row drawn.
 #include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
+#include "engine/core/Clock.h"
 #include "game/config/CfgTask.h"
 #include "game/modules/task/TaskModel.h"
+#include "game/modules/turntable/TurntableModel.h"
 
 namespace lapmerge {
 namespace {
@@ -28,10 +32,30 @@ nlohmann::json TasksState()
     return {{"offered", offered}};
 }
 
-const bool kRegistered = [] {
-    Console::AddStateField("tasks", [](GameRun&, nlohmann::json& s) { s["tasks"] = TasksState(); });
-    return true;
-}();
+nlohmann::json TurntableState()
+{
+    auto& model = Module::Turntable::TurntableModel::Instance();
+    int free = model.RemainingLength();
+    int64_t next = model.GetNextTime();
+    nlohmann::json last = nullptr;
+    if (const auto* r = model.lastResult)
+    {
+        last = {{"id", r->id},
+                {"rewardName", r->rewardName},
+                {"rewardType", r->rewardType},
+                {"rewardNum", r->rewardNum}};
+    }
+    return {
+        {"free", free}, {"nextRefill", next ? engine::Clock::Format(next) : std::string()}, {"last", last}};
+}
 
 } // namespace
+
+void RegisterProgressCommands()
+{
+    Console::AddStateField("turntable",
+                           [](GameRun&, nlohmann::json& s) { s["turntable"] = TurntableState(); });
+    Console::AddStateField("tasks", [](GameRun&, nlohmann::json& s) { s["tasks"] = TasksState(); });
+}
+
 } // namespace lapmerge

@@ -17,6 +17,8 @@
 #include "game/modules/redpoint/RedPointModule.h"
 #include "game/modules/reward/RewardModule.h"
 #include "game/modules/speedup/SpeedUpModule.h"
+#include "game/modules/task/TaskModule.h"
+#include "game/modules/turntable/TurntableModule.h"
 #include "game/platform/PlatformTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -40,5 +42,7 @@ void RegisterGameTypes()
     RegisterSpeedUpModule();
     RegisterRankModule();
     RegisterInfomationPageModule();
+    RegisterTaskModule();
+    RegisterTurntableModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

@@ -30,13 +30,14 @@ TEST(LevelUpConsole, ATwoLevelJumpShowsTheFinalLevelAndPaysItOnce)
     // Level 4 against level 3: one more parking place and runway lane, and its own coins only.
     EXPECT_EQ(f["rewardView"]["rows"], nlohmann::json::array({"Park | +1", "Channel | +1", "Coins | 100"}))
         << f.dump();
-    EXPECT_EQ(f["LevelDiamondMark_0"]["text"], nullptr) << "below the first milestone mark 0 is empty";
+    EXPECT_FALSE(f["LevelDiamondMark_0"].contains("text")) << "below the first milestone mark 0 is empty";
     EXPECT_EQ(a[8]["ads"]["requests"]["interstitial"], 0) << "not before half a second";
-    a = Play(run, "advance 0.2\nclick view:LevelUpView/closeButton\nadvance 1\nstate\n");
-    EXPECT_EQ(a[3]["ads"]["requests"]["interstitial"], 1);
-    EXPECT_EQ(a[3]["player"]["RoleLevel"], 4);
-    EXPECT_EQ(a[3]["player"]["RoleGold"], "100") << "one level's coins, granted once";
-    EXPECT_EQ(a[3]["openViewNum"], 0);
+    a = Play(run, "advance 0.2\nclick ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.1\n"
+                  "click view:LevelUpView/closeButton\nadvance 1\nstate\n");
+    EXPECT_EQ(a[5]["ads"]["requests"]["interstitial"], 1);
+    EXPECT_EQ(a[5]["player"]["RoleLevel"], 4);
+    EXPECT_EQ(a[5]["player"]["RoleGold"], "100") << "one level's coins, granted once";
+    EXPECT_EQ(a[5]["openViewNum"], 0);
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 
 namespace Com::Orvane::Scripts::Module::LevelUp {
 
-LAPMERGE_REGISTER_COMPONENT(LevelUpRewardAreaItemView)
-
 void LevelUpRewardAreaItemView::Deserialize(const nlohmann::json& fields,
                                             const engine::TemplateContext& context)
 {

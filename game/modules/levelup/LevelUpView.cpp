@@ -28,8 +28,6 @@
 
 namespace Com::Orvane::Scripts::Module::LevelUp {
 
-LAPMERGE_REGISTER_VIEW(LevelUpView)
-
 using Player::PlayerInfoModel;
 
 namespace {

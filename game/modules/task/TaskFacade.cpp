@@ -5,8 +5,6 @@
 
 namespace Com::Orvane::Scripts::Module::Task {
 
-LAPMERGE_REGISTER_FACADE(TaskFacade)
-
 TaskFacade& TaskFacade::Instance()
 {
     return engine::World::Current().Get<TaskFacade>();

@@ -11,8 +11,6 @@
 
 namespace Com::Orvane::Scripts::Module::Task {
 
-LAPMERGE_REGISTER_VIEW(TaskView)
-
 void TaskView::BindFields(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     taskScrollView = engine::FieldComponent<Core::OVGridLayout>(context, fields, "taskScrollView");

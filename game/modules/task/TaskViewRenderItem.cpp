@@ -19,8 +19,6 @@
 
 namespace Com::Orvane::Scripts::Module::Task {
 
-LAPMERGE_REGISTER_COMPONENT(TaskViewRenderItem)
-
 namespace {
 
 constexpr int kIconWidth = 200;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the templates of the task window, the level-up window and their cells.
+"""Writes the templates of the task window, the level-up window, the lucky wheel and their cells.
 
 Run from the repository root: python3 resources/Prefab/View/make_progress_templates.py
 The windows dim the board behind them and sit in a rounded panel on the 720 x 1280 canvas."""
@@ -8,6 +8,7 @@ from make_view_templates import (BOTTOM, CENTER, GOLD, LEFT, RIGHT, TOP, WHITE, 
                                  slider, stretch, write)
 
 CELL = (600, 150)
+PURPLE_BUTTON = [0.55, 0.3, 0.85, 1]
 GREEN_TEXT = [0.5, 1.0, 0.55, 1]
 
 
@@ -112,7 +113,50 @@ def level_up_view():
         ])])
 
 
+WHEEL_COLORS = [[0.95, 0.45, 0.3, 1], [0.3, 0.65, 0.95, 1], [0.95, 0.8, 0.3, 1], [0.45, 0.85, 0.45, 1],
+                [0.7, 0.45, 0.9, 1], [0.3, 0.8, 0.8, 1], [0.95, 0.55, 0.75, 1], [0.6, 0.6, 0.95, 1]]
+
+
+def wheel():
+    # Eight coloured blocks round a hub stand for the segments; the whole node turns during a spin.
+    import math
+    segments = []
+    for k, color in enumerate(WHEEL_COLORS):
+        a = math.radians(k * 45)
+        segments.append(node("Segment%d" % k, [rect(CENTER, (round(150 * math.sin(a)), round(150 * math.cos(a))),
+                                                       (110, 110)), image(color, raycast=False)]))
+    return node("wheel", [rect(CENTER, (0, 130), (420, 420)), image([0.12, 0.16, 0.28, 1], raycast=False)],
+                segments + [node("Hub", [rect(CENTER, (0, 0), (120, 120)), image(GOLD, raycast=False)])])
+
+
+def turntable_view():
+    return node("TurntableView", [stretch(), view_component(
+        "Com.Orvane.Scripts.Module.Turntable.TurntableView", freeButton="Panel/freeButton",
+        freeButtonCostText="Panel/freeButton/freeButtonCostText", costButton="Panel/costButton",
+        closeButton="Panel/closeButton", countdownText="Panel/countdownText", realTime="Panel",
+        wheel="Panel/wheel", effect="Panel/effect", openTimeLimit=3.0),
+        ],
+        [backdrop(), node("Panel", [rect(CENTER, (0, 0), (640, 1000)),
+                                    {"type": "Image", "color": PLATE, "raycastTarget": True,
+                                     "sprite": "Images/AlertPopup/alert_bg", "spriteSize": [64, 64],
+                                     "imageType": "Sliced"},
+                                    {"type": "TurntableRealTime", "LimitLength": 3}], [
+            label("Title", "Lucky wheel", rect(TOP, (0, -50), (560, 60)), 46, GOLD),
+            wheel(),
+            node("effect", [rect(CENTER, (0, 130), (460, 460)), image([1, 1, 0.6, 0.25], raycast=False)],
+                 active=False),
+            label("countdownText", "", rect(CENTER, (0, -140), (600, 40)), 24),
+            button("freeButton", rect(CENTER, (0, -230), (420, 96)), BLUE, [
+                label("Caption", "Free spin", rect(CENTER, (0, 10), (300, 44)), 30),
+                label("freeButtonCostText", "(3/3)", rect(CENTER, (0, -22), (300, 30)), 22, GOLD),
+            ]),
+            wide_button("costButton", (0, -340), PURPLE_BUTTON, "Spin", "Images/Common/Diamond", "for 5 diamonds"),
+            close_button("closeButton"),
+        ])])
+
+
 if __name__ == "__main__":
+    write("Turntable/TurntableView", turntable_view())
     write("LevelUp/LevelUpView", level_up_view())
     write("LevelUp/LevelUpRewardAreaItemView", level_up_cell())
     write("Task/TaskView", task_view())

@@ -38,7 +38,8 @@ std::vector<std::string> Lines(const std::vector<LevelUpReward>& lines)
     std::vector<std::string> out;
     for (const auto& l : lines)
     {
-        out.push_back(l.name + " " + l.num);
+        // Coins by their exact amount; the shortened text depends on the unit table.
+        out.push_back(l.name + " " + (l.type == LevelUpReward::Golds ? l.amount : l.num));
     }
     return out;
 }
@@ -46,7 +47,7 @@ std::vector<std::string> Lines(const std::vector<LevelUpReward>& lines)
 TEST_F(LevelUpRewardTest, ALevelPaysItsOwnRewardsAndListsWhatItAddsOverTheLevelBelow)
 {
     using L = std::vector<std::string>;
-    EXPECT_EQ(Lines(LevelUpFacade::GrantLevelRewards(2)), (L{"Coins 1500K"})) << "1.5 x 1000^2, shortened";
+    EXPECT_EQ(Lines(LevelUpFacade::GrantLevelRewards(2)), (L{"Coins 1500000"})) << "1.5 x 1000^2";
     EXPECT_EQ(player().RoleGold(), "1500010");
     EXPECT_EQ(Lines(LevelUpFacade::GrantLevelRewards(4)),
               (L{"Park +1", "Channel +2", "Coins 2", "Diamond +6"}));

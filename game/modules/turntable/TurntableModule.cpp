@@ -1,0 +1,18 @@
+#include "game/modules/turntable/TurntableModule.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "game/core/Facade.h"
+#include "game/modules/turntable/TurntableFacade.h"
+#include "game/modules/turntable/TurntableRealTime.h"
+#include "game/modules/turntable/TurntableView.h"
+#include "game/ui/ViewType.h"
+
+using namespace Com::Orvane::Core;
+using namespace Com::Orvane::Scripts::Module::Turntable;
+
+void RegisterTurntableModule()
+{
+    FacadeRegistry::Register<TurntableFacade>("TurntableFacade");
+    RegisterView<TurntableView>();
+    engine::ComponentRegistry::Register<TurntableRealTime>("TurntableRealTime");
+}

@@ -1,0 +1,269 @@
+#include "game/modules/turntable/TurntableView.h"
+
+#include "engine/core/World.h"
+#include "engine/resources/TemplateFields.h"
+#include "engine/routine/Timers.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/OVDebug.h"
+#include "game/modules/alertpopup/Alert.h"
+#include "game/modules/reward/RewardPageDefinition.h"
+#include "game/modules/reward/RewardPageView.h"
+#include "game/modules/turntable/TurntableRealTime.h"
+#include "game/platform/MobileAdManager.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/OVButton.h"
+#include "game/ui/OVText.h"
+#include "game/ui/ViewEvent.h"
+
+#include <cstdio>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace Com::Orvane::Scripts::Module::Turntable {
+
+using Player::PlayerInfoModel;
+
+void TurntableView::BindFields(const nlohmann::json& fields, const engine::TemplateContext& context)
+{
+    freeButton = engine::FieldComponent<Core::OVButton>(context, fields, "freeButton");
+    costButton = engine::FieldComponent<Core::OVButton>(context, fields, "costButton");
+    closeButton = engine::FieldComponent<Core::OVButton>(context, fields, "closeButton");
+    freeButtonCostText = engine::FieldComponent<Core::OVText>(context, fields, "freeButtonCostText");
+    countdownText = engine::FieldComponent<Core::OVText>(context, fields, "countdownText");
+    realTime = engine::FieldComponent<TurntableRealTime>(context, fields, "realTime");
+    wheel = engine::Ref<engine::GameObject>(context.FindField(fields, "wheel"));
+    effect = engine::Ref<engine::GameObject>(context.FindField(fields, "effect"));
+    openTimeLimit = fields.value("openTimeLimit", openTimeLimit);
+}
+
+void TurntableView::OnInit()
+{
+    if (auto* ads = Core::MobileAdManager::Instance())
+    {
+        ads->ShowBanner();
+    }
+    if (auto* b = freeButton.Get())
+    {
+        b->SetOnClickFunc([this] { OnFreeClick(); });
+    }
+    if (auto* b = costButton.Get())
+    {
+        b->SetOnClickFunc([this] { OnCostClick(); });
+    }
+    if (auto* b = closeButton.Get())
+    {
+        b->SetOnClickFunc([this] { OnCloseClick(); });
+    }
+    if (auto* e = effect.Get())
+    {
+        e->SetActive(false);
+    }
+    SetButtons(true);
+    if (auto* rt = realTime.Get())
+    {
+        rt->OnLoopFunc = [this](int64_t remaining, bool counting) { OnLoopFunc(remaining, counting); };
+        if (rt->nextTime == 0)
+        {
+            rt->nextTime = TurntableModel::Instance().GetNearNextTime();
+        }
+        rt->TimeLoopFunc();
+    }
+}
+
+std::string TurntableView::CountdownText(int64_t remaining)
+{
+    int64_t seconds = (remaining % TurntableRealTime::OneDay) / TurntableRealTime::OneSecond;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
+void TurntableView::OnLoopFunc(int64_t remaining, bool counting)
+{
+    int free = TurntableModel::Instance().RemainingLength();
+    if (auto* t = freeButtonCostText.Get())
+    {
+        t->SetText("(" + std::to_string(free) + "/3)");
+    }
+    if (auto* t = countdownText.Get())
+    {
+        t->GetGameObject().SetActive(free < 3);
+        if (counting)
+        {
+            t->SetText(countdownTextFront + " " + CountdownText(remaining));
+        }
+    }
+    if (auto* b = freeButton.Get())
+    {
+        b->GetGameObject().SetActive(free >= 1);
+    }
+}
+
+void TurntableView::SetButtons(bool enabled)
+{
+    for (auto* b : {freeButton.Get(), costButton.Get()})
+    {
+        if (b)
+        {
+            b->SetInteractable(enabled);
+        }
+    }
+}
+
+void TurntableView::OnFreeClick()
+{
+    if (openPlaying || m_waitingForVideo || TurntableModel::Instance().RemainingLength() <= 0)
+    {
+        return;
+    }
+    auto* ads = Core::MobileAdManager::Instance();
+    m_waitingForVideo = true;
+    auto done = [self = engine::Ref<TurntableView>(this)](bool /*rewarded*/) {
+        Core::OVDebug::Log("On AD Window Close");
+        const TURNTABLE_INFO* row = TurntableModel::Instance().Draw(true);
+        if (!self)
+        {
+            return;
+        }
+        self->m_waitingForVideo = false;
+        if (auto* rt = self->realTime.Get())
+        {
+            rt->PushResetNextTimeToStack();
+        }
+        else
+        {
+            auto& model = TurntableModel::Instance();
+            model.PushNextTime(model.GetResetNextTime());
+        }
+        if (!row)
+        {
+            return;
+        }
+        if (self->IsActive)
+        {
+            self->Spin(row);
+        }
+        else
+        {
+            // Closed while the video ran: the spin is spent, so it still pays.
+            OfferReward(*row);
+        }
+    };
+    if (ads)
+    {
+        ads->ShowRewardAd(done);
+    }
+    else
+    {
+        done(false);
+    }
+}
+
+void TurntableView::OnCostClick()
+{
+    if (openPlaying || m_waitingForVideo)
+    {
+        return;
+    }
+    auto& player = PlayerInfoModel::Instance();
+    if (player.RoleDimond() < TurntableModel::SpinPrice)
+    {
+        AlertPopup::Alert::Show("Shortage of diamonds");
+        return;
+    }
+    player.SetRoleDimond(player.RoleDimond() - TurntableModel::SpinPrice);
+    Spin(TurntableModel::Instance().Draw(false));
+}
+
+void TurntableView::Spin(const TURNTABLE_INFO* row)
+{
+    if (!row)
+    {
+        return;
+    }
+    TurntableModel::Instance().lastResult = row;
+    rewardItem = *row;
+    openPlaying = true;
+    SetButtons(false);
+    if (auto* e = effect.Get())
+    {
+        e->SetActive(true);
+    }
+    if (auto* w = wheel.Get())
+    {
+        // Three turns and a bit, ending on no particular segment: the reward page names the prize.
+        auto* node = w;
+        float start = 0.0f;
+        engine::World::Current().Get<engine::Tweens>().To(
+            [start] { return start; },
+            [node](float deg) {
+                node->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(-deg), glm::vec3(0, 0, 1)));
+            },
+            1125.0f + 36.0f * static_cast<float>(row->id), openTimeLimit, node);
+    }
+    m_spinTimer = Invoke([this] { StopSpin(); }, openTimeLimit);
+}
+
+void TurntableView::StopSpin()
+{
+    m_spinTimer = 0;
+    openPlaying = false;
+    if (auto* e = effect.Get())
+    {
+        e->SetActive(false);
+    }
+    if (rewardItem)
+    {
+        TURNTABLE_INFO row = *rewardItem;
+        rewardItem.reset();
+        OfferReward(row);
+    }
+    SetButtons(true);
+}
+
+void TurntableView::OfferReward(const TURNTABLE_INFO& row)
+{
+    auto type = row.rewardType >= 1 && row.rewardType <= 5 ? static_cast<Reward::RewardType>(row.rewardType)
+                                                           : Reward::RewardType::Default;
+    Core::EventBus::GetDispatcher().DispatchEvent(Core::ViewEvent(
+        Core::ViewEvent::OPEN, Core::ViewType::Of<Reward::RewardPageView>(), Core::LayerEnum::Top));
+    Reward::RewardPageDefinition::Instance().SetRewardTarget(type, row.rewardNum, 0, nullptr);
+}
+
+void TurntableView::OnCloseClick()
+{
+    Core::EventBus::GetDispatcher().DispatchEvent(
+        Core::ViewEvent(Core::ViewEvent::CLOSE, Core::ViewType::Of<TurntableView>()));
+}
+
+void TurntableView::OnClose()
+{
+    if (auto* ads = Core::MobileAdManager::Instance())
+    {
+        ads->HideBanner();
+    }
+    if (auto* rt = realTime.Get())
+    {
+        rt->OnLoopFunc = nullptr;
+    }
+    if (m_spinTimer)
+    {
+        CancelInvoke(m_spinTimer);
+        m_spinTimer = 0;
+    }
+    openPlaying = false;
+    SetButtons(true);
+    if (rewardItem)
+    {
+        // A spin paid for and closed mid-turn still pays; offered once this popup is gone.
+        TURNTABLE_INFO row = *rewardItem;
+        rewardItem.reset();
+        engine::World::Current().GetTimers().Invoke(
+            nullptr, [row] { OfferReward(row); }, 0.0f);
+    }
+}
+
+} // namespace Com::Orvane::Scripts::Module::Turntable
