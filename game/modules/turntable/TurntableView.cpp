@@ -132,6 +132,8 @@ void TurntableView::OnFreeClick()
         if (auto* rt = self->realTime.Get())
         {
             rt->PushResetNextTimeToStack();
+            // The spent spin shows at once, not at the next tick.
+            rt->TimeLoopFunc();
         }
         else
         {

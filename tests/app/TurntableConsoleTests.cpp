@@ -1,0 +1,60 @@
+// The lucky wheel played through the console: a bought spin and a free spin, each paid through the
+// reward page, and a spin whose popup is closed while the wheel turns.
+#include "app/console/Console.h"
+#include "tests/app/ConsoleScript.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using consoletest::Play;
+
+lapmerge::RunOptions Options()
+{
+    lapmerge::RunOptions o;
+    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+    o.utcOffsetSeconds = 0;
+    o.seed = 7;
+    o.rewardedAds = false; // a free spin's video request is answered at once
+    return o;
+}
+
+const char* kOpen =
+    "set IsFristGuideOver 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\n"
+    "set RoleUnlockHero 5\nset RoleUnlockHero 6\nset RoleDimond 7\nadvance 1\n"
+    "click main:TurntableButton\nadvance 0.1\n";
+
+TEST(TurntableConsole, TwoSpinsPayThroughTheRewardPage)
+{
+    lapmerge::GameRun run(Options());
+    auto a = Play(run, std::string(kOpen) +
+                           "inspect view:TurntableView\nclick view:TurntableView/costButton\nadvance 1\n"
+                           "click view:TurntableView/costButton\nadvance 2.1\ninspect view:RewardPageView\n"
+                           "click view:RewardPageView/rewardButton\nadvance 0.1\nstate\n");
+    const auto& f = a[10]["fields"];
+    EXPECT_EQ(f["freeButton"]["text"], "Free spin | (3/3)") << f.dump();
+    EXPECT_FALSE(f["countdownText"]["active"]);
+    EXPECT_EQ(a[13]["error"], "TurntableView/costButton is not interactable") << "no spin while one turns";
+    EXPECT_TRUE(a[15]["ok"]) << "the reward page offers the prize once the wheel stops";
+    auto state = a.back();
+    EXPECT_EQ(state["player"]["RoleDimond"].get<int>() >= 2, true) << "5 diamonds paid";
+    EXPECT_NE(state["turntable"]["last"], nullptr);
+    EXPECT_EQ(state["turntable"]["free"], 3);
+
+    a = Play(run, "click view:TurntableView/costButton\nadvance 0.1\nclick view:TurntableView/freeButton\n"
+                  "advance 0.1\ninspect view:TurntableView\nstate\n");
+    EXPECT_EQ(a[5]["alerts"].back(), "Shortage of diamonds");
+    EXPECT_EQ(a[5]["turntable"]["free"], 2) << "a refused video still gives the spin and spends it";
+    EXPECT_EQ(a[5]["turntable"]["nextRefill"], "2026-12-22 08:01:04") << a[5]["turntable"].dump();
+    EXPECT_EQ(a[4]["fields"]["countdownText"]["active"], true);
+    EXPECT_EQ(a[4]["fields"]["freeButton"]["text"], "Free spin | (2/3)");
+
+    // Closed while the wheel turns: the spin still pays, on the reward page.
+    a = Play(run, "click view:TurntableView/closeButton\nadvance 0.1\ninspect view:RewardPageView\n"
+                  "click view:RewardPageView/rewardButton\nadvance 0.1\nstate\n");
+    EXPECT_TRUE(a[2]["ok"]) << a[2].dump();
+    EXPECT_EQ(a[5]["openViewNum"], 0);
+}
+
+} // namespace
