@@ -3,8 +3,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/board/BoardModel.h"
 #include "game/board/ModelLook.h"
+#include "game/core/EventDispatcher.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/HeroInfoModel.h"
+#include "game/ui/UiConsole.h"
+#include "game/ui/ViewEvent.h"
 
 #include <cmath>
 
@@ -290,6 +293,13 @@ TEST(Apron, PlayerLevelUpAddsAndMovesSlots)
     EXPECT_EQ(g.Board().freePark.size(), 7u);
     g.Player().SetRoleLevel(60);
     EXPECT_EQ(g.Board().parkDic.size(), 16u) << "beyond the last row the last row holds";
+    // The level-up window and its interstitial cover the board until they are closed.
+    g.Advance(0.6);
+    Com::Orvane::Core::UiConsole::Click("Mask/AdOverlay/Interstitial/SkipButton");
+    g.Advance(0.1);
+    Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(Com::Orvane::Core::ViewEvent(
+        Com::Orvane::Core::ViewEvent::CLOSE,
+        Com::Orvane::Core::ViewType{"Com.Orvane.Scripts.Module.LevelUp.LevelUpView"}));
 
     // The largest apron stays on the screen, and its last slot takes drags and taps like the first.
     for (auto& [id, slot] : g.Board().parkDic)
