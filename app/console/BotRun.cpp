@@ -1,20 +1,28 @@
 // The bot: an attentive player who only taps and drags what a player sees, and presses the buy
 // button. It opens boxes, merges pairs, keeps the track full with its best vehicles, buys the
 // quick-buy level when it completes a pair or leaves a slot for the next box, and sells its lowest
-// parked vehicle when a full apron of singles blocks the boxes.
+// parked vehicle when a full apron of singles blocks the boxes. Windows come first: it skips an
+// interstitial, collects a reward page, closes the level-up window, and claims finished tasks.
 // Every game minute it writes one row of its report.
 #include "app/console/BotPlayer.h"
+#include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CarBox.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgTask.h"
 #include "game/config/DBConfigManager.h"
+#include "game/modules/mainpage/MainPageConsole.h"
 #include "game/modules/mainpage/MainPageModel.h"
+#include "game/modules/task/TaskModel.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
+#include "game/ui/OVGridDataList.h"
+#include "game/ui/UiConsole.h"
+#include "game/ui/ViewConsole.h"
 
 #include <chrono>
 #include <cmath>
@@ -37,12 +45,80 @@ struct Parked
     int level;
 };
 
+using Com::Orvane::Core::UiConsole;
+using Com::Orvane::Core::ViewConsole;
+
+// Taps a view's field when the view shows it; true when tapped.
+bool TapView(const std::string& address)
+{
+    std::string error;
+    engine::GameObject* node = ViewConsole::Resolve(address, error);
+    return node && node->ActiveInHierarchy() && ViewConsole::Click(address, error);
+}
+
+// Deals with what covers the board; true when it did something. Finished tasks are looked at
+// again only after `nextTaskLook` (game time), so a claim that cannot be tapped does not keep the
+// window opening.
+bool HandleWindows(double now, double& nextTaskLook)
+{
+    if (auto* skip = UiConsole::Find("Mask/AdOverlay/Interstitial/SkipButton");
+        skip && skip->ActiveInHierarchy())
+    {
+        return UiConsole::Click("Mask/AdOverlay/Interstitial/SkipButton");
+    }
+    if (ViewConsole::FindOpenView("RewardPageView"))
+    {
+        return TapView("RewardPageView/rewardButton");
+    }
+    if (ViewConsole::FindOpenView("LevelUpView"))
+    {
+        return TapView("LevelUpView/closeButton");
+    }
+    if (ViewConsole::FindOpenView("TaskView"))
+    {
+        auto& tasks = Com::Orvane::Scripts::Module::Task::TaskModel::Instance();
+        auto list = tasks.TaskData();
+        for (int row = 0; row < list->Count(); ++row)
+        {
+            const auto* entry =
+                static_cast<const Com::Orvane::Scripts::Module::Task::TaskEntry*>(list->Get(row).get());
+            if (entry->task && tasks.IsComplete(*entry->task) &&
+                TapView("TaskView/taskScrollView/" + std::to_string(row) + "/infoItem/getButton"))
+            {
+                return true;
+            }
+        }
+        nextTaskLook = now + 60.0;
+        return TapView("TaskView/exitButton");
+    }
+    if (now < nextTaskLook)
+    {
+        return false;
+    }
+    auto& tasks = Com::Orvane::Scripts::Module::Task::TaskModel::Instance();
+    for (const auto* t : tasks.OfferedTasks())
+    {
+        std::string path;
+        std::string error;
+        if (tasks.IsComplete(*t) &&
+            Com::Orvane::Scripts::Module::MainPage::MainPageConsole::ButtonPath("TaskButton", path, error))
+        {
+            return UiConsole::Click(path);
+        }
+    }
+    return false;
+}
+
 class Bot
 {
   public:
     // One decision; true when it did something (and should give the gesture time to play).
     bool Act()
     {
+        if (HandleWindows(engine::World::Current().GetTime().time, m_nextTaskLook))
+        {
+            return true;
+        }
         auto& model = MainPageModel::Instance();
         auto& player = PlayerInfoModel::Instance();
         std::vector<Parked> parked;
@@ -171,6 +247,7 @@ class Bot
     }
 
   private:
+    double m_nextTaskLook = 0.0;
     bool TapSlot(uint32_t id)
     {
         auto p = BotPlayer::SlotPoint(id);
