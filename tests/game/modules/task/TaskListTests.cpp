@@ -50,6 +50,7 @@ class TaskListTest : public ::testing::Test
     {
         world.GetClock().SetLocal(*engine::Clock::Parse("2026-12-22 12:00:00"));
         world.GetResources().AddText("NewConfigs/Task", TaskTable());
+        Task::TaskModel::Install();
         player().SetRoleUnlockHero(2);
     }
     Player::PlayerInfoModel& player() { return Player::PlayerInfoModel::Instance(); }

@@ -1,6 +1,6 @@
 // The level-up window played through the console on the shipped tables.
 #include "app/console/Console.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

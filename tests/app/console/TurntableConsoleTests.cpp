@@ -1,7 +1,7 @@
 // The lucky wheel played through the console: a bought spin and a free spin, each paid through the
 // reward page, and a spin whose popup is closed while the wheel turns.
 #include "app/console/Console.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
