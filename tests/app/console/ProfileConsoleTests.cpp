@@ -85,9 +85,10 @@ TEST_F(ProfileRun, BadgesUpToTheLevelAreOnAndTheOthersLeadToTheTasks)
     EXPECT_FALSE(f["playerInfoPage"]["active"]);
     auto a = Play(run, "click view:InfomationPageView/buttons/0\nadvance 0.2\n");
     EXPECT_TRUE(Alerts().empty()) << "a reached badge does nothing";
-    // The task screen comes with a later feature.
-    Play(run, "click view:InfomationPageView/buttons/3\nadvance 0.2\n");
-    EXPECT_EQ(Alerts(), nlohmann::json::array({"Coming soon"}));
+    // An unreached badge leads to the task window.
+    a = Play(run, "click view:InfomationPageView/buttons/3\nadvance 0.2\ninspect view:TaskView\n");
+    EXPECT_TRUE(Alerts().empty());
+    EXPECT_TRUE(a.back()["ok"]) << a.back().dump();
 
     // Reaching a badge while the page is open switches it on.
     a = Play(run, "set RoleAchievement 4\ninspect view:InfomationPageView\n");
