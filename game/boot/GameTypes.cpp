@@ -8,12 +8,14 @@
 #include "game/core/CoreTypes.h"
 #include "game/modules/alertpopup/AlertPopupModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
+#include "game/modules/jump/JumpModule.h"
 #include "game/modules/levelup/LevelUpModule.h"
 #include "game/modules/loading/LoadingModule.h"
 #include "game/modules/mainpage/MainPageModule.h"
 #include "game/modules/offline/OfflineModule.h"
 #include "game/modules/redpoint/RedPointModule.h"
 #include "game/modules/reward/RewardModule.h"
+#include "game/modules/shop/ShopModule.h"
 #include "game/modules/speedup/SpeedUpModule.h"
 #include "game/platform/PlatformTypes.h"
 #include "game/ui/UiTypes.h"
@@ -36,5 +38,7 @@ void RegisterGameTypes()
     RegisterDropItemModule();
     RegisterOfflineModule();
     RegisterSpeedUpModule();
+    RegisterShopModule();
+    RegisterJumpModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

@@ -1,7 +1,7 @@
 #include "game/modules/jump/JumpDefinition.h"
 
 #include "engine/core/World.h"
-#include "game/config/DBConfigManager.h"
+#include "game/modules/jump/JumpModel.h"
 
 namespace Com::Orvane::Scripts::Module::Jump {
 
@@ -12,7 +12,15 @@ JumpDefinition& JumpDefinition::Instance()
 
 const CfgHeroAttributemain* JumpDefinition::TriggerUpgrade(int level)
 {
-    return ::DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(level);
+    return JumpModel::Instance().Trigger(level);
+}
+
+void JumpDefinition::SetJumpUpdateView(const Hero::VehicleShowInfo& up, const Hero::VehicleShowInfo& down)
+{
+    if (SetJumpViewFunc)
+    {
+        SetJumpViewFunc(up, down);
+    }
 }
 
 } // namespace Com::Orvane::Scripts::Module::Jump
