@@ -37,7 +37,11 @@ engine::GameObject* UiConsole::Find(const std::string& path)
 
 bool UiConsole::Click(const std::string& path, std::string* error)
 {
-    engine::GameObject* node = Find(path);
+    return Click(Find(path), path, error);
+}
+
+bool UiConsole::Click(engine::GameObject* node, const std::string& path, std::string* error)
+{
     if (!node)
     {
         return Fail(error, "no UI element " + path);

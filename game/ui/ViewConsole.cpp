@@ -192,7 +192,7 @@ bool ViewConsole::Click(const std::string& address, std::string& error)
         error = address + " is not interactable";
         return false;
     }
-    return UiConsole::Click(UiPath(node), &error);
+    return UiConsole::Click(node, UiPath(node), &error);
 }
 
 bool ViewConsole::Type(const std::string& address, const std::string& text, std::string& error)

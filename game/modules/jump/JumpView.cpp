@@ -55,6 +55,8 @@ void JumpView::OnClose()
 
 void JumpView::SetCards(const Hero::VehicleShowInfo& up, const Hero::VehicleShowInfo& down)
 {
+    upCard = up;
+    downCard = down;
     if (auto* ads = Core::MobileAdManager::Instance())
     {
         ads->ShowBanner();

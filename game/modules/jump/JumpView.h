@@ -26,6 +26,9 @@ class JumpView : public Core::ViewOf<JumpView>
     void OnClose() override;
     void SetCards(const Hero::VehicleShowInfo& up, const Hero::VehicleShowInfo& down);
 
+    // The cards shown: the offered vehicle and the bought one.
+    Hero::VehicleShowInfo upCard, downCard;
+
     engine::Ref<Core::OVButton> costButton, freeButton, closeButton;
     engine::Ref<engine::ui::Image> upVehicleImage, downVehicleImage;
     engine::Ref<Core::OVText> upVehicleLevelText, upVehicleText, downVehicleLevelText, downVehicleText;

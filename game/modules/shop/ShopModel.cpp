@@ -10,7 +10,9 @@
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/OVGridDataList.h"
 
-#include <cmath>
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <vector>
 
 namespace Com::Orvane::Scripts::Module::Shop {
@@ -35,15 +37,41 @@ bool ShopModel::IsOwned(const CfgEquipmentInfomain& e)
            (e.equip_type == 2 && player.RoleDiscountLevel() >= e.equip_level);
 }
 
+std::string ShopModel::TableAmount(float mantissa, int unit)
+{
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, mantissa, std::chars_format::fixed);
+    std::string text = r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("0");
+    bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+    {
+        text.erase(0, 1);
+    }
+    size_t dot = text.find('.');
+    std::string digits = text.substr(0, dot);
+    std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    // x 1000^unit moves the point 3 x unit places; what stays behind it is dropped.
+    size_t shift = static_cast<size_t>(std::max(unit, 0)) * 3;
+    fraction.resize(std::max(fraction.size(), shift), '0');
+    digits += fraction.substr(0, shift);
+    size_t nonZero = digits.find_first_not_of('0');
+    if (nonZero == std::string::npos)
+    {
+        return "0";
+    }
+    return (negative ? "-" : "") + digits.substr(nonZero);
+}
+
 int64_t ShopModel::EquipPrice(const CfgEquipmentInfomain& e)
 {
-    double v = static_cast<double>(e.equip_price) * std::pow(1000.0, e.equip_price_unit);
-    if (!(v < 9.2e18))
+    std::string text = TableAmount(e.equip_price, e.equip_price_unit);
+    int64_t price = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), price);
+    if (r.ec == std::errc::result_out_of_range)
     {
-        return v > 0 ? INT64_MAX : 0;
+        return INT64_MAX;
     }
-    // The table's float of 5.25 x 1000^2 is 5249999.9...: round at a millionth before truncating.
-    return static_cast<int64_t>(std::floor(v + 1e-6 * std::max(1.0, v)));
+    return r.ec == std::errc() ? price : 0;
 }
 
 const CfgEquipmentInfomain* ShopModel::DiscountRow(int level)

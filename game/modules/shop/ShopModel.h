@@ -1,7 +1,9 @@
 #pragma once
 // The shop's two lists (vehicles in table order; equipment with the next runway and discount
 // upgrades first and the owned ones last) and the day's free vehicle.
+#include <cstdint>
 #include <memory>
+#include <string>
 
 class CfgHeroAttributemain;
 class CfgEquipmentInfomain;
@@ -25,6 +27,9 @@ class ShopModel
     static bool IsOwned(const CfgEquipmentInfomain& e);
     // The upgrade's price in exchange currency: equip_price x 1000^unit, truncated.
     static int64_t EquipPrice(const CfgEquipmentInfomain& e);
+    // A table amount, mantissa x 1000^unit with the fraction dropped, counted from the mantissa as
+    // the table writes it (a float of 5.25 is 5.25, not 5.2499999).
+    static std::string TableAmount(float mantissa, int unit);
     // The discount row of discount level `level` (the row at position level + 9), or nullptr.
     static const CfgEquipmentInfomain* DiscountRow(int level);
 

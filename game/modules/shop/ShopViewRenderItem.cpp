@@ -50,13 +50,6 @@ std::string Percent(float fraction)
     return s;
 }
 
-// mantissa x 1000^unit with its fraction dropped, as the shop shows table amounts.
-std::string TableAmount(double mantissa, int unit)
-{
-    double v = mantissa * std::pow(1000.0, unit);
-    return AlphasInt(std::floor(v + 1e-6 * std::max(1.0, v))).Body();
-}
-
 void Show(engine::Component* c, bool shown)
 {
     if (c)
@@ -198,7 +191,7 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
         p->color = {1, 1, 1, 1};
     }
     Text(EarningsText,
-         MeasureUtils::ShowAmount(TableAmount(r.profit_per_sec, r.profit_per_sec_unit)) + "/sec");
+         MeasureUtils::ShowAmount(ShopModel::TableAmount(r.profit_per_sec, r.profit_per_sec_unit)) + "/sec");
     Text(ButtonLock, "");
 
     const auto* u = ShopInfoModel::Hero(player.RoleUnlockHero());
@@ -344,7 +337,7 @@ void ShopViewRenderItem::SetEquip(const CfgEquipmentInfomain& e)
     else if (e.equip_level - have == 1)
     {
         ButtonSprite(b, kBlueButton);
-        Text(BuyNumText, MeasureUtils::ShowAmount(TableAmount(e.equip_price, e.equip_price_unit)));
+        Text(BuyNumText, MeasureUtils::ShowAmount(ShopModel::TableAmount(e.equip_price, e.equip_price_unit)));
         Place(BuyNumText.Get(), 0, 0);
         Show(BuyIconImage.Get(), true);
         Sprite(BuyIconImage.Get(), "Images/Common/gold_27");

@@ -62,7 +62,7 @@ def shop_view():
     free = button("m_FreeButton", rect(BOTTOM, (0, 50), (420, 80)), GREEN, [
         label("m_FreeText", "", stretch(), 28),
     ])
-    return node("ShopView", [stretch(), {"type": "Com.Orvane.Scripts.Module.Shop.ShopView",
+    return node("ShopView", [stretch(), {"type": "Com.Orvane.Scripts.Module.Shop.ShopView", "isFullScene": False,
                                          "m_ToggleShopHero": "Panel/m_ToggleShopHero",
                                          "m_ToggleShopEquip": "Panel/m_ToggleShopEquip",
                                          "m_GridLayout": "Panel/m_GridLayout", "m_CloseButton": "Panel/m_CloseButton",
@@ -90,7 +90,10 @@ def vehicle_card(prefix, pos, title):
 
 
 def jump_view():
-    return node("JumpView", [stretch(), {"type": "Com.Orvane.Scripts.Module.Jump.JumpView", "isFullScene": True,
+    return node("JumpView", [stretch(), {"type": "Com.Orvane.Scripts.Module.Jump.JumpView",
+                                         # Full-scene views close each other, the main page among them:
+                                         # the prompt only covers it.
+                                         "isFullScene": False,
                                          "costButton": "Panel/costButton", "freeButton": "Panel/freeButton",
                                          "closeButton": "Panel/closeButton",
                                          "upVehicleImage": "Panel/upCard/upVehicleImage",
