@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
 #include "game/board/CarRoadController.h"
 #include "game/board/CarScoreCommon.h"
@@ -12,14 +13,12 @@
 #include "game/board/ShopEvent.h"
 #include "game/boot/SystemBootStrap.h"
 #include "game/core/EventDispatcher.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 using Com::Orvane::Scripts::Module::Shop::ShopEvent;
 
@@ -29,7 +28,6 @@ void BM_FullBoardFrame(benchmark::State& state)
     engine::World::Scope scope(world);
     benchgame::BuildFullGame(world);
     auto& player = PlayerInfoModel::Instance();
-    auto& model = MainPageModel::Instance();
     for (auto _ : state)
     {
         world.Step(1.0f / 60.0f);
@@ -37,7 +35,7 @@ void BM_FullBoardFrame(benchmark::State& state)
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["running"] = player.HeroCount();
-    state.counters["slots"] = static_cast<double>(model.parkDic.size());
+    state.counters["slots"] = static_cast<double>(BoardModel::Instance().parkDic.size());
 }
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond);
 

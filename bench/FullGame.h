@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
 #include "game/board/ShopEvent.h"
@@ -32,7 +33,7 @@ inline void BuildFullGame(engine::World& world)
     world.Advance(0.5);
     auto& model = MainPageModel::Instance();
     // Every slot filled; the track's places taken by the first vehicles.
-    while (!model.freePark.empty())
+    while (!BoardModel::Instance().freePark.empty())
     {
         ShopEvent e(ShopEvent::BUYHERO);
         e.Level = 5;
@@ -41,7 +42,7 @@ inline void BuildFullGame(engine::World& world)
     }
     world.Advance(1.0);
     int sent = 0;
-    for (auto& [id, slot] : model.parkDic)
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         if (auto* car = slot->Vehicle(); car && sent < model.OnLevelInfoRun(player.RoleLevel()))
         {

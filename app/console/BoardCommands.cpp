@@ -6,6 +6,7 @@
 #include "app/console/ConsoleCommands.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplineFollower.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarBox.h"
 #include "game/board/CarParkController.h"
 #include "game/board/CarRoadController.h"
@@ -135,7 +136,7 @@ std::string Drag(GameRun&, const std::vector<std::string>& a, nlohmann::json&)
 void SlotsState(GameRun&, nlohmann::json& s)
 {
     auto slots = nlohmann::json::array();
-    for (auto& [id, slot] : MainPageModel::Instance().parkDic)
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         nlohmann::json j = {{"id", id}, {"level", 0}, {"state", 0}, {"boxed", false}};
         if (slot)

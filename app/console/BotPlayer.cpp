@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarBox.h"
 #include "game/board/DeleteCarItem.h"
 #include "game/board/ParkItem.h"
@@ -33,7 +34,7 @@ std::optional<glm::vec2> Project(engine::GameObject* go)
 
 ParkItem* SlotItem(uint32_t id)
 {
-    auto& parks = MainPageModel::Instance().parkDic;
+    auto& parks = BoardModel::Instance().parkDic;
     auto it = parks.find(id);
     return it == parks.end() ? nullptr : it->second.Get();
 }
@@ -113,7 +114,8 @@ std::string BotPlayer::Buy(int level)
     int64_t price = Price(level);
     using Com::Orvane::Core::Utils::AlphasInt;
     // The free-slot check comes first: a full apron says so whatever the gold.
-    if (!model.freePark.empty() && PlayerInfoModel::Instance().RoleGoldAmount() < AlphasInt(price))
+    if (!BoardModel::Instance().freePark.empty() &&
+        PlayerInfoModel::Instance().RoleGoldAmount() < AlphasInt(price))
     {
         return "not enough gold for level " + std::to_string(level) + " (" + std::to_string(price) + ")";
     }

@@ -5,6 +5,7 @@
 // Every game minute it writes one row of its report.
 #include "app/console/BotPlayer.h"
 #include "engine/scene/GameObject.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarBox.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
@@ -47,7 +48,7 @@ class Bot
         std::vector<Parked> parked;
         std::vector<Parked> out;
         bool arriving = false;
-        for (auto& [id, slot] : model.parkDic)
+        for (auto& [id, slot] : BoardModel::Instance().parkDic)
         {
             if (!slot)
             {
@@ -140,7 +141,7 @@ class Bot
         // purchase that only fills the last slot blocks the boxes and the merges above it.
         int level = ShopInfoModel::QuickBuyLevel();
         bool affordable = player.RoleGoldAmount() >= AlphasInt(BotPlayer::Price(level));
-        size_t free = model.freePark.size();
+        size_t free = BoardModel::Instance().freePark.size();
         bool completesPair = byLevel.count(level) != 0;
         if (affordable && free > 0 && (completesPair || free >= 2))
         {
@@ -198,7 +199,7 @@ void Row(std::ostream& out, double seconds)
     auto& model = MainPageModel::Instance();
     auto& player = PlayerInfoModel::Instance();
     int parked = 0;
-    for (auto& [id, slot] : model.parkDic)
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         if (slot)
         {

@@ -12,10 +12,7 @@ class MeshRenderer final : public Component
 {
   public:
     MeshRenderer() = default;
-    MeshRenderer(std::shared_ptr<const Mesh> mesh, Material material = {})
-        : mesh(std::move(mesh)), material(material)
-    {
-    }
+    MeshRenderer(std::shared_ptr<const Mesh> m, Material look = {}) : mesh(std::move(m)), material(look) {}
     const char* TypeName() const override { return "MeshRenderer"; }
     bool WantsUpdate() const override { return false; }
 

@@ -1,7 +1,7 @@
 #include "game/board/BattlePlate.h"
 
+#include "game/board/CarBaseEvent.h"
 #include "game/core/EventDispatcher.h"
-#include "game/modules/mainpage/CarBaseEvent.h"
 
 void BattlePlate::Start()
 {

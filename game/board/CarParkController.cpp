@@ -15,13 +15,13 @@
 #include "game/board/BoardAnimations.h"
 #include "game/board/BoardGuide.h"
 #include "game/board/BoardLayers.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarRoadController.h"
 #include "game/board/ModelLook.h"
 #include "game/board/OVEffect.h"
 #include "game/board/ParkItem.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/CommonObjects.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/player/HeroInfoModel.h"
 #include "game/player/PlayerInfoModel.h"
@@ -33,7 +33,6 @@
 using Com::Orvane::Core::AudioManager;
 using Com::Orvane::Core::Utils::AlphasInt;
 using Com::Orvane::Scripts::Module::Hero::HeroInfoModel;
-using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 
 namespace {
@@ -55,7 +54,7 @@ engine::GameObject* CarParkController::LoadModel(const CfgHeroAttributemain& dat
 
 ParkItem* CarParkController::Slot() const
 {
-    auto& parks = MainPageModel::Instance().parkDic;
+    auto& parks = BoardModel::Instance().parkDic;
     auto it = parks.find(IdPark);
     return it == parks.end() ? nullptr : it->second.Get();
 }
@@ -246,7 +245,7 @@ void CarParkController::Recall()
 
 void CarParkController::Busy()
 {
-    auto& model = MainPageModel::Instance();
+    auto& model = BoardModel::Instance();
     if (model.IsFullHero(PlayerInfoModel::Instance().RoleLevel()))
     {
         AudioManager::Instance().Play("danqi");
@@ -275,7 +274,7 @@ void CarParkController::LightSameTypeCar(bool active)
     {
         return;
     }
-    for (auto& [id, slot] : MainPageModel::Instance().parkDic)
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         if (!slot)
         {
@@ -355,7 +354,7 @@ void CarParkController::DragEnable(const engine::Gesture& gesture)
             }
         }
     }
-    else if (MainPageModel::Instance().isEnter)
+    else if (BoardModel::Instance().isEnter)
     {
         Sell();
         return;
@@ -475,9 +474,7 @@ void CarParkController::OnAnimationEnable()
     {
         body->SetActive(false);
     }
-    engine::Ref<engine::GameObject> bodyRef(body);
-    engine::Ref<engine::GameObject> self(&GetGameObject());
-    engine::Ref<ParkItem> slotRef(slot);
+    // A routine lambda takes its handles as parameters: captures would not outlive the first suspension.
     slot->StartRoutine([](engine::Ref<ParkItem> slotRef, engine::Ref<engine::GameObject> self,
                           engine::Ref<engine::GameObject> bodyRef) -> engine::Routine {
         engine::Ref<engine::GameObject> effect;
@@ -502,7 +499,8 @@ void CarParkController::OnAnimationEnable()
         {
             engine::GameObject::Destroy(effect.Get());
         }
-    }(slotRef, self, bodyRef));
+    }(engine::Ref<ParkItem>(slot), engine::Ref<engine::GameObject>(&GetGameObject()),
+                                                                   engine::Ref<engine::GameObject>(body)));
 }
 
 void CarParkController::CarDestory()

@@ -7,6 +7,7 @@
 #include "engine/spline/SplinePath.h"
 #include "game/board/BoardAnimations.h"
 #include "game/board/BoardLayers.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
 #include "game/board/OVEffect.h"
 #include "game/board/SpeedEvent.h"

@@ -4,13 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tweens.h"
+#include "game/board/BoardModel.h"
 #include "game/board/OVEffect.h"
-#include "game/modules/mainpage/MainPageModel.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-
-using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 
 void DeleteCarItem::Deserialize(const nlohmann::json& f, const engine::TemplateContext& context)
 {
@@ -58,7 +56,7 @@ void DeleteCarItem::OnDisable()
 void DeleteCarItem::CheckDistance(const engine::Gesture& g)
 {
     float d = glm::distance(g.position, center);
-    auto& model = MainPageModel::Instance();
+    auto& model = BoardModel::Instance();
     if (d <= delDistance)
     {
         model.isEnter = true;
@@ -79,7 +77,7 @@ void DeleteCarItem::CheckDistance(const engine::Gesture& g)
 void DeleteCarItem::TouchUp(const engine::Gesture& g)
 {
     StopTip();
-    auto& model = MainPageModel::Instance();
+    auto& model = BoardModel::Instance();
     if (glm::distance(g.position, center) <= delDistance)
     {
         model.isEnter = true;
@@ -97,7 +95,7 @@ void DeleteCarItem::TouchUp(const engine::Gesture& g)
 
 void DeleteCarItem::DeleteCall(bool enter)
 {
-    MainPageModel::Instance().isEnter = enter;
+    BoardModel::Instance().isEnter = enter;
 }
 
 void DeleteCarItem::PlayTip()

@@ -1,6 +1,6 @@
 #pragma once
 // The recycle bin beside the apron: while shown it follows the finger and tells the drop rule
-// whether a released vehicle is over its sell area (MainPageModel::isEnter).
+// whether a released vehicle is over its sell area (BoardModel::isEnter).
 #include "engine/input/Gesture.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"

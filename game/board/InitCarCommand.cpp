@@ -7,6 +7,8 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "game/board/BoardGuide.h"
+#include "game/board/BoardModel.h"
+#include "game/board/CarBaseEvent.h"
 #include "game/board/CarBox.h"
 #include "game/board/CarParkController.h"
 #include "game/board/CarRoadController.h"
@@ -19,9 +21,6 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
-#include "game/modules/jump/JumpDefinition.h"
-#include "game/modules/mainpage/CarBaseEvent.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/HeroInfoModel.h"
@@ -35,8 +34,6 @@
 using namespace Com::Orvane::Core;
 using Com::Orvane::Core::Utils::AlphasInt;
 using Com::Orvane::Scripts::Module::Hero::HeroInfoModel;
-using Com::Orvane::Scripts::Module::Jump::JumpDefinition;
-using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoEvent;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 using Com::Orvane::Scripts::Module::Shop::ShopEvent;
@@ -140,7 +137,7 @@ void InitCarCommand::InitData()
 {
     auto& player = PlayerInfoModel::Instance();
     player.SetHeroProfit(0.0);
-    auto& parks = MainPageModel::Instance().parkDic;
+    auto& parks = BoardModel::Instance().parkDic;
     uint32_t count = static_cast<uint32_t>(parks.size());
     for (uint32_t id = 1; id <= count; ++id)
     {
@@ -232,7 +229,7 @@ CarParkController* InitCarCommand::OnCreateCar(int level, uint32_t state, uint32
                                                int boxType, bool isInit)
 {
     const auto* row = HeroRow(level);
-    auto& parks = MainPageModel::Instance().parkDic;
+    auto& parks = BoardModel::Instance().parkDic;
     auto it = parks.find(parkIndex);
     if (!row || it == parks.end() || !it->second)
     {
@@ -283,8 +280,9 @@ void InitCarCommand::BuyHero(ShopEvent& e)
         DropBox(bought, 10);
         return;
     }
-    const auto* row = JumpDefinition::TriggerUpgrade(e.Level);
-    if (row && row != bought)
+    auto& board = BoardModel::Instance();
+    const auto* row = board.UpgradeFor(e.Level);
+    if (row && row != bought && board.offerUpgrade)
     {
         OfferUpgrade(bought, row, e.DropType);
         return;
@@ -295,33 +293,26 @@ void InitCarCommand::BuyHero(ShopEvent& e)
 void InitCarCommand::OfferUpgrade(const CfgHeroAttributemain* bought, const CfgHeroAttributemain* upper,
                                   int type)
 {
-    auto& jump = JumpDefinition::Instance();
-    // An offer still unanswered keeps its own paid vehicle.
-    if (auto pending = std::move(jump.ExecuteCloseJumpFunc))
-    {
-        jump.ExecuteAcceptJumpFunc = nullptr;
-        jump.ExecuteCloseJumpFunc = nullptr;
-        pending();
-    }
     // Until the player answers, the bought vehicle is owed: saved with the payment, so a stop in
     // between delivers it at the next start.
     auto owed = Owed();
     owed.emplace_back(bought->id, type);
     SaveOwed(owed);
     engine::Ref<InitCarCommand> self(this);
-    jump.ExecuteAcceptJumpFunc = [self, bought, upper, type] {
+    auto accept = [self, bought, upper, type] {
         if (self)
         {
-            self->ForgetOwed(bought->id, type);
+            ForgetOwed(bought->id, type);
             self->DropBox(upper, type);
         }
     };
-    jump.ExecuteCloseJumpFunc = [self, bought, type] {
+    auto decline = [self, bought, type] {
         if (auto* host = self ? self->Host() : nullptr)
         {
             host->StartRoutine(self->DropRoutine(bought, type, true));
         }
     };
+    BoardModel::Instance().offerUpgrade(accept, decline);
 }
 
 void InitCarCommand::ForgetOwed(int level, int type)
@@ -392,7 +383,7 @@ void InitCarCommand::SaveOwed(const std::vector<std::pair<int, int>>& owed)
 
 engine::Routine InitCarCommand::DropRoutine(const CfgHeroAttributemain* heroData, int type, bool owedAlready)
 {
-    auto& model = MainPageModel::Instance();
+    auto& model = BoardModel::Instance();
     if (model.freePark.empty())
     {
         // Paid for and no slot: the vehicle is owed (saved with the payment) until a slot frees.
@@ -404,7 +395,7 @@ engine::Routine InitCarCommand::DropRoutine(const CfgHeroAttributemain* heroData
         }
         owedAlready = true;
         co_await engine::NextFrame();
-        while (MainPageModel::Instance().freePark.empty())
+        while (BoardModel::Instance().freePark.empty())
         {
             co_await engine::NextFrame();
         }
@@ -428,7 +419,7 @@ engine::Routine InitCarCommand::DropRoutine(const CfgHeroAttributemain* heroData
 
 bool InitCarCommand::Place(const CfgHeroAttributemain* heroData, int type)
 {
-    auto& model = MainPageModel::Instance();
+    auto& model = BoardModel::Instance();
     if (model.freePark.empty())
     {
         return false;
@@ -481,14 +472,14 @@ int InitCarCommand::rand(const std::vector<int>& rate, int total)
 
 int InitCarCommand::ParkIndex()
 {
-    int n = static_cast<int>(MainPageModel::Instance().freePark.size());
+    int n = static_cast<int>(BoardModel::Instance().freePark.size());
     return n <= 0 ? 0 : engine::World::Current().GetRandom().Range(1, n + 1);
 }
 
 uint32_t InitCarCommand::RandomFreeSlot()
 {
     int index = ParkIndex();
-    return index <= 0 ? 0 : MainPageModel::Instance().freePark[static_cast<size_t>(index - 1)];
+    return index <= 0 ? 0 : BoardModel::Instance().freePark[static_cast<size_t>(index - 1)];
 }
 
 void InitCarCommand::Breathe()
@@ -506,7 +497,7 @@ void InitCarCommand::Breathe()
     int index = rand(hero.rate, 100);
     if (!hero.carList.empty())
     {
-        if (MainPageModel::Instance().freePark.empty())
+        if (BoardModel::Instance().freePark.empty())
         {
             return;
         }
@@ -553,7 +544,7 @@ engine::Routine InitCarCommand::BoxFallCountDown()
         }
         auto& hero = HeroInfoModel::Instance();
         int index = rand(hero.rateHight, 100);
-        if (!hero.carHightList.empty() && !MainPageModel::Instance().freePark.empty())
+        if (!hero.carHightList.empty() && !BoardModel::Instance().freePark.empty())
         {
             int level = hero.carHightList[static_cast<size_t>(index) < hero.carHightList.size() ? index : 0];
             // The routine is already running: the count change must not start a second one.
@@ -630,6 +621,6 @@ void InitCarCommand::OnCarNum(int numHero)
     {
         label->text =
             std::to_string(numHero) + "/" +
-            std::to_string(MainPageModel::Instance().OnLevelInfoRun(PlayerInfoModel::Instance().RoleLevel()));
+            std::to_string(BoardModel::Instance().OnLevelInfoRun(PlayerInfoModel::Instance().RoleLevel()));
     }
 }

@@ -5,13 +5,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/BoardAnimations.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
 #include "game/board/OVEffect.h"
-#include "game/modules/mainpage/MainPageModel.h"
 
 #include <algorithm>
-
-using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 
 void ParkItem::Init(uint32_t id)
 {
@@ -38,7 +36,7 @@ void ParkItem::Init(uint32_t id)
 void ParkItem::SetState(int state)
 {
     m_State = state;
-    auto& model = MainPageModel::Instance();
+    auto& model = BoardModel::Instance();
     auto* hit = GetGameObject().GetComponent<engine::BoxCollider>();
     if (state == 0)
     {

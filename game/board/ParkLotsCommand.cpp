@@ -4,10 +4,10 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "game/board/BoardModel.h"
 #include "game/board/ParkItem.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/AudioManager.h"
@@ -17,7 +17,6 @@
 using Com::Orvane::Core::Utils::StringUtils;
 
 using Com::Orvane::Core::OVDebug;
-using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoEvent;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 
@@ -89,7 +88,7 @@ ParkItem* ParkLotsCommand::CreateSlot(uint32_t id, const glm::vec3& position)
     go->GetTransform().SetLocalPosition(position);
     go->GetTransform().SetLocalScale(glm::vec3(1.3f));
     slot->SetState(0);
-    MainPageModel::Instance().parkDic[id] = slot;
+    BoardModel::Instance().parkDic[id] = slot;
     return slot;
 }
 
@@ -113,7 +112,7 @@ void ParkLotsCommand::RoleLevelHandler(int level)
     {
         return;
     }
-    auto& parks = MainPageModel::Instance().parkDic;
+    auto& parks = BoardModel::Instance().parkDic;
     for (size_t i = 0; i < positions.size(); ++i)
     {
         auto id = static_cast<uint32_t>(i + 1);

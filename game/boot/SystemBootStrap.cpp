@@ -8,6 +8,9 @@
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
 #include "game/core/TimeUtils.h"
+#include "game/modules/jump/JumpDefinition.h"
+#include "game/modules/mainpage/MainPageModel.h"
+#include "game/modules/task/TaskModel.h"
 #include "game/persistence/DataCacheManager.h"
 #include "game/persistence/DataSyncManager.h"
 #include "game/player/PlayerInfoModel.h"
@@ -32,7 +35,16 @@ void SystemBootStrap::ManagerRegister()
     RoutineManager::Init(this);
     CreateViewManager();
     InitLayers();
+    InstallModules();
     InitDataSync();
+}
+
+void SystemBootStrap::InstallModules()
+{
+    // Modules hook into the board, the player model and the sync driver before anything runs.
+    Scripts::Module::Task::TaskModel::Install();
+    Scripts::Module::Jump::JumpDefinition::Install();
+    Scripts::Module::MainPage::MainPageModel::Install();
 }
 
 void SystemBootStrap::InitTweening()

@@ -33,6 +33,7 @@ class SystemBootStrap : public engine::Component
     void InitTweening();
     void CreateViewManager();
     void InitLayers();
+    void InstallModules();
     void InitDataSync();
     // The writes made when the app leaves (pause after the first, and quit).
     void SaveOnLeave();

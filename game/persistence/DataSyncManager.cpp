@@ -2,14 +2,9 @@
 
 #include "engine/core/World.h"
 #include "game/core/ETimer.h"
-#include "game/modules/task/TaskModel.h"
 #include "game/persistence/NetTime.h"
-#include "game/player/PlayerInfoModel.h"
 
 namespace Com::Orvane::Core {
-
-using Scripts::Module::Player::PlayerInfoModel;
-using Scripts::Module::Task::TaskModel;
 
 DataSyncManager& DataSyncManager::Instance()
 {
@@ -23,11 +18,9 @@ void DataSyncManager::Init()
         return;
     }
     m_started = true;
-    auto& model = PlayerInfoModel::Instance();
-    if (TaskModel::Instance().IsAnotherDay())
+    if (isAnotherDay && isAnotherDay() && onAnotherDay)
     {
-        // Until the ranking comes from the server, a new day draws a place in [10,000, 50,000,000).
-        model.SetRoleRank(engine::World::Current().GetRandom().Range(10000, 50000000));
+        onAnotherDay();
     }
     ETimer::InvokeRepeating([this] { Tick(); }, 0.0f, 1.0f);
     onceExecuteMark = true;

@@ -1,7 +1,9 @@
 #pragma once
 // The once-a-second driver of the server exchanges: it runs the day check at start (a new day
-// draws a new ranking place), then ticks every second once the game clock is the server's.
+// draws a new ranking place), then ticks every second once the game clock is the server's. The
+// models that own the day and the ranking give it that work; it knows none of them.
 #include <cstdint>
+#include <functional>
 
 namespace Com::Orvane::Core {
 
@@ -12,6 +14,9 @@ class DataSyncManager
     static DataSyncManager& Instance();
 
     void Init();
+    // The start's day check (true on a new day) and what a new day found by it changes.
+    std::function<bool()> isAnotherDay;
+    std::function<void()> onAnotherDay;
     // One tick of the loop (the timer calls it once a second).
     void Tick();
 

@@ -44,6 +44,13 @@ class PlayerInfoDefinition
     engine::Delegate<double> c_heroProfit;
     engine::Delegate<int> c_RoleFallHero;
     engine::Delegate<int> c_heroCount;
+
+    // Task progress, for the task module: a day check is due, the daily counters changed, and a
+    // vehicle level's acquire count changed (the level is given).
+    engine::Delegate<> c_DayCheck;
+    engine::Delegate<int> c_WatchedADNum;
+    engine::Delegate<int> c_CombineCarNum;
+    engine::Delegate<int> c_AcquireCarNum;
 };
 
 } // namespace Com::Orvane::Scripts::Module::Player

@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "game/core/OVDebug.h"
-#include "game/modules/task/TaskModel.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayerInfoConstant.h"
 
@@ -15,7 +14,6 @@ namespace Com::Orvane::Scripts::Module::Player {
 using Core::GameDataManager;
 using Core::Utils::AlphasInt;
 using K = PlayerInfoConstant;
-using Task::TaskModel;
 
 PlayerInfoModel& PlayerInfoModel::Instance()
 {
@@ -258,7 +256,6 @@ void PlayerInfoModel::SetRoleRank(int v)
     v = v < 2 ? 1 : v;
     GameDataManager::SetInt(K::RoleRank, v);
     callbacks().c_RoleRank.Invoke(v);
-    TaskModel::Instance().RefreshData();
 }
 
 // --- boosts ---
@@ -401,7 +398,7 @@ void PlayerInfoModel::SetCareerDataVersion(int64_t v)
 
 void PlayerInfoModel::RunDayCheck()
 {
-    TaskModel::Instance().IsAnotherDay();
+    callbacks().c_DayCheck.Invoke();
 }
 
 void PlayerInfoModel::StartNewDay()
@@ -425,8 +422,7 @@ int PlayerInfoModel::WatchedADNum()
 void PlayerInfoModel::SetWatchedADNum(int v)
 {
     GameDataManager::SetInt(K::WatchedADNum, std::max(0, v));
-    TaskModel::Instance().CheckDailyAd();
-    TaskModel::Instance().RefreshData();
+    callbacks().c_WatchedADNum.Invoke(GameDataManager::GetInt(K::WatchedADNum, 0));
 }
 
 int PlayerInfoModel::CombineCarNum()
@@ -437,8 +433,7 @@ int PlayerInfoModel::CombineCarNum()
 void PlayerInfoModel::SetCombineCarNum(int v)
 {
     GameDataManager::SetInt(K::CombineCarNum, std::max(0, v));
-    TaskModel::Instance().CheckDailyMerge();
-    TaskModel::Instance().RefreshData();
+    callbacks().c_CombineCarNum.Invoke(GameDataManager::GetInt(K::CombineCarNum, 0));
 }
 
 // --- task maps ---
@@ -474,7 +469,7 @@ void PlayerInfoModel::LoadTaskRewardState()
         {
             engine::Log::Warningf("SAVE: {} is not a task map; using the default", K::TaskRewardState);
         }
-        map = TaskModel::Instance().GetDefaultRewardState();
+        map = defaultTaskRewardState ? defaultTaskRewardState() : std::map<std::string, bool>{};
     }
     taskRewardState = std::move(*map);
     taskRewardStateLoaded = true;
@@ -490,7 +485,7 @@ void PlayerInfoModel::LoadAcquireCarNum()
         {
             engine::Log::Warningf("SAVE: {} is not a vehicle count map; using the default", K::AcquireCarNum);
         }
-        map = TaskModel::Instance().GetDefaultAcquireCarNum();
+        map = defaultAcquireCarNum ? defaultAcquireCarNum() : std::map<std::string, int>{};
     }
     acquireCarNum = std::move(*map);
     acquireCarNumLoaded = true;
@@ -526,9 +521,18 @@ void PlayerInfoModel::SaveAcquireCarNum()
 
 void PlayerInfoModel::RebuildTaskRewardStateAndAcquireCarNum()
 {
-    auto& tasks = TaskModel::Instance();
-    GameDataManager::SetString(K::TaskRewardState, nlohmann::json(tasks.GetDefaultRewardState()).dump());
-    GameDataManager::SetString(K::AcquireCarNum, nlohmann::json(tasks.GetDefaultAcquireCarNum()).dump());
+    std::map<std::string, bool> state;
+    std::map<std::string, int> acquire;
+    if (defaultTaskRewardState)
+    {
+        state = defaultTaskRewardState();
+    }
+    if (defaultAcquireCarNum)
+    {
+        acquire = defaultAcquireCarNum();
+    }
+    GameDataManager::SetString(K::TaskRewardState, nlohmann::json(state).dump());
+    GameDataManager::SetString(K::AcquireCarNum, nlohmann::json(acquire).dump());
     LoadTaskRewardState();
     LoadAcquireCarNum();
 }
@@ -587,8 +591,7 @@ void PlayerInfoModel::AddAcquireCarNum(int level, int num)
     }
     it->second = std::max(0, it->second + num);
     SaveAcquireCarNum();
-    TaskModel::Instance().CheckCareer(level);
-    TaskModel::Instance().RefreshData();
+    callbacks().c_AcquireCarNum.Invoke(level);
 }
 
 void PlayerInfoModel::SetTaskRewardTaken(const std::string& taskId, bool taken)

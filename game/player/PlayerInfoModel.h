@@ -133,6 +133,9 @@ class PlayerInfoModel
     void SetTaskRewardTaken(const std::string& taskId, bool taken);
     // Starts a new day for the daily tasks: both counters to 0, tasks "1" and "2" unclaimed.
     void StartNewDay();
+    // The task maps a save without them starts from; the task module gives them (empty until then).
+    std::function<std::map<std::string, bool>()> defaultTaskRewardState;
+    std::function<std::map<std::string, int>()> defaultAcquireCarNum;
 
     std::string GetPlatformMark();
     bool IsFaceBook() const { return false; }

@@ -16,10 +16,24 @@ namespace {
 using Core::GameDataManager;
 using K = PlayerInfoConstant;
 
-// The game gives the track speed factor 1 with the first vehicle; a speed-up adds to the track's
-// speed, not to the factor. The income factor is 1 likewise.
-constexpr double kMaxSpeedFactor = 1.0;
-constexpr double kMaxIncomeFactor = 1.0;
+// A factor starts at 1 (the first vehicle on the track, or the first income buff) and each buff level
+// bought adds its buff_value, so the most the tables can give is 1 plus every level of that buff.
+double MaxBuffFactor(int buffType)
+{
+    double most = 1.0;
+    for (const auto& row : ::DBConfigManager::Instance().cfgGainBuffmainMgr().list)
+    {
+        if (row->buff_type == buffType && row->buff_value > 0)
+        {
+            most += row->buff_value;
+        }
+    }
+    // The factor is summed in single precision as buffs are bought; a hair of slack keeps the top level.
+    return most + 1e-4;
+}
+
+constexpr int kIncomeBuff = 1;
+constexpr int kSpeedBuff = 2;
 
 int MaxId(const std::vector<int>& ids, int fallback)
 {
@@ -72,11 +86,11 @@ const std::vector<Check>& Checks()
          }},
         {"RoleSpeedinfo", K::RoleSpeedinfo, Check::Float,
          [] {
-             return ValueRange{0, kMaxSpeedFactor};
+             return ValueRange{0, MaxBuffFactor(kSpeedBuff)};
          }},
         {"RoleGainInfo", K::RoleGainInfo, Check::Float,
          [] {
-             return ValueRange{0, kMaxIncomeFactor};
+             return ValueRange{0, MaxBuffFactor(kIncomeBuff)};
          }},
         {"RoleExp", K::RoleExp, Check::Long,
          [] {

@@ -49,8 +49,8 @@ class ViewEvent : public EventOf<ViewEvent>
     {
     }
     ViewEvent(const EventType& type, struct ViewType view, std::shared_ptr<IViewData> data,
-              std::function<void()> action)
-        : EventOf(type), ViewType(std::move(view)), ViewData(std::move(data)), action(std::move(action))
+              std::function<void()> onDone)
+        : EventOf(type), ViewType(std::move(view)), ViewData(std::move(data)), action(std::move(onDone))
     {
     }
     ViewEvent(const EventType& type, struct ViewType view, std::shared_ptr<IViewData> data,

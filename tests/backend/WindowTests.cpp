@@ -202,8 +202,8 @@ TEST_F(WindowTests, SceneCameraDrawsWhatItsScreenMappingPointsAt)
     for (auto* target : {red, right})
     {
         glm::vec3 centre = target->GetComponent<engine::render::MeshRenderer>()->mesh->GetBounds().Center();
-        glm::vec3 world = target->GetTransform().TransformPoint(centre);
-        glm::vec3 screen = camera->WorldToScreenPoint(world);
+        glm::vec3 point = target->GetTransform().TransformPoint(centre);
+        glm::vec3 screen = camera->WorldToScreenPoint(point);
         // Screen y runs up, image rows down.
         glm::vec4 px = shot.At(int(screen.x), height - 1 - int(screen.y));
         EXPECT_GT(px.r, 0.5f) << target->Name() << " is not drawn where the camera maps it (" << screen.x

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteStore.h"
 #include "game/boot/GameTypes.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The upgrade prompt's hooks used by a purchase: which row to deliver, and what to run when the
-// player takes the offered upgrade or turns it down.
+// The upgrade prompt's side of a purchase: which row to deliver, and what to run when the player
+// takes the offered upgrade or turns it down. Install() hands them to the board.
 #include "game/modules/jump/VehicleShowInfo.h"
 
 #include <functional>
@@ -13,6 +13,8 @@ class JumpDefinition
 {
   public:
     static JumpDefinition& Instance();
+    // Sets the board's upgrade hooks to this prompt.
+    static void Install();
     // The row to deliver for a purchase of `level` (nullptr when the level has no row): the bought
     // row, or the upgrade's row when the prompt opened for it.
     static const CfgHeroAttributemain* TriggerUpgrade(int level);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "game/board/BoardModel.h"
 #include "game/core/CommonObjects.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Facade.h"
@@ -83,7 +84,7 @@ bool LoadingModel::IsNewSave()
     {
         return false;
     }
-    for (const auto& [id, slot] : Scripts::Module::MainPage::MainPageModel::Instance().parkDic)
+    for (const auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         if (!player.GetRoleHeroinfo(static_cast<int>(id)).empty())
         {

@@ -6,9 +6,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/board/CarBaseEvent.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/loading/LoadingModel.h"
-#include "game/modules/mainpage/CarBaseEvent.h"
 #include "game/ui/ViewEvent.h"
 
 #include <algorithm>

@@ -4,7 +4,13 @@
 
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Com::Orvane::Scripts::Module::MainPage {
+
+class MainPageView;
 
 class MainPageConsole
 {
@@ -14,6 +20,12 @@ class MainPageConsole
     static bool ButtonPath(const std::string& name, std::string& path, std::string& error);
     // The page's texts and buttons, or null while the page does not exist.
     static nlohmann::json State();
+
+    // What `page` shows: its texts, the buy button, the boost time and badges, the feature buttons.
+    static nlohmann::json Snapshot(const MainPageView& page);
+    // The button node of a ClickEnum name or of "buy", "role", "diamond", "bigcoin", "currency"; nullptr when
+    // not there.
+    static engine::GameObject* ButtonNode(const MainPageView& page, const std::string& name);
 };
 
 } // namespace Com::Orvane::Scripts::Module::MainPage

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
 #include "game/board/ShopEvent.h"
@@ -26,6 +27,13 @@ MainPageModel& MainPageModel::Instance()
     return engine::World::Current().Get<MainPageModel>();
 }
 
+void MainPageModel::Install()
+{
+    BoardModel::Instance().OnAlert.Add(engine::Listener<const std::string&>::Tagged(
+        &BoardModel::Instance(), "main-page-alert",
+        [](const std::string& text) { Instance().ShowAlert(text); }));
+}
+
 void MainPageModel::SetBuyTimes(int v)
 {
     m_BuyTimes = v;
@@ -42,7 +50,7 @@ void MainPageModel::SetBuyTimes(int v)
 bool MainPageModel::BuyHero(int level, int64_t price)
 {
     auto& audio = Core::AudioManager::Instance();
-    if (freePark.empty())
+    if (BoardModel::Instance().freePark.empty())
     {
         ShowAlert("No parking space");
         audio.Play("ClickSound");
@@ -147,14 +155,12 @@ int MainPageModel::OnLevelInfo(int level)
 
 int MainPageModel::OnLevelInfoRun(int level)
 {
-    const auto* row = ::DBConfigManager::Instance().cfgUserLevelMgr().GetConfig(level);
-    return row ? row->max_plane_in_run : 0;
+    return BoardModel::OnLevelInfoRun(level);
 }
 
 bool MainPageModel::IsFullHero(int level)
 {
-    const auto* row = ::DBConfigManager::Instance().cfgUserLevelMgr().GetConfig(level);
-    return row && PlayerInfoModel::Instance().HeroCount() < row->max_plane_in_run;
+    return BoardModel::IsFullHero(level);
 }
 
 double MainPageModel::GetEarningsNum()
@@ -165,7 +171,7 @@ double MainPageModel::GetEarningsNum()
 int64_t MainPageModel::GetAllEarningsNum()
 {
     int64_t sum = 0;
-    for (const auto& [id, slot] : parkDic)
+    for (const auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         if (!slot)
         {

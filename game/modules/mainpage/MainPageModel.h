@@ -1,6 +1,6 @@
 #pragma once
-// The shared board state (slots, free slots, the bin flag, the speed and income multipliers, the
-// purchase count) and the table queries of the main page.
+// The main page's state (the income multiplier, the purchase count, the alert texts) and its table
+// queries.
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "game/board/TrackIncome.h"
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class ParkItem;
 class CfgSystemUnlock;
 class CfgGuideHelp;
 
@@ -49,15 +48,12 @@ class MainPageModel
   public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.MainPage.MainPageModel";
     static MainPageModel& Instance();
+    // Shows and keeps the board's alerts.
+    static void Install();
 
-    // Every slot built so far, by id; never shrinks.
-    std::map<uint32_t, engine::Ref<ParkItem>> parkDic;
-    // Ids of the free slots, ascending, each once.
-    std::vector<uint32_t> freePark;
-    // The pointer is over the sell area of the recycle bin.
-    bool isEnter = false;
     // The track's own multipliers, which the page sets as boosts start and end. The track's
-    // income service is made first, in the same world, so it outlives this model.
+    // income service is made first, in the same world, so it outlives this model. The slots, the
+    // free slots and the bin flag are the board's (BoardModel).
     float& runSpeed = TrackIncome::Instance().runSpeed;
     float& gainRawerd = TrackIncome::Instance().gainRawerd;
 

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiClone.h"
+#include "game/board/BoardModel.h"
+#include "game/board/CarBaseEvent.h"
 #include "game/board/ShopEvent.h"
 #include "game/board/SpeedEvent.h"
 #include "game/board/TrackIncome.h"
@@ -23,7 +25,6 @@
 #include "game/modules/dropitem/DropItemsController.h"
 #include "game/modules/gain/GainEvent.h"
 #include "game/modules/guide/GuideEvent.h"
-#include "game/modules/mainpage/CarBaseEvent.h"
 #include "game/modules/mainpage/MainPageCommand.h"
 #include "game/modules/mainpage/MainPageEvent.h"
 #include "game/modules/mainpage/MainPageItem.h"
@@ -325,12 +326,12 @@ void MainPageView::OnApplicationPause(bool pause)
 
 void MainPageView::OnButtonEnter(engine::GameObject* /*go*/)
 {
-    MainPageModel::Instance().isEnter = true;
+    BoardModel::Instance().isEnter = true;
 }
 
 void MainPageView::OnButtonExit(engine::GameObject* /*go*/)
 {
-    MainPageModel::Instance().isEnter = false;
+    BoardModel::Instance().isEnter = false;
 }
 
 void MainPageView::OnCreateList()
@@ -858,119 +859,6 @@ void MainPageView::PlayBGM(const std::string& name)
     {
         Core::CommonObjects::SetBGM(source);
     }
-}
-
-engine::GameObject* MainPageView::ButtonNode(const std::string& name) const
-{
-    auto nodeOf = [](const engine::Ref<Core::OVButton>& b) -> engine::GameObject* {
-        return b ? &b.Get()->GetGameObject() : nullptr;
-    };
-    if (name == "buy" || name == "BuyButton")
-    {
-        return nodeOf(m_BuyButton);
-    }
-    if (name == "role" || name == "RoleButton")
-    {
-        return nodeOf(m_RoleButton);
-    }
-    if (name == "diamond" || name == "DiamondButton")
-    {
-        return nodeOf(m_DiamondButton);
-    }
-    if (name == "bigcoin")
-    {
-        return nodeOf(m_BigCoin);
-    }
-    if (name == "currency")
-    {
-        return nodeOf(m_CurrencyButton);
-    }
-    for (const auto* grid : {m_ActionGrid.Get(), m_TaskGrid.Get()})
-    {
-        if (!grid)
-        {
-            continue;
-        }
-        if (engine::GameObject* n = grid->FindChild(name))
-        {
-            auto* item = n->GetComponent<MainPageItem>();
-            return item && item->button ? &item->button.Get()->GetGameObject() : n;
-        }
-    }
-    if (name == "ShopButton")
-    {
-        return nodeOf(m_ShopButton);
-    }
-    if (name == "SpeedButton")
-    {
-        return nodeOf(m_SpeedButton);
-    }
-    return nullptr;
-}
-
-nlohmann::json MainPageView::Snapshot() const
-{
-    auto textOf = [](const engine::Ref<Core::OVText>& t) { return t ? t.Get()->text() : std::string(); };
-    auto shown = [](const engine::Component* c) { return c && c->GetGameObject().ActiveInHierarchy(); };
-    nlohmann::json out;
-    out["gold"] = textOf(m_CoinText);
-    out["diamonds"] = textOf(m_Diamond);
-    out["currency"] = textOf(m_Currency);
-    out["income"] = textOf(m_SecGain);
-    out["name"] = textOf(m_RoleName);
-    out["level"] = textOf(m_RoleLevel);
-    out["exp"] = m_ExpSlider ? m_ExpSlider.Get()->Value() : 0.0f;
-    out["buyPrice"] = textOf(m_BuyText);
-    out["buyLevel"] = heroName;
-    out["buyEnabled"] = m_BuyButton && m_BuyButton.Get()->Interactable();
-    // The time shows on the speed button, which may itself be locked.
-    out["boostTime"] =
-        m_TimeText && m_TimeText.Get()->GetGameObject().ActiveSelf() ? textOf(m_TimeText) : std::string();
-    nlohmann::json badges = nlohmann::json::array();
-    for (const auto& [type, badge] : buffList)
-    {
-        if (badge && badge.Get()->txt)
-        {
-            badges.push_back(badge.Get()->txt.Get()->text());
-        }
-    }
-    out["badges"] = badges;
-    nlohmann::json buttons = nlohmann::json::array();
-    for (const auto* grid : {m_TaskGrid.Get(), m_ActionGrid.Get()})
-    {
-        if (!grid)
-        {
-            continue;
-        }
-        for (size_t i = 0; i < grid->ChildCount(); ++i)
-        {
-            const engine::GameObject* c = grid->Child(i);
-            if (const auto* item = c->GetComponent<MainPageItem>(); item && c->ActiveSelf())
-            {
-                nlohmann::json b = {{"name", item->m_ItemName},
-                                    {"caption", item->m_SystemName ? item->m_SystemName.Get()->text() : ""}};
-                if (std::string n = item->Num(); !n.empty())
-                {
-                    b["num"] = n;
-                }
-                buttons.push_back(b);
-            }
-        }
-    }
-    if (shown(m_ShopButton.Get()))
-    {
-        buttons.push_back({{"name", "ShopButton"}});
-    }
-    if (shown(m_SpeedButton.Get()))
-    {
-        buttons.push_back({{"name", "SpeedButton"}});
-    }
-    if (shown(m_BigCoin.Get()))
-    {
-        buttons.push_back({{"name", "bigcoin"}});
-    }
-    out["buttons"] = buttons;
-    return out;
 }
 
 namespace {

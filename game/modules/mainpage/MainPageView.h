@@ -76,11 +76,6 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void OnSpeedTimeUpdate();
     void PlayBGM(const std::string& name);
 
-    // What the page shows, for the console.
-    nlohmann::json Snapshot() const;
-    // The button node of a ClickEnum name or of "buy", "role", "diamond"; nullptr when not there.
-    engine::GameObject* ButtonNode(const std::string& name) const;
-
     engine::Ref<Core::OVText> m_CoinText, m_TimeText, m_RoleName, m_RoleLevel, m_SecGain, m_Currency,
         m_Diamond, m_BuyText;
     engine::Ref<engine::ui::Image> m_SpeedImage, m_HeroImage;

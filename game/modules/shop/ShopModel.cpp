@@ -1,6 +1,7 @@
 #include "game/modules/shop/ShopModel.h"
 
 #include "engine/core/World.h"
+#include "game/board/BoardModel.h"
 #include "game/board/ShopEvent.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
@@ -143,7 +144,7 @@ bool ShopModel::TakeFreeBuy()
         return false;
     }
     auto& main = MainPage::MainPageModel::Instance();
-    if (main.freePark.empty())
+    if (BoardModel::Instance().freePark.empty())
     {
         AlertPopup::Alert::Show("No parking space");
         return false;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/BoardModel.h"
 #include "game/board/ShopEvent.h"
 #include "game/config/CfgEquipmentInfomain.h"
 #include "game/config/CfgHeroAttributemain.h"
@@ -274,7 +275,7 @@ void ShopViewRenderItem::OnBuyHero()
 {
     const CfgHeroAttributemain& r = *m_hero;
     auto& main = MainPage::MainPageModel::Instance();
-    if (main.freePark.empty())
+    if (BoardModel::Instance().freePark.empty())
     {
         AlertPopup::Alert::Show("No parking space");
         return;

@@ -4,8 +4,10 @@
 #include "engine/core/World.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/redpoint/RedPointDefinition.h"
+#include "game/persistence/DataSyncManager.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/NetTime.h"
+#include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <cstdlib>
@@ -62,6 +64,47 @@ TaskModel::TaskModel()
         this, "red-point", [](const std::string& name, const std::string& text) {
             RedPoint::RedPointDefinition::Instance().SetRedPointActive(name, true, text);
         }));
+    Follow();
+}
+
+void TaskModel::Follow()
+{
+    // The player model only announces its progress; the tasks are checked here.
+    auto& player = PlayerInfoModel::Instance();
+    player.defaultTaskRewardState = [] { return Instance().GetDefaultRewardState(); };
+    player.defaultAcquireCarNum = [] { return Instance().GetDefaultAcquireCarNum(); };
+    auto& progress = Player::PlayerInfoDefinition::Instance();
+    progress.c_DayCheck.Add(engine::Listener<>::Tagged(this, "day-check", [] { Instance().IsAnotherDay(); }));
+    progress.c_WatchedADNum.Add(engine::Listener<int>::Tagged(this, "daily-ad", [](int) {
+        auto& model = Instance();
+        model.CheckDailyAd();
+        model.RefreshData();
+    }));
+    progress.c_CombineCarNum.Add(engine::Listener<int>::Tagged(this, "daily-merge", [](int) {
+        auto& model = Instance();
+        model.CheckDailyMerge();
+        model.RefreshData();
+    }));
+    progress.c_AcquireCarNum.Add(engine::Listener<int>::Tagged(this, "career", [](int level) {
+        auto& model = Instance();
+        model.CheckCareer(level);
+        model.RefreshData();
+    }));
+    progress.c_RoleRank.Add(
+        engine::Listener<int>::Tagged(this, "rank", [](int) { Instance().RefreshData(); }));
+
+    // The day check at start is the tasks' day; a new one draws a new ranking place.
+    auto& sync = Core::DataSyncManager::Instance();
+    sync.isAnotherDay = [] { return Instance().IsAnotherDay(); };
+    sync.onAnotherDay = [] {
+        // Until the ranking comes from the server, a new day draws a place in [10,000, 50,000,000).
+        PlayerInfoModel::Instance().SetRoleRank(engine::World::Current().GetRandom().Range(10000, 50000000));
+    };
+}
+
+void TaskModel::Install()
+{
+    Instance();
 }
 
 TaskModel& TaskModel::Instance()

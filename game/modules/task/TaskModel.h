@@ -1,6 +1,7 @@
 #pragma once
-// Task bookkeeping the player model leans on: the day roll-over, the default claimed-state and
-// acquire maps, the career chains by vehicle level, and the checks that light the task red point.
+// Task bookkeeping: the day roll-over, the default claimed-state and acquire maps, the career chains
+// by vehicle level, and the checks that light the task red point. The model follows the player
+// model's progress notifications and gives the sync driver its day check.
 #include "engine/core/Delegate.h"
 
 #include <map>
@@ -20,6 +21,8 @@ class TaskModel
 
     TaskModel();
     static TaskModel& Instance();
+    // Makes the model, so that it follows the player's progress from the start.
+    static void Install();
 
     // True once per new day of the game clock; the first true starts the new day for the tasks.
     bool IsAnotherDay();
@@ -47,6 +50,7 @@ class TaskModel
     engine::Delegate<const std::string&, const std::string&> OnRedPoint;
 
   private:
+    void Follow();
     void LightRedPoint();
     void EmptyHook() {}
 

@@ -10,15 +10,15 @@ TEST_F(SceneFixture, ScreenAndWorldPointsRoundTripForBothProjections)
     for (bool ortho : {false, true})
     {
         camera->SetOrthographic(ortho);
-        glm::vec3 world(3.0f, -2.0f, 15.0f);
-        glm::vec3 screen = camera->WorldToScreenPoint(world);
+        glm::vec3 point(3.0f, -2.0f, 15.0f);
+        glm::vec3 screen = camera->WorldToScreenPoint(point);
         glm::vec3 back = camera->ScreenToWorldPoint(screen);
-        EXPECT_NEAR(back.x, world.x, 1e-3f) << ortho;
-        EXPECT_NEAR(back.y, world.y, 1e-3f) << ortho;
-        EXPECT_NEAR(back.z, world.z, 1e-3f) << ortho;
+        EXPECT_NEAR(back.x, point.x, 1e-3f) << ortho;
+        EXPECT_NEAR(back.y, point.y, 1e-3f) << ortho;
+        EXPECT_NEAR(back.z, point.z, 1e-3f) << ortho;
         // The ray through that screen point passes through the world point.
         Ray ray = camera->ScreenPointToRay(glm::vec2(screen));
-        glm::vec3 toPoint = world - ray.origin;
+        glm::vec3 toPoint = point - ray.origin;
         EXPECT_NEAR(glm::length(glm::cross(toPoint, ray.direction)), 0.0f, 1e-3f) << ortho;
     }
 }

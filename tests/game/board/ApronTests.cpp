@@ -1,5 +1,6 @@
 #include "tests/game/board/BoardFixture.h"
 
+#include "game/board/BoardModel.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/HeroInfoModel.h"
 
@@ -12,7 +13,7 @@ TEST(Apron, MergeSwapMoveAndSellThroughDrags)
 {
     BoardGame g;
     BoardGame::Scope s(g);
-    ASSERT_EQ(g.Model().parkDic.size(), 6u);
+    ASSERT_EQ(g.Board().parkDic.size(), 6u);
     g.Place(1, 2);
     uint32_t a = g.SlotOf(1), b = g.SlotOf(1, a);
     ASSERT_TRUE(a && b);
@@ -47,14 +48,14 @@ TEST(Apron, MergeSwapMoveAndSellThroughDrags)
     EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(one)), "2,0");
 
     // Move onto a free slot: the old entry empties and its id goes back into the sorted free list.
-    ASSERT_FALSE(g.Model().freePark.empty());
-    uint32_t free = g.Model().freePark.back();
+    ASSERT_FALSE(g.Board().freePark.empty());
+    uint32_t free = g.Board().freePark.back();
     g.Drag(two, free);
     EXPECT_EQ(g.Level(free), 1);
     EXPECT_EQ(g.Car(two), nullptr);
     EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(two)), "");
-    EXPECT_TRUE(std::is_sorted(g.Model().freePark.begin(), g.Model().freePark.end()));
-    EXPECT_EQ(std::count(g.Model().freePark.begin(), g.Model().freePark.end(), two), 1);
+    EXPECT_TRUE(std::is_sorted(g.Board().freePark.begin(), g.Board().freePark.end()));
+    EXPECT_EQ(std::count(g.Board().freePark.begin(), g.Board().freePark.end(), two), 1);
 
     // Nowhere: back to its slot.
     g.DragTo(g.SlotScreen(free), {360.0f, 1250.0f});
@@ -99,7 +100,7 @@ TEST(Apron, SendOutRecallAndTrackFull)
     BoardGame::Scope s(g);
     g.Place(1, 4);
     std::vector<uint32_t> ids;
-    for (auto& [id, slot] : g.Model().parkDic)
+    for (auto& [id, slot] : g.Board().parkDic)
     {
         if (g.Car(id))
         {
@@ -263,19 +264,19 @@ TEST(Apron, PlayerLevelUpAddsAndMovesSlots)
     BoardGame g;
     BoardGame::Scope s(g);
     g.Player().SetRoleLevel(4);
-    EXPECT_EQ(g.Model().parkDic.size(), 7u);
-    EXPECT_EQ(g.Model().freePark.size(), 7u);
+    EXPECT_EQ(g.Board().parkDic.size(), 7u);
+    EXPECT_EQ(g.Board().freePark.size(), 7u);
     g.Player().SetRoleLevel(60);
-    EXPECT_EQ(g.Model().parkDic.size(), 16u) << "beyond the last row the last row holds";
+    EXPECT_EQ(g.Board().parkDic.size(), 16u) << "beyond the last row the last row holds";
 
     // The largest apron stays on the screen, and its last slot takes drags and taps like the first.
-    for (auto& [id, slot] : g.Model().parkDic)
+    for (auto& [id, slot] : g.Board().parkDic)
     {
         glm::vec2 p = g.SlotScreen(id);
         EXPECT_TRUE(p.x > 0 && p.x < g.World().ScreenWidth() && p.y > 0 && p.y < g.World().ScreenHeight())
             << "slot " << id << " at " << p.x << "," << p.y;
     }
-    uint32_t last = g.Model().parkDic.rbegin()->first;
+    uint32_t last = g.Board().parkDic.rbegin()->first;
     g.Place(1, 1);
     uint32_t from = g.SlotOf(1);
     if (from != last)

@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarBox.h"
 #include "game/board/CarParkController.h"
 #include "game/board/CarRoadController.h"
@@ -68,11 +69,12 @@ class BoardGame
 
     PlayerInfoModel& Player() { return PlayerInfoModel::Instance(); }
     MainPageModel& Model() { return MainPageModel::Instance(); }
+    BoardModel& Board() { return BoardModel::Instance(); }
 
     ParkItem* Slot(uint32_t id)
     {
-        auto it = Model().parkDic.find(id);
-        return it == Model().parkDic.end() ? nullptr : it->second.Get();
+        auto it = Board().parkDic.find(id);
+        return it == Board().parkDic.end() ? nullptr : it->second.Get();
     }
     CarParkController* Car(uint32_t id)
     {
@@ -130,7 +132,7 @@ class BoardGame
     // The slot holding a vehicle of `level`, other than `except`.
     uint32_t SlotOf(int level, uint32_t except = 0)
     {
-        for (auto& [id, slot] : Model().parkDic)
+        for (auto& [id, slot] : Board().parkDic)
         {
             if (id != except && Level(id) == level)
             {
@@ -142,7 +144,7 @@ class BoardGame
     int Parked()
     {
         int n = 0;
-        for (auto& [id, slot] : Model().parkDic)
+        for (auto& [id, slot] : Board().parkDic)
         {
             n += Car(id) ? 1 : 0;
         }

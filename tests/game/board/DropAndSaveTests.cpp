@@ -1,5 +1,6 @@
 #include "tests/game/board/BoardFixture.h"
 
+#include "game/board/BoardModel.h"
 #include "game/board/InitCarCommand.h"
 #include "game/player/HeroInfoModel.h"
 #include "game/player/PlayerInfoDefinition.h"
@@ -14,7 +15,7 @@ using namespace boardtest;
 using Com::Orvane::Scripts::Module::Hero::HeroInfoModel;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoEvent;
 
-std::vector<CarBox*> Boxes(BoardGame& g)
+std::vector<CarBox*> Boxes(BoardGame& /*g*/)
 {
     auto* lot = engine::GameObject::Find("PartLot");
     return lot ? lot->GetComponentsInChildren<CarBox>(true) : std::vector<CarBox*>{};
@@ -73,7 +74,7 @@ TEST(DropBoxes, AFullApronHoldsTheFreeBoxUntilASlotFrees)
     BoardGame::Scope s(g);
     HeroInfoModel::Instance().TotalTime = 1000;
     g.Place(1, 6);
-    ASSERT_TRUE(g.Model().freePark.empty());
+    ASSERT_TRUE(g.Board().freePark.empty());
     HeroInfoModel::Instance().TotalTime = 2;
     g.Advance(40.0);
     EXPECT_LE(HeroInfoModel::Instance().TotalTime, 0);
@@ -91,7 +92,7 @@ TEST(DropBoxes, OwedHighBoxesDropHalfASecondApart)
     BoardGame::Scope s(g);
     HeroInfoModel::Instance().TotalTime = 1000;
     g.Place(1, 1);
-    ASSERT_EQ(g.Model().freePark.size(), 5u);
+    ASSERT_EQ(g.Board().freePark.size(), 5u);
     g.Player().SetRoleFallHero(3);
     g.Advance(0.45);
     EXPECT_EQ(g.Parked(), 1);
@@ -143,7 +144,7 @@ TEST(Save, ARelaunchRebuildsApronAndTrackAndClosedBoxesComeBackPlain)
         g.Place(1, 1);
         g.TapSlot(g.SlotOf(3));
         // The last slot is restored like every other.
-        uint32_t last = g.Model().parkDic.rbegin()->first;
+        uint32_t last = g.Board().parkDic.rbegin()->first;
         if (!g.Car(last))
         {
             g.Drag(g.SlotOf(1), last);
@@ -153,7 +154,7 @@ TEST(Save, ARelaunchRebuildsApronAndTrackAndClosedBoxesComeBackPlain)
         g.Player().SetRoleFallHero(1);
         g.Advance(0.6);
         ASSERT_EQ(Boxes(g).size(), 1u) << "a box still closed at the stop";
-        for (auto& [id, slot] : g.Model().parkDic)
+        for (auto& [id, slot] : g.Board().parkDic)
         {
             entries[static_cast<int>(id)] = g.Player().GetRoleHeroinfo(static_cast<int>(id));
         }
@@ -171,7 +172,7 @@ TEST(Save, ARelaunchRebuildsApronAndTrackAndClosedBoxesComeBackPlain)
             EXPECT_EQ(std::to_string(car->heroData->id) + "," + std::to_string(car->carState), entry);
         }
     }
-    EXPECT_EQ(g.Level(g.Model().parkDic.rbegin()->first), lastLevel);
+    EXPECT_EQ(g.Level(g.Board().parkDic.rbegin()->first), lastLevel);
     EXPECT_TRUE(Boxes(g).empty());
     EXPECT_EQ(g.Running().size(), 1u);
     EXPECT_EQ(g.Player().HeroCount(), 1);

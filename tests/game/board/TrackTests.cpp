@@ -3,11 +3,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
+#include "game/board/BoardModel.h"
+#include "game/board/CarBaseEvent.h"
 #include "game/board/CarScoreCommon.h"
 #include "game/board/DriftingPoint.h"
 #include "game/board/InitCarCommand.h"
 #include "game/board/TrackIncome.h"
-#include "game/modules/mainpage/CarBaseEvent.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST(Track, RestoredVehiclesStartOneByOneAfterLoading)
         BoardGame g(save);
         BoardGame::Scope s(g);
         g.Place(1, 3);
-        for (auto& [id, slot] : g.Model().parkDic)
+        for (auto& [id, slot] : g.Board().parkDic)
         {
             if (g.Car(id))
             {
@@ -187,7 +188,7 @@ TEST(Track, RestoredVehiclesSpreadAroundTheTrackAndPayOneByOne)
         BoardGame g(save);
         BoardGame::Scope s(g);
         g.Place(1, 3);
-        for (auto& [id, slot] : g.Model().parkDic)
+        for (auto& [id, slot] : g.Board().parkDic)
         {
             if (g.Car(id))
             {

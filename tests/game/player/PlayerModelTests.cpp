@@ -31,6 +31,8 @@ struct PlayerTest : ::testing::Test
     PlayerInfoModel& model = PlayerInfoModel::Instance();
     PlayerTest()
     {
+        // As start-up does: the task module follows the player model from the start.
+        Task::TaskModel::Install();
         world.GetClock().SetLocalOffset(0);
         world.GetClock().SetLocal(*engine::Clock::Parse("2026-03-01 10:00:00"));
     }
@@ -203,19 +205,6 @@ TEST_F(PlayerTest, DailyCountersResetOnlyOnTheFirstReadOfANewDay)
     EXPECT_EQ(model.WatchedADNum(), 0);
 }
 
-TEST_F(PlayerTest, DailyTargetLightsTheTaskRedPoint)
-{
-    auto& tasks = Task::TaskModel::Instance();
-    int target = Task::TaskModel::GetCompleteConditionNum(*tasks.Task(1));
-    std::vector<std::string> lit;
-    tasks.OnRedPoint.Add(
-        [&](const std::string& name, const std::string& text) { lit.push_back(name + ":" + text); });
-    model.SetCombineCarNum(target - 1);
-    EXPECT_TRUE(lit.empty());
-    model.SetCombineCarNum(target);
-    EXPECT_EQ(lit, std::vector<std::string>{"TaskButton:New!"});
-}
-
 // A vehicle table of our own for the price rules.
 struct EconomyTest : PlayerTest
 {
@@ -242,7 +231,7 @@ TEST_F(EconomyTest, PriceCacheGrowthAndDiscount)
     Shop::ShopInfoModel::Instance().CachePrice();
     EXPECT_EQ(model.HeroPriceLength(), 4);
     EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("A"), 1500000);
-    EXPECT_FLOAT_EQ(Shop::ShopInfoModel::GetCachedPrice("B"), 1.5f);
+    EXPECT_DOUBLE_EQ(Shop::ShopInfoModel::GetCachedPrice("B"), 1.5);
     EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("B"), 1);
     Shop::ShopInfoModel::upHeroPrice(1.07, "C");
     Shop::ShopInfoModel::upHeroPrice(1.07, "C");
@@ -251,7 +240,7 @@ TEST_F(EconomyTest, PriceCacheGrowthAndDiscount)
     Shop::ShopInfoModel::discount(0.1);
     Shop::ShopInfoModel::discount(0.1);
     EXPECT_NEAR(Shop::ShopInfoModel::GetCachedPrice("A"), 1500000 * 0.81, 1.0);
-    EXPECT_FLOAT_EQ(Shop::ShopInfoModel::GetCachedPrice("D"), 0.0f) << "a price of 0 stays 0";
+    EXPECT_DOUBLE_EQ(Shop::ShopInfoModel::GetCachedPrice("D"), 0.0) << "a price of 0 stays 0";
     EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(1), 2500000);
     EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(2), 3);
 }

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/ui/Text.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -72,6 +72,11 @@ TEST(SaveConsole, HostileInputIsRefusedWithAClearMessage)
         EXPECT_EQ(a[0]["ok"], false) << c.command;
         EXPECT_NE(a[0].value("error", "").find(c.error), std::string::npos) << c.command << ": " << a[0];
     }
+    // A factor that bought speed buffs give (1 plus the buff levels of the shipped table) is taken.
+    auto buffed = Play(run, "set RoleSpeedinfo 1.75\nset RoleGainInfo 3.85\n");
+    ASSERT_EQ(buffed.size(), 2u);
+    EXPECT_EQ(buffed[0]["ok"], true) << buffed[0];
+    EXPECT_EQ(buffed[1]["ok"], true) << buffed[1];
     auto a = Play(run, "state\n");
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0]["ok"], true);
@@ -171,7 +176,8 @@ TEST(SaveConsole, ATamperedSaveLoadsInsideTheGamesDomain)
     EXPECT_EQ(a[0]["player"]["RoleGold"], "0") << "coins below zero";
     EXPECT_EQ(a[1]["ok"], true);
     const auto& player = a[2]["player"];
-    EXPECT_LE(player["RoleSpeedinfo"].get<double>(), 1.0);
+    EXPECT_NEAR(player["RoleSpeedinfo"].get<double>(), 1.75, 1e-3)
+        << "clamped to 1 plus every speed buff level";
     EXPECT_EQ(player["RoleLevel"], 1);
     EXPECT_EQ(player["RoleName"], "N\xEF\xBF\xBD");
     EXPECT_GT(player["HeroCount"].get<int>(), 0) << "the vehicles within the capacity still run";

@@ -1,6 +1,6 @@
 // Relaunches on one save, played through the console: what a returning player finds again.
 #include "app/console/Console.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

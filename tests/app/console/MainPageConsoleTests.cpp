@@ -3,17 +3,19 @@
 #include "app/console/Console.h"
 #include "engine/core/World.h"
 #include "engine/storage/MemoryStore.h"
+#include "game/board/BoardModel.h"
 #include "game/board/SpeedEvent.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/gain/GainEvent.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/loading/LoadingView.h"
+#include "game/modules/mainpage/MainPageConsole.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/mainpage/MainPageView.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/BasicViewManager.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -34,6 +36,7 @@
 namespace {
 
 using Com::Orvane::Core::EventBus;
+using Com::Orvane::Scripts::Module::MainPage::MainPageConsole;
 using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
 using Com::Orvane::Scripts::Module::MainPage::MainPageView;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
@@ -114,8 +117,7 @@ TEST_F(MainPageRun, TheBuyButtonBuysRaisesThePriceAndRefusesAFullApron)
     // Fill the apron, then the button says so and takes nothing.
     {
         engine::World::Scope scope(run.World());
-        auto& model = MainPageModel::Instance();
-        model.freePark.clear();
+        BoardModel::Instance().freePark.clear();
     }
     a = Play(run, "state\nset RoleGold 100000\nclick main:buy\nadvance 1\nstate\n");
     auto after = a.back();
@@ -178,16 +180,16 @@ TEST_F(MainPageRun, IncomeTextIsWhatTheTrackPaysASecond)
     model.runSpeed = 1.0f;
     model.gainRawerd = 5.0f;
     PlayerInfoModel::Instance().SetHeroProfit(1500.0);
-    EXPECT_EQ(Page(run)->Snapshot()["income"], "7,500/秒");
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/秒");
     // A speed boost laps faster at the same pay a lap: the text follows at once, and back after.
     PlayerInfoModel::Instance().SetRoleSpeedinfo(1.0f);
     Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
         Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
     e.time = 2;
     EventBus::GetDispatcher().DispatchEvent(e);
-    EXPECT_EQ(Page(run)->Snapshot()["income"], "11,250/秒");
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "11,250/秒");
     run.Advance(4.0);
-    EXPECT_EQ(Page(run)->Snapshot()["income"], "7,500/秒");
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/秒");
 }
 
 TEST_F(MainPageRun, ASpeedBoostRunsItsTimeAndDoesNotStack)
@@ -258,7 +260,7 @@ TEST_F(MainPageRun, AnIncomeBoostEndsBackAtTheBuffLevel)
     engine::World::Scope scope(run.World());
     EXPECT_FLOAT_EQ(MainPageModel::Instance().gainRawerd, PlayerInfoModel::Instance().RoleGainInfo());
     EXPECT_EQ(PlayerInfoModel::Instance().RoleGainTime, 0.0f);
-    EXPECT_EQ(Page(run)->Snapshot()["badges"].size(), 0u);
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["badges"].size(), 0u);
 }
 
 TEST_F(MainPageRun, FeatureButtonsAppearByUnlockAndRouteTheirClicks)
@@ -273,8 +275,9 @@ TEST_F(MainPageRun, FeatureButtonsAppearByUnlockAndRouteTheirClicks)
         names.push_back(b["name"]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"TaskButton", "ShopButton", "SpeedButton"}));
-    a = Play(run, "click main:ShopButton\nadvance 0.1\nstate\nclick view:ShopView/m_CloseButton\nadvance 0.1\n"
-                  "click main:RankButton\n");
+    a = Play(run,
+             "click main:ShopButton\nadvance 0.1\nstate\nclick view:ShopView/m_CloseButton\nadvance 0.1\n"
+             "click main:RankButton\n");
     EXPECT_TRUE(a[2]["shop"]["open"]);
     EXPECT_FALSE(a[5]["ok"]) << "rank unlocks at level 7";
 
@@ -379,7 +382,7 @@ TEST_F(MainPageRun, TheSellAreaKnowsWhenThePointerIsOverIt)
     }
     auto over = [&] {
         engine::World::Scope scope(run.World());
-        return MainPageModel::Instance().isEnter;
+        return BoardModel::Instance().isEnter;
     };
     Play(run, "move " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nadvance 0.1\n");
     EXPECT_TRUE(over());
@@ -413,10 +416,10 @@ TEST_F(MainPageRun, TheExperienceBarIsTheShareOfTheLevelReached)
     auto& model = MainPageModel::Instance();
     int from = model.OnLevelInfo(1), to = model.OnLevelInfo(2);
     player.SetRoleExp(from + (to - from) / 4);
-    EXPECT_NEAR(Page(run)->Snapshot()["exp"].get<float>(), 0.25f, 0.01f);
+    EXPECT_NEAR(MainPageConsole::Snapshot(*Page(run))["exp"].get<float>(), 0.25f, 0.01f);
     // Past the last level there is no next threshold: a full bar, never a division by zero.
     player.SetRoleLevel(100000);
-    float v = Page(run)->Snapshot()["exp"].get<float>();
+    float v = MainPageConsole::Snapshot(*Page(run))["exp"].get<float>();
     EXPECT_FLOAT_EQ(v, 1.0f);
 }
 

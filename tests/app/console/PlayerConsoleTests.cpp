@@ -1,5 +1,5 @@
 #include "app/console/Console.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "game/board/BoardModel.h"
 #include "game/board/InitCarCommand.h"
 #include "game/board/TrackIncome.h"
 #include "game/config/DBConfigManager.h"
@@ -19,7 +20,7 @@
 #include "game/ui/BasicViewManager.h"
 #include "game/ui/OVGridLayout.h"
 #include "game/ui/OVGridRender.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -134,8 +135,7 @@ TEST_F(ShopRun, NoSlotNoPurchaseAndAnUnaffordableCellCannotBeBought)
     Play(run, "set RoleGold 100000\nadvance 0.1\n");
     In([] {
         // Every slot taken: the purchase is refused before anything is paid.
-        auto& main = Module::MainPage::MainPageModel::Instance();
-        main.freePark.clear();
+        BoardModel::Instance().freePark.clear();
     });
     Play(run, "click view:ShopView/m_ToggleShopEquip\nadvance 0.1\nclick "
               "view:ShopView/m_ToggleShopHero\nadvance 0.2\n"

@@ -5,7 +5,7 @@
 #include "game/config/DBConfigManager.h"
 #include "game/modules/mainpage/MainPageCommand.h"
 #include "game/modules/mainpage/MainPageModel.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -18,7 +18,7 @@
 #include "game/ui/AudioManager.h"
 #include "game/ui/ViewConsole.h"
 #include "game/ui/ViewEvent.h"
-#include "tests/app/ConsoleScript.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

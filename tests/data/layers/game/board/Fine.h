@@ -1,0 +1,2 @@
+#include "game/boot/Boot.h"
+#include "game/ui/View.h"

@@ -1,0 +1,2 @@
+#include "game/player/Model.h"
+#include <SDL2/SDL.h>

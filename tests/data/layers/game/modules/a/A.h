@@ -1,0 +1,1 @@
+#include "game/modules/b/B.h"

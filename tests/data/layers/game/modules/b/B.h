@@ -1,0 +1,2 @@
+#include "game/core/Upward.h"
+#include "game/modules/a/A.h"

@@ -1,0 +1,1 @@
+#include "game/board/Fine.h"
