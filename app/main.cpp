@@ -125,6 +125,10 @@ int main(int argc, char** argv)
     auto* seedOption = app.add_option("--seed", seed, "seed of the random source");
     app.add_option("--run", runFile, "console commands from FILE, or - for standard input");
     app.add_flag("--debug-log", debugLog, "show the game's debug log");
+    std::string server;
+    app.add_option("--server", server,
+                   "the game server's base URL (else LAPMERGE_SERVER, else \"server\" in settings.json "
+                   "beside the save)");
     bool noRewardedAds = false;
     app.add_flag("--no-rewarded-ads", noRewardedAds, "rewarded videos answer at once that none is available");
     // --- the bot ---
@@ -140,6 +144,8 @@ int main(int argc, char** argv)
     app.add_option("--screenshot", screenshot, "take one screenshot of the window into FILE.png, then exit");
     app.add_option("--after", screenshotAfter, "game seconds to play before the --screenshot (default 0)")
         ->check(CLI::NonNegativeNumber);
+    std::string windowSize;
+    app.add_option("--size", windowSize, "the window's size in points, WIDTHxHEIGHT (default 450x800)");
     CLI11_PARSE(app, argc, argv);
 
     Com::Orvane::Core::OVDebug::SetCloseDebug(!debugLog);
@@ -148,6 +154,7 @@ int main(int argc, char** argv)
     options.savePath = save;
     options.resourcesDir = resources;
     options.rewardedAds = !noRewardedAds;
+    options.server = server;
     if (!clockText.empty())
     {
         auto ticks = engine::Clock::Parse(clockText);
@@ -222,6 +229,22 @@ int main(int argc, char** argv)
     if (!headless)
     {
         backend::DesktopOptions desktop;
+        if (!windowSize.empty())
+        {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(windowSize.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 ||
+                (x != 'x' && x != 'X') || w < 100 || h < 100 || w > 8192 || h > 8192)
+            {
+                std::fprintf(
+                    stderr,
+                    "lapmerge: --size \"%s\" is not a window size (expected WIDTHxHEIGHT, 100 to 8192)\n",
+                    windowSize.c_str());
+                return 2;
+            }
+            desktop.window.width = w;
+            desktop.window.height = h;
+        }
         desktop.screenshotPath = screenshot;
         desktop.screenshotAfter = screenshotAfter;
         desktop.silent = !screenshot.empty();

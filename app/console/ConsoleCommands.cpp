@@ -16,6 +16,7 @@ void RegisterConsoleCommands()
     RegisterRewardCommands();
     RegisterShopCommands();
     RegisterSaveCommands();
+    RegisterNetCommands();
 }
 
 } // namespace lapmerge

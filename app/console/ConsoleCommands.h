@@ -18,5 +18,6 @@ void RegisterBackKeyCommands();
 void RegisterRewardCommands();
 void RegisterShopCommands();
 void RegisterSaveCommands();
+void RegisterNetCommands();
 
 } // namespace lapmerge

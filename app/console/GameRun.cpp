@@ -1,4 +1,5 @@
 #include "app/console/GameRun.h"
+#include "game/persistence/RequestDomain.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -100,6 +101,7 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     // What the save says is brought into the game's domain before any model reads it.
     Com::Orvane::Scripts::Module::Player::SavedValueCheck::Run();
     w.SetPersistentDataPath(std::filesystem::path(m_savePath).parent_path().string());
+    Com::Orvane::Core::RequestDomain::Configure(m_options.server);
 
     // The desktop has no ad activity: the game shows its own stand-ins.
     Com::Orvane::Core::IHostActivity::Install(

@@ -24,6 +24,7 @@ struct RunOptions
     std::optional<uint64_t> seed;
     bool headless = true;
     bool rewardedAds = true; // false: rewarded videos answer at once that none is available
+    std::string server;      // --server URL; empty: LAPMERGE_SERVER, then the settings file, else offline
 };
 
 class GameRun

@@ -6,6 +6,7 @@
 #include "game/art/VehicleArt.h"
 
 #include <charconv>
+#include <string_view>
 
 ArtLibrary& ArtLibrary::Instance()
 {
@@ -30,17 +31,21 @@ std::shared_ptr<const engine::render::Mesh> ArtLibrary::Get(const std::string& n
 
 std::shared_ptr<engine::render::Mesh> ArtLibrary::Make(const std::string& name) const
 {
-    if (name.rfind("Hero/", 0) == 0)
+    for (std::string_view prefix : {std::string_view("Hero/"), std::string_view("Badge/")})
     {
+        if (name.rfind(prefix, 0) != 0)
+        {
+            continue;
+        }
         int level = 0;
-        const char* first = name.data() + 5;
+        const char* first = name.data() + prefix.size();
         const char* last = name.data() + name.size();
         auto [end, ec] = std::from_chars(first, last, level);
         if (ec != std::errc() || end != last || level < 1)
         {
             return nullptr;
         }
-        return VehicleArt::Build(level);
+        return prefix == "Hero/" ? VehicleArt::Build(level) : BoardArt::LevelBadge(level);
     }
     if (name == "ParkPad")
         return BoardArt::ParkPad();
@@ -54,6 +59,8 @@ std::shared_ptr<engine::render::Mesh> ArtLibrary::Make(const std::string& name) 
         return BoardArt::Track(BoardArt::DefaultTrackPath());
     if (name == "Ground")
         return BoardArt::Ground(400.0f);
+    if (name == "Apron")
+        return BoardArt::Apron({16.5f, 18.0f});
     if (name == "Billboard")
         return BoardArt::Billboard();
     if (name == "Box")

@@ -1,6 +1,7 @@
 #include "game/art/ArtModel.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplinePath.h"
@@ -10,6 +11,7 @@
 #include "game/board/ModelLook.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -49,19 +51,103 @@ void ArtModel::LateUpdate()
     if (renderer && m_look)
     {
         renderer->material.color = material.color * m_look->tint;
+        // A see-through tint (a vehicle out racing) is blended over its slot.
+        renderer->material.transparent = material.transparent || m_look->tint.a < 1.0f;
     }
     if (m_art.rfind("Hero/", 0) == 0)
     {
-        // The track camera shows the whole lap, over a hundred vehicle lengths: out there (the board
-        // moves a racing vehicle to the model layer) a vehicle is drawn larger so it still reads.
-        engine::GameObject& self = GetGameObject();
-        if (!m_baseScaleTaken)
+        FitVehicle();
+    }
+}
+
+void ArtModel::FitVehicle()
+{
+    auto* renderer = GetGameObject().GetComponent<engine::render::MeshRenderer>();
+    if (!renderer || !renderer->mesh || renderer->mesh->IsEmpty())
+    {
+        return;
+    }
+    engine::GameObject& self = GetGameObject();
+    // The track camera shows the whole lap, over a hundred vehicle lengths: out there (the board
+    // moves a racing vehicle to the model layer) every vehicle is drawn one readable length.
+    bool racing = self.Layer() == BoardLayers::Model && !engine::render::DrawList::IsInUi(self);
+    const engine::render::Bounds& bounds = renderer->mesh->GetBounds();
+    glm::vec3 size = bounds.Size();
+    float scale = 1.0f;
+    if (racing)
+    {
+        // The racing twin hangs under the track's root, which is unscaled: local units are world units.
+        scale = size.z > 0.0f ? RacingLength / size.z : 1.0f;
+    }
+    else
+    {
+        float byWidth = size.x > 0.0f ? ParkedWidth / size.x : 1.0f;
+        float byLength = size.z > 0.0f ? ParkedLength / size.z : 1.0f;
+        scale = std::min(byWidth, byLength);
+    }
+    ShowBadge(!racing && !engine::render::DrawList::IsInUi(self));
+    glm::vec3 center = bounds.Center();
+    // The vehicle's clips (the pop of its arrival, the bob while it stands) move its "Body"; the
+    // drawn piece takes the same motion.
+    glm::vec3 motionScale(1.0f), motionOffset(0.0f);
+    if (!m_bodySearched)
+    {
+        m_bodySearched = true;
+        m_body = self.Parent() ? self.Parent()->FindChild("Body") : nullptr;
+    }
+    if (engine::GameObject* body = m_body.Get())
+    {
+        motionScale = body->GetTransform().LocalScale();
+        motionOffset = body->GetTransform().LocalPosition();
+    }
+    glm::vec3 s = scale * motionScale;
+    GetTransform().SetLocalScale(s);
+    // Centred on the vehicle's own point, standing on it.
+    GetTransform().SetLocalPosition(motionOffset +
+                                    glm::vec3(-center.x * s.x, -bounds.min.y * s.y, -center.z * s.z));
+}
+
+void ArtModel::ShowBadge(bool shown)
+{
+    engine::GameObject* vehicle = GetGameObject().Parent();
+    if (!vehicle)
+    {
+        return;
+    }
+    if (!m_badge)
+    {
+        m_badge = vehicle->FindChild(BadgeName);
+    }
+    engine::GameObject* badge = m_badge.Get();
+    if (!shown)
+    {
+        if (badge && badge->ActiveSelf())
         {
-            m_baseScale = GetTransform().LocalScale();
-            m_baseScaleTaken = true;
+            badge->SetActive(false);
         }
-        bool racing = self.Layer() == BoardLayers::Model && !engine::render::DrawList::IsInUi(self);
-        GetTransform().SetLocalScale(m_baseScale * (racing ? RacingScale : 1.0f));
+        return;
+    }
+    if (!badge)
+    {
+        badge = engine::GameObject::Create(BadgeName, vehicle);
+        // In the slot's front left corner, above the roof of any vehicle, so it is never hidden.
+        badge->GetTransform().SetLocalPosition({-0.66f, 1.0f, -0.86f});
+        badge->AddComponent<engine::render::MeshRenderer>()->material.lit = false;
+        m_badge = badge;
+    }
+    if (!badge->ActiveSelf())
+    {
+        badge->SetActive(true);
+    }
+    badge->SetLayer(vehicle->Layer());
+    // The plate follows the piece shown (its level after SetArt).
+    if (m_badgeArt.size() != m_art.size() + 1 || m_badgeArt.compare(6, std::string::npos, m_art, 5) != 0)
+    {
+        m_badgeArt = "Badge/" + m_art.substr(5);
+        if (auto* renderer = badge->GetComponent<engine::render::MeshRenderer>())
+        {
+            renderer->mesh = ArtLibrary::Instance().Get(m_badgeArt);
+        }
     }
 }
 
@@ -93,13 +179,34 @@ void ArtModel::Show()
         }
         if (path && path->Length() > 0)
         {
+            // Sampled from the finish trigger on, so the chequered line is drawn where laps pay.
+            float start = 0.0f;
+            if (engine::GameObject* finish = self.Parent() ? self.Parent()->FindChild("CarScore") : nullptr)
+            {
+                glm::vec3 at = finish->GetTransform().LocalPosition();
+                float best = 1e30f;
+                for (int i = 0; i < 512; ++i)
+                {
+                    float d = path->Length() * static_cast<float>(i) / 512.0f;
+                    glm::vec3 p = path->LocalPointAt(d) - at;
+                    if (float dist = glm::dot(p, p); dist < best)
+                    {
+                        best = dist;
+                        start = d;
+                    }
+                }
+            }
             std::vector<glm::vec3> points;
             int steps = std::max(16, static_cast<int>(path->Length() / 2.0f));
             for (int i = 0; i < steps; ++i)
             {
-                points.push_back(path->LocalPointAt(path->Length() * static_cast<float>(i) / steps));
+                points.push_back(path->LocalPointAt(
+                    std::fmod(start + path->Length() * static_cast<float>(i) / steps, path->Length())));
             }
-            renderer->mesh = BoardArt::Track(points);
+            engine::render::MeshBuilder b;
+            b.Append(*BoardArt::Track(points, TrackWidth));
+            b.Append(*BoardArt::TrackScenery(points, TrackWidth));
+            renderer->mesh = b.Build();
         }
     }
     renderer->material = material;

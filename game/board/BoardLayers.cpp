@@ -7,4 +7,5 @@ void BoardLayers::Register()
     engine::Layers::SetName(Hero, "Hero");
     engine::Layers::SetName(Park, "Park");
     engine::Layers::SetName(Model, "Model");
+    engine::Layers::SetName(Scenery, "Scenery");
 }

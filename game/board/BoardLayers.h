@@ -7,5 +7,7 @@ class BoardLayers
     static constexpr int Hero = 8;
     static constexpr int Park = 9;
     static constexpr int Model = 10;
+    // The lap's tarmac and scenery and the grass: drawn by the track camera only.
+    static constexpr int Scenery = 11;
     static void Register();
 };

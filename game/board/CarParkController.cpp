@@ -17,6 +17,7 @@
 #include "game/board/BoardLayers.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CarRoadController.h"
+#include "game/board/CoinFlight.h"
 #include "game/board/ModelLook.h"
 #include "game/board/OVEffect.h"
 #include "game/board/ParkItem.h"
@@ -82,7 +83,8 @@ void CarParkController::OnReset(bool isInit)
 {
     auto& go = GetGameObject();
     GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    GetTransform().SetLocalEulerAngles({0.0f, -132.0f, 0.0f});
+    // Every parked vehicle faces the track, square in its slot.
+    GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     if (auto* slot = Slot())
     {
         slot->SetState(1);
@@ -418,6 +420,10 @@ void CarParkController::Sell()
         static_cast<double>(heroData->hero_price) * std::pow(10.0, heroData->hero_price_unit) * 0.5;
     int64_t price = value >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(value);
     PlayerInfoModel::Instance().AddEarnedGold(price);
+    if (auto* camera = engine::Camera::Main())
+    {
+        CoinFlight::Fly(glm::vec2(camera->WorldToScreenPoint(GetTransform().Position())));
+    }
     CarDestory();
 }
 
@@ -482,7 +488,8 @@ void CarParkController::OnAnimationEnable()
         {
             if (auto* e = OVEffect::CreateOVEffect("Effect-hecheng", &slotRef->GetGameObject()))
             {
-                e->GetTransform().SetLocalPosition({0.0f, 2.0f, -2.0f});
+                // Centred on the new vehicle, just over its roof.
+                e->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
                 effect = e;
             }
         }
@@ -522,7 +529,9 @@ void CarParkController::ChangeRender(engine::GameObject* go, uint32_t state)
         {
             slot->SetSign(true);
         }
-        ModelLook::SetColor(go, {0.26666668f, 0.26666668f, 0.26666668f, 1.0f});
+        // A light, see-through wash rather than a dark shape: the slot still reads as taken, and
+        // its flag says the vehicle is out racing.
+        ModelLook::SetColor(go, RacingTint);
     }
     else
     {

@@ -22,6 +22,8 @@ class CarParkController : public engine::Component
 {
   public:
     static constexpr const char* HeroFolder = "Prefab/Zorv_Modle/Hero/";
+    // The tint of a parked vehicle while its twin races.
+    static constexpr glm::vec4 RacingTint{0.92f, 0.95f, 1.0f, 0.4f};
 
     const char* TypeName() const override { return "CarParkController"; }
     bool WantsUpdate() const override { return false; }

@@ -1,5 +1,8 @@
 #include "game/board/CarScoreCommon.h"
 
+#include "game/board/LapPayText.h"
+#include "game/numbers/MeasureUtils.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/CarRoadController.h"
@@ -8,6 +11,7 @@
 #include "game/ui/AudioManager.h"
 
 using Com::Orvane::Core::AudioManager;
+using Com::Orvane::Core::Utils::MeasureUtils;
 
 void CarScoreCommon::Awake()
 {
@@ -26,8 +30,11 @@ void CarScoreCommon::OnTriggerEnter(engine::Collider& other)
     {
         return;
     }
-    TrackIncome::Instance().PayLap(*car->heroData);
+    auto& income = TrackIncome::Instance();
+    income.PayLap(*car->heroData);
     AudioManager::Instance().Play("ScoreGold");
+    LapPayText::Show("+" + MeasureUtils::ShowAmount(TrackIncome::LapPay(*car->heroData, income.gainRawerd)),
+                     GetTransform().Position());
     if (effect)
     {
         effect->SetActive(false);

@@ -615,8 +615,6 @@ void InitCarCommand::OnCarNum(int numHero)
     }
     glm::vec3 world = bg ? bg->ScreenToWorldPoint({screen.x, screen.y, 0.0f}) : screen;
     HudText->GetTransform().SetPosition(world);
-    glm::vec3 local = HudText->GetTransform().LocalPosition();
-    HudText->GetTransform().SetLocalPosition({local.x, local.y + 22.0f, local.z});
     if (auto* label = HudText->GetComponent<::HudText>())
     {
         label->text =

@@ -26,8 +26,9 @@ void ParkItem::Init(uint32_t id)
     }
     if (auto* sign = go.GetWorld().GetResources().Instantiate("Prefab/Zorv_Modle/Goods/paizi", &go))
     {
-        sign->GetTransform().SetLocalPosition({3.0f, 1.5f, -3.5f});
-        sign->GetTransform().SetLocalScale(glm::vec3(2.5f));
+        // The mark is drawn in the slot's own units: it stands on its slot and nowhere else.
+        sign->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        sign->GetTransform().SetLocalScale(glm::vec3(1.0f));
         sign->SetActive(false);
         m_Paizi = sign;
     }

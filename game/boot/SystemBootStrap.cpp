@@ -8,6 +8,7 @@
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
 #include "game/core/TimeUtils.h"
+#include "game/modules/email/EmailDefinition.h"
 #include "game/modules/jump/JumpDefinition.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/task/TaskModel.h"
@@ -45,6 +46,15 @@ void SystemBootStrap::InstallModules()
     Scripts::Module::Task::TaskModel::Install();
     Scripts::Module::Jump::JumpDefinition::Install();
     Scripts::Module::MainPage::MainPageModel::Install();
+    // The sync driver sits below the player model and the mail module; they hand it their steps.
+    auto& sync = DataSyncManager::Instance();
+    sync.syncPlayer = [] {
+        // Main data first; once its upload is accepted, the career.
+        auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
+        player.SyncPlayerData(
+            [] { Scripts::Module::Player::PlayerInfoModel::Instance().SyncCareerData(nullptr); });
+    };
+    sync.mailCheck = [] { Scripts::Module::Email::EmailDefinition::Instance().PollingMail(); };
 }
 
 void SystemBootStrap::InitTweening()

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "game/core/ETimer.h"
 #include "game/persistence/NetTime.h"
+#include "game/persistence/NetworkPanel.h"
+#include "game/persistence/RequestDomain.h"
 
 namespace Com::Orvane::Core {
 
@@ -24,6 +26,7 @@ void DataSyncManager::Init()
     }
     ETimer::InvokeRepeating([this] { Tick(); }, 0.0f, 1.0f);
     onceExecuteMark = true;
+    NetworkPanel::Instance().Start();
 }
 
 void DataSyncManager::Tick()
@@ -56,14 +59,28 @@ void DataSyncManager::Tick()
 void DataSyncManager::ServerTimeStep()
 {
     ++m_serverTimeSteps;
+    NetTime::SyncNetTime();
 }
+
 void DataSyncManager::PlayerSync()
 {
     ++m_playerSyncs;
+    if (!RequestDomain::HasHost())
+    {
+        return;
+    }
+    if (syncPlayer)
+    {
+        syncPlayer();
+    }
 }
 void DataSyncManager::MailCheck()
 {
     ++m_mailChecks;
+    if (RequestDomain::HasHost() && mailCheck)
+    {
+        mailCheck();
+    }
 }
 
 } // namespace Com::Orvane::Core

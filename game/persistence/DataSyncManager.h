@@ -17,6 +17,11 @@ class DataSyncManager
     // The start's day check (true on a new day) and what a new day found by it changes.
     std::function<bool()> isAnotherDay;
     std::function<void()> onAnotherDay;
+    // The player's sync chain (main data, then career) and the mail module's check, run every 5
+    // seconds once the clock is the server's: given by their owners at start, since the driver sits
+    // below them.
+    std::function<void()> syncPlayer;
+    std::function<void()> mailCheck;
     // One tick of the loop (the timer calls it once a second).
     void Tick();
 

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "game/core/OVDebug.h"
 #include "game/persistence/GameDataManager.h"
+#include "game/persistence/HttpManager.h"
+#include "game/persistence/RequestDomain.h"
 
 namespace Com::Orvane::Core {
 
@@ -57,6 +59,36 @@ bool NetTime::ApplyServerTime(const std::string& body)
     s.isNetTime = true;
     OVDebug::Log("服务器时间同步成功！");
     return true;
+}
+
+void NetTime::SyncNetTime()
+{
+    if (!RequestDomain::HasHost())
+    {
+        return;
+    }
+    OVDebug::Log("同步服务器时间...");
+    HttpManager::HttpGet(
+        RequestDomain::NetTime(), {}, "",
+        [](const HttpInfo* info) {
+            if (!info)
+            {
+                return;
+            }
+            if (!info->error.empty())
+            {
+                OVDebug::Error("获取服务器时间失败！");
+                return;
+            }
+            ApplyServerTime(info->text);
+        },
+        10.0f);
+}
+
+int64_t NetTime::OffsetSeconds()
+{
+    auto& s = GetState();
+    return s.isNetTime ? (s.netStartTicks - s.localStartTicks) / engine::Clock::TicksPerSecond : 0;
 }
 
 } // namespace Com::Orvane::Core

@@ -23,6 +23,10 @@ class NetTime
     // Takes a server clock answer: the body is epoch seconds as decimal text; anything else changes
     // nothing. True when the answer was taken.
     static bool ApplyServerTime(const std::string& body);
+    // Asks the game server for its clock (nothing without a server set).
+    static void SyncNetTime();
+    // Seconds the game clock runs ahead of the device clock (0 before a server answer).
+    static int64_t OffsetSeconds();
 
   private:
     struct State

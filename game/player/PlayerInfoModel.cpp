@@ -40,10 +40,6 @@ PlayerInfoDefinition& PlayerInfoModel::callbacks()
 
 // --- identity ---
 
-std::string PlayerInfoModel::IdAccount()
-{
-    return engine::World::Current().DeviceUniqueIdentifier();
-}
 std::string PlayerInfoModel::GetPlatformMark()
 {
     return IdAccount();

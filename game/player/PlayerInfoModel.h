@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ class PlayerInfoModel
 
     std::string RoleName();
     void SetRoleName(const std::string& v);
+    // The account on the game server: the device identifier unless another was set.
     std::string IdAccount();
+    // Continues another device's account; answers an error text, empty when taken.
+    std::string SetIdAccount(const std::string& id);
     int RoleLevel();
     void SetRoleLevel(int v);
     int64_t RoleExp();
@@ -136,6 +140,15 @@ class PlayerInfoModel
     // The task maps a save without them starts from; the task module gives them (empty until then).
     std::function<std::map<std::string, bool>()> defaultTaskRewardState;
     std::function<std::map<std::string, int>()> defaultAcquireCarNum;
+
+    // The server exchanges of the sync chain; each callback runs once its upload is accepted.
+    void SyncPlayerData(std::function<void()> callback);
+    void UpdateMain(std::function<void()> callback);
+    void SyncCareerData(std::function<void()> callback);
+    void UpdateCareer(std::function<void()> callback);
+    // The field rules for a downloaded main data or career "result".
+    void ApplyMainData(const nlohmann::json& result);
+    void ApplyCareerData(const nlohmann::json& result);
 
     std::string GetPlatformMark();
     bool IsFaceBook() const { return false; }

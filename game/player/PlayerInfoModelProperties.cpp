@@ -155,7 +155,9 @@ const std::map<std::string, Property>& Table()
     using M = PlayerInfoModel;
     static const std::map<std::string, Property> table = {
         {"RoleName", {[](M& m) { return json(m.RoleName()); }, StringSetter(&M::SetRoleName)}},
-        {"IdAccount", {[](M& m) { return json(m.IdAccount()); }, nullptr}},
+        {"IdAccount",
+         {[](M& m) { return json(m.IdAccount()); },
+          [](M& m, const std::string& text) { return m.SetIdAccount(text); }}},
         {"RoleLevel", {[](M& m) { return json(m.RoleLevel()); }, IntSetter(&M::SetRoleLevel)}},
         {"RoleExp", {[](M& m) { return json(m.RoleExp()); }, LongSetter(&M::SetRoleExp)}},
         {"RoleGold", {[](M& m) { return json(m.RoleGold()); }, MoneySetter(&M::SetRoleGold)}},

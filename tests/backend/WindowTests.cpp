@@ -19,7 +19,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/ArtModel.h"
+#include "game/board/BoardModel.h"
+#include "game/board/ParkItem.h"
 #include "game/board/ParkLotsCommand.h"
+#include "game/modules/mainpage/MainPageLayout.h"
+#include "game/player/PlayerInfoModel.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -533,7 +538,7 @@ TEST_F(WindowTests, GameKeepsTheWholeApronAndTrackInThePictureAtAnyWindowShape)
             glm::vec3 s = cam.WorldToScreenPoint(p);
             return s.x >= 0 && s.x <= shape.w && s.y >= 0 && s.y <= shape.h;
         };
-        float apronTop = 0, trackBottom = float(shape.h);
+        float apronTop = 0, trackBottom = float(shape.h), apronLeft = float(shape.w), trackRight = 0;
         // A slot's pad spans 2.6 by 3 units about its position.
         for (const glm::vec3& local : slots)
         {
@@ -542,20 +547,24 @@ TEST_F(WindowTests, GameKeepsTheWholeApronAndTrackInThePictureAtAnyWindowShape)
                 glm::vec3 p = apron->GetTransform().TransformPoint(local + corner);
                 EXPECT_TRUE(inside(*apronCamera, p)) << "slot corner " << p.x << "," << p.z;
                 apronTop = std::max(apronTop, apronCamera->WorldToScreenPoint(p).y);
+                apronLeft = std::min(apronLeft, apronCamera->WorldToScreenPoint(p).x);
             }
         }
         for (int i = 0; i < 64; ++i)
         {
             glm::vec3 p = path->GetTransform().TransformPoint(path->LocalPointAt(path->Length() * i / 64.0f));
-            // The kerbs run 3.6 units either side of the centre line.
-            for (glm::vec3 side : {glm::vec3(3.6f, 0, 0), glm::vec3(-3.6f, 0, 0), glm::vec3(0, 0, 3.6f),
-                                   glm::vec3(0, 0, -3.6f)})
+            // The kerbs run beside the tarmac, 0.6 wide, either side of the centre line.
+            const float kerb = ArtModel::TrackWidth * 0.5f + 0.6f;
+            for (glm::vec3 side : {glm::vec3(kerb, 0, 0), glm::vec3(-kerb, 0, 0), glm::vec3(0, 0, kerb),
+                                   glm::vec3(0, 0, -kerb)})
             {
                 EXPECT_TRUE(inside(*roadCamera, p + side)) << "track point " << i;
                 trackBottom = std::min(trackBottom, roadCamera->WorldToScreenPoint(p + side).y);
+                trackRight = std::max(trackRight, roadCamera->WorldToScreenPoint(p + side).x);
             }
         }
-        EXPECT_LT(apronTop, trackBottom) << "the apron covers the track";
+        // Below the lap, or beside it in a wide window.
+        EXPECT_TRUE(apronTop < trackBottom || apronLeft > trackRight) << "the apron covers the track";
     }
 
     // In the default window's pixels: the tarmac of the lap and the pads of the outer slots. No
@@ -583,5 +592,155 @@ TEST_F(WindowTests, GameKeepsTheWholeApronAndTrackInThePictureAtAnyWindowShape)
     }
     glm::vec3 side = path->GetTransform().TransformPoint(path->LocalPointAt(path->Length() * 0.25f));
     EXPECT_GT(glm::length(pixel(*roadCamera, side) - grass), 0.15f) << "the track is not drawn";
+    run.Quit();
+}
+
+// The main page at five window shapes, from tall portrait to wide landscape, with every feature
+// button unlocked and a vehicle out racing: no two interface rectangles overlap, none covers the
+// lap or a slot, the lap and the slots stay apart, and everything stays on the screen.
+TEST_F(WindowTests, MainPageLaysOutWithoutOverlapsAtEveryWindowShape)
+{
+    lapmerge::GameRun run({});
+    {
+        engine::World::Scope scope(run.World());
+        run.Advance(3.0);
+        auto& player = Com::Orvane::Scripts::Module::Player::PlayerInfoModel::Instance();
+        player.SetRoleUnlockHero(40);
+        player.SetRoleLevel(40);
+        run.Restart();
+    }
+    engine::World& world = run.World();
+    engine::World::Scope scope(world);
+    run.Advance(3.0);
+    ASSERT_EQ(lapmerge::BotPlayer::Buy(1), "");
+    ASSERT_EQ(lapmerge::BotPlayer::Buy(1), "");
+    run.Advance(1.0);
+
+    auto* page = engine::GameObject::Find("MainPageView");
+    auto* apronCamera = engine::Camera::Main();
+    auto* roadGo = engine::GameObject::Find("RoadCamera");
+    auto* path = engine::GameObject::Find("Road")
+                     ? engine::GameObject::Find("Road")->GetComponentInChildren<engine::SplinePath>(true)
+                     : nullptr;
+    ASSERT_TRUE(page && apronCamera && roadGo && path);
+    auto* roadCamera = roadGo->GetComponent<engine::Camera>();
+    auto* canvas = page->GetComponentInParent<engine::ui::Canvas>();
+    ASSERT_TRUE(roadCamera && canvas);
+
+    using Box = Com::Orvane::Scripts::Module::MainPage::MainPageLayout::Box;
+    struct Named
+    {
+        std::string name;
+        Box box;
+    };
+    struct Shape
+    {
+        int w, h;
+    };
+    for (Shape shape : {Shape{360, 840}, Shape{450, 800}, Shape{600, 800}, Shape{800, 600}, Shape{1280, 720}})
+    {
+        world.SetScreenSize(shape.w, shape.h);
+        run.Advance(0.1);
+        std::string size = std::to_string(shape.w) + "x" + std::to_string(shape.h);
+        SCOPED_TRACE(size);
+        float scale = canvas->ScaleFactor();
+        // Board pieces in canvas units, from what their cameras show.
+        auto projected = [&](const engine::Camera& cam, const std::vector<glm::vec3>& points) {
+            Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+            for (const glm::vec3& p : points)
+            {
+                glm::vec2 s = glm::vec2(cam.WorldToScreenPoint(p)) / scale;
+                box.min = glm::min(box.min, s);
+                box.max = glm::max(box.max, s);
+            }
+            return box;
+        };
+        std::vector<glm::vec3> lap;
+        const float half = ArtModel::TrackWidth * 0.5f + 1.2f; // the kerbs
+        for (int i = 0; i < 64; ++i)
+        {
+            glm::vec3 p = path->GetTransform().TransformPoint(path->LocalPointAt(path->Length() * i / 64.0f));
+            for (glm::vec3 side : {glm::vec3(half, 0, 0), glm::vec3(-half, 0, 0), glm::vec3(0, 0, half),
+                                   glm::vec3(0, 0, -half)})
+            {
+                lap.push_back(p + side);
+            }
+        }
+        Box track = projected(*roadCamera, lap);
+        std::vector<Named> slots;
+        for (auto& [id, slot] : BoardModel::Instance().parkDic)
+        {
+            if (!slot)
+            {
+                continue;
+            }
+            auto& t = slot->GetTransform();
+            slots.push_back(
+                {"slot " + std::to_string(id), projected(*apronCamera, {t.TransformPoint({-1.3f, 0, -1.5f}),
+                                                                        t.TransformPoint({1.3f, 0, 1.5f})})});
+        }
+        ASSERT_FALSE(slots.empty());
+
+        std::vector<Named> ui;
+        auto add = [&](const std::string& name, engine::GameObject* go) {
+            if (go && go->ActiveInHierarchy())
+            {
+                auto r = engine::ui::RectTransform::Of(go)->WorldRect();
+                ui.push_back({name, {r.min, r.max}});
+            }
+        };
+        for (const char* name :
+             {"TopBar", "m_BuyButton", "m_ShopButton", "m_Delete", "m_SpeedButton", "m_BigCoin"})
+        {
+            add(name, page->FindChild(name));
+        }
+        size_t features = 0;
+        for (const char* grid : {"m_TaskGrid", "m_ActionGrid"})
+        {
+            engine::GameObject* g = page->FindChild(grid);
+            for (size_t i = 0; g && i < g->ChildCount(); ++i)
+            {
+                features += g->Child(i)->ActiveInHierarchy() ? 1 : 0;
+                add(std::string(grid) + "/" + g->Child(i)->Name(), g->Child(i));
+            }
+        }
+        EXPECT_GE(features, 4u) << "the unlocked feature buttons are shown";
+
+        glm::vec2 screen = glm::vec2(shape.w, shape.h) / scale;
+        auto onScreen = [&](const Box& b) {
+            return b.min.x >= -0.5f && b.min.y >= -0.5f && b.max.x <= screen.x + 0.5f &&
+                   b.max.y <= screen.y + 0.5f;
+        };
+        EXPECT_TRUE(onScreen(track)) << "the lap leaves the screen";
+        for (size_t i = 0; i < ui.size(); ++i)
+        {
+            EXPECT_TRUE(onScreen(ui[i].box)) << ui[i].name << " leaves the screen";
+            for (size_t j = i + 1; j < ui.size(); ++j)
+            {
+                EXPECT_FALSE(ui[i].box.Overlaps(ui[j].box)) << ui[i].name << " covers " << ui[j].name;
+            }
+            EXPECT_FALSE(ui[i].box.Overlaps(track)) << ui[i].name << " covers the lap";
+            for (const Named& s : slots)
+            {
+                EXPECT_FALSE(ui[i].box.Overlaps(s.box)) << ui[i].name << " covers " << s.name;
+            }
+        }
+        for (const Named& s : slots)
+        {
+            EXPECT_TRUE(onScreen(s.box)) << s.name << " leaves the screen";
+            EXPECT_FALSE(s.box.Overlaps(track)) << s.name << " lies on the lap";
+        }
+        if (shape.w > shape.h)
+        {
+            // Landscape: the columns stand beside the board, not over or under it.
+            for (const Named& n : ui)
+            {
+                if (n.name.rfind("m_TaskGrid", 0) == 0)
+                {
+                    EXPECT_LE(n.box.max.x, std::min(track.min.x, slots.front().box.min.x)) << n.name;
+                }
+            }
+        }
+    }
     run.Quit();
 }

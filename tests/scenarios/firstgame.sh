@@ -46,5 +46,5 @@ SCRIPT
 running=$(sed -n 5p "$dir/out" | python3 -c "import json,sys; print(len(json.load(sys.stdin)['track']['levels']))")
 [ "$running" = "1" ] || fail "the vehicle sent out is not on the track ($running running)"
 income=$(field 5 "['mainPage']['income']")
-[ "$income" != "0/秒" ] || fail "a running vehicle shows no income"
+[ "$income" != "0/s" ] || fail "a running vehicle shows no income"
 echo "first game scenario passed (income $income)"

@@ -16,7 +16,7 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%d %d\n", $1*16777216+$2*
 
 
 # What a screenshot shows: enough colours to be a real frame, the lap's tarmac in the track strip
-# near the top and the apron's pads below it (both dark grey on the grass).
+# near the top (dark grey on the grass) and the apron below it (its grey slab and dark pads).
 picture() { # picture FILE
     python3 - "$1" "$here/lib" <<'PY'
 import sys
@@ -28,11 +28,13 @@ def px(x, y):
     return tuple(rows[y][x * ch:x * ch + 3])
 def dark_grey(c):
     return max(c) < 130 and max(c) - min(c) < 30
-def share(y0, y1):  # fractions of the height from the top
+def grey(c):
+    return max(c) - min(c) < 30
+def share(y0, y1, test=dark_grey):  # fractions of the height from the top
     cells = [px(x, y) for y in range(int(h * y0), int(h * y1), 2) for x in range(0, w, 2)]
-    return sum(dark_grey(c) for c in cells) / len(cells)
+    return sum(test(c) for c in cells) / len(cells)
 colours = {tuple(v >> 3 for v in px(x, y)) for y in range(0, h, 3) for x in range(0, w, 3)}
-track, apron = share(0.11, 0.28), share(0.30, 0.85)
+track, apron = share(0.11, 0.28), share(0.30, 0.85, grey)
 problems = []
 if len(colours) < 20: problems.append("only %d colours" % len(colours))
 if track < 0.03: problems.append("no track in the strip at the top (%.3f)" % track)

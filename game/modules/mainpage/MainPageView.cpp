@@ -1,5 +1,8 @@
 #include "game/modules/mainpage/MainPageView.h"
 
+#include "game/core/LanguageManager.h"
+#include "game/modules/mainpage/MainPageLayout.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/resources/TemplateFields.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiClone.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CarBaseEvent.h"
@@ -201,6 +205,23 @@ void MainPageView::Created()
 {
     using Core::CommonObjects;
     CommonObjects::SetMainPageView(RootNode());
+    if (auto* root = RootNode(); root && !root->GetComponent<MainPageLayout>())
+    {
+        root->AddComponent<MainPageLayout>()->Apply();
+        // The captions of the page's own buttons, in the player's language.
+        for (auto [path, key] :
+             {std::pair{"m_ShopButton/Caption", "shop"}, std::pair{"m_SpeedButton/Caption", "speed"},
+              std::pair{"m_Delete/Caption", "sell"}})
+        {
+            if (auto* caption = root->FindChild(path))
+            {
+                if (auto* text = caption->GetComponent<engine::ui::Text>())
+                {
+                    text->SetText(Core::LanguageManager::Instance().Text(key));
+                }
+            }
+        }
+    }
     if (auto* s = m_ExpSlider.Get())
     {
         CommonObjects::SetLevelBar(&s->GetGameObject());
@@ -494,7 +515,7 @@ void MainPageView::OnName(const std::string& name)
 
 void MainPageView::OnLevel(int level)
 {
-    SetText(m_RoleLevel, "Lv." + std::to_string(level));
+    SetText(m_RoleLevel, Core::LanguageManager::Instance().Text("level_prefix") + std::to_string(level));
     SetExpBar();
 }
 
@@ -503,7 +524,8 @@ void MainPageView::SetIncomeText()
     // What the track pays a second, a running speed boost included.
     double perSecond = TrackIncome::Instance().IncomePerSecond();
     int64_t shown = perSecond < 9.2e18 ? static_cast<int64_t>(std::llround(perSecond)) : INT64_MAX;
-    SetText(m_SecGain, MeasureUtils::ShowAmount(shown) + "/秒");
+    SetText(m_SecGain,
+            MeasureUtils::ShowAmount(shown) + Core::LanguageManager::Instance().Text("per_second"));
 }
 
 void MainPageView::SetExpBar()
@@ -614,8 +636,28 @@ void MainPageView::OnBuyCar(int level)
     }
 }
 
+void MainPageView::PressPunch(engine::GameObject* button)
+{
+    if (!button)
+    {
+        return;
+    }
+    // Down to nine tenths and back: the finger feels the press whether or not the purchase goes through.
+    auto& tweens = button->GetWorld().Get<engine::Tweens>();
+    tweens.Kill(button);
+    button->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    engine::Ref<engine::GameObject> ref(button);
+    tweens.Scale(button, 0.9f, 0.06f)->OnComplete([ref] {
+        if (ref)
+        {
+            ref->GetWorld().Get<engine::Tweens>().Scale(ref.Get(), 1.0f, 0.12f);
+        }
+    });
+}
+
 void MainPageView::BuyClick()
 {
+    PressPunch(m_BuyButton ? &m_BuyButton->GetGameObject() : nullptr);
     // The purchase raises the price change that brings curPrice up to date.
     MainPageModel::Instance().BuyHero(m_buyLevel, curPrice);
 }

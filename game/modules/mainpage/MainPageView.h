@@ -68,6 +68,7 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void InitViewData();
     void OnBuyCar(int level);
     void BuyClick();
+    static void PressPunch(engine::GameObject* button);
     void canBuyCar();
     void UnlockHeroHandler(int level);
     void GainInfoHander(float g);

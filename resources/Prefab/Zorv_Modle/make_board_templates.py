@@ -12,6 +12,10 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SHAPES = ["wedge", "box", "capsule", "cone", "disc"]
+# The layer of the lap's tarmac and scenery and of the grass: only the track camera draws it, the
+# apron camera (which sees none of it) leaves its many triangles alone.
+SCENERY_LAYER = 11
+ALL_BUT_SCENERY = 0xFFFFFFFF & ~(1 << SCENERY_LAYER)
 TRACK_LENGTH = 753.0
 
 
@@ -162,7 +166,7 @@ def track():
         comp.update(values)
         children.append({"name": "DriftingPoint", "transform": {"position": at(d)},
                          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [12, 8, 12]}, comp]})
-    children.append({"name": "Asphalt", "components": [look("ring", [0.2, 0.2, 0.22, 1],
+    children.append({"name": "Asphalt", "layer": SCENERY_LAYER, "components": [look("ring", [0.2, 0.2, 0.22, 1],
                                                             [2 * radius, 0.05, straight + 2 * radius]),
                                                        art("Track")]})
     return {"name": "Road", "components": [{"type": "SplinePath", "closed": True, "points": pts}],
@@ -213,7 +217,7 @@ def main():
         {"name": "Main Camera", "tag": "MainCamera",
          "transform": {"position": [-27, 40, -46.3], "rotation": [90, 0, 0]},
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 12, "nearClipPlane": 0.3,
-                         "farClipPlane": 50},
+                         "farClipPlane": 50, "cullingMask": ALL_BUT_SCENERY},
                         # The four columns and four rows of the largest apron, with a margin.
                         {"type": "CameraFraming", "center": [-27, 0, -46.3], "size": [15.5, 17.5],
                          "screenRect": [0.17, 0.16, 0.66, 0.53]}]},
@@ -226,7 +230,10 @@ def main():
         {"name": "Main Sence", "children": [{"name": "luntai", "children": [
             {"name": "guanggaopai (1)", "transform": {"position": [50, -16, -0.5]},
              "components": [look("billboard", [0.1, 0.5, 0.9, 1], [12, 5, 0.3]), art("Billboard")]}]}]},
-        {"name": "Ground", "transform": {"position": [0, -17.5, 0], "scale": [5, 1, 5]}, "components": [art("Ground")]},
+        {"name": "Ground", "layer": SCENERY_LAYER, "transform": {"position": [0, -17.5, 0], "scale": [5, 1, 5]}, "components": [art("Ground")]},
+        # The slab under the apron, seen by the apron camera only (the track camera sees below y = -2).
+        {"name": "ApronGround", "layer": "Park", "transform": {"position": [-27, -0.3, -46.3]},
+         "components": [{"type": "ArtModel", "art": "Apron", "lit": False}]},
         {"name": "Oringin", "transform": {"position": [0, 0, 0]}},
         {"name": "BattlePlate", "components": [{"type": "BattlePlate"}]},
     ]})

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/MemoryStore.h"
 #include "game/board/BoardModel.h"
+#include "game/board/CoinFlight.h"
 #include "game/board/SpeedEvent.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/gain/GainEvent.h"
@@ -18,6 +19,7 @@
 #include "tests/app/console/ConsoleScript.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerWiring.h"
 #include "engine/ui/Slider.h"
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 
@@ -82,7 +85,7 @@ TEST_F(MainPageRun, ANewPlayerLandsOnTheMainPageOverTheBoard)
     EXPECT_EQ(page["buyPrice"], "100");
     EXPECT_EQ(page["buyEnabled"], true);
     EXPECT_EQ(page["level"], "Lv.1");
-    EXPECT_EQ(page["income"], "0/秒");
+    EXPECT_EQ(page["income"], "0/s");
     EXPECT_EQ(page["badges"].size(), 0u);
     // Level 1 unlocks no feature button yet.
     EXPECT_EQ(page["buttons"].size(), 0u);
@@ -180,16 +183,16 @@ TEST_F(MainPageRun, IncomeTextIsWhatTheTrackPaysASecond)
     model.runSpeed = 1.0f;
     model.gainRawerd = 5.0f;
     PlayerInfoModel::Instance().SetHeroProfit(1500.0);
-    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/秒");
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/s");
     // A speed boost laps faster at the same pay a lap: the text follows at once, and back after.
     PlayerInfoModel::Instance().SetRoleSpeedinfo(1.0f);
     Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
         Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
     e.time = 2;
     EventBus::GetDispatcher().DispatchEvent(e);
-    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "11,250/秒");
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "11,250/s");
     run.Advance(4.0);
-    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/秒");
+    EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/s");
 }
 
 TEST_F(MainPageRun, ASpeedBoostRunsItsTimeAndDoesNotStack)
@@ -552,3 +555,62 @@ TEST(MainPageRelaunch, TheBoardAndThePageComeBackAsTheyWere)
 }
 
 } // namespace
+
+namespace {
+
+size_t CountNamed(lapmerge::GameRun& run, const std::string& name)
+{
+    engine::World::Scope scope(run.World());
+    size_t n = 0;
+    std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* go) {
+        n += go->Name() == name && !go->IsDestroyPending() ? 1 : 0;
+        for (size_t i = 0; i < go->ChildCount(); ++i)
+        {
+            walk(go->Child(i));
+        }
+    };
+    const engine::Scene& scene = run.World().GetScene();
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+    {
+        walk(scene.Root(i));
+    }
+    return n;
+}
+
+} // namespace
+
+// What a player feels: the buy button gives under the finger and comes back, a sale sends a
+// handful of coins to the counter that vanish on arrival, and a paid lap shows its "+amount"
+// rising and then gone.
+TEST_F(MainPageRun, BuyingRacingAndSellingGiveTheirFeedback)
+{
+    Play(run, "set RoleGold 100000\n");
+    engine::GameObject* buy = nullptr;
+    {
+        engine::World::Scope scope(run.World());
+        buy = engine::GameObject::Find("MainPageView/m_BuyButton");
+        ASSERT_TRUE(buy);
+    }
+    Play(run, "click main:buy\nadvance 0.05\n");
+    EXPECT_LT(buy->GetTransform().LocalScale().x, 0.99f) << "pressed";
+    Play(run, "advance 0.5\n");
+    EXPECT_FLOAT_EQ(buy->GetTransform().LocalScale().x, 1.0f) << "back up";
+
+    // The drag plays out over 0.2 s; the coins fly for 0.6 s more, the last leaving 0.25 s late.
+    auto a = Play(run, "drag slot:1 bin\nadvance 0.35\n");
+    ASSERT_TRUE(a.at(0).value("ok", false)) << a.at(0).dump();
+    EXPECT_EQ(CountNamed(run, "FlyingCoin"), static_cast<size_t>(CoinFlight::Coins)) << State(run).dump();
+    Play(run, "advance 1.5\n");
+    EXPECT_EQ(CountNamed(run, "FlyingCoin"), 0u) << "the coins are gone once at the counter";
+
+    Play(run, "buy 1\nadvance 1\ntap slot:1\n");
+    bool paid = false;
+    for (int i = 0; i < 600 && !paid; ++i)
+    {
+        Play(run, "advance 0.1\n");
+        paid = CountNamed(run, "LapPay") > 0;
+    }
+    ASSERT_TRUE(paid) << "no lap paid in a minute";
+    Play(run, "advance 1.5\n");
+    EXPECT_EQ(CountNamed(run, "LapPay"), 0u) << "the rising pay is gone after its time";
+}

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/ArtModel.h"
+#include "game/art/BoardArt.h"
 #include "game/art/HudTextLabel.h"
 #include "game/art/SpriteArt.h"
 #include "game/art/VehicleArt.h"
@@ -233,13 +234,77 @@ TEST(ArtModelTests, PiecesTakeTheTintOfTheModelsLooks)
     world.Step(0.0f);
     EXPECT_EQ(renderer->material.color, glm::vec4(1.0f));
 
-    // Out on the track (the model layer) the piece is drawn larger; back on the apron as it was.
+    // Out on the track (the model layer) the piece is drawn at racing length; back on the apron it
+    // fits its slot again.
     vehicle->SetLayerRecursively(BoardLayers::Model);
     world.Step(0.0f);
-    EXPECT_FLOAT_EQ(art->GetTransform().LocalScale().x, 0.7f * ArtModel::RacingScale);
+    glm::vec3 size = renderer->mesh->GetBounds().Size();
+    EXPECT_NEAR(art->GetTransform().LocalScale().z * size.z, ArtModel::RacingLength, 1e-3f);
     vehicle->SetLayerRecursively(BoardLayers::Hero);
     world.Step(0.0f);
-    EXPECT_FLOAT_EQ(art->GetTransform().LocalScale().x, 0.7f);
+    EXPECT_LE(art->GetTransform().LocalScale().z * size.z, ArtModel::ParkedLength + 1e-4f);
+}
+
+// Parked, every level fits the same box of its slot, centred on the vehicle's point and standing on
+// it, with its level on a plate beside it; racing, the plate is hidden and the piece is one length.
+TEST(ArtModelTests, EveryLevelFitsItsSlotAndShowsItsLevel)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    for (int level : {1, 5, 6, 17, 30, 50, 120})
+    {
+        SCOPED_TRACE(level);
+        auto* vehicle = engine::GameObject::Create(std::to_string(level));
+        engine::GameObject::Create("Body", vehicle)->AddComponent<ModelLook>();
+        auto* art = engine::GameObject::Create("Art", vehicle);
+        art->AddComponent<ArtModel>()->SetArt("Hero/" + std::to_string(level));
+        world.Step(0.0f);
+        const auto& bounds = art->GetComponent<engine::render::MeshRenderer>()->mesh->GetBounds();
+        glm::vec3 scale = art->GetTransform().LocalScale();
+        glm::vec3 lo = art->GetTransform().LocalPosition() + bounds.min * scale;
+        glm::vec3 hi = art->GetTransform().LocalPosition() + bounds.max * scale;
+        EXPECT_LE(hi.x - lo.x, ArtModel::ParkedWidth + 1e-4f);
+        EXPECT_LE(hi.z - lo.z, ArtModel::ParkedLength + 1e-4f);
+        EXPECT_NEAR(lo.x + hi.x, 0.0f, 1e-4f) << "centred across";
+        EXPECT_NEAR(lo.z + hi.z, 0.0f, 1e-4f) << "centred along";
+        EXPECT_NEAR(lo.y, 0.0f, 1e-4f) << "standing on the slot";
+        // Well inside the 2.6 by 3 slot: never wider than a slot.
+        EXPECT_LT(hi.x - lo.x, 2.6f);
+        engine::GameObject* badge = vehicle->FindChild(ArtModel::BadgeName);
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(badge->ActiveSelf());
+        auto* plate = badge->GetComponent<engine::render::MeshRenderer>();
+        ASSERT_TRUE(plate && plate->mesh);
+        EXPECT_EQ(plate->mesh, ArtLibrary::Instance().Get("Badge/" + std::to_string(level)));
+        // The plate stays inside the slot's corner.
+        glm::vec3 at = badge->GetTransform().LocalPosition();
+        EXPECT_LE(std::abs(at.x) + plate->mesh->GetBounds().Size().x * 0.5f, 1.3f);
+        EXPECT_LE(std::abs(at.z) + plate->mesh->GetBounds().Size().z * 0.5f, 1.5f);
+        vehicle->SetLayerRecursively(BoardLayers::Model);
+        world.Step(0.0f);
+        EXPECT_FALSE(badge->ActiveSelf()) << "no plate out on the track";
+        engine::GameObject::Destroy(vehicle);
+        world.Step(0.0f);
+    }
+}
+
+// The badges of neighbouring levels never share a colour, and each plate carries digits of its own,
+// so two vehicles that merge are the ones that look alike.
+TEST(BoardArtTests, LevelBadgesDifferFromTheirNeighboursAndTheRacingMarkStaysInItsSlot)
+{
+    for (int level = 1; level < 60; ++level)
+    {
+        EXPECT_NE(BoardArt::BadgeColor(level), BoardArt::BadgeColor(level + 1)) << level;
+        EXPECT_NE(BoardArt::LevelBadge(level)->vertices.size(), 0u);
+    }
+    EXPECT_NE(BoardArt::LevelBadge(1)->vertices.size(), BoardArt::LevelBadge(8)->vertices.size())
+        << "the digits differ";
+    const auto signMesh = BoardArt::Sign();
+    const auto& sign = signMesh->GetBounds();
+    EXPECT_GE(sign.min.x, -1.3f);
+    EXPECT_LE(sign.max.x, 1.3f);
+    EXPECT_GE(sign.min.z, -1.5f);
+    EXPECT_LE(sign.max.z, 1.5f);
 }
 
 // The track counter: the board puts its object at a screen point (pixels, y up) and writes the

@@ -1,8 +1,12 @@
 #include "tests/game/board/BoardFixture.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "game/board/BoardModel.h"
+#include "game/board/ModelLook.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/HeroInfoModel.h"
+
+#include <cmath>
 
 namespace {
 
@@ -117,6 +121,24 @@ TEST(Apron, SendOutRecallAndTrackFull)
     EXPECT_DOUBLE_EQ(g.Player().HeroProfit(), 9.0);
     EXPECT_EQ(g.Player().GetRoleHeroinfo(static_cast<int>(ids[0])), "1,1");
     EXPECT_TRUE(g.Slot(ids[0])->m_Paizi->ActiveSelf()) << "the sign shows while the vehicle is out";
+    // The sign stands on its own slot: its corners lie inside that slot's 2.6 by 3 pad, in the
+    // apron's plane, so it covers no other slot.
+    {
+        engine::GameObject* sign = g.Slot(ids[0])->m_Paizi.Get();
+        const auto* mesh = sign->GetComponent<engine::render::MeshRenderer>();
+        ASSERT_TRUE(mesh && mesh->mesh);
+        const auto& b = mesh->mesh->GetBounds();
+        const auto& slotT = g.Slot(ids[0])->GetTransform();
+        for (glm::vec3 corner :
+             {b.min, b.max, glm::vec3(b.min.x, 0, b.max.z), glm::vec3(b.max.x, 0, b.min.z)})
+        {
+            glm::vec3 local = slotT.InverseTransformPoint(sign->GetTransform().TransformPoint(corner));
+            EXPECT_LE(std::abs(local.x), 1.3f);
+            EXPECT_LE(std::abs(local.z), 1.5f);
+        }
+    }
+    EXPECT_LT(g.Car(ids[0])->GetGameObject().GetComponentInChildren<ModelLook>()->tint.a, 1.0f)
+        << "a light, see-through mark of the vehicle out racing";
 
     // Capacity 3 at player level 1: the fourth stays parked.
     g.TapSlot(ids[3]);

@@ -117,7 +117,7 @@ TEST_F(PlayerTest, ClampsOnSet)
     }
     std::string error;
     EXPECT_FALSE(model.SetByName("RoleGold", "12abc", error));
-    EXPECT_FALSE(model.SetByName("IdAccount", "x", error));
+    EXPECT_FALSE(model.SetByName("IdAccount", "not an id", error)) << "an account id has no spaces";
     EXPECT_FALSE(model.SetByName("NoSuch", "1", error));
 }
 

@@ -1,0 +1,170 @@
+// Load on the game server over loopback: 200 simulated players, each running the game's full sync
+// chain (clock, main data down and up, career down and up, new-mail check) as fast as answers come.
+// Reports requests per second and the 99th-percentile latency for each store.
+#include "server/GameServer.h"
+#include "server/TempPostgres.h"
+
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+constexpr int kPlayers = 200;
+constexpr auto kDuration = std::chrono::seconds(5);
+
+struct LoadResult
+{
+    std::size_t requests = 0;
+    std::size_t failures = 0;
+    double seconds = 0;
+    double p50Ms = 0;
+    double p99Ms = 0;
+};
+
+LoadResult DriveLoad(const std::string& db)
+{
+    lapserver::GameStore store(lapserver::OpenDatabase(db));
+    lapserver::ServerOptions options;
+    options.threads = kPlayers + 16;
+    lapserver::GameServer server(store, options);
+    int port = server.Bind("127.0.0.1", 0);
+    std::thread serving([&] { server.Listen(); });
+
+    std::atomic<bool> stop{false};
+    std::vector<std::vector<float>> latencies(kPlayers);
+    std::vector<std::size_t> failures(kPlayers, 0);
+    std::vector<std::thread> players;
+    auto start = std::chrono::steady_clock::now();
+    for (int p = 0; p < kPlayers; ++p)
+    {
+        players.emplace_back([&, p] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
+            std::string account = "bench-player-" + std::to_string(p);
+            auto& lat = latencies[p];
+            auto timed = [&](auto&& request) {
+                auto t0 = std::chrono::steady_clock::now();
+                auto res = request();
+                auto t1 = std::chrono::steady_clock::now();
+                lat.push_back(std::chrono::duration<float, std::milli>(t1 - t0).count());
+                if (!res || res->status != 200)
+                {
+                    ++failures[p];
+                }
+            };
+            for (std::int64_t round = 1; !stop.load(std::memory_order_relaxed); ++round)
+            {
+                std::string version = std::to_string(1700000000 + round);
+                timed([&] { return client.Get("/time"); });
+                timed([&] {
+                    return client.Get("/player", httplib::Params{{"id_account", account}, {"task", "1"}},
+                                      httplib::Headers{});
+                });
+                timed([&] {
+                    return client.Post(
+                        "/playerModi",
+                        httplib::Params{{"id_account", account},
+                                        {"time_update", version},
+                                        {"nickname", "Bench"},
+                                        {"level", "12"},
+                                        {"exp", "340"},
+                                        {"coin", "123456789012345678901234567890"},
+                                        {"diamond", "250"},
+                                        {"money", "7"},
+                                        {"task", R"({"state":{"1":3,"2":1},"acquire":{"1":1}})"}});
+                });
+                timed([&] {
+                    return client.Get("/career", httplib::Params{{"id_account", account}},
+                                      httplib::Headers{});
+                });
+                timed([&] {
+                    return client.Post("/careerModi",
+                                       httplib::Params{{"id_account", account},
+                                                       {"time_update", version},
+                                                       {"income_total", std::to_string(round * 1000 + p)},
+                                                       {"badge", "3"}});
+                });
+                timed([&] {
+                    return client.Get("/emailSearch",
+                                      httplib::Params{{"id_account", account}, {"filter", "3"}},
+                                      httplib::Headers{});
+                });
+            }
+        });
+    }
+    std::this_thread::sleep_for(kDuration);
+    stop = true;
+    for (auto& t : players)
+    {
+        t.join();
+    }
+    auto end = std::chrono::steady_clock::now();
+    server.Stop();
+    serving.join();
+
+    LoadResult r;
+    std::vector<float> all;
+    for (int p = 0; p < kPlayers; ++p)
+    {
+        all.insert(all.end(), latencies[p].begin(), latencies[p].end());
+        r.failures += failures[p];
+    }
+    r.requests = all.size();
+    r.seconds = std::chrono::duration<double>(end - start).count();
+    if (!all.empty())
+    {
+        auto at = [&](double q) {
+            auto k = static_cast<std::size_t>(q * static_cast<double>(all.size() - 1));
+            std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(k), all.end());
+            return static_cast<double>(all[k]);
+        };
+        r.p50Ms = at(0.50);
+        r.p99Ms = at(0.99);
+    }
+    return r;
+}
+
+void Report(benchmark::State& state, const LoadResult& r)
+{
+    state.counters["requests_per_s"] = static_cast<double>(r.requests) / r.seconds;
+    state.counters["p50_ms"] = r.p50Ms;
+    state.counters["p99_ms"] = r.p99Ms;
+    state.counters["failures"] = static_cast<double>(r.failures);
+    state.counters["players"] = kPlayers;
+}
+
+void BM_SyncChainSqlite(benchmark::State& state)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("lapmerge-server-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (auto _ : state)
+    {
+        Report(state, DriveLoad((dir / "server.db").string()));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+void BM_SyncChainPostgres(benchmark::State& state)
+{
+    lapserver::testing::TempPostgres pg;
+    if (pg.Url().empty())
+    {
+        state.SkipWithError(("PostgreSQL cannot start here: " + pg.Why()).c_str());
+        return;
+    }
+    std::string url = pg.FreshDatabaseUrl();
+    for (auto _ : state)
+    {
+        Report(state, DriveLoad(url));
+    }
+}
+
+BENCHMARK(BM_SyncChainSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SyncChainPostgres)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace

@@ -1,0 +1,344 @@
+#include "server/GameStore.h"
+
+namespace lapserver {
+namespace {
+
+std::int64_t ToInt(const std::optional<std::string>& v)
+{
+    return v ? std::stoll(*v) : 0;
+}
+
+std::string ToText(const std::optional<std::string>& v)
+{
+    return v.value_or("");
+}
+
+} // namespace
+
+std::optional<std::string> CanonicalDecimal(const std::string& text, std::size_t maxDigits)
+{
+    if (text.empty() || text.size() > maxDigits)
+    {
+        return std::nullopt;
+    }
+    for (char c : text)
+    {
+        if (c < '0' || c > '9')
+        {
+            return std::nullopt;
+        }
+    }
+    std::size_t first = text.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : text.substr(first);
+}
+
+GameStore::GameStore(std::unique_ptr<Database> db) : m_db(std::move(db))
+{
+    auto conn = m_db->Open();
+    conn->Begin();
+    try
+    {
+        for (const auto& sql : m_db->Schema())
+        {
+            conn->Query(sql);
+        }
+        conn->Commit();
+    }
+    catch (...)
+    {
+        conn->Rollback();
+        throw;
+    }
+    Release(std::move(conn));
+    ++m_open;
+}
+
+std::unique_ptr<DbConnection> GameStore::Acquire()
+{
+    std::unique_lock lock(m_poolMutex);
+    m_poolFree.wait(lock, [&] { return !m_idle.empty() || m_open < m_db->MaxConnections(); });
+    if (!m_idle.empty())
+    {
+        auto conn = std::move(m_idle.back());
+        m_idle.pop_back();
+        return conn;
+    }
+    ++m_open;
+    lock.unlock();
+    try
+    {
+        return m_db->Open();
+    }
+    catch (...)
+    {
+        lock.lock();
+        --m_open;
+        m_poolFree.notify_one();
+        throw;
+    }
+}
+
+void GameStore::Release(std::unique_ptr<DbConnection> conn)
+{
+    std::lock_guard lock(m_poolMutex);
+    if (conn)
+    {
+        m_idle.push_back(std::move(conn));
+    }
+    else
+    {
+        --m_open;
+    }
+    m_poolFree.notify_one();
+}
+
+// Runs `f` on a pooled connection; a connection that failed is dropped, since it may be broken.
+template <class F> auto GameStore::Read(F&& f)
+{
+    auto conn = Acquire();
+    try
+    {
+        if constexpr (std::is_void_v<decltype(f(*conn))>)
+        {
+            f(*conn);
+            Release(std::move(conn));
+        }
+        else
+        {
+            auto result = f(*conn);
+            Release(std::move(conn));
+            return result;
+        }
+    }
+    catch (...)
+    {
+        conn.reset();
+        Release(nullptr);
+        throw;
+    }
+}
+
+// A write runs in one transaction, so a failure leaves no half-written record.
+template <class F> auto GameStore::Write(F&& f)
+{
+    std::unique_lock<std::mutex> serial;
+    if (m_db->SerialiseWrites())
+    {
+        serial = std::unique_lock(m_writeMutex);
+    }
+    return Read([&](DbConnection& c) {
+        c.Begin();
+        try
+        {
+            if constexpr (std::is_void_v<decltype(f(c))>)
+            {
+                f(c);
+                c.Commit();
+            }
+            else
+            {
+                auto result = f(c);
+                c.Commit();
+                return result;
+            }
+        }
+        catch (...)
+        {
+            c.Rollback();
+            throw;
+        }
+    });
+}
+
+std::optional<MainData> GameStore::GetMain(const std::string& account)
+{
+    return Read([&](DbConnection& c) -> std::optional<MainData> {
+        auto rows = c.Query("SELECT main_time, nickname, level, exp, coin, diamond, money, task FROM accounts"
+                            " WHERE id_account = $1 AND main_time IS NOT NULL",
+                            {account});
+        if (rows.empty())
+        {
+            return std::nullopt;
+        }
+        const auto& r = rows[0];
+        return MainData{ToInt(r[0]),  ToText(r[1]), ToInt(r[2]), ToInt(r[3]),
+                        ToText(r[4]), ToInt(r[5]),  ToInt(r[6]), ToText(r[7])};
+    });
+}
+
+void GameStore::PutMain(const std::string& account, const MainData& d, std::int64_t now)
+{
+    Write([&](DbConnection& c) {
+        c.Query(
+            "INSERT INTO accounts (id_account, created, main_time, nickname, level, exp, coin, diamond, "
+            "money,"
+            " task) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10) ON CONFLICT (id_account) DO UPDATE SET"
+            " main_time = excluded.main_time, nickname = excluded.nickname, level = excluded.level,"
+            " exp = excluded.exp, coin = excluded.coin, diamond = excluded.diamond, money = excluded.money,"
+            " task = excluded.task",
+            {account, now, d.time_update, d.nickname, d.level, d.exp, d.coin, d.diamond, d.money, d.task});
+    });
+}
+
+std::int64_t GameStore::RankOf(DbConnection& c, const std::string& income)
+{
+    // Canonical decimal texts order by length first, then by their digits.
+    auto rows = c.Query("SELECT 1 + COUNT(*) FROM accounts WHERE income_len > $1 OR"
+                        " (income_len = $1 AND income_total > $2)",
+                        {static_cast<std::int64_t>(income.size()), income});
+    return rows.empty() ? 1 : ToInt(rows[0][0]);
+}
+
+std::optional<CareerData> GameStore::GetCareer(const std::string& account)
+{
+    return Read([&](DbConnection& c) -> std::optional<CareerData> {
+        auto rows = c.Query("SELECT career_time, income_total, badge FROM accounts"
+                            " WHERE id_account = $1 AND career_time IS NOT NULL",
+                            {account});
+        if (rows.empty())
+        {
+            return std::nullopt;
+        }
+        CareerData d{ToInt(rows[0][0]), ToText(rows[0][1]), ToInt(rows[0][2]), 0};
+        d.rank = RankOf(c, d.income_total);
+        return d;
+    });
+}
+
+void GameStore::PutCareer(const std::string& account, const CareerData& d, std::int64_t now)
+{
+    Write([&](DbConnection& c) {
+        c.Query("INSERT INTO accounts (id_account, created, career_time, income_total, income_len, badge)"
+                " VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (id_account) DO UPDATE SET"
+                " career_time = excluded.career_time, income_total = excluded.income_total,"
+                " income_len = excluded.income_len, badge = excluded.badge",
+                {account, now, d.time_update, d.income_total,
+                 static_cast<std::int64_t>(d.income_total.size()), d.badge});
+    });
+}
+
+std::optional<std::string> GameStore::GetAirway(const std::string& account)
+{
+    return Read([&](DbConnection& c) -> std::optional<std::string> {
+        auto rows =
+            c.Query("SELECT airway FROM accounts WHERE id_account = $1 AND airway IS NOT NULL", {account});
+        if (rows.empty())
+        {
+            return std::nullopt;
+        }
+        return rows[0][0];
+    });
+}
+
+void GameStore::PutAirway(const std::string& account, const std::string& airway, std::int64_t now)
+{
+    Write([&](DbConnection& c) {
+        c.Query("INSERT INTO accounts (id_account, created, airway) VALUES ($1, $2, $3)"
+                " ON CONFLICT (id_account) DO UPDATE SET airway = excluded.airway",
+                {account, now, airway});
+    });
+}
+
+std::vector<RankEntry> GameStore::RankList(std::int64_t limit)
+{
+    return Read([&](DbConnection& c) {
+        auto rows = c.Query("SELECT id_account, nickname, income_total FROM accounts"
+                            " ORDER BY income_len DESC, income_total DESC, id_account LIMIT $1",
+                            {limit});
+        std::vector<RankEntry> out;
+        for (const auto& r : rows)
+        {
+            RankEntry e{0, ToText(r[0]), ToText(r[1]), ToText(r[2])};
+            // Equal incomes share a place.
+            e.rank = (!out.empty() && out.back().income_total == e.income_total)
+                         ? out.back().rank
+                         : static_cast<std::int64_t>(out.size()) + 1;
+            out.push_back(std::move(e));
+        }
+        return out;
+    });
+}
+
+std::int64_t GameStore::SendMail(const std::string& to, const std::string& title, const std::string& content,
+                                 const std::string& attachment, std::int64_t now)
+{
+    return Write([&](DbConnection& c) {
+        auto rows = c.Query("INSERT INTO mail (to_account, title, content, attachment, time_send)"
+                            " VALUES ($1, $2, $3, $4, $5) RETURNING id",
+                            {to, title, content, attachment, now});
+        return rows.empty() ? 0 : ToInt(rows[0][0]);
+    });
+}
+
+std::vector<Mail> GameStore::SearchMail(const std::string& account, MailFilter filter)
+{
+    std::string where;
+    switch (filter)
+    {
+    case MailFilter::All:
+        break;
+    case MailFilter::NotDone:
+        where = " AND COALESCE(s.status, 0) <> 2";
+        break;
+    case MailFilter::NotRead:
+        where = " AND COALESCE(s.status, 0) = 0";
+        break;
+    }
+    return Read([&](DbConnection& c) {
+        auto rows =
+            c.Query("SELECT m.id, m.title, m.content, m.time_send, COALESCE(s.status, 0), m.attachment"
+                    " FROM mail m LEFT JOIN mail_status s ON s.id_email = m.id AND s.id_account = $1"
+                    " WHERE (m.to_account = $1 OR m.to_account = '')" +
+                        where + " ORDER BY m.id",
+                    {account});
+        std::vector<Mail> out;
+        for (const auto& r : rows)
+        {
+            out.push_back(
+                Mail{ToInt(r[0]), ToText(r[1]), ToText(r[2]), ToInt(r[3]), ToInt(r[4]), ToText(r[5])});
+        }
+        return out;
+    });
+}
+
+StatusResult GameStore::SetMailStatus(const std::string& account, std::int64_t id, std::int64_t status)
+{
+    return Write([&](DbConnection& c) {
+        auto mail = c.Query("SELECT id FROM mail WHERE id = $1 AND (to_account = $2 OR to_account = '')",
+                            {id, account});
+        if (mail.empty())
+        {
+            return StatusResult::NoSuchMail;
+        }
+        c.Query("INSERT INTO mail_status (id_email, id_account, status) VALUES ($1, $2, $3)"
+                " ON CONFLICT (id_email, id_account) DO UPDATE SET status = CASE WHEN excluded.status >"
+                " mail_status.status THEN excluded.status ELSE mail_status.status END",
+                {id, account, status});
+        return StatusResult::Changed;
+    });
+}
+
+bool GameStore::HasAccount(const std::string& account)
+{
+    return Read([&](DbConnection& c) {
+        return !c.Query("SELECT 1 FROM accounts WHERE id_account = $1", {account}).empty();
+    });
+}
+
+std::vector<AccountSummary> GameStore::Accounts()
+{
+    return Read([&](DbConnection& c) {
+        auto rows = c.Query(
+            "SELECT id_account, nickname, level, coin, income_total FROM accounts ORDER BY id_account");
+        std::vector<AccountSummary> out;
+        for (const auto& r : rows)
+        {
+            AccountSummary a{ToText(r[0]), ToText(r[1]), ToInt(r[2]), ToText(r[3]), ToText(r[4]), 0};
+            a.rank = RankOf(c, a.income_total);
+            out.push_back(std::move(a));
+        }
+        return out;
+    });
+}
+
+} // namespace lapserver

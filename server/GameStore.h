@@ -1,0 +1,112 @@
+#pragma once
+// Accounts, their two progress records and the mail, over either store. Holds no game state of its
+// own: every answer comes from the database, so several server processes can share one.
+#include "server/Database.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace lapserver {
+
+struct MainData
+{
+    std::int64_t time_update = 0;
+    std::string nickname;
+    std::int64_t level = 0;
+    std::int64_t exp = 0;
+    std::string coin = "0"; // exact decimal text: coins outgrow every machine integer
+    std::int64_t diamond = 0;
+    std::int64_t money = 0;
+    std::string task;
+};
+
+struct CareerData
+{
+    std::int64_t time_update = 0;
+    std::string income_total = "0"; // exact decimal text
+    std::int64_t badge = 0;
+    std::int64_t rank = 0; // place by lifetime income among all accounts, from 1; filled on reading
+};
+
+struct Mail
+{
+    std::int64_t id = 0;
+    std::string title;
+    std::string content;
+    std::int64_t time_send = 0;
+    std::int64_t status = 0; // 0 new, 1 read, 2 done
+    std::string attachment;
+};
+
+struct AccountSummary
+{
+    std::string id_account;
+    std::string nickname;
+    std::int64_t level = 0;
+    std::string coin;
+    std::string income_total;
+    std::int64_t rank = 0;
+};
+
+struct RankEntry
+{
+    std::int64_t rank = 0;
+    std::string id_account;
+    std::string nickname;
+    std::string income_total;
+};
+
+enum class MailFilter
+{
+    All,
+    NotDone, // filter 2
+    NotRead, // filter 3
+};
+
+enum class StatusResult
+{
+    Changed,
+    NoSuchMail,
+};
+
+class GameStore
+{
+  public:
+    explicit GameStore(std::unique_ptr<Database> db);
+
+    std::optional<MainData> GetMain(const std::string& account);
+    void PutMain(const std::string& account, const MainData& data, std::int64_t now);
+    std::optional<CareerData> GetCareer(const std::string& account);
+    void PutCareer(const std::string& account, const CareerData& data, std::int64_t now);
+    std::optional<std::string> GetAirway(const std::string& account);
+    void PutAirway(const std::string& account, const std::string& airway, std::int64_t now);
+    std::vector<RankEntry> RankList(std::int64_t limit);
+
+    // An empty `to` sends to every account, present and future.
+    std::int64_t SendMail(const std::string& to, const std::string& title, const std::string& content,
+                          const std::string& attachment, std::int64_t now);
+    std::vector<Mail> SearchMail(const std::string& account, MailFilter filter);
+    // Changes only a mail addressed to `account`; a status never goes back (a done mail stays done).
+    StatusResult SetMailStatus(const std::string& account, std::int64_t id, std::int64_t status);
+    bool HasAccount(const std::string& account);
+    std::vector<AccountSummary> Accounts();
+
+  private:
+    std::unique_ptr<DbConnection> Acquire();
+    void Release(std::unique_ptr<DbConnection> conn);
+    std::int64_t RankOf(DbConnection& c, const std::string& income);
+    template <class F> auto Read(F&& f);
+    template <class F> auto Write(F&& f);
+
+    std::unique_ptr<Database> m_db;
+    std::mutex m_poolMutex;
+    std::condition_variable m_poolFree;
+    std::vector<std::unique_ptr<DbConnection>> m_idle;
+    std::size_t m_open = 0;
+    std::mutex m_writeMutex;
+};
+
+// Canonical non-negative decimal text ("007" -> "7"), or nothing when `text` is not one.
+std::optional<std::string> CanonicalDecimal(const std::string& text, std::size_t maxDigits);
+
+} // namespace lapserver

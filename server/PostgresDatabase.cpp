@@ -1,0 +1,147 @@
+#include "server/Database.h"
+
+#include <pqxx/pqxx>
+
+namespace lapserver {
+namespace {
+
+class PostgresConnection : public DbConnection
+{
+  public:
+    explicit PostgresConnection(const std::string& url)
+    try : m_conn(url)
+    {
+    }
+    catch (const std::exception& e)
+    {
+        throw DbError(std::string("cannot connect to PostgreSQL: ") + e.what());
+    }
+
+    std::vector<SqlRow> Query(const std::string& sql, const std::vector<SqlParam>& params) override
+    {
+        std::vector<std::string> text;
+        text.reserve(params.size());
+        for (const auto& p : params)
+        {
+            if (const auto* n = std::get_if<std::int64_t>(&p))
+            {
+                text.push_back(std::to_string(*n));
+            }
+            else
+            {
+                text.push_back(std::get<std::string>(p));
+            }
+        }
+        try
+        {
+            pqxx::result r;
+            if (m_txn)
+            {
+                r = m_txn->exec_params(sql, pqxx::prepare::make_dynamic_params(text));
+            }
+            else
+            {
+                pqxx::nontransaction once(m_conn);
+                r = once.exec_params(sql, pqxx::prepare::make_dynamic_params(text));
+            }
+            std::vector<SqlRow> rows;
+            rows.reserve(r.size());
+            for (const auto& row : r)
+            {
+                SqlRow out;
+                for (const auto& field : row)
+                {
+                    if (field.is_null())
+                    {
+                        out.emplace_back(std::nullopt);
+                    }
+                    else
+                    {
+                        out.emplace_back(std::string(field.c_str(), field.size()));
+                    }
+                }
+                rows.push_back(std::move(out));
+            }
+            return rows;
+        }
+        catch (const std::exception& e)
+        {
+            throw DbError(e.what());
+        }
+    }
+    void Begin() override { m_txn = std::make_unique<pqxx::work>(m_conn); }
+    void Commit() override
+    {
+        try
+        {
+            m_txn->commit();
+            m_txn.reset();
+        }
+        catch (const std::exception& e)
+        {
+            m_txn.reset();
+            throw DbError(e.what());
+        }
+    }
+    void Rollback() override
+    {
+        // Destroying an open transaction aborts it.
+        m_txn.reset();
+    }
+
+  private:
+    pqxx::connection m_conn;
+    std::unique_ptr<pqxx::work> m_txn;
+};
+
+class PostgresDatabase : public Database
+{
+  public:
+    explicit PostgresDatabase(std::string url) : m_url(std::move(url)) {}
+    std::unique_ptr<DbConnection> Open() override { return std::make_unique<PostgresConnection>(m_url); }
+    std::vector<std::string> Schema() const override
+    {
+        return {
+            "CREATE TABLE IF NOT EXISTS accounts (id_account TEXT PRIMARY KEY, created BIGINT NOT NULL,"
+            " main_time BIGINT, nickname TEXT NOT NULL DEFAULT '', level INTEGER NOT NULL DEFAULT 0,"
+            " exp INTEGER NOT NULL DEFAULT 0, coin TEXT NOT NULL DEFAULT '0', diamond BIGINT NOT NULL "
+            "DEFAULT 0,"
+            " money BIGINT NOT NULL DEFAULT 0, task TEXT NOT NULL DEFAULT '', career_time BIGINT,"
+            " income_total TEXT COLLATE \"C\" NOT NULL DEFAULT '0', income_len INTEGER NOT NULL DEFAULT 1,"
+            " badge INTEGER NOT NULL DEFAULT 0, airway TEXT)",
+            "CREATE INDEX IF NOT EXISTS accounts_income ON accounts (income_len, income_total)",
+            "CREATE TABLE IF NOT EXISTS mail (id BIGSERIAL PRIMARY KEY, to_account TEXT NOT NULL,"
+            " title TEXT NOT NULL, content TEXT NOT NULL, attachment TEXT NOT NULL, time_send BIGINT NOT "
+            "NULL)",
+            "CREATE INDEX IF NOT EXISTS mail_to ON mail (to_account)",
+            "CREATE TABLE IF NOT EXISTS mail_status (id_email BIGINT NOT NULL, id_account TEXT NOT NULL,"
+            " status INTEGER NOT NULL, PRIMARY KEY (id_email, id_account))",
+        };
+    }
+    bool SerialiseWrites() const override { return false; }
+    // PostgreSQL allows 100 connections by default; leave room for other server processes.
+    std::size_t MaxConnections() const override { return 32; }
+
+  private:
+    std::string m_url;
+};
+
+} // namespace
+
+std::unique_ptr<Database> OpenPostgresDatabase(const std::string& url)
+{
+    return std::make_unique<PostgresDatabase>(url);
+}
+
+std::unique_ptr<Database> OpenSqliteDatabase(const std::string& path);
+
+std::unique_ptr<Database> OpenDatabase(const std::string& db)
+{
+    if (db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0)
+    {
+        return OpenPostgresDatabase(db);
+    }
+    return OpenSqliteDatabase(db);
+}
+
+} // namespace lapserver

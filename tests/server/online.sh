@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# A headless game syncs with a real lapmerge-server on loopback, and a second device continuing the
+# same account gets its progress and sees the mail the operator sent it.
+set -euo pipefail
+game=$1
+server=$2
+dir=$(mktemp -d)
+server_pid=
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+
+LAPMERGE_ADMIN_TOKEN=online-test-token "$server" serve --listen 127.0.0.1:0 --threads 8 --db "$dir/server.db" \
+    > "$dir/server.out" 2> "$dir/server.err" &
+server_pid=$!
+for _ in $(seq 100); do
+    grep -q listening "$dir/server.out" 2>/dev/null && break
+    sleep 0.05
+done
+port=$(sed -n 's/.*:\([0-9]*\)$/\1/p' "$dir/server.out")
+[ -n "$port" ] || { echo "the server did not start"; cat "$dir/server.err"; exit 1; }
+url="http://127.0.0.1:$port"
+
+fail() { echo "$1"; cat "$dir/out"; exit 1; }
+
+# Device one: the first sync uploads its progress under its account.
+cat > "$dir/one" <<'SCRIPT'
+set IdAccount racer-1
+set RoleGold 987654321987654321987654321
+set RoleHistoryGold 987654321987654321987654321
+advance 2
+net wait
+advance 2
+net wait
+state
+SCRIPT
+"$game" --headless --save "$dir/one.db" --server "$url" --run "$dir/one" > "$dir/out" || fail "device one failed"
+grep -q '"IsNetTime":true' "$dir/out" || fail "device one never took the server clock"
+"$server" --db "$dir/server.db" accounts > "$dir/accounts"
+grep -q '"id_account":"racer-1"' "$dir/accounts" || { cat "$dir/accounts"; fail "no account racer-1 on the server"; }
+grep -q '"coin":"987654321987654321987654321"' "$dir/accounts" || { cat "$dir/accounts"; fail "the coins did not arrive whole"; }
+
+# The operator sends racer-1 a mail with an attachment.
+"$server" --db "$dir/server.db" mail send --to racer-1 --title "Race day" --text "A gift" --attach "{'6':500,'5':20}" \
+    > /dev/null
+
+# Device two: a fresh save continues racer-1; the next 120-second sync takes the server's progress,
+# and the mail check lights the new-mail flag.
+cat > "$dir/two" <<'SCRIPT'
+advance 2
+net wait
+set IdAccount racer-1
+advance 120
+net wait
+advance 1
+net wait
+get RoleGold
+get HasNewEmail
+SCRIPT
+"$game" --headless --save "$dir/two.db" --server "$url" --run "$dir/two" > "$dir/out" || fail "device two failed"
+grep -q '"value":"987654321987654321987654321"' "$dir/out" || fail "device two did not get the progress"
+grep -q '"name":"HasNewEmail","ok":true,"value":true' "$dir/out" || fail "device two did not see the new mail"
+
+# Offline: with no server set nothing reaches out and nothing is logged about it.
+"$game" --headless --save "$dir/three.db" --run <(printf 'advance 130\nstate\n') > "$dir/out" 2> "$dir/err"
+grep -q '"serverSet":false' "$dir/out" || fail "a run without a server has a server"
+grep -q '"exchanges":0' "$dir/out" || fail "a run without a server made requests"
+if grep -qi 'NET\|服务器' "$dir/err"; then cat "$dir/err"; fail "a run without a server logged about it"; fi
+echo "online: ok"
