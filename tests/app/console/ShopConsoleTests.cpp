@@ -253,7 +253,7 @@ TEST_F(ShopRun, RunwayUpgradesRaiseTheLapPayAndTheIncome)
     Play(run, "set RoleRunwayLevel 2\nadvance 0.1\n");
     double after = In([] { return TrackIncome::Instance().IncomePerSecond(); });
     EXPECT_NEAR(after, before * 1.1, 1e-4);
-    EXPECT_EQ(State()["mainPage"]["income"], "110/秒");
+    EXPECT_EQ(State()["mainPage"]["income"], "110/s");
     In([] {
         const auto* row = ::DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(1);
         // 3 a second x 12 s a lap = 36, and 10 % more.
