@@ -2,6 +2,7 @@
 #include "app/console/BotPlayer.h"
 #include "app/console/Console.h"
 #include "app/console/ConsoleCommands.h"
+#include "app/console/SaveTransferRun.h"
 #include "app/console/StartupTables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 
 #ifdef LAPMERGE_HAS_WINDOW
 #include "app/console/BackKey.h"
+#include "app/console/Hotkeys.h"
 #include "backend/sdl/DesktopApp.h"
 
 #include <SDL.h>
@@ -81,7 +83,20 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
     host.setPaused = [&](bool paused) { paused ? run.Pause() : run.Resume(); };
     host.quit = [&] { run.Quit(); };
     host.hasQuit = [&] { return run.HasQuit(); };
-    host.onBack = [&] { lapmerge::CloseTopmostView(run.World()); };
+    // Escape puts the hotkey help away first, then closes windows.
+    host.onBack = [&] {
+        if (!lapmerge::CloseHotkeyHelp(run.World()))
+        {
+            lapmerge::CloseTopmostView(run.World());
+        }
+    };
+    host.onHotkey = [&](const std::string& key) {
+        lapmerge::HotkeyResult result = lapmerge::PressHotkey(run.World(), key);
+        if (!result.error.empty())
+        {
+            std::fprintf(stderr, "lapmerge: %s: %s\n", key.c_str(), result.error.c_str());
+        }
+    };
     // Drawn on the spot, so a scenario captures the frame its last command left, mid-play.
     run.SetScreenshotWriter([&](const std::string& path) {
         window.RenderFrame(run.World());
@@ -146,9 +161,35 @@ int main(int argc, char** argv)
         ->check(CLI::NonNegativeNumber);
     std::string windowSize;
     app.add_option("--size", windowSize, "the window's size in points, WIDTHxHEIGHT (default 450x800)");
+    // --- save export and import ---
+    std::string exportFile, importFile;
+    auto* saveCommand =
+        app.add_subcommand("save", "carry a save to another machine as text")->require_subcommand(1);
+    saveCommand
+        ->add_subcommand("export", "write the save (--save, or the default one) into FILE, - for stdout")
+        ->add_option("FILE", exportFile, "the exported text")
+        ->required();
+    saveCommand->add_subcommand("import", "replace the save with the one exported into FILE, - for stdin")
+        ->add_option("FILE", importFile, "the exported text")
+        ->required();
     CLI11_PARSE(app, argc, argv);
 
     Com::Orvane::Core::OVDebug::SetCloseDebug(!debugLog);
+
+    if (saveCommand->parsed())
+    {
+        // Both touch the player's own save, and never while a game plays on it.
+        std::string target = save.empty() ? lapmerge::DefaultSavePath() : save;
+        std::string error;
+        auto lock = engine::SaveLock::Acquire(target, error);
+        if (!lock)
+        {
+            std::fprintf(stderr, "lapmerge: %s\n", error.c_str());
+            return 4;
+        }
+        return exportFile.empty() ? lapmerge::ImportSave(target, importFile)
+                                  : lapmerge::ExportSave(target, exportFile);
+    }
 
     lapmerge::RunOptions options;
     options.savePath = save;

@@ -17,6 +17,8 @@ void RegisterConsoleCommands()
     RegisterShopCommands();
     RegisterSaveCommands();
     RegisterNetCommands();
+    RegisterHotkeyCommands();
+    RegisterNotationCommands();
 }
 
 } // namespace lapmerge

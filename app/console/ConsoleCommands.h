@@ -19,5 +19,7 @@ void RegisterRewardCommands();
 void RegisterShopCommands();
 void RegisterSaveCommands();
 void RegisterNetCommands();
+void RegisterHotkeyCommands();
+void RegisterNotationCommands();
 
 } // namespace lapmerge

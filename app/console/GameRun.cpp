@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SqliteStore.h"
 #include "game/boot/SystemBootStrap.h"
+#include "game/persistence/SaveBackupClock.h"
 #include "game/platform/DesktopHostActivity.h"
 #include "game/platform/MobileAdManager.h"
 #include "game/player/SavedValueCheck.h"
@@ -59,6 +60,7 @@ GameRun::GameRun(RunOptions options) : m_options(std::move(options))
 
 GameRun::~GameRun()
 {
+    BackUpAtQuit();
     m_world.reset();
     if (!m_tempDir.empty())
     {
@@ -70,6 +72,7 @@ GameRun::~GameRun()
 void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
 {
     m_world = std::make_unique<engine::World>();
+    m_backedUp = false;
     engine::World::Scope scope(*m_world);
     auto& w = *m_world;
     if (m_options.utcOffsetSeconds)
@@ -113,6 +116,24 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     boot->AddComponent<Com::Orvane::Core::SystemBootStrap>();
     boot->AddComponent<Com::Orvane::Core::MobileAdManager>();
     boot->AddComponent<Com::Orvane::Core::SaveNoticeBanner>();
+    boot->AddComponent<Com::Orvane::Core::SaveBackupClock>();
+}
+
+// Every run that ends leaves a backup of what it played, once.
+void GameRun::BackUpAtQuit()
+{
+    if (m_backedUp || !m_world)
+    {
+        return;
+    }
+    m_backedUp = true;
+    engine::World::Scope scope(*m_world);
+    // The world's store, not m_store: a test may have given the world another one.
+    if (auto* save = dynamic_cast<engine::SqliteStore*>(&m_world->Store()))
+    {
+        save->Flush();
+        save->BackupNow();
+    }
 }
 
 std::string GameRun::SaveError() const
@@ -142,6 +163,7 @@ void GameRun::Quit()
 {
     engine::World::Scope scope(*m_world);
     m_world->Quit();
+    BackUpAtQuit();
 }
 
 bool GameRun::HasQuit() const

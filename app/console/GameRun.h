@@ -58,6 +58,7 @@ class GameRun
     std::string Screenshot(const std::string& path);
 
   private:
+    void BackUpAtQuit();
     void Boot(std::optional<int64_t> clockUtcTicks);
 
     RunOptions m_options;
@@ -66,6 +67,7 @@ class GameRun
     std::unique_ptr<engine::World> m_world;
     ScreenshotWriter m_screenshot;
     engine::SqliteStore* m_store = nullptr;
+    bool m_backedUp = false;
 };
 
 // The desktop save location: $XDG_DATA_HOME/lapmerge/save.db, else ~/.local/share/lapmerge/save.db.

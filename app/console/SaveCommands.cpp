@@ -17,6 +17,8 @@ const char* OpeningName(engine::SqliteStore::Opening opening)
         return "created";
     case O::Recovered:
         return "recovered";
+    case O::Restored:
+        return "restored";
     case O::Unwritable:
         return "unwritable";
     case O::Failed:
@@ -36,6 +38,11 @@ void SaveState(GameRun& run, nlohmann::json& state)
         s["setAside"] = save.SetAsidePath();
         s["recoveredRows"] = save.RecoveredRows();
     }
+    if (!save.RestoredFrom().empty())
+    {
+        s["restoredFrom"] = save.RestoredFrom();
+    }
+    s["backups"] = engine::SqliteStore::Backups(save.Path()).size();
     state["save"] = s;
 }
 

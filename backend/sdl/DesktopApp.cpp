@@ -64,6 +64,29 @@ void DesktopApp::FollowWorldAudio(engine::World& world)
     m_audio.Unlock();
 }
 
+void DesktopApp::FollowWorldDisplay(engine::World& world)
+{
+    if (world.FullScreen() != m_fullScreen && m_window.Handle())
+    {
+        // Desktop full screen keeps the display mode, so leaving it is instant and safe.
+        if (SDL_SetWindowFullscreen(m_window.Handle(),
+                                    world.FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        {
+            engine::Log::Warningf("WINDOW: full screen {} failed: {}", world.FullScreen() ? "on" : "off",
+                                  SDL_GetError());
+        }
+        m_fullScreen = world.FullScreen();
+    }
+    if (world.ClipboardCount() != m_clipboardCount)
+    {
+        m_clipboardCount = world.ClipboardCount();
+        if (SDL_SetClipboardText(world.ClipboardText().c_str()) != 0)
+        {
+            engine::Log::Warningf("WINDOW: clipboard not set: {}", SDL_GetError());
+        }
+    }
+}
+
 void DesktopApp::RenderFrame(engine::World& world)
 {
     int dw = 0, dh = 0;
@@ -273,6 +296,27 @@ void DesktopApp::HandleEvent(const SDL_Event& event, DesktopHost& host, bool& cl
         {
             host.onBack();
         }
+        else if (event.key.keysym.sym == SDLK_F11)
+        {
+            SDL_Window* window = m_window.Handle();
+            bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        else if (host.onHotkey)
+        {
+            SDL_Keycode key = event.key.keysym.sym;
+            bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+            const char* name = key == SDLK_b                                            ? "B"
+                               : key == SDLK_m                                          ? "M"
+                               : key == SDLK_s                                          ? "S"
+                               : key == SDLK_F1                                         ? "F1"
+                               : (key == SDLK_QUESTION || (key == SDLK_SLASH && shift)) ? "?"
+                                                                                        : nullptr;
+            if (name)
+            {
+                host.onHotkey(name);
+            }
+        }
         break;
     default:
         break;
@@ -336,6 +380,7 @@ int DesktopApp::Run(DesktopHost& host)
                 closed = true;
             }
         }
+        FollowWorldDisplay(world);
         if (m_minimised)
         {
             // Nothing to draw into; wait for the window to come back without spinning.

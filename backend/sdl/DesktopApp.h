@@ -31,6 +31,8 @@ struct DesktopHost
     std::function<void()> beforeFrame;
     // Escape: close the topmost window of the UI.
     std::function<void()> onBack;
+    // A game hotkey: "B", "M", "S", "F1" or "?" (F11 and F12 are the window's own).
+    std::function<void(const std::string& key)> onHotkey;
 };
 
 struct DesktopOptions
@@ -77,12 +79,16 @@ class DesktopApp
     void SetPaused(DesktopHost& host, bool paused);
     // Points the sound device at the mixer of the world now running.
     void FollowWorldAudio(engine::World& world);
+    // Takes the world's full-screen choice and new clipboard texts to the window and the system.
+    void FollowWorldDisplay(engine::World& world);
     std::string NextScreenshotPath() const;
 
     DesktopOptions m_options;
     Window m_window;
     AudioDevice m_audio;
     const engine::World* m_audioWorld = nullptr;
+    bool m_fullScreen = false;
+    uint64_t m_clipboardCount = 0;
     std::unique_ptr<GlRenderer> m_renderer;
     engine::render::FrameDrawList m_frame;
     std::string m_error;

@@ -152,6 +152,18 @@ class World
     // Frames per second the host loop aims at (-1: the platform's default).
     int TargetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int fps) { m_targetFrameRate = fps; }
+    // Whether the window should fill the screen; the desktop backend follows it, headless keeps it.
+    bool FullScreen() const { return m_fullScreen; }
+    void SetFullScreen(bool on) { m_fullScreen = on; }
+    // Text handed to the system clipboard. The desktop backend passes each new text on (it tells
+    // them apart by the count); headless runs keep the last one here.
+    const std::string& ClipboardText() const { return m_clipboardText; }
+    uint64_t ClipboardCount() const { return m_clipboardCount; }
+    void SetClipboardText(std::string text)
+    {
+        m_clipboardText = std::move(text);
+        ++m_clipboardCount;
+    }
 
   private:
     struct HolderBase
@@ -186,6 +198,9 @@ class World
     int m_screenWidth = 720;
     int m_screenHeight = 1280;
     int m_targetFrameRate = -1;
+    bool m_fullScreen = false;
+    std::string m_clipboardText;
+    uint64_t m_clipboardCount = 0;
     World* m_previousCurrent = nullptr;
 };
 

@@ -3,9 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -47,6 +51,63 @@ std::string SetAsideName(const std::string& path)
             return name;
         }
     }
+}
+
+// The number N of a backup named save.backup.N beside the save, or 0 when file is not one.
+int BackupNumber(const std::string& savePath, const fs::path& file)
+{
+    std::string prefix = fs::path(savePath).filename().string() + ".backup.";
+    std::string name = file.filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+    {
+        return 0;
+    }
+    std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+    {
+        return 0;
+    }
+    return std::stoi(digits);
+}
+
+// The finished backups of a save with their numbers, newest first.
+std::vector<std::pair<int, std::string>> BackupFiles(const std::string& savePath)
+{
+    std::vector<std::pair<int, std::string>> files;
+    if (savePath == ":memory:")
+    {
+        return files;
+    }
+    fs::path dir = fs::path(savePath).parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
+         it.increment(ec))
+    {
+        if (int n = BackupNumber(savePath, it->path()); n > 0 && it->is_regular_file(ec))
+        {
+            files.emplace_back(n, (dir / it->path().filename()).string());
+        }
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    return files;
+}
+
+// When a file was last written, in local time, as the player reads it.
+std::string FileTimeText(const std::string& file)
+{
+    struct stat st
+    {
+    };
+    if (stat(file.c_str(), &st) != 0)
+    {
+        return "an unknown time";
+    }
+    std::tm local{};
+    localtime_r(&st.st_mtime, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
 struct RowReader
@@ -247,11 +308,16 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path)
 
 std::string SqliteStore::OpeningNotice() const
 {
+    std::string kept = fs::path(m_setAside).filename().string();
+    if (m_opening == Opening::Restored)
+    {
+        return "The save was damaged: the game goes on from the backup of " + m_restoredWhen + " (kept as " +
+               kept + ")";
+    }
     if (m_opening != Opening::Recovered)
     {
         return {};
     }
-    std::string kept = fs::path(m_setAside).filename().string();
     return m_recoveredRows > 0 ? "The save was damaged: " + std::to_string(m_recoveredRows) +
                                      " entries recovered (kept as " + kept + ")"
                                : "The save was damaged and a new game started (kept as " + kept + ")";
@@ -260,6 +326,14 @@ std::string SqliteStore::OpeningNotice() const
 SqliteStore::~SqliteStore()
 {
     Flush();
+    if (m_backup)
+    {
+        StepBackup(-1);
+    }
+    if (m_backup)
+    {
+        EndBackup(false);
+    }
     if (PendingChanges() != 0 && m_opening != Opening::Failed)
     {
         Log::Errorf("SAVE: {} change(s) could not be written to {}", PendingChanges(), m_path);
@@ -290,10 +364,17 @@ void SqliteStore::Recover(const std::string& why)
         fs::rename(m_path + "-wal", kept + "-wal", ec);
     }
     fs::remove(m_path + "-shm", ec);
-    m_opening = Opening::Recovered;
     m_setAside = kept;
-    m_recoveredRows = static_cast<int>(rows.size());
-    if (rows.empty())
+    m_opening = Opening::Recovered;
+    // A backup is a whole consistent game; the rows of a damaged file may be any part of one.
+    if (RestoreFromBackup())
+    {
+        m_opening = Opening::Restored;
+        Log::Errorf("SAVE: {} is damaged ({}); kept as {}, the game goes on from the backup {} of {}", m_path,
+                    why, kept, m_restoredFrom, m_restoredWhen);
+        rows = m_values;
+    }
+    else if (rows.empty())
     {
         Log::Errorf("SAVE: {} is not a readable save ({}); kept as {} and starting a new save", m_path, why,
                     kept);
@@ -304,6 +385,7 @@ void SqliteStore::Recover(const std::string& why)
                     "file kept as {}",
                     m_path, why, rows.size(), kept);
     }
+    m_recoveredRows = static_cast<int>(rows.size());
     for (const auto& [key, value] : rows)
     {
         m_values[key] = value;
@@ -318,6 +400,139 @@ void SqliteStore::Recover(const std::string& why)
         return;
     }
     Commit();
+}
+
+bool SqliteStore::RestoreFromBackup()
+{
+    for (const auto& [number, file] : BackupFiles(m_path))
+    {
+        SqliteStore probe;
+        probe.m_path = file;
+        bool damaged = false;
+        int rc = probe.OpenFile(file, true);
+        if (rc == SQLITE_OK)
+        {
+            rc = probe.Load(damaged);
+        }
+        probe.Close();
+        if (rc == SQLITE_OK && !damaged)
+        {
+            m_values = std::move(probe.m_values);
+            m_restoredFrom = file;
+            m_restoredWhen = FileTimeText(file);
+            return true;
+        }
+        Log::Warningf("SAVE: the backup {} does not open ({}); trying an older one", file,
+                      damaged ? "its integrity check failed" : sqlite3_errstr(rc));
+    }
+    return false;
+}
+
+std::vector<std::string> SqliteStore::Backups(const std::string& path)
+{
+    std::vector<std::string> paths;
+    for (auto& [number, file] : BackupFiles(path))
+    {
+        paths.push_back(file);
+    }
+    return paths;
+}
+
+bool SqliteStore::StartBackup()
+{
+    std::error_code ec;
+    // A save whose file has gone (its folder removed under a running game) has nothing to snapshot.
+    if (m_backup || !m_db || m_path == ":memory:" || m_opening == Opening::Failed || !fs::exists(m_path, ec))
+    {
+        return false;
+    }
+    // The snapshot holds every frame played so far.
+    Commit();
+    auto files = BackupFiles(m_path);
+    m_backupFinal = m_path + ".backup." + std::to_string(files.empty() ? 1 : files.front().first + 1);
+    m_backupPart = m_backupFinal + ".part";
+    // A .part left by a crash mid-snapshot is an unfinished copy: never one to restore from.
+    fs::remove(m_backupPart, ec);
+    fs::remove(m_backupPart + "-journal", ec);
+    if (sqlite3_open_v2(m_backupPart.c_str(), &m_backupDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) == SQLITE_OK)
+    {
+        m_backup = sqlite3_backup_init(m_backupDb, "main", m_db, "main");
+    }
+    if (!m_backup)
+    {
+        Log::Warningf("SAVE: cannot start a backup into {}: {}", m_backupPart, sqlite3_errmsg(m_backupDb));
+        EndBackup(false);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteStore::BackupNow()
+{
+    if (!m_backup && !StartBackup())
+    {
+        return false;
+    }
+    std::string target = m_backupFinal;
+    StepBackup(-1);
+    std::error_code ec;
+    return !m_backup && fs::exists(target, ec);
+}
+
+void SqliteStore::StepBackup(int pages)
+{
+    int rc = sqlite3_backup_step(m_backup, pages);
+    if (rc == SQLITE_DONE)
+    {
+        EndBackup(true);
+    }
+    else if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+    {
+        Log::Warningf("SAVE: the backup into {} failed: {}", m_backupPart, sqlite3_errstr(rc));
+        EndBackup(false);
+    }
+}
+
+void SqliteStore::EndBackup(bool complete)
+{
+    int rc = SQLITE_OK;
+    if (m_backup)
+    {
+        rc = sqlite3_backup_finish(m_backup);
+        m_backup = nullptr;
+    }
+    if (complete && rc == SQLITE_OK)
+    {
+        // A backup is read on its own, without the save's log: kept as a plain rollback-journal file.
+        rc = sqlite3_exec(m_backupDb, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(m_backupDb);
+    m_backupDb = nullptr;
+    std::error_code ec;
+    if (complete && rc == SQLITE_OK)
+    {
+        // The rename is the moment the backup exists: before it, only a .part that is never read.
+        fs::rename(m_backupPart, m_backupFinal, ec);
+        if (ec)
+        {
+            Log::Warningf("SAVE: cannot keep the backup {}: {}", m_backupFinal, ec.message());
+        }
+        auto files = BackupFiles(m_path);
+        for (size_t i = kBackupsKept; i < files.size(); ++i)
+        {
+            fs::remove(files[i].second, ec);
+        }
+    }
+    if (complete && rc != SQLITE_OK)
+    {
+        Log::Warningf("SAVE: the backup into {} failed: {}", m_backupPart, sqlite3_errstr(rc));
+    }
+    if (!complete || rc != SQLITE_OK || ec)
+    {
+        fs::remove(m_backupPart, ec);
+    }
+    fs::remove(m_backupPart + "-journal", ec);
 }
 
 int SqliteStore::OpenFile(const std::string& path, bool readOnly)
@@ -554,6 +769,15 @@ void SqliteStore::SetString(const std::string& key, const std::string& value)
 {
     MemoryStore::SetString(key, value);
     m_pending[key] = Value(value);
+}
+
+void SqliteStore::EndFrame()
+{
+    Flush();
+    if (m_backup)
+    {
+        StepBackup(m_backupPages);
+    }
 }
 
 void SqliteStore::Flush()

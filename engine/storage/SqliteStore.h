@@ -13,6 +13,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_backup;
 
 namespace engine {
 
@@ -25,6 +26,7 @@ class SqliteStore : public MemoryStore
         Opened,     // an existing save, read in full
         Created,    // no save was there; a new one was started
         Recovered,  // the file was damaged: what it still yielded went into a new save
+        Restored,   // the file was damaged: the game goes on from the newest backup that opened
         Unwritable, // read in full, but it cannot be written right now (saving resumes when it can)
         Failed      // no save could be read or made; see OpenError()
     };
@@ -42,13 +44,13 @@ class SqliteStore : public MemoryStore
     void SetString(const std::string& key, const std::string& value) override;
 
     void Flush() override;
-    void EndFrame() override { Flush(); }
+    void EndFrame() override;
     std::string SaveNotice() const override { return m_notice; }
     std::string OpeningNotice() const override;
 
     const std::string& Path() const { return m_path; }
     Opening HowOpened() const { return m_opening; }
-    bool WasRecovered() const { return m_opening == Opening::Recovered; }
+    bool WasRecovered() const { return m_opening == Opening::Recovered || m_opening == Opening::Restored; }
     // Where a damaged save was set aside, and how many of its rows were carried over.
     const std::string& SetAsidePath() const { return m_setAside; }
     int RecoveredRows() const { return m_recoveredRows; }
@@ -56,6 +58,30 @@ class SqliteStore : public MemoryStore
     const std::string& OpenError() const { return m_openError; }
     // Changes not yet in the file (kept while commits fail).
     size_t PendingChanges() const { return m_pending.size() + (m_pendingClear ? 1 : 0); }
+    // Forgets the changes a failed commit kept, so that the file stays as it is.
+    void DiscardPending()
+    {
+        m_pending.clear();
+        m_pendingClear = false;
+    }
+
+    // Rolling backups beside the save, path.backup.1, path.backup.2, ... (a higher number is newer);
+    // the newest kBackupsKept are kept. A snapshot is written under a .part name and renamed only once
+    // complete, so a crash while one is taken leaves the save and every older backup as they were.
+    static constexpr int kBackupsKept = 5;
+    // Begins a snapshot that the following frames take a few pages at a time; false if none can be
+    // taken now (one already running, an in-memory save, no file open).
+    bool StartBackup();
+    // Takes a whole snapshot at once (at quit, before an import); finishes one that is running.
+    bool BackupNow();
+    bool IsBackingUp() const { return m_backup != nullptr; }
+    // The finished backups of the save at path, newest first.
+    static std::vector<std::string> Backups(const std::string& path);
+    // The backup a damaged save was restored from, and when that backup was taken (local time).
+    const std::string& RestoredFrom() const { return m_restoredFrom; }
+    const std::string& RestoredWhen() const { return m_restoredWhen; }
+    // Pages a frame copies of a running snapshot.
+    void SetBackupPagesPerFrame(int pages) { m_backupPages = pages > 0 ? pages : 1; }
 
     // Caps the file at this many pages, as a full disk would: commits that need more fail.
     void LimitPages(int pages);
@@ -72,6 +98,9 @@ class SqliteStore : public MemoryStore
     void SetFailure(int code, const std::string& why);
     void ClearFailure();
     void Recover(const std::string& why);
+    bool RestoreFromBackup();
+    void StepBackup(int pages);
+    void EndBackup(bool complete);
 
     std::string m_path;
     sqlite3* m_db = nullptr;
@@ -88,6 +117,14 @@ class SqliteStore : public MemoryStore
     int m_recoveredRows = 0;
     std::string m_openError;
     std::string m_notice;
+    std::string m_restoredFrom;
+    std::string m_restoredWhen;
+    // The snapshot being taken: its destination connection and the backup between the two files.
+    sqlite3* m_backupDb = nullptr;
+    sqlite3_backup* m_backup = nullptr;
+    std::string m_backupPart;
+    std::string m_backupFinal;
+    int m_backupPages = 64;
 };
 
 } // namespace engine

@@ -29,7 +29,9 @@
 #include "game/ui/AudioManager.h"
 
 #include <cmath>
+#include <map>
 #include <utility>
+#include <vector>
 
 using Com::Orvane::Core::AudioManager;
 using Com::Orvane::Core::Utils::AlphasInt;
@@ -289,6 +291,38 @@ void CarParkController::LightSameTypeCar(bool active)
             slot->SetHalo(active);
         }
     }
+}
+
+int CarParkController::MergeEveryPair()
+{
+    if (BoardGuide::IsFirstGuideRunning())
+    {
+        return 0;
+    }
+    auto& configs = DBConfigManager::Instance().cfgHeroAttributemainMgr();
+    // parkDic is ordered by slot id; the first of a pair merges into the second's slot.
+    std::map<int, CarParkController*> waiting;
+    std::vector<std::pair<CarParkController*, CarParkController*>> pairs;
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
+    {
+        auto* car = slot ? slot->Vehicle() : nullptr;
+        if (!car || car->carState != 0 || !car->heroData || car->draging || car->IsRecalling() ||
+            car->GetGameObject().IsDestroyPending() || !configs.GetConfig(car->heroData->id + 1))
+        {
+            continue;
+        }
+        auto [it, first] = waiting.emplace(car->heroData->id, car);
+        if (!first)
+        {
+            pairs.emplace_back(it->second, car);
+            waiting.erase(it);
+        }
+    }
+    for (auto& [from, into] : pairs)
+    {
+        from->Compound(into);
+    }
+    return static_cast<int>(pairs.size());
 }
 
 engine::GameObject* CarParkController::OnCheckHero(glm::vec2 position)

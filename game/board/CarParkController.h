@@ -61,6 +61,10 @@ class CarParkController : public engine::Component
     engine::Ref<engine::DragHandle> DRAG;
     engine::Ref<engine::TapHandle> TAP;
 
+    // Merges every pair of same-level vehicles parked on the apron once, in slot order (the vehicles a
+    // merge makes are not merged again); the number of merges. Nothing merges during the first guide.
+    static int MergeEveryPair();
+
     // Model of a vehicle level, loaded under parent; nullptr when it cannot be loaded.
     static engine::GameObject* LoadModel(const CfgHeroAttributemain& data, engine::GameObject* parent);
 

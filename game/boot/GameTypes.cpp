@@ -8,11 +8,13 @@
 #include "game/core/CoreTypes.h"
 #include "game/modules/alertpopup/AlertPopupModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
+#include "game/modules/infomationpage/InfomationPageModule.h"
 #include "game/modules/jump/JumpModule.h"
 #include "game/modules/levelup/LevelUpModule.h"
 #include "game/modules/loading/LoadingModule.h"
 #include "game/modules/mainpage/MainPageModule.h"
 #include "game/modules/offline/OfflineModule.h"
+#include "game/modules/rank/RankModule.h"
 #include "game/modules/redpoint/RedPointModule.h"
 #include "game/modules/reward/RewardModule.h"
 #include "game/modules/shop/ShopModule.h"
@@ -40,5 +42,7 @@ void RegisterGameTypes()
     RegisterSpeedUpModule();
     RegisterShopModule();
     RegisterJumpModule();
+    RegisterRankModule();
+    RegisterInfomationPageModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

@@ -9,6 +9,7 @@
 #include "game/core/RoutineManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/modules/email/EmailDefinition.h"
+#include "game/modules/infomationpage/DesktopSettings.h"
 #include "game/modules/jump/JumpDefinition.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/task/TaskModel.h"
@@ -38,6 +39,8 @@ void SystemBootStrap::ManagerRegister()
     InitLayers();
     InstallModules();
     InitDataSync();
+    // The window takes the player's saved full-screen choice before the first view opens.
+    Scripts::Module::InfomationPage::DesktopSettings::Apply();
 }
 
 void SystemBootStrap::InstallModules()

@@ -1,5 +1,9 @@
 #include "game/numbers/MeasureUtils.h"
 
+#include "engine/core/World.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -99,14 +103,63 @@ std::string MeasureUtils::SwitchNum(std::string_view text)
     return out;
 }
 
+MeasureUtils::Notation MeasureUtils::CurrentNotation()
+{
+    engine::World* world = engine::World::CurrentOrNull();
+    int stored = world ? world->Store().GetInt(NotationKey, 0) : 0;
+    // A value the game never wrote reads as the default.
+    return stored == 1 ? Notation::Scientific : stored == 2 ? Notation::Engineering : Notation::Units;
+}
+
+void MeasureUtils::SetNotation(Notation notation)
+{
+    if (engine::World* world = engine::World::CurrentOrNull())
+    {
+        world->Store().SetInt(NotationKey, static_cast<int>(notation));
+    }
+}
+
 std::string MeasureUtils::ShowAmount(std::string_view text)
 {
-    return SwitchNum(SwitchUnits(text));
+    return ShowAmount(text, CurrentNotation());
 }
 
 std::string MeasureUtils::ShowAmount(int64_t value)
 {
-    return SwitchNum(SwitchUnits(value));
+    return ShowAmount(std::to_string(value));
+}
+
+std::string MeasureUtils::ShowAmount(std::string_view text, Notation notation)
+{
+    std::string_view digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+    bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(), IsDigit);
+    if (notation == Notation::Units || !allDigits || digits.size() < kShortenFrom || digits[0] == '0')
+    {
+        return SwitchNum(SwitchUnits(text));
+    }
+    std::string sign(text.size() > digits.size() ? "-" : "");
+    return sign + ShowExponent(digits, notation == Notation::Engineering);
+}
+
+std::string MeasureUtils::ShowExponent(std::string_view digits, bool engineering)
+{
+    size_t exponent = digits.size() - 1;
+    size_t whole = 1;
+    if (engineering)
+    {
+        whole += exponent % 3;
+        exponent -= exponent % 3;
+    }
+    std::string out(digits.substr(0, whole));
+    // Three significant digits in all; "123e6" needs no point.
+    if (whole < 3)
+    {
+        out += '.';
+        out += digits.substr(whole, 3 - whole);
+    }
+    out += 'e';
+    out += std::to_string(exponent);
+    return out;
 }
 
 std::string MeasureUtils::Units(std::string_view text)

@@ -22,9 +22,24 @@ class MeasureUtils
     // One "," before the last 3 characters, or before the last 4 or 5 when the text ends in a one-
     // or two-character suffix. Characters are UTF-8 code points, so suffixes need not be ASCII.
     static std::string SwitchNum(std::string_view text);
-    // The usual display of an amount: SwitchNum(SwitchUnits(text)).
+    // How amounts of 7 or more digits are shown, the player's setting (kept in the store under
+    // NotationKey): unit suffixes (1,234K), scientific (1.23e45) or engineering (12.3e6, the exponent a
+    // multiple of 3). Shorter amounts read whole in every notation.
+    enum class Notation
+    {
+        Units = 0,
+        Scientific = 1,
+        Engineering = 2
+    };
+    static constexpr const char* NotationKey = "NumberNotation";
+    static Notation CurrentNotation();
+    static void SetNotation(Notation notation);
+    // The display of an amount in the player's notation; with unit suffixes SwitchNum(SwitchUnits(text)).
     static std::string ShowAmount(std::string_view text);
     static std::string ShowAmount(int64_t value);
+    static std::string ShowAmount(std::string_view text, Notation notation);
+    // Three significant digits, truncated as the unit form is, and the power of ten ("1.23e45").
+    static std::string ShowExponent(std::string_view digits, bool engineering);
     // The suffix that SwitchUnits appends ("" below 7 characters or without the row).
     static std::string Units(std::string_view text);
     static std::string Units(std::string_view text, const CoinUnitSource* units);

@@ -10,6 +10,7 @@
 #include "game/persistence/GameDataManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Com::Orvane::Core {
 
@@ -41,6 +42,41 @@ std::function<bool()>& AudioManager::BackgroundMusicOn()
 std::function<bool()>& AudioManager::MusicEffectOn()
 {
     return State().effects;
+}
+
+namespace {
+// An unreadable or out-of-range stored volume reads as full or clamps into range.
+float StoredVolume(const char* key)
+{
+    float v = GameDataManager::GetFloat(key, 1.0f);
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+}
+} // namespace
+
+float AudioManager::MusicVolume()
+{
+    return StoredVolume(MusicVolumeKey);
+}
+float AudioManager::EffectsVolume()
+{
+    return StoredVolume(EffectsVolumeKey);
+}
+
+float AudioManager::ScaleOf(engine::AudioSource* source)
+{
+    auto& music = grops["BGM"];
+    bool isMusic =
+        std::any_of(music.begin(), music.end(), [source](const auto& r) { return r.Get() == source; });
+    return isMusic ? MusicVolume() : EffectsVolume();
+}
+
+void AudioManager::ApplyVolumes()
+{
+    for (auto* s : GetGrop("Default"))
+    {
+        auto it = m_levels.find(s);
+        s->volume = (it == m_levels.end() ? 1.0f : it->second) * ScaleOf(s);
+    }
 }
 
 AudioManager& AudioManager::Instance()
@@ -131,7 +167,8 @@ engine::AudioSource* AudioManager::Play(engine::AudioSource* source, float volum
     {
         JoinGrop(group, source);
     }
-    source->volume = volume;
+    m_levels[source] = volume;
+    source->volume = volume * ScaleOf(source);
     source->loop = loop;
     source->Play();
     unsigned play = ++m_plays[source];
@@ -180,7 +217,8 @@ void AudioManager::SetVolume(engine::AudioSource* source, float volume)
 {
     if (source)
     {
-        source->volume = volume;
+        m_levels[source] = volume;
+        source->volume = volume * ScaleOf(source);
     }
 }
 

@@ -65,11 +65,23 @@ class AudioManager : public engine::Component
     static std::function<bool()>& BackgroundMusicOn();
     static std::function<bool()>& MusicEffectOn();
 
+    // The player's volumes, 0 to 1 (1 until set): music for group "BGM", effects for the others.
+    // Every volume a source is played or set at is scaled by its group's.
+    static constexpr const char* MusicVolumeKey = "musicvolume";
+    static constexpr const char* EffectsVolumeKey = "effectvolume";
+    static float MusicVolume();
+    static float EffectsVolume();
+    // Rescales the sources already playing after a volume changed.
+    void ApplyVolumes();
+
   private:
     std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>> audioSources;
     std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>> grops;
     // Plays per source, so that the end of an earlier one-shot play never stops a later play.
     std::map<const engine::AudioSource*, unsigned> m_plays;
+    // The volume each source was asked for, before the player's volume scales it.
+    std::map<const engine::AudioSource*, float> m_levels;
+    float ScaleOf(engine::AudioSource* source);
 };
 
 } // namespace Com::Orvane::Core

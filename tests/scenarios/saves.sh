@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The save from outside the game: a second copy on a save in use is refused, a directory at the
-# save path is refused and left alone, a damaged save is set aside with what it still yields.
+# save path is refused and left alone, a damaged save is set aside and the game goes on from its
+# newest backup (or with what it still yields), and a save carries over as exported text.
 set -euo pipefail
 exe=$1
 dir=$(mktemp -d)
@@ -39,12 +40,32 @@ set -e
 [ "$status" -ne 0 ] && grep -q "is a directory" "$dir/folder.err" || { cat "$dir/folder.err"; exit 1; }
 [ -d "$dir/folder.db/inside" ] && [ ! -e "$dir/folder.db.corrupt" ] || { echo "the directory was moved"; exit 1; }
 
-# A save cut short: set aside, and what it still yields is carried over.
+# A save cut short: set aside, and the game goes on from the newest backup (every quit left one).
+size=$(stat -c %s "$dir/save.db")
+truncate -s $((size * 2 / 3)) "$dir/save.db"
+echo "state" | "$exe" --headless --save "$dir/save.db" --run - > "$dir/cut.out" 2> "$dir/cut.err"
+grep -q '"opened":"restored"' "$dir/cut.out" && grep -q "goes on from the backup" "$dir/cut.err" &&
+    [ -f "$dir/save.db.corrupt" ] || { cat "$dir/cut.out" "$dir/cut.err"; exit 1; }
+# With no backup left, what the damaged file still yields is carried over.
+rm -f "$dir"/save.db.backup.*
 size=$(stat -c %s "$dir/save.db")
 truncate -s $((size * 2 / 3)) "$dir/save.db"
 echo "state" | "$exe" --headless --save "$dir/save.db" --run - > "$dir/cut.out" 2> "$dir/cut.err"
 grep -q '"opened":"recovered"' "$dir/cut.out" && grep -q "readable entries carried over" "$dir/cut.err" &&
-    [ -f "$dir/save.db.corrupt" ] || { cat "$dir/cut.out" "$dir/cut.err"; exit 1; }
+    [ -f "$dir/save.db.corrupt.1" ] || { cat "$dir/cut.out" "$dir/cut.err"; exit 1; }
+# Export and import: a damaged text changes nothing, a good one replaces the save after a backup.
+"$exe" --save "$dir/save.db" save export "$dir/save.txt" > /dev/null
+sed '$ s/]$/,]/' "$dir/save.txt" > "$dir/bad.txt"
+set +e
+"$exe" --save "$dir/other.db" save import "$dir/bad.txt" 2> "$dir/bad.err"
+status=$?
+set -e
+[ "$status" -eq 6 ] && grep -q "checksum" "$dir/bad.err" && [ ! -s "$dir/other.db" ] ||
+    { echo "a damaged import was not refused"; cat "$dir/bad.err"; exit 1; }
+"$exe" --save "$dir/other.db" save import "$dir/save.txt" > "$dir/import.out"
+echo "state" | "$exe" --headless --save "$dir/other.db" --run - > "$dir/other.out" 2> /dev/null
+gold=$(grep -o '"RoleName":"[^"]*"' "$dir/cut.out")
+[ -n "$gold" ] && grep -q "$gold" "$dir/other.out" || { echo "the import did not carry the player"; exit 1; }
 # The bot's report keeps every row made before a kill.
 "$exe" --bot --hours 2 --seed 4 --report "$dir/report.csv" 2> /dev/null &
 bot=$!

@@ -2,6 +2,7 @@
 #include "game/numbers/MeasureUtils.h"
 
 #include "engine/core/World.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/config/CoinUnitsProvider.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,38 @@ TEST_F(MeasureUtilsTest, ShortenedDisplay)
     }
     EXPECT_EQ(MeasureUtils::SwitchUnits(int64_t{1234567}), "1234K");
     EXPECT_EQ(MeasureUtils::SwitchUnits(AlphasInt("98765432100").Body()), "98765M");
+}
+
+TEST_F(MeasureUtilsTest, TheChosenNotationShowsEveryAmount)
+{
+    struct Case
+    {
+        std::string amount;
+        const char* units;
+        const char* scientific;
+        const char* engineering;
+    };
+    const Case cases[] = {
+        {"999999", "999,999", "999,999", "999,999"},
+        {"1234567", "1,234K", "1.23e6", "1.23e6"},
+        {"12345678", "12,345K", "1.23e7", "12.3e6"},
+        {"123456789", "123,456K", "1.23e8", "123e6"},
+        {"1000000000000000000000000000000000000000000000", "1000000000000000000000000000000000000000000,000",
+         "1.00e45", "1.00e45"},
+        {"-98765432100", "-98,765M", "-9.87e10", "-98.7e9"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(MeasureUtils::ShowAmount(c.amount), c.units) << "units are the default: " << c.amount;
+        MeasureUtils::SetNotation(MeasureUtils::Notation::Scientific);
+        EXPECT_EQ(MeasureUtils::ShowAmount(c.amount), c.scientific) << c.amount;
+        MeasureUtils::SetNotation(MeasureUtils::Notation::Engineering);
+        EXPECT_EQ(MeasureUtils::ShowAmount(c.amount), c.engineering) << c.amount;
+        MeasureUtils::SetNotation(MeasureUtils::Notation::Units);
+    }
+    // A stored value the game never wrote reads as unit suffixes.
+    m_world.Store().SetInt(MeasureUtils::NotationKey, 7);
+    EXPECT_EQ(MeasureUtils::CurrentNotation(), MeasureUtils::Notation::Units);
 }
 
 TEST_F(MeasureUtilsTest, SwitchNumPlacesOneComma)

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/persistence/GameDataManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/CanvasSetting.h"
 #include "game/ui/OVButton.h"
@@ -83,6 +84,31 @@ TEST(AudioManager, SwitchesSourcesAndLoops)
     engine::LogCapture log;
     EXPECT_EQ(audio.Play("NoSuchClip"), nullptr);
     EXPECT_TRUE(log.Contains("Audio/NoSuchClip"));
+}
+
+TEST(AudioManager, ThePlayersVolumesScaleMusicAndEffects)
+{
+    engine::World world;
+    auto& audio = AudioManager::Instance();
+    GameDataManager::SetFloat(AudioManager::MusicVolumeKey, 0.5f);
+    engine::AudioSource* bgm = audio.Play("BGSound", 0.8f, true, "BGM");
+    engine::AudioSource* click = audio.Play("ClickSound");
+    ASSERT_NE(bgm, nullptr);
+    ASSERT_NE(click, nullptr);
+    EXPECT_FLOAT_EQ(bgm->volume, 0.4f);
+    EXPECT_FLOAT_EQ(click->volume, 1.0f) << "effects stay at full until set";
+
+    // A change reaches what is already playing, from the volume each was asked for.
+    GameDataManager::SetFloat(AudioManager::MusicVolumeKey, 0.0f);
+    GameDataManager::SetFloat(AudioManager::EffectsVolumeKey, 0.25f);
+    audio.ApplyVolumes();
+    EXPECT_FLOAT_EQ(bgm->volume, 0.0f);
+    EXPECT_FLOAT_EQ(click->volume, 0.25f);
+    // Damaged or out-of-range values read as full or clamp.
+    world.Store().SetString(AudioManager::MusicVolumeKey, "loud");
+    GameDataManager::SetFloat(AudioManager::EffectsVolumeKey, 7.0f);
+    EXPECT_FLOAT_EQ(AudioManager::MusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(AudioManager::EffectsVolume(), 1.0f);
 }
 
 TEST(OVToggle, SwitchingOffPlaysNoClickSound)

@@ -1,0 +1,203 @@
+// The hotkeys, the help overlay they share with the window, and the console command "key NAME".
+#include "app/console/Hotkeys.h"
+
+#include "app/console/BackKey.h"
+#include "app/console/Console.h"
+#include "app/console/ConsoleCommands.h"
+#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/board/BoardGuide.h"
+#include "game/board/CarParkController.h"
+#include "game/modules/mainpage/MainPageConsole.h"
+#include "game/modules/mainpage/MainPageModel.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/LayerManager.h"
+#include "game/ui/UiConsole.h"
+
+#include <cctype>
+
+namespace lapmerge {
+namespace {
+
+using namespace Com::Orvane::Core;
+using Com::Orvane::Scripts::Module::MainPage::MainPageConsole;
+using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
+using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
+
+constexpr const char* kHelpName = "HotkeyHelp";
+constexpr const char* kHelpText = "B  buy a vehicle\n"
+                                  "M  merge every pair on the apron\n"
+                                  "S  speed-up\n"
+                                  "F11  full screen\n"
+                                  "F12  screenshot\n"
+                                  "Escape  back\n"
+                                  "F1 or ?  this help";
+
+engine::GameObject* HelpNode()
+{
+    engine::GameObject* top = LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen);
+    return top ? top->FindChild(kHelpName) : nullptr;
+}
+
+engine::GameObject* MakeHelp()
+{
+    engine::GameObject* top = LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen);
+    if (!top)
+    {
+        return nullptr;
+    }
+    auto* help = engine::GameObject::Create(kHelpName, top);
+    auto* rt = engine::ui::RectTransform::Of(help);
+    rt->anchorMin = {0.5f, 0.5f};
+    rt->anchorMax = {0.5f, 0.5f};
+    rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = {560.0f, 420.0f};
+    auto* bg = help->AddComponent<engine::ui::Image>();
+    bg->color = {0.05f, 0.07f, 0.12f, 0.9f};
+    auto* label = engine::GameObject::Create("Text", help);
+    auto* lrt = engine::ui::RectTransform::Of(label);
+    lrt->anchorMin = {0.0f, 0.0f};
+    lrt->anchorMax = {1.0f, 1.0f};
+    lrt->sizeDelta = {-48.0f, -48.0f};
+    auto* text = label->AddComponent<engine::ui::Text>();
+    text->fontSize = 30;
+    text->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    text->alignment = engine::ui::TextAnchor::MiddleLeft;
+    text->raycastTarget = false;
+    text->SetText(kHelpText);
+    return help;
+}
+
+// A tap on a main page button, as the player's finger would make it.
+HotkeyResult ClickMain(const std::string& button, const std::string& did)
+{
+    std::string path, error;
+    if (!MainPageConsole::ButtonPath(button, path, error) || !UiConsole::Click(path, &error))
+    {
+        return {{}, error};
+    }
+    return {did, {}};
+}
+
+HotkeyResult MergeAll()
+{
+    if (PlayerInfoModel::Instance().RoleLevel() < kMergeAllLevel)
+    {
+        std::string text = "Merge all opens at level " + std::to_string(kMergeAllLevel);
+        MainPageModel::Instance().ShowAlert(text);
+        return {{}, text};
+    }
+    if (BoardGuide::IsFirstGuideRunning())
+    {
+        // The first guide teaches merging by hand.
+        return {{}, "merge all opens once the first guide is done"};
+    }
+    int merges = CarParkController::MergeEveryPair();
+    if (merges == 0)
+    {
+        return {{}, "no pair to merge"};
+    }
+    return {"merged " + std::to_string(merges) + (merges == 1 ? " pair" : " pairs"), {}};
+}
+
+std::string Key(GameRun& run, const std::vector<std::string>& a, nlohmann::json& out)
+{
+    if (a.size() != 1)
+    {
+        return "usage: key B | M | S | Escape | F1 | ?";
+    }
+    HotkeyResult result = PressHotkey(run.World(), a[0]);
+    if (!result.error.empty())
+    {
+        return result.error;
+    }
+    out["did"] = result.did;
+    return {};
+}
+
+} // namespace
+
+bool IsHotkeyHelpShown(engine::World& world)
+{
+    engine::World::Scope scope(world);
+    engine::GameObject* help = HelpNode();
+    return help && help->ActiveSelf();
+}
+
+bool CloseHotkeyHelp(engine::World& world)
+{
+    engine::World::Scope scope(world);
+    engine::GameObject* help = HelpNode();
+    if (!help || !help->ActiveSelf())
+    {
+        return false;
+    }
+    help->SetActive(false);
+    return true;
+}
+
+HotkeyResult PressHotkey(engine::World& world, const std::string& key)
+{
+    engine::World::Scope scope(world);
+    std::string name = key;
+    for (char& c : name)
+    {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (name == "F1" || name == "?")
+    {
+        if (CloseHotkeyHelp(world))
+        {
+            return {"help hidden", {}};
+        }
+        engine::GameObject* help = HelpNode();
+        help = help ? help : MakeHelp();
+        if (!help)
+        {
+            return {{}, "the help cannot be shown before the game has loaded"};
+        }
+        help->SetActive(true);
+        help->SetAsLastSibling();
+        return {"help shown", {}};
+    }
+    if (name == "ESCAPE")
+    {
+        if (CloseHotkeyHelp(world))
+        {
+            return {"help hidden", {}};
+        }
+        std::string closed = CloseTopmostView(world);
+        return closed.empty() ? HotkeyResult{{}, "no window to close"} : HotkeyResult{"closed " + closed, {}};
+    }
+    // Letters go to a text box being typed into, never to the game.
+    if (engine::ui::EventSystem::Current().Selected())
+    {
+        return {{}, "a text box has the keyboard"};
+    }
+    // The help covers the board; a game key first puts it away.
+    CloseHotkeyHelp(world);
+    if (name == "B")
+    {
+        return ClickMain("buy", "bought");
+    }
+    if (name == "M")
+    {
+        return MergeAll();
+    }
+    if (name == "S")
+    {
+        return ClickMain("SpeedButton", "speed-up opened");
+    }
+    return {{}, "no hotkey " + key + " (B, M, S, Escape, F1 or ?)"};
+}
+
+void RegisterHotkeyCommands()
+{
+    Console::Register("key", Key);
+}
+
+} // namespace lapmerge

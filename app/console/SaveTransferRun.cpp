@@ -1,0 +1,147 @@
+#include "app/console/SaveTransferRun.h"
+
+#include "engine/storage/SaveTransfer.h"
+#include "engine/storage/SqliteStore.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace lapmerge {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Refuse(const std::string& text)
+{
+    std::fprintf(stderr, "lapmerge: %s\n", text.c_str());
+    return 6;
+}
+
+// Written beside the target and renamed over it, so a failed write leaves no half file.
+bool WriteWhole(const std::string& file, const std::string& text)
+{
+    std::string part = file + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out)
+        {
+            std::error_code ec;
+            fs::remove(part, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(part, file, ec);
+    if (ec)
+    {
+        fs::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int ExportSave(const std::string& savePath, const std::string& file)
+{
+    std::error_code ec;
+    if (!fs::exists(savePath, ec))
+    {
+        return Refuse("there is no save at " + savePath + " to export");
+    }
+    auto store = engine::SqliteStore::Open(savePath);
+    if (!store->OpenError().empty())
+    {
+        return Refuse(store->OpenError());
+    }
+    if (auto notice = store->OpeningNotice(); !notice.empty())
+    {
+        std::fprintf(stderr, "lapmerge: %s\n", notice.c_str());
+    }
+    std::string text = engine::SaveTransfer::Export(*store, kGameSaveVersion);
+    if (file == "-")
+    {
+        std::cout << text << std::flush;
+        return std::cout ? 0 : Refuse("cannot write the export to standard output");
+    }
+    if (!WriteWhole(file, text))
+    {
+        return Refuse("cannot write the export to " + file);
+    }
+    std::printf("lapmerge: exported %zu entries of %s to %s\n", store->Values().size(), savePath.c_str(),
+                file.c_str());
+    return 0;
+}
+
+int ImportSave(const std::string& savePath, const std::string& file)
+{
+    std::string text;
+    if (file == "-")
+    {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    }
+    else
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+        {
+            return Refuse("cannot read " + file + "; the save is unchanged");
+        }
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string error;
+    auto rows = engine::SaveTransfer::Import(text, kGameSaveVersion, error);
+    if (!rows)
+    {
+        return Refuse("cannot import " + file + ": " + error + "; the save is unchanged");
+    }
+    auto store = engine::SqliteStore::Open(savePath);
+    if (!store->OpenError().empty())
+    {
+        return Refuse(store->OpenError() + "; nothing was imported");
+    }
+    std::string backup;
+    if (!store->Values().empty())
+    {
+        if (!store->BackupNow())
+        {
+            return Refuse("cannot back up the current save " + savePath + " first; nothing was imported");
+        }
+        backup = engine::SqliteStore::Backups(savePath).front();
+    }
+    store->DeleteAll();
+    for (const auto& [key, value] : *rows)
+    {
+        if (const int* i = std::get_if<int>(&value))
+        {
+            store->SetInt(key, *i);
+        }
+        else if (const float* f = std::get_if<float>(&value))
+        {
+            store->SetFloat(key, *f);
+        }
+        else
+        {
+            store->SetString(key, std::get<std::string>(value));
+        }
+    }
+    store->Flush();
+    if (store->PendingChanges() != 0)
+    {
+        // The failed commit was rolled back: the file still holds the save as it was.
+        std::string why = store->SaveNotice();
+        store->DiscardPending();
+        return Refuse("the import could not be written (" + why + "); the save is unchanged");
+    }
+    std::printf("lapmerge: imported %zu entries into %s%s\n", rows->size(), savePath.c_str(),
+                backup.empty() ? "" : (" (the previous save is kept as " + backup + ")").c_str());
+    return 0;
+}
+
+} // namespace lapmerge

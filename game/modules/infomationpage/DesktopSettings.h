@@ -1,0 +1,25 @@
+#pragma once
+// What a desktop player sets beside the two sound switches: the music and effects volumes and full
+// screen, kept in the save with the rest of the progress, and the account id for the clipboard.
+namespace Com::Orvane::Scripts::Module::InfomationPage {
+
+class DesktopSettings
+{
+  public:
+    static constexpr const char* FullScreenKey = "fullscreen";
+
+    // Volumes from 0 to 1; 1 until set.
+    static float MusicVolume();
+    static void SetMusicVolume(float v);
+    static float EffectsVolume();
+    static void SetEffectsVolume(float v);
+    // Windowed until set.
+    static bool FullScreen();
+    static void SetFullScreen(bool on);
+    // Hands the account id to the system clipboard.
+    static void CopyAccountId();
+    // Puts the saved full-screen choice into effect (at start-up; the volumes are read as sounds play).
+    static void Apply();
+};
+
+} // namespace Com::Orvane::Scripts::Module::InfomationPage

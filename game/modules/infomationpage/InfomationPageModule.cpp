@@ -1,0 +1,20 @@
+#include "game/modules/infomationpage/InfomationPageModule.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "game/modules/infomationpage/EditNameView.h"
+#include "game/modules/infomationpage/InfomationPageView.h"
+#include "game/modules/infomationpage/InsideHonourPageView.h"
+#include "game/modules/infomationpage/InsidePlayerInfoPageView.h"
+#include "game/modules/infomationpage/InsideSettingPageView.h"
+#include "game/ui/ViewType.h"
+
+using namespace Com::Orvane::Scripts::Module::InfomationPage;
+
+void RegisterInfomationPageModule()
+{
+    Com::Orvane::Core::RegisterView<InfomationPageView>();
+    Com::Orvane::Core::RegisterView<EditNameView>();
+    engine::ComponentRegistry::Register<InsidePlayerInfoPageView>("InsidePlayerInfoPageView");
+    engine::ComponentRegistry::Register<InsideHonourPageView>("InsideHonourPageView");
+    engine::ComponentRegistry::Register<InsideSettingPageView>("InsideSettingPageView");
+}

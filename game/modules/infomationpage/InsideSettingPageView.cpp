@@ -1,0 +1,167 @@
+#include "game/modules/infomationpage/InsideSettingPageView.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/core/CommonObjects.h"
+#include "game/modules/alertpopup/Alert.h"
+#include "game/modules/infomationpage/DesktopSettings.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/OVButton.h"
+#include "game/ui/OVText.h"
+#include "game/ui/OVToggle.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Com::Orvane::Scripts::Module::InfomationPage {
+
+using Player::PlayerInfoModel;
+
+void InsideSettingPageView::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
+{
+    Component::Deserialize(fields, context);
+    auto child = [&](const char* key) -> engine::GameObject* {
+        std::string path = fields.value(key, std::string());
+        return path.empty() ? nullptr : GetGameObject().FindChild(path);
+    };
+    auto get = [&]<typename T>(const char* key, T*) -> T* {
+        auto* n = child(key);
+        return n ? n->GetComponent<T>() : nullptr;
+    };
+    musicEffectToggle = get("musicEffectToggle", static_cast<Core::OVToggle*>(nullptr));
+    backgroundMusicToggle = get("backgroundMusicToggle", static_cast<Core::OVToggle*>(nullptr));
+    fullScreenToggle = get("fullScreenToggle", static_cast<Core::OVToggle*>(nullptr));
+    m_MusicOn = child("m_MusicOn");
+    m_BackMusicOn = child("m_BackMusicOn");
+    musicVolumeSlider = get("musicVolumeSlider", static_cast<engine::ui::Slider*>(nullptr));
+    effectsVolumeSlider = get("effectsVolumeSlider", static_cast<engine::ui::Slider*>(nullptr));
+    versionText = get("versionText", static_cast<Core::OVText*>(nullptr));
+    userId = get("userId", static_cast<Core::OVText*>(nullptr));
+    feedbackButton = get("feedbackButton", static_cast<Core::OVButton*>(nullptr));
+    copyIdButton = get("copyIdButton", static_cast<Core::OVButton*>(nullptr));
+}
+
+void InsideSettingPageView::MoveKnob(engine::GameObject* knob, bool on)
+{
+    if (knob)
+    {
+        engine::ui::RectTransform::Of(knob)->anchoredPosition = {on ? KnobOnX : KnobOffX, KnobY};
+    }
+}
+
+void InsideSettingPageView::Load()
+{
+    auto& player = PlayerInfoModel::Instance();
+    // The widgets show the saved state first, without their callbacks acting on it.
+    bool effects = player.MusicEffectOn();
+    bool music = player.BackgroundMusicOn();
+    if (auto* t = musicEffectToggle.Get())
+    {
+        t->SetIsOn(effects, false);
+    }
+    if (auto* t = backgroundMusicToggle.Get())
+    {
+        t->SetIsOn(music, false);
+    }
+    if (auto* t = fullScreenToggle.Get())
+    {
+        t->SetIsOn(DesktopSettings::FullScreen(), false);
+    }
+    if (auto* s = musicVolumeSlider.Get())
+    {
+        s->SetValue(DesktopSettings::MusicVolume(), false);
+    }
+    if (auto* s = effectsVolumeSlider.Get())
+    {
+        s->SetValue(DesktopSettings::EffectsVolume(), false);
+    }
+    MoveKnob(m_MusicOn.Get(), effects);
+    MoveKnob(m_BackMusicOn.Get(), music);
+    if (auto* t = userId.Get())
+    {
+        t->SetText(player.IdAccount());
+    }
+    if (auto* t = versionText.Get())
+    {
+        t->SetText(Version);
+    }
+    if (m_wired)
+    {
+        return;
+    }
+    m_wired = true;
+    if (auto* t = musicEffectToggle.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnMusicEffect));
+    }
+    if (auto* t = backgroundMusicToggle.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnBackgroundMusic));
+    }
+    if (auto* t = fullScreenToggle.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnFullScreen));
+    }
+    if (auto* s = musicVolumeSlider.Get())
+    {
+        s->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnMusicVolume));
+    }
+    if (auto* s = effectsVolumeSlider.Get())
+    {
+        s->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnEffectsVolume));
+    }
+    if (auto* b = feedbackButton.Get())
+    {
+        b->SetOnClickFunc([] { AlertPopup::Alert::Show("Success"); });
+    }
+    if (auto* b = copyIdButton.Get())
+    {
+        b->SetOnClickFunc([] { DesktopSettings::CopyAccountId(); });
+    }
+}
+
+void InsideSettingPageView::OnMusicEffect(bool on)
+{
+    PlayerInfoModel::Instance().SetMusicEffectOn(on);
+    MoveKnob(m_MusicOn.Get(), on);
+}
+
+void InsideSettingPageView::OnBackgroundMusic(bool on)
+{
+    PlayerInfoModel::Instance().SetBackgroundMusicOn(on);
+    MoveKnob(m_BackMusicOn.Get(), on);
+    auto& audio = Core::AudioManager::Instance();
+    if (!on)
+    {
+        audio.StopGrop("BGM");
+        return;
+    }
+    auto* playing = dynamic_cast<engine::AudioSource*>(Core::CommonObjects::BGM());
+    if (playing && playing->IsPlaying())
+    {
+        return;
+    }
+    if (auto* source = audio.Play("BGSound", 1.0f, true, "BGM"))
+    {
+        Core::CommonObjects::SetBGM(source);
+    }
+}
+
+void InsideSettingPageView::OnFullScreen(bool on)
+{
+    DesktopSettings::SetFullScreen(on);
+}
+
+void InsideSettingPageView::OnMusicVolume(float v)
+{
+    DesktopSettings::SetMusicVolume(v);
+}
+
+void InsideSettingPageView::OnEffectsVolume(float v)
+{
+    DesktopSettings::SetEffectsVolume(v);
+}
+
+} // namespace Com::Orvane::Scripts::Module::InfomationPage

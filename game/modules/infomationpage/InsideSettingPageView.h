@@ -1,0 +1,52 @@
+#pragma once
+// The profile's settings page: the two sound switches with their knobs, the volumes, full screen,
+// the account id (copyable) and the version.
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Slider;
+}
+namespace Com::Orvane::Core {
+class OVButton;
+class OVText;
+class OVToggle;
+} // namespace Com::Orvane::Core
+
+namespace Com::Orvane::Scripts::Module::InfomationPage {
+
+class InsideSettingPageView : public engine::Component
+{
+  public:
+    static constexpr const char* Version = "0.1.1";
+    // Local x of a knob: left when on, right when off.
+    static constexpr float KnobOnX = -133.5f;
+    static constexpr float KnobOffX = 133.5f;
+    static constexpr float KnobY = 3.5f;
+
+    const char* TypeName() const override { return "InsideSettingPageView"; }
+    bool WantsUpdate() const override { return false; }
+    void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
+
+    void Load();
+
+    engine::Ref<Core::OVToggle> musicEffectToggle, backgroundMusicToggle, fullScreenToggle;
+    engine::Ref<engine::GameObject> m_MusicOn, m_BackMusicOn;
+    engine::Ref<engine::ui::Slider> musicVolumeSlider, effectsVolumeSlider;
+    engine::Ref<Core::OVText> versionText, userId;
+    engine::Ref<Core::OVButton> feedbackButton, copyIdButton;
+
+  private:
+    void OnMusicEffect(bool on);
+    void OnBackgroundMusic(bool on);
+    void OnFullScreen(bool on);
+    void OnMusicVolume(float v);
+    void OnEffectsVolume(float v);
+    static void MoveKnob(engine::GameObject* knob, bool on);
+    bool m_wired = false;
+};
+
+} // namespace Com::Orvane::Scripts::Module::InfomationPage

@@ -1,0 +1,22 @@
+#include "game/modules/infomationpage/ProfileLinks.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/core/EventDispatcher.h"
+#include "game/modules/alertpopup/Alert.h"
+#include "game/ui/ViewEvent.h"
+#include "game/ui/ViewType.h"
+
+namespace Com::Orvane::Scripts::Module::InfomationPage {
+
+void ProfileLinks::OpenMenu(const std::string& fullName)
+{
+    if (!Core::ViewRegistry::Has(fullName))
+    {
+        AlertPopup::Alert::Show("Coming soon");
+        return;
+    }
+    Core::EventBus::GetDispatcher().DispatchEvent(
+        Core::ViewEvent(Core::ViewEvent::OPEN, Core::ViewType{fullName}, Core::LayerEnum::Menu));
+}
+
+} // namespace Com::Orvane::Scripts::Module::InfomationPage

@@ -1,0 +1,86 @@
+#include "game/modules/rank/RankModel.h"
+
+#include "engine/core/World.h"
+#include "game/config/DBConfigManager.h"
+#include "game/core/OVDebug.h"
+#include "game/numbers/AlphasInt.h"
+#include "game/player/PlayerInfoModel.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace Com::Orvane::Scripts::Module::Rank {
+
+namespace {
+// Whole nicknames that are never shown; matched exactly, case and all.
+constexpr std::array<std::string_view, 8> kBannedWords{"fuck",    "shit",    "bitch", "cunt",
+                                                       "asshole", "bastard", "dick",  "whore"};
+} // namespace
+
+RankModel& RankModel::Instance()
+{
+    return engine::World::Current().Get<RankModel>();
+}
+
+std::string RankModel::ChackName(const std::string& nickname) const
+{
+    if (std::find(kBannedWords.begin(), kBannedWords.end(), nickname) != kBannedWords.end())
+    {
+        return "***";
+    }
+    return nickname;
+}
+
+std::string RankModel::GetUserImage(const std::string& name) const
+{
+    return name.empty() ? DefaultImage : std::string();
+}
+
+RankInfo RankModel::MyRank() const
+{
+    auto& player = Player::PlayerInfoModel::Instance();
+    RankInfo me;
+    me.id_account = engine::World::Current().DeviceUniqueIdentifier();
+    me.income_total = player.RoleHistoryGold();
+    me.nickname = player.RoleName();
+    me.rank = player.RoleRank();
+    me.user_image = PlayerImageName;
+    return me;
+}
+
+std::vector<RankInfo> RankModel::BuildRivals() const
+{
+    using Core::Utils::AlphasInt;
+    auto& world = engine::World::Current();
+    auto& player = Player::PlayerInfoModel::Instance();
+    const auto& names = ::DBConfigManager::Instance().cfgRankNameMgr().list;
+    const AlphasInt& income = player.RoleHistoryGoldAmount();
+    const int myPlace = player.RoleRank();
+    const std::string device = world.DeviceUniqueIdentifier();
+    // Draws stop one short of the row count, so the table's last row never names a rival (a table
+    // of one row names every rival from it).
+    const int drawRows = static_cast<int>(names.size()) - 1;
+
+    std::vector<RankInfo> rivals;
+    rivals.reserve(RivalCount);
+    for (int place = 1; place <= RivalCount; ++place)
+    {
+        RankInfo r;
+        r.id_account = device;
+        r.user_image = PlayerImageName;
+        if (!names.empty())
+        {
+            int i = world.GetRandom().Range(0, drawRows);
+            int j = world.GetRandom().Range(0, drawRows);
+            r.nickname = names[i]->name + " " + names[j]->last_name;
+        }
+        r.rank = place;
+        AlphasInt total = income + AlphasInt(static_cast<int64_t>(myPlace) - place) * AlphasInt(IncomeStep);
+        r.income_total = total < AlphasInt() ? std::string("0") : total.Body();
+        rivals.push_back(std::move(r));
+    }
+    return rivals;
+}
+
+} // namespace Com::Orvane::Scripts::Module::Rank

@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Writes the templates of the leaderboard, the profile with its three pages and the rename popup.
+
+Run from the repository root: python3 resources/Prefab/View/make_profile_templates.py"""
+from make_popup_templates import GREEN, GREY, PLATE, backdrop, panel, view_component
+from make_view_templates import (CENTER, GOLD, LEFT, RIGHT, TOP, TOP_LEFT, WHITE, button, icon, image, label,
+                                 node, rect, stretch, text, write)
+
+ROW = [0.13, 0.2, 0.36, 0.95]
+MINE = [0.35, 0.27, 0.08, 0.95]
+RED = [0.75, 0.2, 0.2, 1]
+
+
+def close_button(name="closeButton"):
+    return button(name, rect([1, 1], (-16, -16), (72, 72), pivot=[1, 1]), RED, [label("Caption", "X", stretch(), 36)])
+
+
+def entry(name, r, color, component):
+    # Medal or place on the left, avatar, name, income on the right.
+    return node(name, [r, image(color, raycast=False), component], [
+        icon("rankImage", None, rect(LEFT, (12, 0), (72, 72), pivot=[0, 0.5])),
+        label("rankNumText", "", rect(LEFT, (12, 0), (72, 72), pivot=[0, 0.5]), 30),
+        icon("userImage", None, rect(LEFT, (96, 0), (72, 72), pivot=[0, 0.5])),
+        label("userNameText", "", rect(LEFT, (182, 0), (230, 60), pivot=[0, 0.5]), 28, WHITE, "MiddleLeft"),
+        label("goldNumText", "", rect(RIGHT, (-16, 0), (170, 60), pivot=[1, 0.5]), 28, GOLD, "MiddleRight"),
+    ])
+
+
+ENTRY_FIELDS = dict(rankNumText="rankNumText", userImage="userImage", rankImage="rankImage",
+                    userNameText="userNameText", goldNumText="goldNumText")
+
+
+def rank_view():
+    row = entry("RankItem", rect(TOP, (0, 0), (600, 100)), ROW, dict(type="RankViewRenderItem", **ENTRY_FIELDS))
+    row["active"] = False
+    grid = node("scrollView", [
+        rect(TOP, (0, -120), (600, 760)), image([0.02, 0.04, 0.08, 0.6]), {"type": "Mask", "showMaskGraphic": True},
+        {"type": "ScrollRect", "content": "Panel/scrollView/Content", "horizontal": False, "vertical": True},
+        {"type": "OVGridLayout", "useLoopItems": True, "itemRender": "Panel/Templates/RankItem",
+         "content": "Panel/scrollView/Content"},
+    ], [node("Content", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                          "sizeDelta": [0, 0]}, {"type": "VerticalLayoutGroup", "spacing": 0}])])
+    return node("RankView", [stretch(), view_component(
+        "Com.Orvane.Scripts.Module.Rank.RankView", closeButton="Panel/closeButton", scrollView="Panel/scrollView",
+        m_Loading="Panel/m_Loading", myRankView="Panel/myRankView")],
+        [backdrop(), panel((640, 1080), [
+            label("Title", "Ranking", rect(TOP, (0, -56), (560, 60)), 44, GOLD),
+            grid,
+            entry("myRankView", rect(TOP, (0, -900), (600, 110)), MINE, dict(type="MyRankView", **ENTRY_FIELDS)),
+            label("m_Loading", "Loading…", rect(CENTER, (0, 0), (400, 60)), 32),
+            close_button(),
+            node("Templates", [stretch()], [row], active=False),
+        ])])
+
+
+BLUE = [0.2, 0.45, 0.9, 1]
+KNOB = [0.95, 0.95, 0.95, 1]
+TAB_ON = [0.98, 0.7, 0.2, 1]
+
+
+def tab(name, x, caption, on):
+    return node(name, [rect(TOP, (x, -120), (190, 70)), image([0.2, 0.27, 0.42, 1]),
+                       {"type": "OVToggle", "isOn": on, "group": "Panel/Tabs", "graphic": "Panel/Tabs/" + name + "/On"}], [
+        node("On", [stretch(), image(TAB_ON, raycast=False)]),
+        label("Caption", caption, stretch(), 28),
+    ])
+
+
+def equip(n, y):
+    return button("equipItem_%d" % n, rect(TOP, (0, y), (560, 110)), [0.16, 0.24, 0.42, 1], [
+        icon("equipItemImage_%d" % n, None, rect(LEFT, (16, 0), (88, 88), pivot=[0, 0.5])),
+        label("equipText_%d" % n, "", rect(LEFT, (120, 10), (420, 50), pivot=[0, 0.5]), 22, WHITE, "MiddleLeft"),
+        label("equipLevelText_%d" % n, "", rect(LEFT, (120, -30), (200, 36), pivot=[0, 0.5]), 24, GOLD, "MiddleLeft"),
+    ])
+
+
+def caption_row(caption, y):
+    return label("Label" + str(abs(y)), caption, rect(TOP, (-150, y), (260, 50)), 26, WHITE, "MiddleLeft")
+
+
+PLAYER_FIELDS = ["playerImage", "playerLevelText", "playerNameText", "editNameButton", "achivementButton",
+                 "rankingText", "equipItem_1", "equipItemImage_1", "equipText_1", "equipLevelText_1", "equipItem_2",
+                 "equipItemImage_2", "equipText_2", "equipLevelText_2", "incomePerSec", "incomeTotal"]
+PLAYER_PATHS = {"equipItemImage_1": "equipItem_1/equipItemImage_1", "equipText_1": "equipItem_1/equipText_1",
+                "equipLevelText_1": "equipItem_1/equipLevelText_1", "equipItemImage_2": "equipItem_2/equipItemImage_2",
+                "equipText_2": "equipItem_2/equipText_2", "equipLevelText_2": "equipItem_2/equipLevelText_2"}
+
+
+def player_page():
+    fields = {f: PLAYER_PATHS.get(f, f) for f in PLAYER_FIELDS}
+    return node("playerInfoPage", [stretch(), dict(type="InsidePlayerInfoPageView", **fields)], [
+        icon("playerImage", None, rect(TOP, (-200, -20), (140, 140), pivot=[0.5, 1])),
+        node("Level", [rect(TOP, (-200, -170), (140, 40)), image([0.1, 0.1, 0.2, 0.8], raycast=False)], [
+            label("Caption", "Lv", rect(LEFT, (10, 0), (40, 40), pivot=[0, 0.5]), 24, GOLD),
+        ]),
+        label("playerLevelText", "", rect(TOP, (-180, -170), (80, 40)), 26, GOLD),
+        label("playerNameText", "", rect(TOP, (60, -50), (300, 60)), 34, WHITE, "MiddleLeft"),
+        button("editNameButton", rect(TOP, (230, -50), (96, 56)), BLUE, [label("Caption", "Edit", stretch(), 24)]),
+        label("RankCaption", "Ranking", rect(TOP, (0, -120), (160, 44)), 24, WHITE, "MiddleLeft"),
+        label("rankingText", "", rect(TOP, (130, -120), (120, 44)), 28, GOLD, "MiddleLeft"),
+        button("achivementButton", rect(TOP, (230, -120), (96, 56)), GREEN, [label("Caption", "Top", stretch(), 24)]),
+        label("EquipCaption", "Equipment", rect(TOP, (0, -240), (560, 44)), 28, GOLD, "MiddleLeft"),
+        equip(1, -320),
+        equip(2, -440),
+        caption_row("Income per second", -560),
+        label("incomePerSec", "", rect(TOP, (140, -560), (260, 50)), 28, GOLD, "MiddleRight"),
+        caption_row("Total income", -620),
+        label("incomeTotal", "", rect(TOP, (140, -620), (260, 50)), 28, GOLD, "MiddleRight"),
+    ], active=False)
+
+
+def honour_page(count=10):
+    badges, buttons = [], []
+    children = [label("Caption", "Badge level", rect(TOP, (-80, -30), (300, 60)), 30, WHITE, "MiddleLeft"),
+                label("honourNumberText", "", rect(TOP, (150, -30), (120, 60)), 40, GOLD)]
+    for k in range(count):
+        x = -220 + (k % 5) * 110
+        y = -150 - (k // 5) * 140
+        name = "Badge%d" % (k + 1)
+        children.append(node(name, [rect(TOP, (x, y), (96, 120)), image([0.16, 0.22, 0.36, 1]),
+                                    {"type": "OVButton", "isPlayerSound": True}], [
+            node("Toggle", [stretch(), image([0.3, 0.3, 0.35, 1], "Images/Rank_main/Rank_Main_Rank3", raycast=False),
+                            {"type": "OVToggle", "isOn": False, "interactable": False,
+                             "graphic": "Panel/Pages/honourPage/Badge%d/Toggle/On" % (k + 1)}], [
+                node("On", [stretch(), image(WHITE, "Images/Rank_main/Rank_Main_Rank1", raycast=False)]),
+            ]),
+            label("Level", str(k + 1), rect([0.5, 0], (0, 14), (90, 30)), 22),
+        ]))
+        badges.append(name + "/Toggle")
+        buttons.append(name)
+    return node("honourPage", [stretch(), {"type": "InsideHonourPageView", "honourNumberText": "honourNumberText",
+                                           "badges": badges, "buttons": buttons}], children, active=False), badges, buttons
+
+
+def switch(name, knob, y, caption):
+    return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50)), 28, WHITE, "MiddleLeft"),
+            node(name, [rect(TOP, (135, y), (300, 64)), image([0.16, 0.24, 0.42, 1]),
+                        {"type": "OVToggle", "isOn": True, "graphic": "Panel/Pages/settingPage/%s/OnBack" % name}], [
+                node("OnBack", [stretch(), image([0.22, 0.66, 0.32, 1], raycast=False)]),
+                node(knob, [rect(CENTER, (-133.5, 3.5), (30, 56)), image(KNOB, raycast=False)]),
+            ])]
+
+
+def volume(name, y, caption):
+    return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50)), 28, WHITE, "MiddleLeft"),
+            node(name, [rect(TOP, (135, y), (300, 30)), image([0.02, 0.04, 0.08, 1]),
+                        {"type": "Slider", "fillRect": "Panel/Pages/settingPage/%s/Fill" % name, "value": 1, "interactable": True,
+                         "transition": "None"}],
+                 [node("Fill", [stretch(), image([0.3, 0.7, 0.95, 1], raycast=False)])])]
+
+
+SETTING_FIELDS = ["musicEffectToggle", "backgroundMusicToggle", "m_MusicOn", "m_BackMusicOn", "musicVolumeSlider",
+                  "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton"]
+SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn"}
+
+
+def setting_page():
+    fields = {f: SETTING_PATHS.get(f, f) for f in SETTING_FIELDS}
+    children = (switch("musicEffectToggle", "m_MusicOn", -40, "Sound effects")
+                + switch("backgroundMusicToggle", "m_BackMusicOn", -120, "Music")
+                + volume("musicVolumeSlider", -200, "Music volume")
+                + volume("effectsVolumeSlider", -270, "Effects volume")
+                + switch("fullScreenToggle", "Knob", -350, "Full screen")
+                + [label("IdCaption", "Account", rect(TOP, (-150, -440), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("userId", "", rect(TOP, (0, -490), (560, 40)), 20, GOLD),
+                   button("copyIdButton", rect(TOP, (170, -440), (180, 56)), BLUE, [label("Caption", "Copy", stretch(), 26)]),
+                   label("VersionCaption", "Version", rect(TOP, (-150, -560), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("versionText", "", rect(TOP, (170, -560), (200, 50)), 28, GOLD),
+                   button("feedbackButton", rect(TOP, (0, -650), (300, 70)), GREEN, [label("Caption", "Feedback", stretch(), 28)])])
+    return node("settingPage", [stretch(), dict(type="InsideSettingPageView", **fields)], children, active=False)
+
+
+def infomation_page_view():
+    honour, badges, buttons = honour_page()
+    pages = node("Pages", [rect(TOP, (0, -200), (600, 780))], [player_page(), honour, setting_page()])
+    view_fields = dict(playerInfoToggle="Panel/Tabs/playerInfoToggle", honourToggle="Panel/Tabs/honourToggle",
+                       settingToggle="Panel/Tabs/settingToggle", playerInfoPage="Panel/Pages/playerInfoPage",
+                       honourPage="Panel/Pages/honourPage", settingPage="Panel/Pages/settingPage",
+                       closeButton="Panel/closeButton")
+    # The pages' widgets, for the console to reach as the view's own.
+    for f in PLAYER_FIELDS:
+        view_fields[f] = "Panel/Pages/playerInfoPage/" + PLAYER_PATHS.get(f, f)
+    for f in SETTING_FIELDS:
+        view_fields[f] = "Panel/Pages/settingPage/" + SETTING_PATHS.get(f, f)
+    view_fields["honourNumberText"] = "Panel/Pages/honourPage/honourNumberText"
+    view_fields["badges"] = ["Panel/Pages/honourPage/" + b for b in badges]
+    view_fields["buttons"] = ["Panel/Pages/honourPage/" + b for b in buttons]
+    return node("InfomationPageView", [stretch(), view_component(
+        "Com.Orvane.Scripts.Module.InfomationPage.InfomationPageView", **view_fields)],
+        [backdrop(), panel((640, 1040), [
+            label("Title", "Profile", rect(TOP, (0, -50), (560, 60)), 44, GOLD),
+            node("Tabs", [rect(TOP, (0, 0), (600, 10)), {"type": "ToggleGroup", "allowSwitchOff": False}], [
+                tab("playerInfoToggle", -200, "Player", True),
+                tab("honourToggle", 0, "Honour", False),
+                tab("settingToggle", 200, "Settings", False),
+            ]),
+            pages,
+            close_button(),
+        ])])
+
+
+def edit_name_view():
+    return node("EditNameView", [stretch(), view_component(
+        "Com.Orvane.Scripts.Module.InfomationPage.EditNameView", inputField="Panel/inputField",
+        submitButton="Panel/submitButton", closeButton="Panel/closeButton")],
+        [backdrop(), panel((600, 460), [
+            label("Title", "Rename", rect(TOP, (0, -50), (560, 60)), 40, GOLD),
+            node("inputField", [rect(CENTER, (0, 30), (500, 80)), image([0.95, 0.95, 0.97, 1]),
+                                {"type": "InputField", "textComponent": "Panel/inputField/Text",
+                                 "placeholder": "Panel/inputField/Placeholder"}], [
+                label("Placeholder", "Your name", stretch(-12), 30, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
+                label("Text", "", stretch(-12), 30, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
+            ]),
+            label("Hint", "1 to 16 letters or digits", rect(CENTER, (0, -40), (500, 36)), 22),
+            button("submitButton", rect(BOTTOM_C, (0, 50), (300, 80)), GREEN,
+                   [label("Caption", "OK", stretch(), 32)], sprite="Images/Button/Button_13"),
+            close_button(),
+        ])])
+
+
+BOTTOM_C = [0.5, 0]
+
+if __name__ == "__main__":
+    write("Rank/RankView", rank_view())
+    write("InfomationPage/InfomationPageView", infomation_page_view())
+    write("InfomationPage/EditNameView", edit_name_view())

@@ -1,0 +1,172 @@
+// The profile, the rename popup, the settings and the leaderboard, played through the console on a
+// loaded game as a player would.
+#include "app/console/Console.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "game/ui/AudioManager.h"
+#include "tests/app/console/ConsoleScript.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using consoletest::Play;
+
+lapmerge::RunOptions Options()
+{
+    lapmerge::RunOptions o;
+    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+    o.utcOffsetSeconds = 0;
+    o.seed = 5;
+    return o;
+}
+
+class ProfileRun : public ::testing::Test
+{
+  protected:
+    void SetUp() override { Play(run, "set IsFristGuideOver 1\nadvance 2\n"); }
+    // Opens the profile and answers the inspection of the page after `script` ran on it.
+    nlohmann::json Profile(const std::string& script = "")
+    {
+        auto a = Play(run, "click main:role\nadvance 0.5\n" + script + "inspect view:InfomationPageView\n");
+        for (const auto& answer : a)
+        {
+            EXPECT_TRUE(answer["ok"]) << answer.dump();
+        }
+        return a.back()["fields"];
+    }
+    void Close() { Play(run, "click view:InfomationPageView/closeButton\nadvance 0.5\n"); }
+    nlohmann::json Alerts() { return Play(run, "state\n").at(0)["alerts"]; }
+    lapmerge::GameRun run{Options()};
+};
+
+TEST_F(ProfileRun, RunwayLevelsShowClampedAndTheEmptySlotAtZero)
+{
+    struct Case
+    {
+        int level;
+        const char* sprite;
+        const char* text;
+        const char* levelText;
+    };
+    const Case cases[] = {
+        {0, "Images/Mall_main/Mall_03", "", ""},
+        {1, "Images/Equipment_main/Equip_Card_01", "All aircraft revenue increased by 5%", "lv1"},
+        {12, "Images/Equipment_main/Equip_Card_010", "All aircraft revenue increased by 5%", "lv10"},
+    };
+    for (const auto& c : cases)
+    {
+        Play(run, "set RoleRunwayLevel " + std::to_string(c.level) + "\n");
+        auto f = Profile();
+        EXPECT_EQ(f["equipItemImage_1"]["sprite"], c.sprite) << c.level;
+        EXPECT_EQ(f["equipText_1"]["text"], c.text) << c.level;
+        EXPECT_EQ(f["equipLevelText_1"]["text"], c.levelText) << c.level;
+        Close();
+    }
+    // The open page follows the model.
+    Play(run, "set RoleRunwayLevel 0\nset RoleDiscountLevel 0\n");
+    auto f = Profile("set RoleDiscountLevel 2\nset RoleRank 42\n");
+    EXPECT_EQ(f["equipItemImage_2"]["sprite"], "Images/Equipment_main/Equip_run_02");
+    EXPECT_EQ(f["equipText_2"]["text"], "All aircraft prices are reduced by 2%");
+    EXPECT_EQ(f["equipLevelText_2"]["text"], "lv2");
+    EXPECT_EQ(f["rankingText"]["text"], "42");
+}
+
+TEST_F(ProfileRun, BadgesUpToTheLevelAreOnAndTheOthersLeadToTheTasks)
+{
+    Play(run, "set RoleAchievement 3\n");
+    auto f = Profile("click view:InfomationPageView/honourToggle\nadvance 0.2\n");
+    EXPECT_EQ(f["honourNumberText"]["text"], "3");
+    for (int k = 0; k < 10; ++k)
+    {
+        EXPECT_EQ(f["badges/" + std::to_string(k)]["toggle"], k < 3) << "badge " << k + 1;
+    }
+    EXPECT_FALSE(f["playerInfoPage"]["active"]);
+    auto a = Play(run, "click view:InfomationPageView/buttons/0\nadvance 0.2\n");
+    EXPECT_TRUE(Alerts().empty()) << "a reached badge does nothing";
+    // The task screen comes with a later feature.
+    Play(run, "click view:InfomationPageView/buttons/3\nadvance 0.2\n");
+    EXPECT_EQ(Alerts(), nlohmann::json::array({"Coming soon"}));
+
+    // Reaching a badge while the page is open switches it on.
+    a = Play(run, "set RoleAchievement 4\ninspect view:InfomationPageView\n");
+    EXPECT_EQ(a.back()["fields"]["badges/3"]["toggle"], true);
+}
+
+TEST_F(ProfileRun, RenameKeepsToTheRuleAndReachesThePage)
+{
+    Play(run, "set RoleName \"\"\n");
+    Profile();
+    auto a =
+        Play(run, "click view:InfomationPageView/editNameButton\nadvance 0.5\ninspect view:EditNameView\n"
+                  "type view:EditNameView/inputField \"Ada-Swift\"\ninspect view:EditNameView\n"
+                  "click view:EditNameView/submitButton\nadvance 0.3\nstate\n");
+    EXPECT_EQ(a[2]["fields"]["submitButton"]["interactable"], false) << "off while the input is empty";
+    EXPECT_EQ(a[2]["fields"]["submitButton"]["sprite"], "Images/Button/Button_13");
+    EXPECT_EQ(a[4]["fields"]["submitButton"]["interactable"], true);
+    EXPECT_EQ(a[4]["fields"]["submitButton"]["sprite"], "Images/Button/Button_14");
+    EXPECT_EQ(a[7]["alerts"], nlohmann::json::array({"Format error"}));
+    EXPECT_EQ(a[7]["player"]["RoleName"], "");
+
+    // Start again from an empty field: the popup stays open after a refusal.
+    Play(run, "click view:EditNameView/closeButton\nadvance 0.3\nadvance 3\n");
+    a = Play(run,
+             "click view:InfomationPageView/editNameButton\nadvance 0.5\n"
+             "type view:EditNameView/inputField \"  Ada  Swift  \"\n"
+             "click view:EditNameView/submitButton\nadvance 0.3\nstate\ninspect view:InfomationPageView\n");
+    EXPECT_EQ(a[5]["player"]["RoleName"], "Ada  Swift");
+    EXPECT_EQ(a[5]["alerts"], nlohmann::json::array({"Modified success"}));
+    EXPECT_EQ(a[6]["fields"]["playerNameText"]["text"], "Ada  Swift");
+}
+
+TEST_F(ProfileRun, SettingsAreKeptAcrossARelaunch)
+{
+    auto f = Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n");
+    EXPECT_EQ(f["versionText"]["text"], "0.1.1");
+    EXPECT_EQ(f["backgroundMusicToggle"]["toggle"], true);
+    auto a = Play(run, "click view:InfomationPageView/backgroundMusicToggle\n"
+                       "click view:InfomationPageView/musicEffectToggle\n"
+                       "click view:InfomationPageView/fullScreenToggle\n"
+                       "click view:InfomationPageView/copyIdButton\nadvance 0.2\nstate\n");
+    EXPECT_EQ(a.back()["player"]["BackgroundMusicOn"], false);
+    EXPECT_EQ(a.back()["player"]["MusicEffectOn"], false);
+    {
+        engine::World::Scope scope(run.World());
+        EXPECT_TRUE(run.World().FullScreen());
+        EXPECT_EQ(run.World().ClipboardText(), a.back()["player"]["IdAccount"].get<std::string>());
+        EXPECT_TRUE(Com::Orvane::Core::AudioManager::Instance().GetGrop("BGM").empty() ||
+                    !Com::Orvane::Core::AudioManager::Instance().GetGrop("BGM").front()->IsPlaying());
+    }
+
+    a = Play(run, "restart\nadvance 2\nstate\n");
+    EXPECT_EQ(a.back()["player"]["BackgroundMusicOn"], false);
+    EXPECT_EQ(a.back()["player"]["MusicEffectOn"], false);
+    {
+        engine::World::Scope scope(run.World());
+        EXPECT_TRUE(run.World().FullScreen()) << "full screen is restored at start-up";
+    }
+    f = Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n");
+    EXPECT_EQ(f["backgroundMusicToggle"]["toggle"], false);
+    EXPECT_EQ(f["musicEffectToggle"]["toggle"], false);
+    EXPECT_EQ(f["fullScreenToggle"]["toggle"], true);
+}
+
+TEST_F(ProfileRun, TheRankListShowsThePlayerAndRival999)
+{
+    Play(run, "set RoleRank 1000\nset RoleName \"Ada\"\nset RoleHistoryGold 500\n");
+    auto a = Play(
+        run, "click main:role\nadvance 0.5\nclick view:InfomationPageView/achivementButton\nadvance 0.5\n"
+             "inspect view:RankView\nscroll ui:Menu/RankView/Panel/scrollView 0\nadvance 0.3\n"
+             "inspect view:RankView\n");
+    const auto& top = a[4]["fields"];
+    EXPECT_EQ(top["myRankView"]["text"], "1000 | Ada | 500");
+    EXPECT_EQ(top["scrollView"]["rows"][0].get<std::string>().substr(0, 4), "1 | ");
+    const auto& rows = a.back()["fields"]["scrollView"]["rows"];
+    ASSERT_FALSE(rows.empty());
+    std::string last = rows.back();
+    EXPECT_EQ(last.substr(0, 6), "999 | ");
+    EXPECT_EQ(last.substr(last.rfind(" | ") + 3), "507");
+}
+
+} // namespace

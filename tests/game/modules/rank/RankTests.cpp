@@ -1,0 +1,100 @@
+// The leaderboard: rival incomes around the player's place, names from the table, the name check and
+// the display of incomes of any size.
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "game/config/CoinUnitsProvider.h"
+#include "game/modules/rank/RankEntry.h"
+#include "game/modules/rank/RankModel.h"
+#include "game/numbers/MeasureUtils.h"
+#include "game/player/PlayerInfoModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace Com::Orvane::Scripts::Module;
+using Rank::RankModel;
+
+namespace {
+
+class RankModelTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { Names("1\tAda\tSwift\r\n2\tBlake\tVance\r\n3\tCasey\tWolfe\r\n"); }
+    void Names(const std::string& rows)
+    {
+        world.GetResources().AddText("NewConfigs/RankName", "id\tname\tlast_name\r\n" + rows);
+    }
+    Player::PlayerInfoModel& player() { return Player::PlayerInfoModel::Instance(); }
+    engine::World world;
+};
+
+TEST_F(RankModelTest, RivalIncomesFollowThePlayersPlace)
+{
+    player().SetRoleHistoryGold("1000000");
+    player().SetRoleRank(1000);
+    auto rivals = RankModel::Instance().BuildRivals();
+    ASSERT_EQ(rivals.size(), 999u);
+    EXPECT_EQ(rivals[0].rank, 1);
+    EXPECT_EQ(rivals[0].income_total, "1006993");
+    EXPECT_EQ(rivals[998].rank, 999);
+    EXPECT_EQ(rivals[998].income_total, "1000007");
+
+    // Leading the board: the rivals fall behind by 7 a place and never below 0.
+    player().SetRoleHistoryGold("20");
+    player().SetRoleRank(1);
+    rivals = RankModel::Instance().BuildRivals();
+    const char* expected[] = {"20", "13", "6", "0", "0"};
+    for (int r = 0; r < 5; ++r)
+    {
+        EXPECT_EQ(rivals[r].income_total, expected[r]) << "rival " << r + 1;
+    }
+    EXPECT_EQ(rivals[998].income_total, "0");
+
+    // Beyond any machine integer the arithmetic stays exact.
+    player().SetRoleHistoryGold("123456789012345678901234567890");
+    player().SetRoleRank(10);
+    EXPECT_EQ(RankModel::Instance().BuildRivals()[0].income_total, "123456789012345678901234567953");
+}
+
+TEST_F(RankModelTest, RivalNamesNeverUseTheLastRow)
+{
+    Names("1\tAda\tSwift\r\n2\tBlake\tVance\r\n");
+    for (const auto& r : RankModel::Instance().BuildRivals())
+    {
+        ASSERT_EQ(r.nickname, "Ada Swift");
+        EXPECT_EQ(r.user_image, "UsePicEg");
+    }
+}
+
+TEST_F(RankModelTest, TheNameCheckHidesOnlyExactBannedWords)
+{
+    auto& model = RankModel::Instance();
+    EXPECT_EQ(model.ChackName("fuck"), "***");
+    EXPECT_EQ(model.ChackName("bastard"), "***");
+    EXPECT_EQ(model.ChackName("Fuck"), "Fuck") << "case-sensitive";
+    EXPECT_EQ(model.ChackName("fuck you"), "fuck you") << "whole names only";
+    EXPECT_EQ(model.ChackName("Ada Swift"), "Ada Swift");
+    EXPECT_EQ(model.GetUserImage(""), "Images/Rank_main/Rank _08");
+    EXPECT_EQ(model.GetUserImage("UsePicEg"), "");
+}
+
+TEST(RankEntry, MedalsAndIncomes)
+{
+    engine::World world;
+    world.GetResources().AddText("NewConfigs/CoinUnits", "id\tmetering\r\n0\t\r\n1\tK\r\n2\tM\r\n");
+    UseCoinUnitTable(world);
+    EXPECT_EQ(Rank::RankEntry::MedalOf(1), "Images/Rank_main/Rank_Main_Rank1");
+    EXPECT_EQ(Rank::RankEntry::MedalOf(3), "Images/Rank_main/Rank_Main_Rank3");
+    EXPECT_EQ(Rank::RankEntry::MedalOf(4), "");
+    EXPECT_EQ(Rank::RankEntry::MedalOf(0), "");
+    using Com::Orvane::Core::Utils::MeasureUtils;
+    EXPECT_EQ(Rank::RankEntry::IncomeText("1006993"), "1,006K");
+    EXPECT_EQ(Rank::RankEntry::IncomeText("507"), "507");
+    EXPECT_EQ(Rank::RankEntry::IncomeText("1234567890"), "1,234M");
+    // Past 64 bits the whole number is shortened, not a wrapped or clamped reading of it.
+    std::string huge = "123456789012345678901234";
+    EXPECT_EQ(Rank::RankEntry::IncomeText(huge), MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(huge)));
+    EXPECT_NE(Rank::RankEntry::IncomeText(huge),
+              MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(INT64_MAX)));
+}
+
+} // namespace
