@@ -14,6 +14,7 @@ void RegisterConsoleCommands()
     RegisterAdCommands();
     RegisterBackKeyCommands();
     RegisterRewardCommands();
+    RegisterShopCommands();
     RegisterSaveCommands();
     RegisterNetCommands();
     RegisterHotkeyCommands();

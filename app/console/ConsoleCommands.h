@@ -16,6 +16,7 @@ void RegisterAlertCommands();
 void RegisterAdCommands();
 void RegisterBackKeyCommands();
 void RegisterRewardCommands();
+void RegisterShopCommands();
 void RegisterSaveCommands();
 void RegisterNetCommands();
 void RegisterHotkeyCommands();

@@ -28,8 +28,9 @@ class BoardModel
 
     // The row a purchase of `level` delivers; unset, the bought row itself.
     std::function<const CfgHeroAttributemain*(int level)> upgradeFor;
-    // Keeps `accept`, the delivery of an offered upgrade, until the player takes the offer.
-    std::function<void(std::function<void()> accept)> offerUpgrade;
+    // Keeps the two deliveries of an offered upgrade until the player answers: `accept` the upper
+    // vehicle, `decline` the bought one (paid either way).
+    std::function<void(std::function<void()> accept, std::function<void()> decline)> offerUpgrade;
     const CfgHeroAttributemain* UpgradeFor(int level) const;
 
     // A short text for the player ("The track is full"); the main page shows and keeps it.

@@ -256,6 +256,13 @@ void InitCarCommand::BuyHero(ShopEvent& e)
     {
         return;
     }
+    const auto* bought = HeroRow(e.Level);
+    if (!bought)
+    {
+        // Nothing to deliver: nothing is charged.
+        OVDebug::Error("创建对象失败。");
+        return;
+    }
     auto& player = PlayerInfoModel::Instance();
     // A price past the 64-bit range (the top levels after many purchases) is charged as the
     // largest one; the bare cast would be undefined there.
@@ -270,24 +277,56 @@ void InitCarCommand::BuyHero(ShopEvent& e)
     }
     if (e.DropType == 2)
     {
-        DropBox(HeroRow(e.Level), 10);
+        DropBox(bought, 10);
         return;
     }
     auto& board = BoardModel::Instance();
     const auto* row = board.UpgradeFor(e.Level);
-    if (row && row->id != e.Level && board.offerUpgrade)
+    if (row && row != bought && board.offerUpgrade)
     {
-        engine::Ref<InitCarCommand> self(this);
-        int dropType = e.DropType;
-        board.offerUpgrade([self, row, dropType] {
-            if (self)
-            {
-                self->DropBox(row, dropType);
-            }
-        });
+        OfferUpgrade(bought, row, e.DropType);
         return;
     }
-    DropBox(row, e.DropType);
+    DropBox(bought, e.DropType);
+}
+
+void InitCarCommand::OfferUpgrade(const CfgHeroAttributemain* bought, const CfgHeroAttributemain* upper,
+                                  int type)
+{
+    // Until the player answers, the bought vehicle is owed: saved with the payment, so a stop in
+    // between delivers it at the next start.
+    auto owed = Owed();
+    owed.emplace_back(bought->id, type);
+    SaveOwed(owed);
+    engine::Ref<InitCarCommand> self(this);
+    auto accept = [self, bought, upper, type] {
+        if (self)
+        {
+            ForgetOwed(bought->id, type);
+            self->DropBox(upper, type);
+        }
+    };
+    auto decline = [self, bought, type] {
+        if (auto* host = self ? self->Host() : nullptr)
+        {
+            host->StartRoutine(self->DropRoutine(bought, type, true));
+        }
+    };
+    BoardModel::Instance().offerUpgrade(accept, decline);
+}
+
+void InitCarCommand::ForgetOwed(int level, int type)
+{
+    auto owed = Owed();
+    for (auto it = owed.begin(); it != owed.end(); ++it)
+    {
+        if (it->first == level && it->second == type)
+        {
+            owed.erase(it);
+            break;
+        }
+    }
+    SaveOwed(owed);
 }
 
 void InitCarCommand::DropBox(const CfgHeroAttributemain* heroData, int type)
@@ -361,41 +400,42 @@ engine::Routine InitCarCommand::DropRoutine(const CfgHeroAttributemain* heroData
             co_await engine::NextFrame();
         }
     }
+    if (!Place(heroData, type))
+    {
+        // The slot or the model failed: the vehicle stays owed for the next start.
+        if (!owedAlready)
+        {
+            auto owed = Owed();
+            owed.emplace_back(heroData->id, type);
+            SaveOwed(owed);
+        }
+        co_return;
+    }
     if (owedAlready)
     {
-        auto owed = Owed();
-        for (auto it = owed.begin(); it != owed.end(); ++it)
-        {
-            if (it->first == heroData->id && it->second == type)
-            {
-                owed.erase(it);
-                break;
-            }
-        }
-        SaveOwed(owed);
+        ForgetOwed(heroData->id, type);
     }
-    Place(heroData, type);
 }
 
-void InitCarCommand::Place(const CfgHeroAttributemain* heroData, int type)
+bool InitCarCommand::Place(const CfgHeroAttributemain* heroData, int type)
 {
     auto& model = BoardModel::Instance();
     if (model.freePark.empty())
     {
-        return;
+        return false;
     }
     uint32_t slotId = BoardGuide::IsFirstGuideRunning() ? model.freePark.front() : RandomFreeSlot();
     auto it = model.parkDic.find(slotId);
     if (it == model.parkDic.end() || !it->second)
     {
         OVDebug::Error("创建对象失败。");
-        return;
+        return false;
     }
     ParkItem* slot = it->second.Get();
     auto* go = CarParkController::LoadModel(*heroData, &slot->GetGameObject());
     if (!go)
     {
-        return;
+        return false;
     }
     auto* car = go->AddComponent<CarParkController>();
     car->OnHeroCarete(heroData, m_Spline.Get(), 0, slotId, false, false);
@@ -408,6 +448,7 @@ void InitCarCommand::Place(const CfgHeroAttributemain* heroData, int type)
         slot->OnBuyCarAnim(go);
     }
     PlayerInfoModel::Instance().AddAcquireCarNum(heroData->id, 1);
+    return true;
 }
 
 int InitCarCommand::PickIndex(const std::vector<int>& rate, int draw)

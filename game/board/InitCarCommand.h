@@ -77,9 +77,13 @@ class InitCarCommand : public Com::Orvane::Core::ControllerCommand
     void SpreadRestoredCars();
     // How far along the path the finish line stands.
     float FinishDistance() const;
-    void Place(const CfgHeroAttributemain* heroData, int type);
+    // False when the vehicle could not be placed (no slot, no model).
+    bool Place(const CfgHeroAttributemain* heroData, int type);
     engine::Component* Host();
     static void SaveOwed(const std::vector<std::pair<int, int>>& owed);
+    static void ForgetOwed(int level, int type);
+    // Hands the jump prompt its two deliveries: the upper vehicle, or the bought one.
+    void OfferUpgrade(const CfgHeroAttributemain* bought, const CfgHeroAttributemain* upper, int type);
     bool m_boxFallRunning = false;
     engine::Ref<Com::Orvane::Core::ETimerStatus> m_breathe;
 };

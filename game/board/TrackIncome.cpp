@@ -2,9 +2,13 @@
 
 #include "engine/core/World.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/DBConfigManager.h"
 #include "game/player/PlayerInfoModel.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 
@@ -13,11 +17,29 @@ TrackIncome& TrackIncome::Instance()
     return engine::World::Current().Get<TrackIncome>();
 }
 
-int64_t TrackIncome::LapPay(const CfgHeroAttributemain& row, float gain)
+double TrackIncome::RunwayFactor()
+{
+    int level = PlayerInfoModel::Instance().RoleRunwayLevel();
+    double factor = 1.0;
+    for (const auto& e : ::DBConfigManager::Instance().cfgEquipmentInfomainMgr().list)
+    {
+        if (e->equip_type == 1 && e->equip_level <= level)
+        {
+            // The table's float by its shortest decimal form: 0.05 adds 0.05, not 0.0500000007.
+            char buf[32];
+            auto r = std::to_chars(buf, buf + sizeof buf, e->equip_value);
+            factor += r.ec == std::errc() ? std::strtod(std::string(buf, r.ptr).c_str(), nullptr) : 0.0;
+        }
+    }
+    return factor;
+}
+
+int64_t TrackIncome::LapPay(const CfgHeroAttributemain& row, float gain, double runway)
 {
     // The lap's own product in single precision, the rest in double, as the pay has always been.
     float lap = row.profit_per_sec * row.hero_circle_time;
-    double pay = std::round(std::pow(1000.0, row.profit_per_sec_unit) * static_cast<double>(lap) * gain);
+    double pay =
+        std::round(std::pow(1000.0, row.profit_per_sec_unit) * static_cast<double>(lap) * gain * runway);
     if (!(pay < 9.2e18))
     {
         return pay > 0 ? INT64_MAX : 0;
@@ -27,12 +49,13 @@ int64_t TrackIncome::LapPay(const CfgHeroAttributemain& row, float gain)
 
 void TrackIncome::PayLap(const CfgHeroAttributemain& row)
 {
-    PlayerInfoModel::Instance().AddEarnedGold(LapPay(row, gainRawerd));
+    PlayerInfoModel::Instance().AddEarnedGold(LapPay(row, gainRawerd, RunwayFactor()));
 }
 
 double TrackIncome::IncomePerSecond() const
 {
     // Before the first vehicle sets the speed, vehicles run at the normal one.
     double speed = runSpeed > 0.0f ? runSpeed : 1.0;
-    return PlayerInfoModel::Instance().HeroProfit() * static_cast<double>(gainRawerd) * speed;
+    return PlayerInfoModel::Instance().HeroProfit() * static_cast<double>(gainRawerd) * speed *
+           RunwayFactor();
 }

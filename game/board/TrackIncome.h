@@ -16,8 +16,10 @@ class TrackIncome
     // Income multiplier of every lap.
     float gainRawerd = 0.0f;
 
-    // One lap of a level at the income multiplier `gain`.
-    static int64_t LapPay(const CfgHeroAttributemain& row, float gain);
+    // One lap of a level at the income multiplier `gain` and the runway's factor.
+    static int64_t LapPay(const CfgHeroAttributemain& row, float gain, double runway = 1.0);
+    // 1 + the equip_value of every runway upgrade owned: each upgrade adds the share it promises.
+    static double RunwayFactor();
     // Pays one lap of a level into the coins at the current income multiplier.
     void PayLap(const CfgHeroAttributemain& row);
     // The running vehicles' income a second as the track pays it: a lap pays the same at any

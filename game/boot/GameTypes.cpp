@@ -9,6 +9,7 @@
 #include "game/modules/alertpopup/AlertPopupModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
 #include "game/modules/infomationpage/InfomationPageModule.h"
+#include "game/modules/jump/JumpModule.h"
 #include "game/modules/levelup/LevelUpModule.h"
 #include "game/modules/loading/LoadingModule.h"
 #include "game/modules/mainpage/MainPageModule.h"
@@ -16,6 +17,7 @@
 #include "game/modules/rank/RankModule.h"
 #include "game/modules/redpoint/RedPointModule.h"
 #include "game/modules/reward/RewardModule.h"
+#include "game/modules/shop/ShopModule.h"
 #include "game/modules/speedup/SpeedUpModule.h"
 #include "game/modules/task/TaskModule.h"
 #include "game/modules/turntable/TurntableModule.h"
@@ -40,6 +42,8 @@ void RegisterGameTypes()
     RegisterDropItemModule();
     RegisterOfflineModule();
     RegisterSpeedUpModule();
+    RegisterShopModule();
+    RegisterJumpModule();
     RegisterRankModule();
     RegisterInfomationPageModule();
     RegisterTaskModule();

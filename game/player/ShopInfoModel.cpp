@@ -5,6 +5,7 @@
 #include "game/core/OVDebug.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/persistence/GameDataManager.h"
+#include "game/persistence/NetTime.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <algorithm>
@@ -228,6 +229,40 @@ int64_t ShopInfoModel::IncomePerSecond(int level)
 {
     const auto* row = Hero(level);
     return row ? IncomePerSecond(*row) : 0;
+}
+
+int64_t ShopInfoModel::ShopInfoLastFreeBuyTime()
+{
+    return GameDataManager::GetLong("ShopInfoLastFreeBuyTime", Core::NetTime::Now().ticks);
+}
+
+void ShopInfoModel::SetShopInfoLastFreeBuyTime(int64_t ticks)
+{
+    GameDataManager::SetLong("ShopInfoLastFreeBuyTime", ticks);
+}
+
+bool ShopInfoModel::ShopInfoAllowFreeBuy()
+{
+    return GameDataManager::GetBool("ShopInfoAllowFreeBuy", true);
+}
+
+void ShopInfoModel::SetShopInfoAllowFreeBuy(bool v)
+{
+    GameDataManager::SetBool("ShopInfoAllowFreeBuy", v);
+    if (!v)
+    {
+        SetShopInfoLastFreeBuyTime(Core::NetTime::Now().ticks);
+    }
+}
+
+bool ShopInfoModel::ShopInfoUnlockHero()
+{
+    return GameDataManager::GetBool("ShopInfoUnlockHero", true);
+}
+
+void ShopInfoModel::SetShopInfoUnlockHero(bool v)
+{
+    GameDataManager::SetBool("ShopInfoUnlockHero", v);
 }
 
 } // namespace Com::Orvane::Scripts::Module::Shop

@@ -48,6 +48,18 @@ class ShopInfoModel
     static int64_t IncomePerSecond(int level);
     // The row of a level, or nullptr.
     static const CfgHeroAttributemain* Hero(int level);
+
+    // The day's free purchase: when it was last taken (game clock ticks; absent reads as now) and
+    // whether one is waiting. Clearing the flag stamps the time, so the next day can restore it.
+    int64_t ShopInfoLastFreeBuyTime();
+    void SetShopInfoLastFreeBuyTime(int64_t ticks);
+    bool ShopInfoAllowFreeBuy();
+    void SetShopInfoAllowFreeBuy(bool v);
+    // A vehicle level was unlocked since the shop was last opened.
+    bool ShopInfoUnlockHero();
+    void SetShopInfoUnlockHero(bool v);
+    // One minute in ticks.
+    const int64_t DeltaMinutes = 60LL * 10'000'000;
 };
 
 } // namespace Com::Orvane::Scripts::Module::Shop

@@ -304,6 +304,7 @@ void MainPageView::Subscribe()
     d.c_RoleName += engine::Listen(this, &MainPageView::OnName);
     d.c_RoleLevel += engine::Listen(this, &MainPageView::OnLevel);
     d.c_heroProfit += engine::Listen(this, &MainPageView::OnProfit);
+    d.c_RoleRunwayLevel += engine::Listen(this, &MainPageView::OnRunway);
     d.c_RoleExp += engine::Listen(this, &MainPageView::OnExp);
     auto& bus = Core::EventBus::GetDispatcher();
     bus.AddEventListener<Shop::ShopEvent>(Shop::ShopEvent::CHANGEPRICE,

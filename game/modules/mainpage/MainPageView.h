@@ -123,6 +123,8 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void OnLevel(int);
     void OnExp(int64_t) { SetExpBar(); }
     void OnProfit(double) { SetIncomeText(); }
+    // Runway upgrades raise what the track pays.
+    void OnRunway(int) { SetIncomeText(); }
     void InitMoneyTexts();
 
     struct ScoreStep

@@ -278,10 +278,11 @@ TEST_F(MainPageRun, FeatureButtonsAppearByUnlockAndRouteTheirClicks)
         names.push_back(b["name"]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"TaskButton", "ShopButton", "SpeedButton"}));
-    // Screens of later features answer with a notice rather than nothing.
-    a = Play(run, "click main:ShopButton\nadvance 0.1\nstate\nclick main:RankButton\n");
-    EXPECT_EQ(a[2]["alerts"].back(), "Coming soon");
-    EXPECT_FALSE(a[3]["ok"]) << "rank unlocks at level 7";
+    a = Play(run,
+             "click main:ShopButton\nadvance 0.1\nstate\nclick view:ShopView/m_CloseButton\nadvance 0.1\n"
+             "click main:RankButton\n");
+    EXPECT_TRUE(a[2]["shop"]["open"]);
+    EXPECT_FALSE(a[5]["ok"]) << "rank unlocks at level 7";
 
     std::string up = "set RoleRank 42\n";
     for (int level = 5; level <= 10; ++level)

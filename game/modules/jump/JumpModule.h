@@ -1,0 +1,3 @@
+#pragma once
+// Registers the jump prompt.
+void RegisterJumpModule();

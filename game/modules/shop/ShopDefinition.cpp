@@ -1,0 +1,20 @@
+#include "game/modules/shop/ShopDefinition.h"
+
+#include "engine/core/World.h"
+
+namespace Com::Orvane::Scripts::Module::Shop {
+
+ShopDefinition& ShopDefinition::Instance()
+{
+    return engine::World::Current().Get<ShopDefinition>();
+}
+
+void ShopDefinition::SetPageLocation(int location)
+{
+    if (pageLocationFunc)
+    {
+        pageLocationFunc(location);
+    }
+}
+
+} // namespace Com::Orvane::Scripts::Module::Shop

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the shop's view, cell and facade.
+void RegisterShopModule();

@@ -1,0 +1,364 @@
+// The shop, the day's free vehicle and the jump prompt, played through the console on a loaded
+// game as a player (or a script) would.
+#include "app/console/Console.h"
+#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "game/board/BoardModel.h"
+#include "game/board/InitCarCommand.h"
+#include "game/board/TrackIncome.h"
+#include "game/config/DBConfigManager.h"
+#include "game/modules/jump/JumpModel.h"
+#include "game/modules/mainpage/MainPageModel.h"
+#include "game/modules/shop/ShopModel.h"
+#include "game/modules/shop/ShopView.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/persistence/NetTime.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/player/ShopInfoModel.h"
+#include "game/ui/BasicViewManager.h"
+#include "game/ui/OVGridLayout.h"
+#include "game/ui/OVGridRender.h"
+#include "tests/app/console/ConsoleScript.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace Module = Com::Orvane::Scripts::Module;
+using consoletest::Play;
+using Module::Player::PlayerInfoModel;
+
+lapmerge::RunOptions Options()
+{
+    lapmerge::RunOptions o;
+    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+    o.utcOffsetSeconds = 0;
+    o.seed = 7;
+    return o;
+}
+
+class ShopRun : public ::testing::Test
+{
+  protected:
+    void SetUp() override { Play(run, "set IsFristGuideOver 1\nadvance 2\n"); }
+    nlohmann::json State() { return Play(run, "state\n").at(0); }
+    template <typename F> auto In(F fn)
+    {
+        engine::World::Scope scope(run.World());
+        return fn();
+    }
+    // Levels of the occupied slots, in slot order.
+    std::vector<int> Parked()
+    {
+        std::vector<int> out;
+        auto state = State();
+        for (const auto& s : state["slots"])
+        {
+            if (s["level"].get<int>() > 0)
+            {
+                out.push_back(s["level"].get<int>());
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    bool RedPoint(const std::string& name)
+    {
+        auto state = State();
+        for (const auto& p : state["redPoints"])
+        {
+            if (p["name"] == name)
+            {
+                return p["active"].get<bool>();
+            }
+        }
+        return false;
+    }
+    std::vector<std::string> Rows()
+    {
+        return Play(run, "inspect view:ShopView\n")
+            .at(0)["fields"]["m_GridLayout"]["rows"]
+            .get<std::vector<std::string>>();
+    }
+    lapmerge::GameRun run{Options()};
+};
+
+TEST_F(ShopRun, BuysForCoinsAndDiamondsAndTheMainPageTakesTheRaisedPrice)
+{
+    // At unlocked level 3 level 1 sells for coins and level 2 for diamonds.
+    Play(run,
+         "set RoleUnlockHero 3\nset RoleGold 1000\nset RoleDimond 100\nadvance 0.2\nclick main:ShopButton\n"
+         "advance 0.3\n");
+    auto s = State()["shop"];
+    EXPECT_EQ(s["page"], "vehicles");
+    EXPECT_EQ(s["cells"][0],
+              (nlohmann::json{{"level", 1}, {"price", "100"}, {"currency", "coins"}, {"locked", false}}));
+    EXPECT_EQ(s["cells"][1]["currency"], "diamonds");
+    EXPECT_EQ(s["cells"][2]["locked"], true);
+
+    Play(run, "click view:ShopView/m_GridLayout/0/BuyButton\nadvance 2\nclick "
+              "view:ShopView/m_GridLayout/0/BuyButton\n"
+              "advance 2\nclick view:ShopView/m_GridLayout/1/BuyButton\nadvance 2\n");
+    auto state = State();
+    // 100, then 107 (x1.07), and the next one costs 114.
+    EXPECT_EQ(state["player"]["RoleGold"], "793");
+    EXPECT_EQ(state["player"]["RoleDimond"], 85);
+    EXPECT_EQ(state["shop"]["cells"][0]["price"], "114");
+    EXPECT_EQ(Parked(), (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(state["mainPage"]["buyPrice"], "100") << "the quick-buy price is re-read when the shop closes";
+    Play(run, "click view:ShopView/m_CloseButton\nadvance 0.3\n");
+    EXPECT_EQ(State()["mainPage"]["buyPrice"], "114");
+}
+
+TEST_F(ShopRun, NoSlotNoPurchaseAndAnUnaffordableCellCannotBeBought)
+{
+    Play(run, "set RoleUnlockHero 3\nset RoleGold 150\nadvance 0.2\nclick main:ShopButton\nadvance 0.3\n"
+              "click view:ShopView/m_GridLayout/0/BuyButton\nadvance 2\n");
+    auto a = Play(run, "inspect view:ShopView\n").at(0);
+    EXPECT_EQ(State()["player"]["RoleGold"], "50");
+    // 107 > 50 coins: the cell's button goes dark, and no diamonds for the diamond cell either.
+    In([] {
+        auto* view = dynamic_cast<Module::Shop::ShopView*>(
+            Com::Orvane::Core::BasicViewManager::Instance()->FindView(Module::Shop::ShopView::FullName));
+        ASSERT_NE(view, nullptr);
+        auto cells = view->m_GridLayout->ItemRenders();
+        auto* buy0 =
+            cells.at(0)->GetGameObject().FindChild("BuyButton")->GetComponent<engine::ui::Selectable>();
+        auto* buy1 =
+            cells.at(1)->GetGameObject().FindChild("BuyButton")->GetComponent<engine::ui::Selectable>();
+        EXPECT_FALSE(buy0->Interactable());
+        EXPECT_FALSE(buy1->Interactable());
+    });
+    Play(run, "set RoleGold 100000\nadvance 0.1\n");
+    In([] {
+        // Every slot taken: the purchase is refused before anything is paid.
+        BoardModel::Instance().freePark.clear();
+    });
+    Play(run, "click view:ShopView/m_ToggleShopEquip\nadvance 0.1\nclick "
+              "view:ShopView/m_ToggleShopHero\nadvance 0.2\n"
+              "click view:ShopView/m_GridLayout/0/BuyButton\nadvance 0.5\n");
+    auto state = State();
+    EXPECT_EQ(state["player"]["RoleGold"], "100000");
+    EXPECT_EQ(state["alerts"].back(), "No parking space");
+}
+
+TEST_F(ShopRun, LocksShowTheLevelTwoAboveTheDiamondLimitAndHideThoseFurther)
+{
+    // Unlocked level 3: diamonds up to D = 2, so level 4 is D + 2 and level 5 is D + 3.
+    Play(run, "set RoleUnlockHero 3\nadvance 0.2\nclick main:ShopButton\nadvance 0.3\n");
+    auto rows = Rows();
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[2], "Buggy | 9/sec | 3");
+    EXPECT_EQ(rows[3], "Scooter | 17/sec | 4");
+    In([] {
+        auto* view = dynamic_cast<Module::Shop::ShopView*>(
+            Com::Orvane::Core::BasicViewManager::Instance()->FindView(Module::Shop::ShopView::FullName));
+        view->m_GridLayout->ResetScrollPosition(4);
+    });
+    Play(run, "advance 0.1\n");
+    // The first hidden one is level 5 (31 a second): all but its earnings are question marks.
+    std::string firstHidden;
+    for (const auto& row : Rows())
+    {
+        if (firstHidden.empty() && row.find("??????") != std::string::npos)
+        {
+            firstHidden = row;
+        }
+    }
+    EXPECT_EQ(firstHidden, "?????? | ? | 31/sec | ?");
+    In([] {
+        auto* view = dynamic_cast<Module::Shop::ShopView*>(
+            Com::Orvane::Core::BasicViewManager::Instance()->FindView(Module::Shop::ShopView::FullName));
+        for (auto* cell : view->m_GridLayout->ItemRenders())
+        {
+            auto* pic =
+                cell->GetGameObject().FindChild("HeroPictureImage")->GetComponent<engine::ui::Image>();
+            auto* name = cell->GetGameObject().FindChild("HeroNameText");
+            bool hidden = name && cell->GetGameObject().FindChild("Lock")->ActiveSelf();
+            EXPECT_EQ(pic->color, hidden ? glm::vec4(0, 0, 0, 1) : glm::vec4(1, 1, 1, 1));
+        }
+    });
+}
+
+TEST_F(ShopRun, EquipmentListsTheNextUpgradesFirstAndDiscountsCompound)
+{
+    Play(run,
+         "set RoleUnlockHero 3\nset RoleCurrency 30000000\nadvance 0.2\nclick main:ShopButton\nadvance 0.3\n"
+         "click view:ShopView/m_ToggleShopEquip\nadvance 0.2\n");
+    auto rows = Rows();
+    EXPECT_EQ(rows[0].substr(0, 11), "Runway Lv.1");
+    EXPECT_EQ(rows[1].substr(0, 13), "Discount Lv.1");
+    EXPECT_EQ(rows[2].substr(0, 11), "Runway Lv.2");
+    // Discount 1 (1,167,000) then discount 2 (23,550,000): 100 x 0.98 x 0.98.
+    Play(run, "click view:ShopView/m_GridLayout/1/BuyButton\nadvance 0.2\nclick "
+              "view:ShopView/m_GridLayout/1/BuyButton\n"
+              "advance 0.2\n");
+    auto state = State();
+    EXPECT_EQ(state["player"]["RoleDiscountLevel"], 2);
+    EXPECT_EQ(state["player"]["RoleCurrency"], 30000000 - 1167000 - 23550000);
+    EXPECT_EQ(In([] { return Module::Shop::ShopInfoModel::GetCachedPriceText("Pebble"); }), "96.04");
+    EXPECT_EQ(Rows()[1].substr(0, 13), "Discount Lv.3");
+    // 477,000,000 is more than what is left.
+    Play(run, "click view:ShopView/m_GridLayout/1/BuyButton\nadvance 0.2\n");
+    state = State();
+    EXPECT_EQ(state["alerts"].back(), "Shortage of currency");
+    EXPECT_EQ(state["player"]["RoleDiscountLevel"], 2);
+
+    // With every runway upgrade owned, the next discount heads the list.
+    Play(run, "set RoleRunwayLevel 10\nclick view:ShopView/m_ToggleShopHero\nadvance 0.1\n"
+              "click view:ShopView/m_ToggleShopEquip\nadvance 0.2\n");
+    In([] { Module::Shop::ShopModel::Instance().InitData(); });
+    Play(run, "click view:ShopView/m_ToggleShopHero\nadvance 0.1\nclick "
+              "view:ShopView/m_ToggleShopEquip\nadvance 0.2\n");
+    EXPECT_EQ(Rows()[0].substr(0, 13), "Discount Lv.3");
+    // The coin cells carry the discount badge of the owned level.
+    Play(run, "click view:ShopView/m_ToggleShopHero\nadvance 0.2\n");
+    EXPECT_NE(Rows()[0].find("2%"), std::string::npos) << Rows()[0];
+}
+
+TEST_F(ShopRun, OneFreeVehicleADayLightsTheShopUntilTaken)
+{
+    Play(run, "set RoleUnlockHero 3\nadvance 1.2\n");
+    EXPECT_TRUE(RedPoint("ShopButton"));
+    Play(run, "click main:ShopButton\nadvance 0.3\n");
+    EXPECT_FALSE(State()["shop"]["unlockNotice"]);
+    EXPECT_EQ(State()["shop"]["freeBuy"], 2) << "the diamond-priced level";
+    Play(run,
+         "click view:ShopView/m_FreeButton\nadvance 2\nclick view:ShopView/m_CloseButton\nadvance 1.2\n");
+    auto state = State();
+    EXPECT_EQ(Parked(), (std::vector<int>{2}));
+    EXPECT_EQ(state["player"]["RoleDimond"], 0);
+    EXPECT_TRUE(state["shop"]["freeBuy"].is_null());
+    EXPECT_FALSE(RedPoint("ShopButton"));
+    // Later the same day nothing comes back; the next day of the game clock restores it.
+    Play(run, "clock +7200\nadvance 1.2\n");
+    EXPECT_FALSE(RedPoint("ShopButton"));
+    Play(run, "clock +86400\nadvance 1.2\n");
+    EXPECT_TRUE(RedPoint("ShopButton"));
+    // A new vehicle level is news until the shop is opened.
+    Play(run, "click main:ShopButton\nadvance 0.3\nclick view:ShopView/m_FreeButton\nadvance 2\n"
+              "click view:ShopView/m_CloseButton\nadvance 1.2\n");
+    EXPECT_FALSE(RedPoint("ShopButton"));
+    Play(run, "set RoleUnlockHero 4\nadvance 1.2\n");
+    EXPECT_TRUE(RedPoint("ShopButton"));
+}
+
+TEST_F(ShopRun, RunwayUpgradesRaiseTheLapPayAndTheIncome)
+{
+    Play(run, "set HeroProfit 100\nadvance 0.1\n");
+    double before = In([] { return TrackIncome::Instance().IncomePerSecond(); });
+    Play(run, "set RoleRunwayLevel 2\nadvance 0.1\n");
+    double after = In([] { return TrackIncome::Instance().IncomePerSecond(); });
+    EXPECT_NEAR(after, before * 1.1, 1e-4);
+    EXPECT_EQ(State()["mainPage"]["income"], "110/s");
+    In([] {
+        const auto* row = ::DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(1);
+        // 3 a second x 12 s a lap = 36, and 10 % more.
+        EXPECT_EQ(TrackIncome::LapPay(*row, 1.0f, TrackIncome::RunwayFactor()), 40);
+    });
+}
+
+class JumpRun : public ShopRun
+{
+  protected:
+    // Every distance offers for sure, and the cool-down lies in the past.
+    void Arm()
+    {
+        In([] {
+            for (auto& row : ::DBConfigManager::Instance().cfgFreeUpgradeMgr().list)
+            {
+                row->rate = 99;
+            }
+            Module::Jump::JumpModel::Instance().SetTriggerCD(0);
+        });
+    }
+    const CfgHeroAttributemain* Trigger(int level)
+    {
+        return In([level] { return Module::Jump::JumpModel::Instance().Trigger(level); });
+    }
+};
+
+TEST_F(JumpRun, OffersOnlyNearTheBuyLimitAndOnceAMinute)
+{
+    // Unlocked level 12: the gold buy limit is 9.
+    Play(run, "set RoleUnlockHero 12\nadvance 0.1\n");
+    EXPECT_EQ(Trigger(9)->id, 9) << "the first query starts the cool-down";
+    Arm();
+    EXPECT_EQ(Trigger(3)->id, 3) << "6 levels away";
+    struct Case
+    {
+        int level, delivered;
+    };
+    // Distance 0 adds 1 level; distance 2 adds 2; distance 5 adds 3.
+    for (const Case& c : {Case{9, 10}, Case{7, 9}, Case{4, 7}})
+    {
+        Arm();
+        EXPECT_EQ(Trigger(c.level)->id, c.delivered) << c.level;
+        auto jump = State()["jump"];
+        EXPECT_TRUE(jump["showing"]);
+        EXPECT_EQ(jump["up"], c.delivered);
+        EXPECT_EQ(jump["down"], c.level);
+        Play(run, "click view:JumpView/closeButton\nadvance 0.2\n");
+    }
+    // 30 s after an offer none comes; a minute after it does.
+    Play(run, "clock +30\n");
+    EXPECT_EQ(Trigger(9)->id, 9);
+    Play(run, "clock +31\n");
+    EXPECT_EQ(Trigger(9)->id, 10);
+}
+
+TEST_F(JumpRun, EveryAnswerDeliversAPaidVehicle)
+{
+    Play(run, "set RoleUnlockHero 12\nset RoleGold 100000000\nset RoleDimond 100\nadvance 0.1\nclick "
+              "main:ShopButton\n"
+              "advance 0.3\n");
+    // Shop row 8 is level 9, the buy limit: the offer is level 10.
+    auto buy = [&] {
+        Arm();
+        In([] {
+            auto* view = dynamic_cast<Module::Shop::ShopView*>(
+                Com::Orvane::Core::BasicViewManager::Instance()->FindView(Module::Shop::ShopView::FullName));
+            view->m_GridLayout->ResetScrollPosition(8);
+        });
+        Play(run, "advance 0.1\n");
+        auto rows = Rows();
+        size_t row = 0;
+        while (row < rows.size() && rows[row].rfind("Hornet", 0) != 0)
+        {
+            ++row;
+        }
+        Play(run, "click view:ShopView/m_GridLayout/" + std::to_string(row) + "/BuyButton\nadvance 0.1\n");
+    };
+    std::string name =
+        In([] { return ::DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(9)->hero_name; });
+    ASSERT_EQ(name, "Hornet") << "the test finds the row by this name";
+    buy();
+    ASSERT_TRUE(State()["jump"]["showing"]);
+    // Until answered, the bought vehicle is owed in the save, so a stop now loses nothing.
+    EXPECT_EQ(In([] { return Com::Orvane::Core::GameDataManager::GetString(InitCarCommand::OwedKey); }),
+              "9:1");
+    Play(run, "click view:JumpView/closeButton\nadvance 2\n");
+    EXPECT_EQ(Parked(), (std::vector<int>{9}));
+    EXPECT_EQ(In([] { return Com::Orvane::Core::GameDataManager::GetString(InitCarCommand::OwedKey); }), "");
+
+    // Too few diamonds: the offer stays. Then 3 diamonds on top of the price give level 10.
+    buy();
+    Play(run, "set RoleDimond 2\nclick view:JumpView/costButton\nadvance 0.2\n");
+    auto state = State();
+    EXPECT_TRUE(state["jump"]["showing"]);
+    EXPECT_EQ(state["alerts"], nlohmann::json::array({"Shortage of diamonds"}));
+    Play(run, "set RoleDimond 10\nclick view:JumpView/costButton\nadvance 2\n");
+    EXPECT_EQ(State()["player"]["RoleDimond"], 7);
+    EXPECT_EQ(Parked(), (std::vector<int>{9, 10}));
+
+    // The free button delivers the upper one too.
+    buy();
+    Play(run, "click view:JumpView/freeButton\nadvance 2\n");
+    EXPECT_EQ(Parked(), (std::vector<int>{9, 10, 10}));
+    EXPECT_EQ(In([] { return Com::Orvane::Core::GameDataManager::GetString(InitCarCommand::OwedKey); }), "");
+}
+
+} // namespace
