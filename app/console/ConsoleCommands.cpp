@@ -18,6 +18,7 @@ void RegisterConsoleCommands()
     RegisterNetCommands();
     RegisterHotkeyCommands();
     RegisterNotationCommands();
+    RegisterGuideCommands();
 }
 
 } // namespace lapmerge

@@ -20,5 +20,6 @@ void RegisterSaveCommands();
 void RegisterNetCommands();
 void RegisterHotkeyCommands();
 void RegisterNotationCommands();
+void RegisterGuideCommands();
 
 } // namespace lapmerge

@@ -8,6 +8,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/modules/alertpopup/AlertPopupModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
+#include "game/modules/guide/GuideModule.h"
 #include "game/modules/infomationpage/InfomationPageModule.h"
 #include "game/modules/levelup/LevelUpModule.h"
 #include "game/modules/loading/LoadingModule.h"
@@ -40,5 +41,6 @@ void RegisterGameTypes()
     RegisterSpeedUpModule();
     RegisterRankModule();
     RegisterInfomationPageModule();
+    RegisterGuideModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }
