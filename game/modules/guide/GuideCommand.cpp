@@ -29,6 +29,24 @@ GuideCommand* GuideCommand::Running()
     return r ? r->command : nullptr;
 }
 
+void GuideCommand::HideGuides()
+{
+    auto* command = Running();
+    if (!command || command->m_GuideData.empty())
+    {
+        return;
+    }
+    // The steps go, the saved flag stays: the board keeps the rules it has while the first guide is
+    // not over.
+    command->m_GuideData.clear();
+    command->m_pending.clear();
+    command->m_current = nullptr;
+    GuideModel::SetIsGuide(false);
+    GuideModel::SetIsDrag(false);
+    Core::EventBus::GetDispatcher().DispatchEvent(
+        Core::ViewEvent(Core::ViewEvent::CLOSE, Core::ViewType::Of<GuideView>()));
+}
+
 void GuideCommand::Execute(Core::IMessage& /*message*/)
 {
     KeepAlive();

@@ -17,6 +17,9 @@ class GuideCommand : public Core::ControllerCommand
     static constexpr const char* FirstGuideStepKey = "guide_first_step";
 
     static GuideCommand* Running();
+    // Takes a running guide off the screen without marking the first guide over (runs about the
+    // board, not the tutorial).
+    static void HideGuides();
 
     void Execute(Core::IMessage& message) override;
     void SystemUnlockHandler(GuideEvent& e);

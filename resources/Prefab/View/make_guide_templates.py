@@ -57,7 +57,8 @@ def guide_view():
         "m_MinGuideEffect": "m_Guide/m_MinGuideEffect", "m_UnlockMask": "m_Unlock/m_UnlockMask",
         "m_SystemIcon": "m_Unlock/m_SystemIcon", "m_SysytemName": "m_Unlock/m_SysytemName",
         "m_CloseUnlcok": "m_Unlock/m_CloseUnlcok"}.items()}
-    component = {"type": "Com.Orvane.Scripts.Module.Guide.GuideView", "isFullScene": False}
+    # The guide lies over the screens it points at: it does not count as a view that hides them.
+    component = {"type": "Com.Orvane.Scripts.Module.Guide.GuideView", "isFullScene": False, "countInView": False}
     component.update(fields)
     return node("GuideView", [stretch(), component], [guide, unlock])
 
