@@ -3,16 +3,14 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardGuide.h"
+#include "game/board/BoardModel.h"
 #include "game/board/CarBox.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
 #include "game/board/ShopEvent.h"
 #include "game/core/EventDispatcher.h"
-#include "game/modules/mainpage/MainPageModel.h"
 
 namespace Com::Orvane::Scripts::Module::Guide {
-
-using MainPage::MainPageModel;
 
 GuideModel& GuideModel::Instance()
 {
@@ -48,7 +46,7 @@ void GuideModel::SetIsDrag(bool v)
 std::vector<CarParkController*> GuideModel::LeisureHero(int count)
 {
     std::vector<CarParkController*> out;
-    for (auto& [id, slot] : MainPageModel::Instance().parkDic)
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         if (static_cast<int>(out.size()) >= count)
         {
@@ -64,7 +62,7 @@ std::vector<CarParkController*> GuideModel::LeisureHero(int count)
 
 CarParkController* GuideModel::BusyHero()
 {
-    for (auto& [id, slot] : MainPageModel::Instance().parkDic)
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         auto* car = slot ? slot->Vehicle() : nullptr;
         if (car && car->carState == 1)
@@ -77,7 +75,7 @@ CarParkController* GuideModel::BusyHero()
 
 engine::GameObject* GuideModel::TutorialBox()
 {
-    for (auto& [id, slot] : MainPageModel::Instance().parkDic)
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         if (!slot)
         {
