@@ -146,6 +146,8 @@ int main(int argc, char** argv)
                    "beside the save)");
     bool noRewardedAds = false;
     app.add_flag("--no-rewarded-ads", noRewardedAds, "rewarded videos answer at once that none is available");
+    bool skipGuide = false;
+    app.add_flag("--skip-guide", skipGuide, "guides are not shown (the first guide's board rules stay)");
     // --- the bot ---
     bool bot = false;
     double botHours = 1.0;
@@ -196,6 +198,7 @@ int main(int argc, char** argv)
     options.resourcesDir = resources;
     options.rewardedAds = !noRewardedAds;
     options.server = server;
+    options.skipFirstGuide = skipGuide;
     if (!clockText.empty())
     {
         auto ticks = engine::Clock::Parse(clockText);
@@ -231,8 +234,9 @@ int main(int argc, char** argv)
 
     if (bot)
     {
-        // The bot plays headless, on a save of its own unless one is given.
+        // The bot plays headless, on a save of its own unless one is given, and plays past the guides.
         headless = true;
+        options.skipFirstGuide = true;
     }
     if (!headless && save.empty())
     {

@@ -20,6 +20,7 @@ void RegisterConsoleCommands()
     RegisterHotkeyCommands();
     RegisterNotationCommands();
     RegisterProgressCommands();
+    RegisterGuideCommands();
 }
 
 } // namespace lapmerge

@@ -22,5 +22,6 @@ void RegisterNetCommands();
 void RegisterHotkeyCommands();
 void RegisterNotationCommands();
 void RegisterProgressCommands();
+void RegisterGuideCommands();
 
 } // namespace lapmerge

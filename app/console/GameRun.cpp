@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SqliteStore.h"
 #include "game/boot/SystemBootStrap.h"
+#include "game/modules/guide/GuideCommand.h"
 #include "game/persistence/SaveBackupClock.h"
 #include "game/platform/DesktopHostActivity.h"
 #include "game/platform/MobileAdManager.h"
@@ -145,6 +146,10 @@ void GameRun::Advance(double seconds)
 {
     engine::World::Scope scope(*m_world);
     m_world->Advance(seconds);
+    if (m_options.skipFirstGuide)
+    {
+        Com::Orvane::Scripts::Module::Guide::GuideCommand::HideGuides();
+    }
 }
 
 void GameRun::Pause()

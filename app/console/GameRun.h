@@ -25,6 +25,8 @@ struct RunOptions
     bool headless = true;
     bool rewardedAds = true; // false: rewarded videos answer at once that none is available
     std::string server;      // --server URL; empty: LAPMERGE_SERVER, then the settings file, else offline
+    // Guides are taken off the screen as soon as they start; the first guide's board rules stay.
+    bool skipFirstGuide = false;
 };
 
 class GameRun

@@ -1,11 +1,30 @@
 #pragma once
-// What the board asks of the tutorial, in one place.
+// What the board asks of the tutorial, in one place. The guide module sits above the board: it
+// fills in the drag step's state here, and the board only reads it.
+#include "engine/core/Object.h"
+
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+class CarParkController;
+
 class BoardGuide
 {
   public:
+    static BoardGuide& Instance();
+
     // The first guide is still running (new players).
     static bool IsFirstGuideRunning();
-    // The guide's drag step runs: taps on vehicles are ignored meanwhile. The guide module does not
-    // exist yet, so no drag step ever runs.
+    // The guide's drag step runs: taps on vehicles are ignored meanwhile.
     static bool IsDragStep();
+
+    // A drop of the drag step's source: the guide takes it instead of the apron's rules. True when
+    // the drop did what the step asks; false puts the vehicle back in its slot for another try.
+    static bool TakeDrop(CarParkController& source, engine::GameObject* hit);
+
+    bool isDrag = false;
+    engine::Ref<CarParkController> dragSource;
+    std::function<bool(CarParkController& source, engine::GameObject* hit)> onDrop;
 };

@@ -364,6 +364,10 @@ void CarParkController::DragEnable(const engine::Gesture& gesture)
     {
         return;
     }
+    if (BoardGuide::TakeDrop(*this, hit))
+    {
+        return;
+    }
     if (hit)
     {
         if (auto* target = hit->GetComponent<CarParkController>())

@@ -8,6 +8,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/modules/alertpopup/AlertPopupModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
+#include "game/modules/guide/GuideModule.h"
 #include "game/modules/infomationpage/InfomationPageModule.h"
 #include "game/modules/jump/JumpModule.h"
 #include "game/modules/levelup/LevelUpModule.h"
@@ -48,5 +49,6 @@ void RegisterGameTypes()
     RegisterInfomationPageModule();
     RegisterTaskModule();
     RegisterTurntableModule();
+    RegisterGuideModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

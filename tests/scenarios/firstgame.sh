@@ -22,7 +22,7 @@ advance 1
 state
 quit
 SCRIPT
-"$exe" --headless --save "$dir/save.db" --clock "2026-12-22 08:00:00" --utc-offset +00:00 --seed 4 --run "$dir/first" > "$dir/out" ||
+"$exe" --headless --skip-guide --save "$dir/save.db" --clock "2026-12-22 08:00:00" --utc-offset +00:00 --seed 4 --run "$dir/first" > "$dir/out" ||
     fail "the first session failed"
 [ "$(field 2 "['mainPage']['gold']")" = "500" ] || fail "a new player does not start with 500 gold on the main page"
 [ "$(field 2 "['mainPage']['buyPrice']")" = "100" ] || fail "the buy button does not offer level 1 at 100"
@@ -40,7 +40,7 @@ advance 30
 state
 quit
 SCRIPT
-"$exe" --headless --save "$dir/save.db" --clock "2026-12-22 08:10:00" --utc-offset +00:00 --seed 4 --run "$dir/second" > "$dir/out" ||
+"$exe" --headless --skip-guide --save "$dir/save.db" --clock "2026-12-22 08:10:00" --utc-offset +00:00 --seed 4 --run "$dir/second" > "$dir/out" ||
     fail "the relaunch failed"
 [ "$(field 5 "['mainPage']['buyPrice']")" = "114" ] || fail "the price was not kept across the relaunch"
 running=$(sed -n 5p "$dir/out" | python3 -c "import json,sys; print(len(json.load(sys.stdin)['track']['levels']))")

@@ -27,7 +27,7 @@ advance 1
 tap slot:2
 advance 1
 SCRIPT
-shoot playing 10 "${clock[@]}" --run "$dir/script" || fail "the scripted session failed"
+shoot playing 10 "${clock[@]}" --skip-guide --run "$dir/script" || fail "the scripted session failed"
 grep -q '"ok":false' "$dir/playing.out" && fail "a scripted command failed: $(grep '"ok":false' "$dir/playing.out")"
 # The top bar of the main page is a dark panel; the board under it is the bright ground.
 read -r hr hg hb hn < <(stats "$dir/playing.png" 0 0 1 0.12)

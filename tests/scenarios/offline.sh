@@ -24,7 +24,7 @@ advance 30
 state
 quit
 SCRIPT
-"$exe" --headless --save "$dir/save.db" --clock "2026-12-22 08:00:00" --utc-offset +00:00 --seed 4 --run "$dir/first" > "$dir/out" ||
+"$exe" --headless --skip-guide --save "$dir/save.db" --clock "2026-12-22 08:00:00" --utc-offset +00:00 --seed 4 --run "$dir/first" > "$dir/out" ||
     fail "the first session failed"
 [ "$(field 12 "len(d['track']['levels'])")" = "2" ] || fail "the two vehicles are not racing"
 gold_before=$(field 12 "d['player']['RoleGold']")
@@ -38,7 +38,7 @@ advance 0.5
 state
 SCRIPT
 # Two hours and a minute after the first session's start, the quit came about 35 s in.
-"$exe" --headless --save "$dir/save.db" --clock "2026-12-22 10:01:00" --utc-offset +00:00 --seed 4 --run "$dir/second" > "$dir/out" ||
+"$exe" --headless --skip-guide --save "$dir/save.db" --clock "2026-12-22 10:01:00" --utc-offset +00:00 --seed 4 --run "$dir/second" > "$dir/out" ||
     fail "the relaunch failed"
 [ "$(field 2 "[v for l in d['views'] if l['layer'] == 'Top' for v in l['views']]")" = "['OfflineView']" ] ||
     fail "the offline popup did not open on the relaunch"

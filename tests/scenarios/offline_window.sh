@@ -27,12 +27,12 @@ advance 1
 tap slot:2
 advance 1
 SCRIPT
-shoot earn 20 --clock "2026-12-22 08:00:00" --run "$dir/earn" || fail "the first session failed"
+shoot earn 20 --clock "2026-12-22 08:00:00" --skip-guide --run "$dir/earn" || fail "the first session failed"
 cp "$dir/save.db" "$dir/away.db"
 
 # Two hours later the popup is up over the board.
 printf 'advance 0.5\nstate\n' > "$dir/back"
-shoot popup 2 --clock "2026-12-22 10:00:30" --run "$dir/back" || fail "the relaunch failed"
+shoot popup 2 --clock "2026-12-22 10:00:30" --skip-guide --run "$dir/back" || fail "the relaunch failed"
 grep -q '"layer":"Top","views":\["OfflineView"\]' "$dir/popup.out" || fail "no offline popup after two hours away"
 keep popup
 # The dimmed board around a lit panel in the middle.
@@ -44,13 +44,13 @@ read -r sr sg sb sn < <(stats "$dir/popup.png" 0 0.92 0.08 1)
 # Collecting rains coins; 1.2 s after the tap they are falling over the apron.
 cp "$dir/away.db" "$dir/save.db"
 printf 'advance 0.5\nclick view:OfflineView/m_CloseButton\nadvance 0.2\nstate\n' > "$dir/collect"
-shoot rain 1.9 --clock "2026-12-22 10:00:30" --run "$dir/collect" || fail "collecting failed"
+shoot rain 1.9 --clock "2026-12-22 10:00:30" --skip-guide --run "$dir/collect" || fail "collecting failed"
 grep -q '"inFlight":25' "$dir/rain.out" || fail "collecting did not start the coin rain"
 keep rain
 # The same moment without coins: the apron of the first session's save, nothing collected.
 cp "$dir/away.db" "$dir/save.db"
 printf 'advance 0.5\nclick view:OfflineView/m_CloseButton\n' > "$dir/calm"
-shoot calm 9 --clock "2026-12-22 10:00:30" --run "$dir/calm" || fail "the calm run failed"
+shoot calm 9 --clock "2026-12-22 10:00:30" --skip-guide --run "$dir/calm" || fail "the calm run failed"
 read -r rr rg rb rn < <(stats "$dir/rain.png" 0.1 0.3 0.9 0.8)
 read -r cr cg cb cn < <(stats "$dir/calm.png" 0.1 0.3 0.9 0.8)
 # Gold pieces lift red and green against blue over the board.

@@ -39,7 +39,7 @@ advance 0.2
 get BackgroundMusicOn
 quit
 SCRIPT
-"$exe" --headless --save "$dir/save.db" --clock "2026-12-22 08:00:00" --utc-offset +00:00 --seed 4 --run "$dir/first" > "$dir/out" ||
+"$exe" --headless --skip-guide --save "$dir/save.db" --clock "2026-12-22 08:00:00" --utc-offset +00:00 --seed 4 --run "$dir/first" > "$dir/out" ||
     fail "the first session failed"
 [ "$(field 13 "d['value']")" = "王 Ada" ] || fail "the name was not stored trimmed"
 [ "$(field 16 "d['fields']['myRankView']['text']")" = "1000 | 王 Ada | 1,000K" ] || fail "the player's row is wrong"
@@ -50,7 +50,7 @@ SCRIPT
 [ "$(field 26 "d['value']")" = "False" ] || fail "the music did not switch off"
 
 printf 'advance 1\nget BackgroundMusicOn\nget RoleName\nclick main:role\nadvance 0.5\nclick view:InfomationPageView/settingToggle\nadvance 0.2\ninspect view:InfomationPageView\n' > "$dir/second"
-"$exe" --headless --save "$dir/save.db" --clock "2026-12-22 09:00:00" --utc-offset +00:00 --seed 4 --run "$dir/second" > "$dir/out" ||
+"$exe" --headless --skip-guide --save "$dir/save.db" --clock "2026-12-22 09:00:00" --utc-offset +00:00 --seed 4 --run "$dir/second" > "$dir/out" ||
     fail "the relaunch failed"
 [ "$(field 2 "d['value']")" = "False" ] || fail "the music is on again after a relaunch"
 [ "$(field 3 "d['value']")" = "王 Ada" ] || fail "the new name was lost"

@@ -34,7 +34,7 @@ for shot in player honour settings rank; do
         rank) extra='click view:InfomationPageView/achivementButton' ;;
     esac
     printf '%s\n%s\nadvance 0.5\nstate\n' "$setup" "$extra" > "$dir/$shot.run"
-    shoot "$shot" 3 --clock "2026-12-22 08:00:00" --run "$dir/$shot.run" || fail "the $shot run failed"
+    shoot "$shot" 3 --clock "2026-12-22 08:00:00" --skip-guide --run "$dir/$shot.run" || fail "the $shot run failed"
     grep -q '"ok":false' "$dir/$shot.out" && fail "a command of the $shot run failed: $(grep '"ok":false' "$dir/$shot.out")"
     keep "$shot"
     # The lit panel in the middle shows text and pictures, not a flat plate.

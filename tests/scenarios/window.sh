@@ -59,14 +59,14 @@ shoot again 0.5
 [ -s "$dir/again.png" ] || { echo "second run wrote no screenshot"; cat "$dir/again.err"; exit 1; }
 # The console drives the windowed game too: one script line a frame, answers on standard output.
 printf 'advance 1\nstate\nquit\n' > "$dir/script"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --save "$dir/save.db" --run "$dir/script" > "$dir/run.out" 2> "$dir/run.err" ||
+xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --skip-guide --save "$dir/save.db" --run "$dir/script" > "$dir/run.out" 2> "$dir/run.err" ||
     { echo "the scripted windowed run failed"; cat "$dir/run.out" "$dir/run.err"; exit 1; }
 [ "$(grep -c '"ok":true' "$dir/run.out")" -eq 3 ] || { echo "expected 3 answers from the windowed console"; cat "$dir/run.out"; exit 1; }
 
 # A scripted merge in the window: two level-1 vehicles become one of level 2, and the picture after
 # it still shows the whole board.
 printf 'advance 3\nbuy 1\nbuy 1\nadvance 1\ndrag slot:1 slot:2\nadvance 2\nstate\n' > "$dir/merge"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --save "$dir/merge.db" --run "$dir/merge" --screenshot "$dir/merged.png" \
+xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --skip-guide --save "$dir/merge.db" --run "$dir/merge" --screenshot "$dir/merged.png" \
     --after 9 > "$dir/merge.out" 2> "$dir/merge.err" || { echo "the merge run failed"; cat "$dir/merge.out" "$dir/merge.err"; exit 1; }
 grep -q '"cmd":"drag".*"ok":true' "$dir/merge.out" || { echo "the merge drag failed"; cat "$dir/merge.out"; exit 1; }
 tail -n 1 "$dir/merge.out" | grep -q '"level":2' || { echo "no level-2 vehicle after the merge"; tail -n 1 "$dir/merge.out"; exit 1; }

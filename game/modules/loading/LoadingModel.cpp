@@ -99,7 +99,9 @@ void LoadingModel::InitMainScene()
     // The scene loads at the end of the frame; the routine does not wait for it.
     engine::World::Current().LoadScene("MainScene");
     auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
-    if (player.RoleUnlockHero() == 1 && player.IsFristGuideOver() == 0)
+    // The first guide runs until it is over, whatever the player reached meanwhile: a merge during
+    // it raises the unlocked level, and a relaunch after that still takes the guide up again.
+    if (player.IsFristGuideOver() == 0)
     {
         if (IsNewSave())
         {

@@ -18,7 +18,11 @@ namespace {
 // A run with the view framework up, as start-up leaves it.
 struct AlertRun
 {
-    lapmerge::GameRun run{lapmerge::RunOptions{}};
+    lapmerge::GameRun run{[] {
+        lapmerge::RunOptions o;
+        o.skipFirstGuide = true;
+        return o;
+    }()};
     lapmerge::Console console{run};
 
     AlertRun()

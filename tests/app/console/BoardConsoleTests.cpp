@@ -29,6 +29,7 @@ std::vector<nlohmann::json> Play(lapmerge::GameRun& run, const std::string& scri
 lapmerge::RunOptions Options()
 {
     lapmerge::RunOptions o;
+    o.skipFirstGuide = true;
     o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
     o.utcOffsetSeconds = 0;
     o.seed = 3;

@@ -19,6 +19,7 @@ namespace {
 lapmerge::RunOptions Options()
 {
     lapmerge::RunOptions o;
+    o.skipFirstGuide = true;
     o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
     o.utcOffsetSeconds = 3600;
     o.seed = 7;

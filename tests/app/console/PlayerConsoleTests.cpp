@@ -17,6 +17,7 @@ TEST(PlayerConsole, GetSetAndARelaunchKeepsWhatPersists)
     auto dir = std::filesystem::temp_directory_path() / ("lapmerge-pc-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     lapmerge::RunOptions options;
+    options.skipFirstGuide = true;
     options.savePath = (dir / "save.db").string();
     options.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
     options.utcOffsetSeconds = 0;

@@ -27,6 +27,7 @@ class Relaunch : public ::testing::Test
     lapmerge::RunOptions Options(const char* clock = "2026-12-22 08:00:00") const
     {
         lapmerge::RunOptions o;
+        o.skipFirstGuide = true;
         o.clockLocalTicks = *engine::Clock::Parse(clock);
         o.utcOffsetSeconds = 0;
         o.seed = 5;

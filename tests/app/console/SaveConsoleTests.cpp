@@ -23,6 +23,7 @@ using consoletest::Play;
 lapmerge::RunOptions Options(const std::filesystem::path& save)
 {
     lapmerge::RunOptions o;
+    o.skipFirstGuide = true;
     o.savePath = save.string();
     o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
     o.utcOffsetSeconds = 0;

@@ -24,7 +24,11 @@ namespace {
 // closing it as a view's own close button does.
 struct UiRun
 {
-    lapmerge::GameRun run{lapmerge::RunOptions{}};
+    lapmerge::GameRun run{[] {
+        lapmerge::RunOptions o;
+        o.skipFirstGuide = true;
+        return o;
+    }()};
     lapmerge::Console console{run};
     int clicks = 0;
 

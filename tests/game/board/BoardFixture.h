@@ -15,6 +15,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/ui/ViewEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,13 @@ class BoardGame
             PlayerInfoModel::Instance().SetIsFristGuideOver(1);
         }
         run->Advance(0.5);
+        if (!guideOver)
+        {
+            // The board's rules of the first guide, without the guide's screen over the board.
+            Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(Com::Orvane::Core::ViewEvent(
+                Com::Orvane::Core::ViewEvent::CLOSE,
+                Com::Orvane::Core::ViewType{"Com.Orvane.Scripts.Module.Guide.GuideView"}));
+        }
     }
 
     // Makes the game's world current for a block.

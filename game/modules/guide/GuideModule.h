@@ -1,0 +1,3 @@
+#pragma once
+// The tutorial's types: the guide command and the guide view.
+void RegisterGuideModule();

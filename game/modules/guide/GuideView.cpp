@@ -1,0 +1,708 @@
+#include "game/modules/guide/GuideView.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/input/Gestures.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/TemplateFields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerWiring.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/board/BoardGuide.h"
+#include "game/board/CarBox.h"
+#include "game/board/CarParkController.h"
+#include "game/board/ParkItem.h"
+#include "game/config/CfgGuideHelp.h"
+#include "game/config/CfgHeroAttributemain.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/OVDebug.h"
+#include "game/modules/guide/GuideCommand.h"
+#include "game/modules/guide/GuideEvent.h"
+#include "game/modules/guide/GuideModel.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/OVButton.h"
+#include "game/ui/OVText.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Com::Orvane::Scripts::Module::Guide {
+
+namespace {
+constexpr float kMinHoleHalf = 60.0f;
+
+engine::ui::RectTransform* RectOf(engine::GameObject* go)
+{
+    return go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+// Places a node anchored at the canvas's bottom left by its rectangle in canvas units.
+void Place(engine::GameObject* go, glm::vec2 min, glm::vec2 max)
+{
+    if (auto* rt = RectOf(go))
+    {
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0.0f, 0.0f};
+        rt->anchoredPosition = min;
+        rt->sizeDelta = glm::max(max - min, glm::vec2(0.0f));
+    }
+}
+
+void Show(engine::GameObject* go, bool active)
+{
+    if (go)
+    {
+        go->SetActive(active);
+    }
+}
+} // namespace
+
+void GuideView::BindFields(const nlohmann::json& fields, const engine::TemplateContext& context)
+{
+    for (auto [name, ref] : {std::pair{"m_Guide", &m_Guide},
+                             {"m_Unlock", &m_Unlock},
+                             {"rectTop", &rectTop},
+                             {"rectBottom", &rectBottom},
+                             {"rectLeft", &rectLeft},
+                             {"rectRight", &rectRight},
+                             {"m_Arrows", &m_Arrows},
+                             {"m_DragArrows", &m_DragArrows},
+                             {"m_Dialogue", &m_Dialogue},
+                             {"m_UnlockMask", &m_UnlockMask},
+                             {"m_MinGuideEffect", &m_MinGuideEffect}})
+    {
+        *ref = context.FindField(fields, name);
+    }
+    m_DialogueBtn = engine::FieldComponent<Core::OVButton>(context, fields, "m_DialogueBtn");
+    m_CloseUnlcok = engine::FieldComponent<Core::OVButton>(context, fields, "m_CloseUnlcok");
+    m_DialogLabel = engine::FieldComponent<Core::OVText>(context, fields, "m_DialogLabel");
+    m_SysytemName = engine::FieldComponent<Core::OVText>(context, fields, "m_SysytemName");
+    m_SystemIcon = engine::FieldComponent<engine::ui::Image>(context, fields, "m_SystemIcon");
+}
+
+void GuideView::OnInit()
+{
+    if (auto* b = m_CloseUnlcok.Get())
+    {
+        b->SetOnClickFunc([this] { OnCloseUnlock(); });
+    }
+    // The pointer pulses while the view exists.
+    if (auto* arrows = m_Arrows.Get())
+    {
+        auto& tweens = GetGameObject().GetWorld().Get<engine::Tweens>();
+        tweens.Scale(arrows, 0.7f, 0.4f)->SetLoops(-1, engine::LoopType::Yoyo);
+    }
+}
+
+int GuideView::StepKind() const
+{
+    return m_row ? m_row->guide_type : 0;
+}
+
+void GuideView::OnRefresh(Core::IViewData* data)
+{
+    auto* d = dynamic_cast<GuideViewData*>(data);
+    if (!d || !d->row)
+    {
+        return;
+    }
+    DetachTarget();
+    m_row = d->row;
+    m_Step = m_row->guide_step;
+    GuideModel::SetIsGuide(true);
+    OnMask();
+    if (m_stepInvoke >= 0)
+    {
+        CancelInvoke(m_stepInvoke);
+    }
+    const CfgGuideHelp* row = m_row;
+    m_stepInvoke = Invoke(
+        [this, row] {
+            m_stepInvoke = -1;
+            if (m_row == row)
+            {
+                StartStep();
+            }
+        },
+        StepDelay);
+}
+
+void GuideView::OnClose()
+{
+    DetachTarget();
+    if (m_stepInvoke >= 0)
+    {
+        CancelInvoke(m_stepInvoke);
+        m_stepInvoke = -1;
+    }
+    m_row = nullptr;
+    m_ready = false;
+    m_action.clear();
+    m_targetPath.clear();
+    GuideModel::SetIsGuide(false);
+    GuideModel::SetIsDrag(false);
+}
+
+void GuideView::OnMask()
+{
+    Show(m_Guide.Get(), true);
+    Show(m_Unlock.Get(), false);
+    Show(m_Arrows.Get(), false);
+    Show(m_DragArrows.Get(), false);
+    Show(m_Dialogue.Get(), false);
+    Show(m_MinGuideEffect.Get(), false);
+    m_ready = false;
+    m_action.clear();
+    m_targetPath.clear();
+    InitClickArea({0.0f, 0.0f}, 0.0f, 0.0f);
+    GuideModel::SetIsDrag(false);
+}
+
+void GuideView::DetachTarget()
+{
+    if (auto* t = m_target.Get())
+    {
+        if (auto* b = t->GetComponent<engine::ui::Button>())
+        {
+            b->onClick.Remove(engine::Listen(this, &GuideView::OnGoalButtonClick));
+        }
+        if (auto* tg = t->GetComponent<engine::ui::Toggle>())
+        {
+            tg->onValueChanged.Remove(engine::Listen(this, &GuideView::OnGoalToggleClick));
+        }
+    }
+    if (auto* gestures = GetGameObject().GetWorld().Find<engine::Gestures>())
+    {
+        gestures->onTouchStart.Remove(engine::Listen(this, &GuideView::OnHoleTouch));
+        gestures->onTouchUp.Remove(engine::Listen(this, &GuideView::OnHoleTouch));
+    }
+    if (auto* b = m_DialogueBtn.Get())
+    {
+        b->SetOnClickFunc(nullptr);
+    }
+    if (auto* drag = m_DragArrows.Get())
+    {
+        GetGameObject().GetWorld().Get<engine::Tweens>().Kill(drag);
+    }
+    m_target.Reset();
+    m_dragTarget.Reset();
+    m_tapObject.Reset();
+}
+
+void GuideView::Next()
+{
+    int step = m_Step + 1;
+    DetachTarget();
+    OnMask();
+    GuideEvent e(GuideEvent::NEXT);
+    e.Step = step;
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+}
+
+void GuideView::StartStep()
+{
+    const CfgGuideHelp* row = m_row;
+    engine::GameObject* target = nullptr;
+    if (row->button_pos != "0" && !row->button_pos.empty())
+    {
+        std::string path = row->button_pos;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        target = engine::GameObject::Find(path);
+        if (!target)
+        {
+            target = engine::GameObject::Find("bg_" + path);
+        }
+        if (!target || !target->ActiveInHierarchy())
+        {
+            // A missing or hidden target would leave the screen locked under the mask.
+            Core::OVDebug::Log("组件配置错误进入下一步");
+            Next();
+            return;
+        }
+        m_targetPath = path;
+    }
+    auto [hookSource, hookTarget] = GuideModel::SpecialStep(row->guide_id, m_Step);
+    (void)hookSource;
+    (void)hookTarget;
+    if (row->guide_id == GuideModel::FirstGuide && m_Step == 9)
+    {
+        // The free vehicle has been given: a relaunch goes on after it.
+        Core::GameDataManager::SetInt(GuideCommand::FirstGuideStepKey, 10);
+    }
+    switch (row->guide_type)
+    {
+    case 1:
+        OnImageStep();
+        break;
+    case 2:
+        OnButtonStep(target);
+        break;
+    case 3:
+        HeroOperateClick(target);
+        break;
+    case 4:
+        HeroOperateDrag();
+        break;
+    case 5:
+        OnUnlockStep(target);
+        break;
+    default:
+        Core::OVDebug::Log("类型配置错误进入下一步");
+        Next();
+        return;
+    }
+}
+
+void GuideView::OnImageStep()
+{
+    Show(m_Arrows.Get(), false);
+    Show(m_MinGuideEffect.Get(), false);
+    Show(m_Dialogue.Get(), true);
+    if (auto* label = m_DialogLabel.Get())
+    {
+        label->SetText(m_row->content_text);
+    }
+    // The drone's first dialogue waits for the drone, not for the button.
+    bool dismissable = !(m_row->guide_id == GuideModel::DroneGuide && m_Step == 1);
+    if (auto* b = m_DialogueBtn.Get(); b && dismissable)
+    {
+        b->SetOnClickFunc([this] { OnDialogClock(); });
+    }
+    if (auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>())
+    {
+        // The whole screen is blocked but the dialogue, which sits above the panels.
+        InitClickArea(canvas->CanvasSize() * 0.5f, 0.0f, 0.0f);
+    }
+    m_action = dismissable ? "click view:GuideView/m_DialogueBtn" : "";
+    m_ready = true;
+}
+
+void GuideView::OnButtonStep(engine::GameObject* target)
+{
+    if (!target)
+    {
+        Next();
+        return;
+    }
+    if (m_row->guide_id == 10001 && m_Step == 3)
+    {
+        auto& player = Player::PlayerInfoModel::Instance();
+        player.SetRoleDimond(player.RoleDimond() + 3);
+    }
+    auto* rt = RectOf(target);
+    engine::ui::Rect r = rt ? rt->WorldRect() : engine::ui::Rect{};
+    glm::vec2 half = r.Size() * 0.5f;
+    m_Center = r.Center() + glm::vec2(m_row->mask_x, m_row->mask_y);
+    m_Radius = std::max(half.x, half.y);
+    InitClickArea(m_Center, half.x, half.y);
+    Show(m_MinGuideEffect.Get(), true);
+    Place(m_MinGuideEffect.Get(), m_Center - glm::vec2(m_Radius), m_Center + glm::vec2(m_Radius));
+    float screenH = 1280.0f;
+    if (auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>())
+    {
+        screenH = canvas->CanvasSize().y;
+    }
+    // Near the bottom the pointer points down from above the target instead.
+    bool flip = m_Center.y < screenH * 0.5f && m_Center.y - half.y < 120.0f;
+    ShowPointer(m_Arrows.Get(), m_Center + glm::vec2(0.0f, flip ? half.y : -half.y), flip);
+    m_target = target;
+    if (auto* tg = target->GetComponent<engine::ui::Toggle>())
+    {
+        tg->onValueChanged.Add(engine::Listen(this, &GuideView::OnGoalToggleClick));
+    }
+    else if (auto* b = target->GetComponent<engine::ui::Button>())
+    {
+        b->onClick.Add(engine::Listen(this, &GuideView::OnGoalButtonClick));
+    }
+    std::string path = m_targetPath;
+    if (path.rfind("MainWindow/", 0) == 0)
+    {
+        path = path.substr(11);
+    }
+    m_action = "click ui:" + path;
+    m_ready = true;
+}
+
+void GuideView::HeroOperateClick(engine::GameObject* target)
+{
+    engine::GameObject* object = nullptr;
+    auto busy = [] {
+        auto* c = GuideModel::BusyHero();
+        return c ? &c->GetGameObject() : nullptr;
+    };
+    if (m_row->guide_id == GuideModel::FirstGuide)
+    {
+        if (m_Step == 8 || m_Step == 13)
+        {
+            auto cars = GuideModel::LeisureHero(1);
+            object = cars.empty() ? nullptr : &cars[0]->GetGameObject();
+        }
+        else if (m_Step == 11)
+        {
+            object = GuideModel::TutorialBox();
+        }
+        else
+        {
+            object = busy();
+        }
+    }
+    else if (m_row->guide_id == GuideModel::DroneGuide && m_Step == 2)
+    {
+        object = target;
+    }
+    else
+    {
+        object = busy();
+    }
+    if (!object)
+    {
+        Next();
+        return;
+    }
+    m_Center = ParkScreenPoint(object);
+    float half = ObjectHalfExtent(object);
+    InitClickArea(m_Center, half, half);
+    Show(m_MinGuideEffect.Get(), true);
+    Place(m_MinGuideEffect.Get(), m_Center - glm::vec2(half), m_Center + glm::vec2(half));
+    ShowPointer(m_Arrows.Get(), m_Center - glm::vec2(0.0f, half), false);
+    m_tapObject = object;
+    // The drone's own tap is its module's to advance.
+    if (m_row->guide_id != GuideModel::DroneGuide || m_Step != 2)
+    {
+        // Only the hole passes touches to the board: a tap that starts and ends in it is the tap on
+        // the highlighted object, whatever the object's own hit shape is while it runs.
+        auto& gestures = GetGameObject().GetWorld().Get<engine::Gestures>();
+        gestures.onTouchStart.Add(engine::Listen(this, &GuideView::OnHoleTouch));
+        gestures.onTouchUp.Add(engine::Listen(this, &GuideView::OnHoleTouch));
+        m_holeTouchBegan = false;
+    }
+    if (object->GetComponentInChildren<CarBox>() || object->GetComponent<CarBox>())
+    {
+        auto* box = object->GetComponent<CarBox>();
+        auto* slot = box && box->slot ? box->slot.Get() : nullptr;
+        m_action = slot ? "tap box:" + std::to_string(slot->m_ID) : "";
+    }
+    else if (m_row->guide_id == GuideModel::DroneGuide)
+    {
+        m_action = "tap drone";
+    }
+    else
+    {
+        m_action = SlotAction(object);
+    }
+    m_ready = true;
+}
+
+void GuideView::OnHoleTouch(const engine::Gesture& g)
+{
+    auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>();
+    if (!canvas || !m_ready)
+    {
+        return;
+    }
+    glm::vec2 p =
+        canvas->ScreenToCanvas(engine::ui::PointerWiring::ToUi(GetGameObject().GetWorld(), g.position));
+    glm::vec2 d = glm::abs(p - m_Center);
+    bool inside = d.x <= m_hole.x && d.y <= m_hole.y;
+    if (g.type == engine::GestureType::TouchStart)
+    {
+        m_holeTouchBegan = inside;
+        return;
+    }
+    if (g.type == engine::GestureType::TouchUp && std::exchange(m_holeTouchBegan, false) && inside)
+    {
+        OnObjectTap(g);
+    }
+}
+
+void GuideView::OnObjectTap(const engine::Gesture& g)
+{
+    auto* object = m_tapObject.Get();
+    if (!object)
+    {
+        return;
+    }
+    if (auto* box = object->GetComponent<CarBox>())
+    {
+        DetachTarget();
+        OnMask();
+        box->Open();
+        // The box opens, the vehicle comes out, then the guide goes on.
+        Invoke([this] { Next(); }, 1.3f);
+        return;
+    }
+    if (auto* car = object->GetComponent<CarParkController>())
+    {
+        car->OnTabEnable(g);
+    }
+    Next();
+}
+
+void GuideView::HeroOperateDrag()
+{
+    auto [source, target] = GuideModel::SpecialStep(GuideModel::FirstGuide, m_Step);
+    auto* car = source ? source->GetComponent<CarParkController>() : nullptr;
+    auto* other = target ? target->GetComponent<CarParkController>() : nullptr;
+    bool merge = other != nullptr;
+    // A pair that cannot do what the step asks (no vehicles, or two of different levels) skips the
+    // step rather than hold the player under the mask.
+    if (!car || !target ||
+        (merge && (!car->heroData || !other->heroData || car->heroData->id != other->heroData->id)))
+    {
+        Core::OVDebug::Log("GUIDE: drag step " + std::to_string(m_Step) + " has no pair to drag, skipped");
+        Next();
+        return;
+    }
+    GuideModel::SetIsDrag(true);
+    auto& board = BoardGuide::Instance();
+    board.dragSource = car;
+    board.onDrop = [this](CarParkController& s, engine::GameObject* hit) { return OnGuideDrop(s, hit); };
+    m_dragTarget = target;
+    m_Center = ParkScreenPoint(source);
+    float half = ObjectHalfExtent(source);
+    InitClickArea(m_Center, half, half);
+    Show(m_MinGuideEffect.Get(), true);
+    Place(m_MinGuideEffect.Get(), m_Center - glm::vec2(half), m_Center + glm::vec2(half));
+    glm::vec2 from = m_Center;
+    glm::vec2 to = merge ? ParkScreenPoint(target) : m_Center + glm::vec2(0.0f, 360.0f);
+    if (auto* hand = m_DragArrows.Get())
+    {
+        hand->SetActive(true);
+        auto& tweens = GetGameObject().GetWorld().Get<engine::Tweens>();
+        engine::Ref<engine::GameObject> ref(hand);
+        auto progress = std::make_shared<float>(0.0f);
+        // Fade in, move to the target, fade out, jump back: 1.8 s a round, without end.
+        tweens
+            .To([progress] { return *progress; },
+                [ref, progress, from, to](float t) {
+                    *progress = t;
+                    if (auto* rt = ref ? RectOf(ref.Get()) : nullptr)
+                    {
+                        float move = std::clamp((t * 1.8f - 0.5f) / 1.0f, 0.0f, 1.0f);
+                        glm::vec2 at = from + (to - from) * move;
+                        rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
+                        rt->anchoredPosition = at;
+                    }
+                },
+                1.0f, 1.8f, hand)
+            ->SetLoops(-1, engine::LoopType::Restart);
+    }
+    if (merge)
+    {
+        m_action = SlotAction(source) + " " + SlotAction(target).substr(4);
+        m_action = "drag " + m_action.substr(4);
+    }
+    else
+    {
+        m_action = "drag " + SlotAction(source).substr(4) + " origin";
+    }
+    m_ready = true;
+}
+
+bool GuideView::OnGuideDrop(CarParkController& source, engine::GameObject* hit)
+{
+    auto* target = m_dragTarget.Get();
+    if (!target)
+    {
+        return false;
+    }
+    if (auto* other = target->GetComponent<CarParkController>())
+    {
+        if (hit != target)
+        {
+            return false;
+        }
+        GuideModel::SetIsDrag(false);
+        source.Compound(other);
+        Next();
+        return true;
+    }
+    // The send-out target is the track: a drop off the apron (on no vehicle and no slot) lands there.
+    if (hit != nullptr && hit != target)
+    {
+        return false;
+    }
+    GuideModel::SetIsDrag(false);
+    source.Busy();
+    Next();
+    return true;
+}
+
+void GuideView::OnUnlockStep(engine::GameObject* target)
+{
+    Show(m_Guide.Get(), false);
+    Show(m_Unlock.Get(), true);
+    Show(m_UnlockMask.Get(), false);
+    if (auto* icon = m_SystemIcon.Get())
+    {
+        icon->sprite = m_row->image_path;
+        icon->GetGameObject().SetActive(true);
+        icon->GetGameObject().GetTransform().SetLocalScale(glm::vec3(1.0f));
+        if (auto* rt = RectOf(&icon->GetGameObject()))
+        {
+            rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+            rt->anchoredPosition = {0.0f, 0.0f};
+        }
+    }
+    if (auto* name = m_SysytemName.Get())
+    {
+        name->SetText(m_row->content_text);
+        name->GetGameObject().SetActive(true);
+    }
+    if (auto* close = m_CloseUnlcok.Get())
+    {
+        close->GetGameObject().SetActive(true);
+    }
+    m_target = target;
+    m_action = "click view:GuideView/m_CloseUnlcok";
+    m_ready = true;
+}
+
+void GuideView::OnCloseUnlock()
+{
+    if (!m_row || m_row->guide_type != 5 || !m_ready)
+    {
+        return;
+    }
+    m_ready = false;
+    m_action.clear();
+    Show(m_UnlockMask.Get(), true);
+    if (auto* close = m_CloseUnlcok.Get())
+    {
+        close->GetGameObject().SetActive(false);
+    }
+    if (auto* name = m_SysytemName.Get())
+    {
+        name->GetGameObject().SetActive(false);
+    }
+    auto* icon = m_SystemIcon.Get();
+    auto* target = m_target.Get();
+    if (!icon || !target)
+    {
+        Next();
+        return;
+    }
+    auto& tweens = GetGameObject().GetWorld().Get<engine::Tweens>();
+    auto* iconGo = &icon->GetGameObject();
+    auto* rt = RectOf(iconGo);
+    auto* targetRt = RectOf(target);
+    if (rt && targetRt)
+    {
+        glm::vec2 from = rt->WorldRect().Center();
+        glm::vec2 to = targetRt->WorldRect().Center();
+        rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
+        rt->anchoredPosition = from;
+        engine::Ref<engine::ui::RectTransform> rref(rt);
+        tweens.To([] { return 0.0f; },
+                  [rref, from, to](float t) {
+                      if (rref)
+                      {
+                          rref->anchoredPosition = from + (to - from) * t;
+                      }
+                  },
+                  1.0f, 2.0f, iconGo);
+    }
+    engine::Ref<GuideView> self(this);
+    tweens.Scale(iconGo, 0.0f, 2.0f)->OnComplete([self] {
+        if (self)
+        {
+            self->Next();
+        }
+    });
+}
+
+void GuideView::InitClickArea(glm::vec2 pos, float sizeX, float sizeY)
+{
+    glm::vec2 size{720.0f, 1280.0f};
+    if (auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>())
+    {
+        size = canvas->CanvasSize();
+    }
+    m_hole = {sizeX, sizeY};
+    float top = pos.y + sizeY, bottom = pos.y - sizeY, left = pos.x - sizeX, right = pos.x + sizeX;
+    Place(rectTop.Get(), {0.0f, top}, {size.x, size.y});
+    Place(rectBottom.Get(), {0.0f, 0.0f}, {size.x, bottom});
+    Place(rectLeft.Get(), {0.0f, bottom}, {left, top});
+    Place(rectRight.Get(), {right, bottom}, {size.x, top});
+}
+
+void GuideView::ShowPointer(engine::GameObject* pointer, glm::vec2 at, bool flip)
+{
+    if (!pointer)
+    {
+        return;
+    }
+    pointer->SetActive(true);
+    if (auto* rt = RectOf(pointer))
+    {
+        rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
+        rt->pivot = {0.5f, flip ? 0.0f : 1.0f};
+        rt->anchoredPosition = at;
+    }
+    pointer->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, flip ? 180.0f : 0.0f});
+}
+
+glm::vec2 GuideView::ParkScreenPoint(engine::GameObject* go) const
+{
+    auto* cam = engine::Camera::Main();
+    auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>();
+    if (!go || !cam || !canvas)
+    {
+        return {0.0f, 0.0f};
+    }
+    // A vehicle is pointed at in its slot, where the player taps it even while it races.
+    if (auto* car = go->GetComponent<CarParkController>(); car && car->Slot())
+    {
+        go = &car->Slot()->GetGameObject();
+    }
+    glm::vec3 p = cam->WorldToScreenPoint(go->GetTransform().Position());
+    // The camera answers in input coordinates (origin bottom left), the canvas reads UI screen points.
+    return canvas->ScreenToCanvas(engine::ui::PointerWiring::ToUi(GetGameObject().GetWorld(), {p.x, p.y}));
+}
+
+float GuideView::ObjectHalfExtent(engine::GameObject* go) const
+{
+    float half = 0.0f;
+    if (go)
+    {
+        for (auto* c : go->GetComponentsInChildren<engine::Collider>(true))
+        {
+            half = std::max(half, c->Bounds().half.y);
+        }
+    }
+    return std::max(kMinHoleHalf, 40.0f * half);
+}
+
+std::string GuideView::SlotAction(engine::GameObject* go) const
+{
+    auto* car = go ? go->GetComponent<CarParkController>() : nullptr;
+    return car ? "tap slot:" + std::to_string(car->IdPark) : "";
+}
+
+void GuideView::OnDialogClock()
+{
+    if (m_ready && m_row && m_row->guide_type == 1)
+    {
+        Next();
+    }
+}
+
+void GuideView::OnGoalButtonClick()
+{
+    if (m_ready && m_row && m_row->guide_type == 2)
+    {
+        Next();
+    }
+}
+
+void GuideView::OnGoalToggleClick(bool /*value*/)
+{
+    OnGoalButtonClick();
+}
+
+} // namespace Com::Orvane::Scripts::Module::Guide
