@@ -1,4 +1,5 @@
 #include "game/board/CarParkController.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
@@ -259,7 +260,7 @@ void CarParkController::Busy()
     else
     {
         BackToSlot();
-        model.ShowAlert("The track is full");
+        model.ShowAlert(Com::Orvane::Core::LanguageManager::Instance().Text("alert_track_full"));
     }
 }
 

@@ -152,6 +152,37 @@ engine::Routine ParkItem::DoorAppearance(engine::Ref<engine::GameObject> car)
     {
         car->SetActive(true);
         BoardAnimations::Appear(car.Get(), "chuchang");
+        DropIn(car.Get());
     }
     CloseDoor(0.3f);
+}
+
+void ParkItem::DropIn(engine::GameObject* car)
+{
+    // Heights over the slot's floor, in the board's units (a vehicle is about one high).
+    constexpr float kDropHeight = 2.5f;
+    constexpr float kHopHeight = 0.25f;
+    auto& transform = car->GetTransform();
+    transform.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    transform.SetLocalPosition({0.0f, kDropHeight, 0.0f});
+    engine::Ref<engine::GameObject> ref(car);
+    auto height = [ref] { return ref ? ref->GetTransform().LocalPosition().y : 0.0f; };
+    auto setHeight = [ref](float y) {
+        auto* controller = ref ? ref->GetComponent<CarParkController>() : nullptr;
+        if (!ref || (controller && controller->draging))
+        {
+            return;
+        }
+        // A vehicle sent racing mid-fall leaves its mark on the floor at once.
+        bool parked = !controller || controller->carState == 0;
+        ref->GetTransform().SetLocalPosition({0.0f, parked ? y : 0.0f, 0.0f});
+    };
+    auto& tweens = car->GetWorld().Get<engine::Tweens>();
+    auto fall = tweens.To(height, setHeight, 0.0f, 0.22f, car);
+    fall->SetEase(engine::Ease::InQuad);
+    auto up = tweens.To(height, setHeight, kHopHeight, 0.08f, car);
+    up->SetEase(engine::Ease::OutQuad);
+    auto down = tweens.To(height, setHeight, 0.0f, 0.08f, car);
+    down->SetEase(engine::Ease::InQuad);
+    tweens.Sequence()->Append(fall).Append(up).Append(down);
 }

@@ -40,6 +40,9 @@ class ParkItem : public engine::Component
     engine::Ref<engine::GameObject> m_Paizi;
 
   private:
+    // A bought vehicle falls into its slot upright and settles with a small hop; it is in play
+    // throughout, and a drag that picks it up mid-fall takes over its position.
+    static void DropIn(engine::GameObject* car);
     engine::Routine DoorAppearance(engine::Ref<engine::GameObject> car);
     float m_leftX = 0.0f;
     float m_rightX = 0.0f;

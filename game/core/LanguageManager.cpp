@@ -93,6 +93,12 @@ std::string LanguageManager::Text(std::string_view key)
     return k;
 }
 
+std::string LanguageManager::Text(std::string_view key, std::string_view fallback)
+{
+    std::string text = Text(key);
+    return text == key ? std::string(fallback) : text;
+}
+
 std::string LanguageManager::Lan(uint32_t strID)
 {
     std::string key = std::to_string(strID);

@@ -24,6 +24,9 @@ class LanguageManager
     const std::string& Language() const { return m_language; }
 
     std::string Text(std::string_view key);
+    // The text of a key, or the given text when neither table has the key (a template's or a
+    // table's own English text).
+    std::string Text(std::string_view key, std::string_view fallback);
     // A text by numeric id (the key is the id's decimal text); the empty string when there is none.
     std::string Lan(uint32_t strID);
 

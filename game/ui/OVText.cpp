@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/LanguageManager.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,7 @@ void OVText::Deserialize(const nlohmann::json& fields, const engine::TemplateCon
     Text::Deserialize(fields, context);
     bNeedInitText = fields.value("bNeedInitText", bNeedInitText);
     m_lanText = fields.value("m_lanText", m_lanText);
+    m_textKey = fields.value("m_textKey", m_textKey);
     isAutoLayout = fields.value("isAutoLayout", isAutoLayout);
     isWidthVariable = fields.value("isWidthVariable", isWidthVariable);
     maxWidth = fields.value("maxWidth", maxWidth);
@@ -47,9 +49,23 @@ void OVText::Deserialize(const nlohmann::json& fields, const engine::TemplateCon
     }
 }
 
+void OVText::CopyTo(engine::Component& copy, const engine::ui::CloneMap& map) const
+{
+    Text::CopyTo(copy, map);
+    // A clone of an entry template shows its text in the player's language as the template does.
+    auto& d = static_cast<OVText&>(copy);
+    d.bNeedInitText = bNeedInitText;
+    d.m_lanText = m_lanText;
+    d.m_textKey = m_textKey;
+}
+
 void OVText::Awake()
 {
     m_id = ++State().nextId;
+    if (!m_textKey.empty())
+    {
+        m_lanText = LanguageManager::Instance().Text(m_textKey, m_lanText);
+    }
     if (!m_lanText.empty() && bNeedInitText)
     {
         SetText(m_lanText);

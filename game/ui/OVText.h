@@ -15,6 +15,7 @@ class OVText : public engine::ui::Text
 
     const char* TypeName() const override { return "OVText"; }
     void Awake() override;
+    void CopyTo(engine::Component& copy, const engine::ui::CloneMap& map) const override;
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
 
     const std::string& text() const { return Text::text(); }
@@ -27,6 +28,8 @@ class OVText : public engine::ui::Text
 
     bool bNeedInitText = true;
     std::string m_lanText;
+    // The language table's key of the shown text; m_lanText is its English text and the fallback.
+    std::string m_textKey;
     bool isAutoLayout = false;
     bool isWidthVariable = false;
     float maxWidth = 0.0f;

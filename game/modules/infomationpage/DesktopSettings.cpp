@@ -1,4 +1,5 @@
 #include "game/modules/infomationpage/DesktopSettings.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/core/World.h"
 #include "game/modules/alertpopup/Alert.h"
@@ -56,7 +57,7 @@ void DesktopSettings::SetFullScreen(bool on)
 void DesktopSettings::CopyAccountId()
 {
     engine::World::Current().SetClipboardText(Player::PlayerInfoModel::Instance().IdAccount());
-    AlertPopup::Alert::Show("Copied");
+    AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_copied"));
 }
 
 void DesktopSettings::Apply()

@@ -1,4 +1,5 @@
 #include "game/modules/infomationpage/EditNameView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/resources/TemplateFields.h"
 #include "engine/ui/Image.h"
@@ -117,11 +118,11 @@ void EditNameView::OnSubmit()
     auto name = CheckName(input->text());
     if (!name)
     {
-        AlertPopup::Alert::Show("Format error");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_name_format"));
         return;
     }
     input->SetText(*name);
-    AlertPopup::Alert::Show("Modified success");
+    AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_name_changed"));
     Player::PlayerInfoModel::Instance().SetRoleName(*name);
     Close();
 }

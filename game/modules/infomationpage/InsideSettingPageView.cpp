@@ -1,4 +1,5 @@
 #include "game/modules/infomationpage/InsideSettingPageView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
@@ -114,7 +115,8 @@ void InsideSettingPageView::Load()
     }
     if (auto* b = feedbackButton.Get())
     {
-        b->SetOnClickFunc([] { AlertPopup::Alert::Show("Success"); });
+        b->SetOnClickFunc(
+            [] { AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_success")); });
     }
     if (auto* b = copyIdButton.Get())
     {

@@ -1,4 +1,5 @@
 #include "game/modules/infomationpage/ProfileLinks.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/core/EventDispatcher.h"
@@ -12,7 +13,7 @@ void ProfileLinks::OpenMenu(const std::string& fullName)
 {
     if (!Core::ViewRegistry::Has(fullName))
     {
-        AlertPopup::Alert::Show("Coming soon");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_coming_soon"));
         return;
     }
     Core::EventBus::GetDispatcher().DispatchEvent(

@@ -1,4 +1,5 @@
 #include "game/modules/mainpage/MainPageCommand.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/core/EventDispatcher.h"
@@ -79,13 +80,13 @@ void MainPageCommand::MainPageClickHandler(MainPageEvent& e)
     }
     if (e.ClickID == ClickEnum::EmailButton && !Player::PlayerInfoModel::Instance().HasNewEmail())
     {
-        AlertPopup::Alert::Show("No Message");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_mail"));
         return;
     }
     if (!Core::ViewRegistry::Has(view))
     {
         // The screen comes with a later feature; say so rather than doing nothing.
-        AlertPopup::Alert::Show("Coming soon");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_coming_soon"));
         return;
     }
     Core::EventBus::GetDispatcher().DispatchEvent(

@@ -1,4 +1,5 @@
 #include "game/modules/mainpage/MainPageModel.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -52,7 +53,7 @@ bool MainPageModel::BuyHero(int level, int64_t price)
     auto& audio = Core::AudioManager::Instance();
     if (BoardModel::Instance().freePark.empty())
     {
-        ShowAlert("No parking space");
+        ShowAlert(Core::LanguageManager::Instance().Text("alert_no_parking"));
         audio.Play("ClickSound");
         return false;
     }

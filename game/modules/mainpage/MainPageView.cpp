@@ -208,19 +208,6 @@ void MainPageView::Created()
     if (auto* root = RootNode(); root && !root->GetComponent<MainPageLayout>())
     {
         root->AddComponent<MainPageLayout>()->Apply();
-        // The captions of the page's own buttons, in the player's language.
-        for (auto [path, key] :
-             {std::pair{"m_ShopButton/Caption", "shop"}, std::pair{"m_SpeedButton/Caption", "speed"},
-              std::pair{"m_Delete/Caption", "sell"}})
-        {
-            if (auto* caption = root->FindChild(path))
-            {
-                if (auto* text = caption->GetComponent<engine::ui::Text>())
-                {
-                    text->SetText(Core::LanguageManager::Instance().Text(key));
-                }
-            }
-        }
     }
     if (auto* s = m_ExpSlider.Get())
     {
@@ -420,7 +407,9 @@ void MainPageView::ActionItem(const CfgSystemUnlock& row, engine::GameObject* gr
     item->m_ItemName = name;
     if (auto* t = item->m_SystemName.Get())
     {
-        t->SetText(row.system_name);
+        // A feature's caption by its id, the table's own name when the language tables lack it.
+        t->SetText(
+            Core::LanguageManager::Instance().Text("system_" + std::to_string(row.id), row.system_name));
     }
     if (auto* i = item->m_Image.Get())
     {

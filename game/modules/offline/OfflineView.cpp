@@ -1,4 +1,5 @@
 #include "game/modules/offline/OfflineView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/resources/TemplateFields.h"
 #include "game/core/EventDispatcher.h"
@@ -122,7 +123,7 @@ void OfflineView::OnDiamondClick()
     auto& player = PlayerInfoModel::Instance();
     if (player.RoleDimond() < DiamondPrice)
     {
-        AlertPopup::Alert::Show("Shortage of Diamonds");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds_offline"));
         return;
     }
     player.SetRoleDimond(player.RoleDimond() - DiamondPrice);

@@ -1,4 +1,5 @@
 #include "game/modules/reward/RewardPageModel.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/core/World.h"
 
@@ -19,33 +20,42 @@ RewardInfo RewardPageModel::GetRewardInfo(RewardType type, int num, int /*imageT
 {
     RewardInfo info(type, num);
     std::string n = std::to_string(num);
+    // A table text with the amount in place of its "{}".
+    auto shown = [&n](const char* key) {
+        std::string text = Core::LanguageManager::Instance().Text(key);
+        if (auto at = text.find("{}"); at != std::string::npos)
+        {
+            text.replace(at, 2, n);
+        }
+        return text;
+    };
     switch (type)
     {
     case RewardType::GainTime:
         info.imgSrc = std::string(kRewardItems) + "GainTime" + (num < kMoreHours ? "_Less" : "_More");
-        info.text = "Time X" + n + "h";
+        info.text = shown("reward_time");
         break;
     case RewardType::Box:
-        info.text = "Supply X" + n;
+        info.text = shown("reward_box");
         break;
     case RewardType::SpeedUp:
-        info.text = "Speedup";
+        info.text = shown("reward_speedup");
         break;
     case RewardType::OnlineRevenue:
-        info.text = "Earnings X5";
+        info.text = shown("reward_earnings");
         break;
     case RewardType::Diamonds:
-        info.text = "X" + n;
+        info.text = shown("reward_diamonds");
         break;
     case RewardType::Coins:
-        info.text = "Coins X" + n;
+        info.text = shown("reward_coins");
         break;
     case RewardType::Currency:
-        info.text = "Currency X" + n;
+        info.text = shown("reward_currency");
         break;
     case RewardType::Achievement:
         info.imgSrc = GetAchivementImage(num);
-        info.text = "Achivement Unlock";
+        info.text = shown("reward_achievement");
         break;
     default:
         break;

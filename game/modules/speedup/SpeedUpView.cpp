@@ -1,4 +1,5 @@
 #include "game/modules/speedup/SpeedUpView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -307,7 +308,7 @@ void SpeedUpView::OnSpeedUpClick()
     auto& player = PlayerInfoModel::Instance();
     if (player.RoleDimond() < DiamondPrice)
     {
-        AlertPopup::Alert::Show("Shortage of diamonds");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds"));
         return;
     }
     player.SetRoleDimond(player.RoleDimond() - DiamondPrice);

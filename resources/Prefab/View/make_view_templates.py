@@ -6,6 +6,8 @@ The canvas is laid out at 720 x 1280; positions are relative to each node's anch
 import json
 import os
 
+from text_keys import add_keys, english_keys
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 WHITE = [1, 1, 1, 1]
@@ -21,6 +23,7 @@ BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = [0, 0], [0.5, 0], [1, 0]
 def write(rel, node):
     path = os.path.join(HERE, rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    add_keys(node, english_keys())
     with open(path, "w", encoding="utf-8") as f:
         json.dump(node, f, ensure_ascii=False, indent=1)
         f.write("\n")

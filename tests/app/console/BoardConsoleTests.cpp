@@ -1,9 +1,15 @@
 #include "app/console/BotPlayer.h"
 #include "app/console/Console.h"
+#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "game/board/BoardModel.h"
+#include "game/board/CarParkController.h"
+#include "game/board/ParkItem.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -110,3 +116,47 @@ TEST(BoardConsole, AShortBotSessionReportsEveryMinute)
 }
 
 } // namespace
+
+namespace {
+
+// The heights of the parked vehicles over their slots' floors.
+std::vector<float> VehicleHeights(lapmerge::GameRun& run)
+{
+    engine::World::Scope scope(run.World());
+    std::vector<float> heights;
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
+    {
+        if (auto* car = slot ? slot->Vehicle() : nullptr; car && car->GetGameObject().ActiveSelf())
+        {
+            heights.push_back(car->GetTransform().LocalPosition().y);
+        }
+    }
+    return heights;
+}
+
+} // namespace
+
+// A bought vehicle falls from above into its slot, hops once and stands on the floor, upright.
+TEST(BoardConsole, ABoughtVehicleDropsIntoItsSlotWithASmallBounce)
+{
+    lapmerge::GameRun run(Options());
+    Play(run, "set IsFristGuideOver 1\nadvance 1\nset RoleGold 1000\nbuy 1\n");
+    std::vector<float> heights;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Play(run, "advance 0.02\n");
+        auto now = VehicleHeights(run);
+        if (!now.empty())
+        {
+            heights.push_back(now.front());
+        }
+    }
+    ASSERT_FALSE(heights.empty()) << "the vehicle arrived";
+    EXPECT_GT(heights.front(), 1.0f) << "it appears above its slot";
+    auto landing = std::find_if(heights.begin(), heights.end(), [](float y) { return y < 0.05f; });
+    ASSERT_NE(landing, heights.end()) << "it reaches the floor";
+    float hop = *std::max_element(landing, heights.end());
+    EXPECT_GT(hop, 0.1f) << "it bounces once it lands";
+    EXPECT_LT(hop, 0.5f) << "a small bounce";
+    EXPECT_FLOAT_EQ(heights.back(), 0.0f) << "and stands on the floor";
+}
