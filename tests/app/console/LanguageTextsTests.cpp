@@ -124,6 +124,7 @@ lapmerge::RunOptions Options()
     o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
     o.utcOffsetSeconds = 0;
     o.seed = 7;
+    o.skipFirstGuide = true;
     return o;
 }
 
