@@ -24,30 +24,33 @@ std::string WithQuery(const std::string& url, const HttpFields& fields)
 
 } // namespace
 
-void HttpManager::HttpGet(const std::string& url, const HttpFields& data, const std::string& byteData,
-                          HttpCallback callback, float timeOut)
+namespace {
+
+HttpInfo Request(const char* type, const std::string& url, const HttpFields& data,
+                 const std::string& byteData, HttpCallback callback, float timeOut)
 {
     HttpInfo info;
     info._url = url;
-    info._type = "GET";
+    info._type = type;
     info._formData = data;
     info._byteData = byteData;
     info.callbackDel = std::move(callback);
     info._timeOut = timeOut;
-    StartHttp(std::move(info));
+    return info;
+}
+
+} // namespace
+
+void HttpManager::HttpGet(const std::string& url, const HttpFields& data, const std::string& byteData,
+                          HttpCallback callback, float timeOut)
+{
+    StartHttp(Request("GET", url, data, byteData, std::move(callback), timeOut));
 }
 
 void HttpManager::HttpPost(const std::string& url, const HttpFields& data, const std::string& byteData,
                            HttpCallback callback, float timeOut)
 {
-    HttpInfo info;
-    info._url = url;
-    info._type = "POST";
-    info._formData = data;
-    info._byteData = byteData;
-    info.callbackDel = std::move(callback);
-    info._timeOut = timeOut;
-    StartHttp(std::move(info));
+    StartHttp(Request("POST", url, data, byteData, std::move(callback), timeOut));
 }
 
 HttpManager::Stats HttpManager::GetStats()

@@ -49,6 +49,59 @@ std::optional<std::int64_t> EnvelopeCode(const HttpInfo* info, json& body)
     return body["code"].get<std::int64_t>();
 }
 
+// A download's answer: on success the server's copy is applied; 1001 (no account there yet) applies
+// nothing; either way the local copy is uploaded next. Any other answer ends the chain.
+void TakeDownload(const HttpInfo* info, bool logAnswer, const std::function<void(const json&)>& apply,
+                  const std::function<void()>& upload)
+{
+    json body;
+    auto code = EnvelopeCode(info, body);
+    if (!code)
+    {
+        return;
+    }
+    if (*code == 0)
+    {
+        if (logAnswer)
+        {
+            OVDebug::Log(info->text);
+        }
+        if (body.contains("result") && body["result"].is_object())
+        {
+            apply(body["result"]);
+        }
+    }
+    else if (*code == 1001)
+    {
+        OVDebug::Log("用户不存在");
+    }
+    else
+    {
+        return;
+    }
+    upload();
+}
+
+// An upload's answer: the chain goes on only when the server took it.
+void FinishUpload(const HttpInfo* info, const std::function<void()>& callback)
+{
+    json body;
+    auto code = EnvelopeCode(info, body);
+    if (!code)
+    {
+        return;
+    }
+    if (*code != 0)
+    {
+        OVDebug::Log("err code: " + std::to_string(*code));
+        return;
+    }
+    if (callback)
+    {
+        callback();
+    }
+}
+
 std::optional<std::int64_t> Int(const json& r, const char* key, std::int64_t lo, std::int64_t hi)
 {
     if (!r.contains(key) || !r[key].is_number_integer())
@@ -215,30 +268,10 @@ void PlayerInfoModel::SyncPlayerData(std::function<void()> callback)
     HttpManager::HttpGet(
         RequestDomain::Player(), {{"id_account", IdAccount()}, {"task", "1"}}, "",
         [callback](const HttpInfo* info) {
-            json body;
-            auto code = EnvelopeCode(info, body);
-            if (!code)
-            {
-                return;
-            }
             auto& model = Instance();
-            if (*code == 0)
-            {
-                OVDebug::Log(info->text);
-                if (body.contains("result") && body["result"].is_object())
-                {
-                    model.ApplyMainData(body["result"]);
-                }
-            }
-            else if (*code == 1001)
-            {
-                OVDebug::Log("用户不存在");
-            }
-            else
-            {
-                return;
-            }
-            model.UpdateMain(callback);
+            TakeDownload(
+                info, true, [&model](const json& r) { model.ApplyMainData(r); },
+                [&model, callback] { model.UpdateMain(callback); });
         },
         kTimeOut);
 }
@@ -257,25 +290,7 @@ void PlayerInfoModel::UpdateMain(std::function<void()> callback)
          {"diamond", std::to_string(RoleDimond())},
          {"money", std::to_string(RoleCurrency())},
          {"task", GetTaskData()}},
-        "",
-        [callback](const HttpInfo* info) {
-            json body;
-            auto code = EnvelopeCode(info, body);
-            if (!code)
-            {
-                return;
-            }
-            if (*code != 0)
-            {
-                OVDebug::Log("err code: " + std::to_string(*code));
-                return;
-            }
-            if (callback)
-            {
-                callback();
-            }
-        },
-        kTimeOut);
+        "", [callback](const HttpInfo* info) { FinishUpload(info, callback); }, kTimeOut);
 }
 
 void PlayerInfoModel::SyncCareerData(std::function<void()> callback)
@@ -283,29 +298,10 @@ void PlayerInfoModel::SyncCareerData(std::function<void()> callback)
     HttpManager::HttpGet(
         RequestDomain::Career(), {{"id_account", IdAccount()}}, "",
         [callback](const HttpInfo* info) {
-            json body;
-            auto code = EnvelopeCode(info, body);
-            if (!code)
-            {
-                return;
-            }
             auto& model = Instance();
-            if (*code == 0)
-            {
-                if (body.contains("result") && body["result"].is_object())
-                {
-                    model.ApplyCareerData(body["result"]);
-                }
-            }
-            else if (*code == 1001)
-            {
-                OVDebug::Log("用户不存在");
-            }
-            else
-            {
-                return;
-            }
-            model.UpdateCareer(callback);
+            TakeDownload(
+                info, false, [&model](const json& r) { model.ApplyCareerData(r); },
+                [&model, callback] { model.UpdateCareer(callback); });
         },
         kTimeOut);
 }
@@ -319,25 +315,7 @@ void PlayerInfoModel::UpdateCareer(std::function<void()> callback)
          {"time_update", std::to_string(CareerDataVersion())},
          {"income_total", Canonical(RoleHistoryGold())},
          {"badge", std::to_string(RoleAchievement())}},
-        "",
-        [callback](const HttpInfo* info) {
-            json body;
-            auto code = EnvelopeCode(info, body);
-            if (!code)
-            {
-                return;
-            }
-            if (*code != 0)
-            {
-                OVDebug::Log("err code: " + std::to_string(*code));
-                return;
-            }
-            if (callback)
-            {
-                callback();
-            }
-        },
-        kTimeOut);
+        "", [callback](const HttpInfo* info) { FinishUpload(info, callback); }, kTimeOut);
 }
 
 } // namespace Com::Orvane::Scripts::Module::Player

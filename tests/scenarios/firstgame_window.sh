@@ -6,10 +6,10 @@ exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+scenario="first game window"
+prefix=firstgame
 . "$here/lib/window.sh"
 clock=(--clock "2026-12-22 08:00:00")
-stats() { python3 "$here/lib/pngstats.py" "$@"; }
-fail() { echo "first game window: $1"; cat "$dir"/*.err 2>/dev/null | tail -20; exit 1; }
 
 # The first launch's first frame is the loading screen: dark blue, with a title, a car and the bar.
 start_window "first game window" "${clock[@]}"

@@ -7,10 +7,9 @@ exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+scenario="offline window"
+prefix=offline
 . "$here/lib/window.sh"
-stats() { python3 "$here/lib/pngstats.py" "$@"; }
-fail() { echo "offline window: $1"; cat "$dir"/*.err 2>/dev/null | tail -20; exit 1; }
-keep() { [ -n "${LAPMERGE_SCREENSHOT_DIR:-}" ] && mkdir -p "$LAPMERGE_SCREENSHOT_DIR" && cp "$dir/$1.png" "$LAPMERGE_SCREENSHOT_DIR/offline_$1.png"; true; }
 
 start_window "offline window" --clock "2026-12-22 08:00:00"
 rm -f "$dir/save.db"*

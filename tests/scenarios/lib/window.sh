@@ -27,3 +27,13 @@ start_window() { # start_window SCENARIO [ARGS...]: exits 0 with a message where
         echo "$scenario: the game failed"; cat "$dir/probe.err"; exit 1
     fi
 }
+
+# What every window scenario reports with; it sets `scenario` (its name) and `prefix` (of the kept
+# screenshots) before sourcing this file.
+stats() { python3 "$here/lib/pngstats.py" "$@"; }
+fail() { echo "$scenario: $1"; cat "$dir"/*.err 2>/dev/null | tail -20; exit 1; }
+keep() { # keep NAME: copies $dir/NAME.png into LAPMERGE_SCREENSHOT_DIR when it is set
+    [ -n "${LAPMERGE_SCREENSHOT_DIR:-}" ] && mkdir -p "$LAPMERGE_SCREENSHOT_DIR" &&
+        cp "$dir/$1.png" "$LAPMERGE_SCREENSHOT_DIR/${prefix}_$1.png"
+    true
+}
