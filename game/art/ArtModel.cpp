@@ -56,13 +56,12 @@ void ArtModel::LateUpdate()
     }
     if (m_art.rfind("Hero/", 0) == 0)
     {
-        FitVehicle();
+        FitVehicle(renderer);
     }
 }
 
-void ArtModel::FitVehicle()
+void ArtModel::FitVehicle(engine::render::MeshRenderer* renderer)
 {
-    auto* renderer = GetGameObject().GetComponent<engine::render::MeshRenderer>();
     if (!renderer || !renderer->mesh || renderer->mesh->IsEmpty())
     {
         return;
@@ -70,7 +69,9 @@ void ArtModel::FitVehicle()
     engine::GameObject& self = GetGameObject();
     // The track camera shows the whole lap, over a hundred vehicle lengths: out there (the board
     // moves a racing vehicle to the model layer) every vehicle is drawn one readable length.
-    bool racing = self.Layer() == BoardLayers::Model && !engine::render::DrawList::IsInUi(self);
+    // One walk up to a canvas a frame: it is the costly part of this component.
+    bool inUi = engine::render::DrawList::IsInUi(self);
+    bool racing = self.Layer() == BoardLayers::Model && !inUi;
     const engine::render::Bounds& bounds = renderer->mesh->GetBounds();
     glm::vec3 size = bounds.Size();
     float scale = 1.0f;
@@ -85,7 +86,7 @@ void ArtModel::FitVehicle()
         float byLength = size.z > 0.0f ? ParkedLength / size.z : 1.0f;
         scale = std::min(byWidth, byLength);
     }
-    ShowBadge(!racing && !engine::render::DrawList::IsInUi(self));
+    ShowBadge(!racing && !inUi);
     glm::vec3 center = bounds.Center();
     // The vehicle's clips (the pop of its arrival, the bob while it stands) move its "Body"; the
     // drawn piece takes the same motion.

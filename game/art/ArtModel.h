@@ -13,6 +13,10 @@
 
 #include <string>
 
+namespace engine::render {
+class MeshRenderer;
+}
+
 class ArtModel : public engine::Component
 {
   public:
@@ -46,7 +50,7 @@ class ArtModel : public engine::Component
     bool m_awake = false;
     bool m_lookSearched = false;
     engine::Ref<ModelLook> m_look;
-    void FitVehicle();
+    void FitVehicle(engine::render::MeshRenderer* renderer);
     void ShowBadge(bool shown);
     std::string m_badgeArt;
     engine::Ref<engine::GameObject> m_badge;

@@ -383,7 +383,8 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
     {
         return Kind::Medal;
     }
-    if (StartsWith(p, "Rank_main/") || StartsWith(p, "Setting_main/"))
+    // The guide's coach is a person beside the dialogue, drawn as the profile's avatar.
+    if (StartsWith(p, "Rank_main/") || StartsWith(p, "Setting_main/") || p == "Guide/Guide_Coach")
     {
         return Kind::Avatar;
     }
