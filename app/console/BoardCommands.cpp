@@ -1,9 +1,10 @@
-// Console commands of the board: buy LEVEL, tap slot:N | box:N, drag slot:N slot:M | bin | origin,
+// Console commands of the board: buy LEVEL, tap slot:N | box:N | drone, drag slot:N slot:M | bin | origin,
 // and the "slots", "track", "fallHero", "totalTime" and "income" fields of state. Taps and drags go
 // through the engine's input at the object's screen point; they play out over the next frames.
 #include "app/console/BotPlayer.h"
 #include "app/console/Console.h"
 #include "app/console/ConsoleCommands.h"
+#include "app/console/DroneCommands.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/board/BoardModel.h"
@@ -89,9 +90,13 @@ std::string Tap(GameRun&, const std::vector<std::string>& a, nlohmann::json&)
         }
         BotPlayer::Tap(*p);
     }
+    else if (a.size() == 1 && a[0] == "drone")
+    {
+        return TapDrone();
+    }
     else
     {
-        return "usage: tap slot:N | tap box:N";
+        return "usage: tap slot:N | tap box:N | tap drone";
     }
     return {};
 }

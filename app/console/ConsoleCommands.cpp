@@ -21,6 +21,7 @@ void RegisterConsoleCommands()
     RegisterNotationCommands();
     RegisterProgressCommands();
     RegisterGuideCommands();
+    RegisterDroneCommands();
 }
 
 } // namespace lapmerge

@@ -23,5 +23,6 @@ void RegisterHotkeyCommands();
 void RegisterNotationCommands();
 void RegisterProgressCommands();
 void RegisterGuideCommands();
+void RegisterDroneCommands();
 
 } // namespace lapmerge

@@ -22,6 +22,8 @@
 #include "game/modules/speedup/SpeedUpModule.h"
 #include "game/modules/task/TaskModule.h"
 #include "game/modules/turntable/TurntableModule.h"
+#include "game/modules/uav/UAVModule.h"
+#include "game/modules/ufogift/UFOGiftModule.h"
 #include "game/platform/PlatformTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -50,5 +52,7 @@ void RegisterGameTypes()
     RegisterTaskModule();
     RegisterTurntableModule();
     RegisterGuideModule();
+    RegisterUFOGiftModule();
+    RegisterUAVModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

@@ -309,14 +309,15 @@ TEST_F(MainPageRun, UnlockingStartsTheGuideOfTheLevelButNotTheDrones)
 {
     engine::World::Scope scope(run.World());
     using Com::Orvane::Scripts::Module::Guide::GuideEvent;
-    std::vector<size_t> started;
-    auto listener = engine::Listener<GuideEvent&>([&](GuideEvent& e) { started.push_back(e.Data.size()); });
+    std::vector<int> started;
+    auto listener = engine::Listener<GuideEvent&>(
+        [&](GuideEvent& e) { started.push_back(e.Data.empty() ? 0 : e.Data.front()->guide_id); });
     EventBus::GetDispatcher().AddEventListener<GuideEvent>(GuideEvent::START_UP, listener);
     auto& player = PlayerInfoModel::Instance();
     player.SetRoleUnlockHero(5);
-    EXPECT_TRUE(started.empty()) << "the drone starts level 5's guide";
+    EXPECT_EQ(started, std::vector<int>{10002}) << "level 5's guide is started by the drone alone";
     player.SetRoleUnlockHero(3);
-    EXPECT_EQ(started.size(), 1u) << "level 3 has the speed guide";
+    EXPECT_EQ(started.size(), 2u) << "level 3 has the speed guide";
     EventBus::GetDispatcher().RemoveEventListener<GuideEvent>(GuideEvent::START_UP, listener);
 }
 
