@@ -14,14 +14,14 @@ def ufo_gift_view():
         m_VideoButton="Panel/m_VideoButton", m_DiamondBuyButton="Panel/m_DiamondBuyButton",
         m_GiftDescribeText="Panel/m_GiftDescribeText", m_GiftDescribe="Panel/m_GiftDescribe",
         m_GiftDescribe2="Panel/m_GiftDescribe2", m_GiftIconImage="Panel/m_GiftIconImage")],
-        [backdrop(), panel((640, 900), [
-            label("m_GiftDescribe", "A gift from the drone!", rect(TOP, (0, -56), (600, 60)), 42, GOLD),
-            icon("m_GiftIconImage", None, rect(CENTER, (0, 140), (568, 400))),
-            label("m_GiftDescribeText", "", rect(CENTER, (0, -100), (600, 60)), 40),
+        [backdrop(), panel((640, 1080), [
+            label("m_GiftDescribe", "A gift from the drone!", rect(TOP, (0, -50), (600, 60)), 42, GOLD),
+            icon("m_GiftIconImage", None, rect(CENTER, (0, 170), (568, 568))),
+            label("m_GiftDescribeText", "", rect(CENTER, (0, -150), (600, 60)), 40),
             label("m_GiftDescribe2", "Take it for 3 diamonds, or free after a sponsor break",
-                  rect(CENTER, (0, -150), (600, 34)), 22),
-            wide_button("m_DiamondBuyButton", (0, -230), PURPLE, "Take it", "Images/Common/Diamond", "for 3 diamonds"),
-            wide_button("m_VideoButton", (0, -340), BLUE, "Take it", "Images/Common_Icon/Main_EnterIcon_Time",
+                  rect(CENTER, (0, -198), (600, 34)), 22),
+            wide_button("m_DiamondBuyButton", (0, -280), PURPLE, "Take it", "Images/Common/Diamond", "for 3 diamonds"),
+            wide_button("m_VideoButton", (0, -390), BLUE, "Take it", "Images/Common_Icon/Main_EnterIcon_Time",
                         "after a sponsor break"),
             button("m_CloseButton", rect([1, 1], (-16, -16), (72, 72), pivot=[1, 1]), [0.75, 0.2, 0.2, 1], [
                 label("Caption", "X", stretch(), 36),

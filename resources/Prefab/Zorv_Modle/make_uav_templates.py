@@ -64,7 +64,7 @@ def drone(name, active):
             {"type": "SplineFollower", "path": ".", "speed": 10, "playing": False, "endMode": "Stop",
              "faceAlongPath": True},
         ],
-        "children": [{"name": "Body", "layer": UAV_LAYER, "transform": {"scale": [1.6, 1.6, 1.6]},
+        "children": [{"name": "Body", "layer": UAV_LAYER, "transform": {"scale": [1.3, 1.3, 1.3]},
                       "components": [{"type": "ArtModel", "art": "Drone"}, clips()]}],
     }
     if not active:
