@@ -177,6 +177,11 @@ void UAVCommand::OnLoopFunc()
 
 void UAVCommand::IdleTick()
 {
+    // A flight that reached the end of its path leaves the sky until the next one.
+    if (auto* sc = m_sc.Get(); sc && sc->GetGameObject().ActiveSelf() && !sc->IsPlaying())
+    {
+        ShowGiftDrone(false);
+    }
     if (m_gesturesOver)
     {
         return;

@@ -139,6 +139,7 @@ TEST_F(DroneRun, TheGiftDroneFliesFromLevelSixAtTheNextTickAndNeverAtLevelFive)
     // Untapped, it finishes its path and is out of the sky until the next tick sends it again.
     run.Advance(25);
     EXPECT_EQ(Drone()["flying"], false);
+    EXPECT_FALSE(GiftDroneOut()) << "the drone stayed in the sky at the end of its path";
     run.Advance(5.5);
     EXPECT_EQ(Drone()["flying"], true);
     EXPECT_LT(Drone()["position"].get<double>(), 0.1);
