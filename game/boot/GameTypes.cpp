@@ -8,6 +8,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/modules/alertpopup/AlertPopupModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
+#include "game/modules/email/EmailModule.h"
 #include "game/modules/guide/GuideModule.h"
 #include "game/modules/infomationpage/InfomationPageModule.h"
 #include "game/modules/jump/JumpModule.h"
@@ -54,5 +55,6 @@ void RegisterGameTypes()
     RegisterGuideModule();
     RegisterUFOGiftModule();
     RegisterUAVModule();
+    RegisterEmailModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/OVDebug.h"
+#include "game/modules/reward/RewardPageModel.h"
 #include "game/persistence/HttpManager.h"
 #include "game/persistence/RequestDomain.h"
 #include "game/player/PlayerInfoModel.h"
@@ -97,7 +98,8 @@ std::vector<Reward::RewardInfo> EmailModel::ResolveRewardlist(const std::string&
     std::vector<Reward::RewardInfo> list;
     for (const auto& item : ResolveRewardItems(attachment))
     {
-        list.emplace_back(item.rewardType, item.num);
+        // With the picture and text the mail popup shows for it.
+        list.push_back(Reward::RewardPageModel::Instance().GetRewardInfo(item.rewardType, item.num));
     }
     return list;
 }

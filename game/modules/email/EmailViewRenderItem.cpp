@@ -1,0 +1,44 @@
+#include "game/modules/email/EmailViewRenderItem.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/modules/email/EmailInfo.h"
+#include "game/ui/OVText.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Com::Orvane::Scripts::Module::Email {
+
+void EmailViewRenderItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
+{
+    OVGridRender::Deserialize(fields, context);
+    // Paths run from the cell itself, so every copy of the cell finds its own parts.
+    auto child = [&](const char* key) -> engine::GameObject* {
+        std::string path = fields.value(key, std::string());
+        return path.empty() ? nullptr : GetGameObject().FindChild(path);
+    };
+    if (auto* n = child("contentText"))
+    {
+        contentText = n->GetComponent<Core::OVText>();
+    }
+    unreadMark = engine::Ref<engine::GameObject>(child("unreadMark"));
+    attachmentMark = engine::Ref<engine::GameObject>(child("attachmentMark"));
+}
+
+void EmailViewRenderItem::OnSetData(const Core::GridItem& data)
+{
+    const auto* mail = static_cast<const EmailInfo*>(data.get());
+    if (auto* t = contentText.Get())
+    {
+        t->SetText(mail ? mail->email_title + "\n" + mail->email_content : std::string());
+    }
+    if (auto* n = unreadMark.Get())
+    {
+        n->SetActive(mail && mail->status < 1);
+    }
+    if (auto* n = attachmentMark.Get())
+    {
+        n->SetActive(mail && !mail->rewardlist.empty());
+    }
+}
+
+} // namespace Com::Orvane::Scripts::Module::Email
