@@ -116,6 +116,11 @@ int main(int argc, char** argv)
     send->add_option("--text", text, "the text")->required();
     send->add_option("--attach", attach, "rewards, e.g. \"{'6':500}\"");
 
+    auto* list =
+        mail->add_subcommand("list", "list an account's mail with its status, one JSON object a line");
+    std::string listTo;
+    list->add_option("--to", listTo, "the account id")->required();
+
     auto* accounts = app.add_subcommand("accounts", "list the accounts, one JSON object a line");
 
     CLI11_PARSE(app, argc, argv);
@@ -136,6 +141,19 @@ int main(int argc, char** argv)
         {
             std::int64_t id = store.SendMail(all ? "" : to, title, text, attach, EpochNow());
             std::cout << nlohmann::json{{"id", id}}.dump() << "\n";
+            return 0;
+        }
+        if (list->parsed())
+        {
+            for (const auto& m : store.SearchMail(listTo, lapserver::MailFilter::All))
+            {
+                std::cout << nlohmann::json{{"id", m.id},
+                                            {"title", m.title},
+                                            {"status", m.status},
+                                            {"attachment", m.attachment}}
+                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                          << "\n";
+            }
             return 0;
         }
         if (accounts->parsed())

@@ -59,9 +59,55 @@ net wait
 get RoleGold
 get HasNewEmail
 SCRIPT
-"$game" --headless --save "$dir/two.db" --server "$url" --run "$dir/two" > "$dir/out" || fail "device two failed"
+"$game" --headless --skip-guide --save "$dir/two.db" --server "$url" --run "$dir/two" > "$dir/out" \
+    || fail "device two failed"
 grep -q '"value":"987654321987654321987654321"' "$dir/out" || fail "device two did not get the progress"
 grep -q '"name":"HasNewEmail","ok":true,"value":true' "$dir/out" || fail "device two did not see the new mail"
+
+# Device two opens the mail as a player would (the mail button comes with vehicle level 10), reads
+# it and takes its attachment; the server then has it as done.
+{
+    echo "set IsFristGuideOver 1"
+    for level in 2 3 4 5 6 7 8 9 10; do echo "set RoleUnlockHero $level"; done
+    cat <<'SCRIPT'
+advance 6
+net wait
+get RoleDimond
+click main:EmailButton
+advance 0.2
+net wait
+advance 0.1
+inspect view:EmailView
+click view:EmailView/emailScrollView/0
+advance 0.2
+net wait
+inspect view:EmailContentView
+click view:EmailContentView/rewardButton
+advance 0.2
+net wait
+advance 0.1
+net wait
+get RoleDimond
+inspect view:EmailView
+SCRIPT
+} > "$dir/read"
+"$game" --headless --skip-guide --save "$dir/two.db" --server "$url" --run "$dir/read" > "$dir/out" \
+    || fail "device two could not read its mail"
+python3 - "$dir/out" <<'CHECK' || fail "the mail was not read and taken as a player would"
+import json, sys
+answers = [json.loads(line) for line in open(sys.argv[1])]
+dimonds = [a["value"] for a in answers if a.get("name") == "RoleDimond"]
+lists = [a for a in answers if a.get("cmd") == "inspect" and a["fields"].get("emailScrollView")]
+mail = [a for a in answers if a.get("cmd") == "inspect" and "titleText" in a.get("fields", {})][0]["fields"]
+assert len(lists[0]["fields"]["emailScrollView"]["rows"]) == 1, lists[0]
+assert mail["titleText"]["text"] == "Race day" and mail["contentText"]["text"] == "A gift", mail
+assert mail["rewardArea"]["active"] and len(mail["rewardScrollView"]["rows"]) == 2, mail
+assert dimonds[1] == dimonds[0] + 20, dimonds
+assert len(lists[-1]["fields"]["emailScrollView"]["rows"]) == 0, lists[-1]
+assert lists[-1]["fields"]["noEmailNotice"]["active"], lists[-1]
+CHECK
+"$server" --db "$dir/server.db" mail list --to racer-1 > "$dir/mail"
+grep -q '"status":2' "$dir/mail" || { cat "$dir/mail"; fail "the server does not have the mail as done"; }
 
 # Offline: with no server set nothing reaches out and nothing is logged about it.
 "$game" --headless --save "$dir/three.db" --run <(printf 'advance 130\nstate\n') > "$dir/out" 2> "$dir/err"
