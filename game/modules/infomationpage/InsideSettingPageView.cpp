@@ -3,11 +3,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CommonObjects.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/infomationpage/DesktopSettings.h"
+#include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/OVButton.h"
@@ -42,6 +44,8 @@ void InsideSettingPageView::Deserialize(const nlohmann::json& fields, const engi
     userId = get("userId", static_cast<Core::OVText*>(nullptr));
     feedbackButton = get("feedbackButton", static_cast<Core::OVButton*>(nullptr));
     copyIdButton = get("copyIdButton", static_cast<Core::OVButton*>(nullptr));
+    accountButton = get("accountButton", static_cast<Core::OVButton*>(nullptr));
+    accountInput = get("accountInput", static_cast<engine::ui::InputField*>(nullptr));
 }
 
 void InsideSettingPageView::MoveKnob(engine::GameObject* knob, bool on)
@@ -88,6 +92,10 @@ void InsideSettingPageView::Load()
     {
         t->SetText(Version);
     }
+    if (auto* input = accountInput.Get())
+    {
+        input->SetText("");
+    }
     if (m_wired)
     {
         return;
@@ -121,6 +129,42 @@ void InsideSettingPageView::Load()
     if (auto* b = copyIdButton.Get())
     {
         b->SetOnClickFunc([] { DesktopSettings::CopyAccountId(); });
+    }
+    if (auto* b = accountButton.Get())
+    {
+        b->SetOnClickFunc([this] { OnAccountSubmit(); });
+    }
+    // The shown id follows the model, also when the console changes it while the page is open.
+    Player::PlayerInfoEvent::Instance().OncIdAccountInput(
+        engine::Listen(this, &InsideSettingPageView::OnAccountIdChanged));
+}
+
+void InsideSettingPageView::OnAccountSubmit()
+{
+    auto* input = accountInput.Get();
+    if (!input)
+    {
+        return;
+    }
+    std::string id = input->text();
+    auto first = id.find_first_not_of(" \t");
+    auto last = id.find_last_not_of(" \t");
+    id = first == std::string::npos ? std::string() : id.substr(first, last - first + 1);
+    auto& language = Core::LanguageManager::Instance();
+    if (!PlayerInfoModel::Instance().SetIdAccount(id).empty())
+    {
+        AlertPopup::Alert::Show(language.Text("alert_account_invalid"));
+        return;
+    }
+    input->SetText("");
+    AlertPopup::Alert::Show(language.Text("alert_account_set"));
+}
+
+void InsideSettingPageView::OnAccountIdChanged(const std::string& id)
+{
+    if (auto* t = userId.Get())
+    {
+        t->SetText(id);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The profile's settings page: the two sound switches with their knobs, the volumes, full screen,
-// the account id (copyable) and the version.
+// the account id (copyable, and the id of another device's account can be entered to continue it
+// here) and the version.
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
@@ -8,8 +9,9 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class InputField;
 class Slider;
-}
+} // namespace engine::ui
 namespace Com::Orvane::Core {
 class OVButton;
 class OVText;
@@ -37,7 +39,12 @@ class InsideSettingPageView : public engine::Component
     engine::Ref<engine::GameObject> m_MusicOn, m_BackMusicOn;
     engine::Ref<engine::ui::Slider> musicVolumeSlider, effectsVolumeSlider;
     engine::Ref<Core::OVText> versionText, userId;
-    engine::Ref<Core::OVButton> feedbackButton, copyIdButton;
+    engine::Ref<Core::OVButton> feedbackButton, copyIdButton, accountButton;
+    engine::Ref<engine::ui::InputField> accountInput;
+
+    // Continues the account typed into the input, as `set IdAccount ID` does: the next sync takes
+    // that account's progress from the server.
+    void OnAccountSubmit();
 
   private:
     void OnMusicEffect(bool on);
@@ -45,6 +52,7 @@ class InsideSettingPageView : public engine::Component
     void OnFullScreen(bool on);
     void OnMusicVolume(float v);
     void OnEffectsVolume(float v);
+    void OnAccountIdChanged(const std::string& id);
     static void MoveKnob(engine::GameObject* knob, bool on);
     bool m_wired = false;
 };

@@ -150,8 +150,19 @@ def volume(name, y, caption):
 
 
 SETTING_FIELDS = ["musicEffectToggle", "backgroundMusicToggle", "m_MusicOn", "m_BackMusicOn", "musicVolumeSlider",
-                  "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton"]
+                  "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton",
+                  "accountInput", "accountButton"]
 SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn"}
+
+
+def account_input(y):
+    # Continuing on this computer an account played on another: its id is typed here.
+    return node("accountInput", [rect(TOP, (-70, y), (420, 60)), image([0.95, 0.95, 0.97, 1]),
+                                 {"type": "InputField", "textComponent": "Panel/Pages/settingPage/accountInput/Text",
+                                  "placeholder": "Panel/Pages/settingPage/accountInput/Placeholder"}], [
+        label("Placeholder", "Account id of your other device", stretch(-10), 20, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
+        label("Text", "", stretch(-10), 22, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
+    ])
 
 
 def setting_page():
@@ -164,9 +175,11 @@ def setting_page():
                 + [label("IdCaption", "Account", rect(TOP, (-150, -440), (260, 50)), 28, WHITE, "MiddleLeft"),
                    label("userId", "", rect(TOP, (0, -490), (560, 40)), 20, GOLD),
                    button("copyIdButton", rect(TOP, (170, -440), (180, 56)), BLUE, [label("Caption", "Copy", stretch(), 26)]),
-                   label("VersionCaption", "Version", rect(TOP, (-150, -560), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   label("versionText", "", rect(TOP, (170, -560), (200, 50)), 28, GOLD),
-                   button("feedbackButton", rect(TOP, (0, -650), (300, 70)), GREEN, [label("Caption", "Feedback", stretch(), 28)])])
+                   account_input(-550),
+                   button("accountButton", rect(TOP, (220, -550), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
+                   label("VersionCaption", "Version", rect(TOP, (-150, -630), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("versionText", "", rect(TOP, (170, -630), (200, 50)), 28, GOLD),
+                   button("feedbackButton", rect(TOP, (0, -710), (300, 70)), GREEN, [label("Caption", "Feedback", stretch(), 28)])])
     return node("settingPage", [stretch(), dict(type="InsideSettingPageView", **fields)], children, active=False)
 
 

@@ -121,6 +121,39 @@ TEST_F(ProfileRun, RenameKeepsToTheRuleAndReachesThePage)
     EXPECT_EQ(a[6]["fields"]["playerNameText"]["text"], "Ada  Swift");
 }
 
+TEST_F(ProfileRun, AnAccountIdEnteredOnTheSettingsPageIsContinuedAsTheConsoleDoes)
+{
+    Play(run, "set DataVersion 500\n");
+    auto f = Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n");
+    std::string own = f["userId"]["text"];
+    struct Case
+    {
+        const char* typed;
+        const char* account; // the account afterwards
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"bad id!", "", "An account id is 1 to 128 letters, digits or - _ . :"},
+        {"   ", "", "An account id is 1 to 128 letters, digits or - _ . :"},
+        {"  racer-9  ", "racer-9", "Account set: its progress comes with the next sync"},
+    };
+    for (const auto& c : cases)
+    {
+        // Each case on a freshly opened page, whose input starts empty.
+        Close();
+        Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n");
+        auto a = Play(run, std::string("type view:InfomationPageView/accountInput \"") + c.typed +
+                               "\"\nclick view:InfomationPageView/accountButton\nadvance 0.2\nstate\n"
+                               "inspect view:InfomationPageView\n");
+        std::string account = *c.account ? c.account : own;
+        EXPECT_EQ(a[3]["player"]["IdAccount"], account) << c.typed;
+        EXPECT_EQ(a[3]["alerts"], nlohmann::json::array({c.alert})) << c.typed;
+        EXPECT_EQ(a[4]["fields"]["userId"]["text"], account) << c.typed;
+    }
+    // As after `set IdAccount`, the other account's records are taken on the next sync.
+    EXPECT_EQ(Play(run, "get DataVersion\n")[0]["value"], 0);
+}
+
 TEST_F(ProfileRun, SettingsAreKeptAcrossARelaunch)
 {
     auto f = Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n");
