@@ -24,10 +24,15 @@ using Com::Orvane::Core::RequestDomain;
 nlohmann::json NetState()
 {
     auto stats = HttpManager::GetStats();
-    return {{"server", RequestDomain::Host()},   {"serverSet", RequestDomain::HasHost()},
-            {"IsNetTime", NetTime::IsNetTime()}, {"offsetSeconds", NetTime::OffsetSeconds()},
-            {"inFlight", stats.inFlight},        {"exchanges", stats.exchanges},
-            {"reachable", stats.lastReached},    {"lastError", stats.lastError}};
+    return {{"server", RequestDomain::Host()},
+            {"serverSet", RequestDomain::HasHost()},
+            {"IsNetTime", NetTime::IsNetTime()},
+            {"offsetSeconds", NetTime::OffsetSeconds()},
+            {"inFlight", stats.inFlight},
+            {"exchanges", stats.exchanges},
+            {"reachable", stats.lastReached},
+            {"lastError", stats.lastError},
+            {"noNetworkWarning", Com::Orvane::Core::NetworkPanel::Instance().IsWarningShown()}};
 }
 
 // net wait [SECONDS]: steps frames (about one a millisecond) until no request is in flight, at most

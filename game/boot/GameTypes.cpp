@@ -15,6 +15,7 @@
 #include "game/modules/levelup/LevelUpModule.h"
 #include "game/modules/loading/LoadingModule.h"
 #include "game/modules/mainpage/MainPageModule.h"
+#include "game/modules/network/NetworkModule.h"
 #include "game/modules/offline/OfflineModule.h"
 #include "game/modules/rank/RankModule.h"
 #include "game/modules/redpoint/RedPointModule.h"
@@ -56,5 +57,6 @@ void RegisterGameTypes()
     RegisterUFOGiftModule();
     RegisterUAVModule();
     RegisterEmailModule();
+    RegisterNetworkModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

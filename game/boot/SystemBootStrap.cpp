@@ -12,6 +12,7 @@
 #include "game/modules/infomationpage/DesktopSettings.h"
 #include "game/modules/jump/JumpDefinition.h"
 #include "game/modules/mainpage/MainPageModel.h"
+#include "game/modules/network/NetworkPanelView.h"
 #include "game/modules/task/TaskModel.h"
 #include "game/persistence/DataCacheManager.h"
 #include "game/persistence/DataSyncManager.h"
@@ -58,6 +59,8 @@ void SystemBootStrap::InstallModules()
             [] { Scripts::Module::Player::PlayerInfoModel::Instance().SyncCareerData(nullptr); });
     };
     sync.mailCheck = [] { Scripts::Module::Email::EmailDefinition::Instance().PollingMail(); };
+    // The no-network warning sits over every window, and only where a server is set.
+    Scripts::Module::Network::NetworkPanelView::Install();
 }
 
 void SystemBootStrap::InitTweening()
