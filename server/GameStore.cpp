@@ -1,5 +1,7 @@
 #include "server/GameStore.h"
 
+#include <utility>
+
 namespace lapserver {
 namespace {
 
@@ -121,10 +123,23 @@ template <class F> auto GameStore::Read(F&& f)
 // A write runs in one transaction, so a failure leaves no half-written record.
 template <class F> auto GameStore::Write(F&& f)
 {
-    std::unique_lock<std::mutex> serial;
     if (m_db->SerialiseWrites())
     {
-        serial = std::unique_lock(m_writeMutex);
+        using Result = decltype(f(std::declval<DbConnection&>()));
+        PendingWrite write;
+        if constexpr (std::is_void_v<Result>)
+        {
+            write.run = [&](DbConnection& c) { f(c); };
+            WriteInGroup(write);
+            return;
+        }
+        else
+        {
+            std::optional<Result> result;
+            write.run = [&](DbConnection& c) { result = f(c); };
+            WriteInGroup(write);
+            return std::move(*result);
+        }
     }
     return Read([&](DbConnection& c) {
         c.Begin();
@@ -148,6 +163,79 @@ template <class F> auto GameStore::Write(F&& f)
             throw;
         }
     });
+}
+
+void GameStore::WriteInGroup(PendingWrite& write)
+{
+    std::unique_lock lock(m_groupMutex);
+    m_waiting.push_back(&write);
+    while (!write.done)
+    {
+        if (m_groupRunning)
+        {
+            m_groupDone.wait(lock);
+            continue;
+        }
+        // No group is running: this waiter runs every write waiting now, its own among them.
+        m_groupRunning = true;
+        std::vector<PendingWrite*> group;
+        group.swap(m_waiting);
+        lock.unlock();
+        RunGroup(group);
+        lock.lock();
+        for (auto* w : group)
+        {
+            w->done = true;
+        }
+        m_groupRunning = false;
+        m_groupDone.notify_all();
+    }
+    if (write.error)
+    {
+        std::rethrow_exception(write.error);
+    }
+}
+
+void GameStore::RunGroup(const std::vector<PendingWrite*>& group)
+{
+    try
+    {
+        Read([&](DbConnection& c) {
+            c.Begin();
+            try
+            {
+                for (auto* w : group)
+                {
+                    c.Query("SAVEPOINT one_write");
+                    try
+                    {
+                        w->run(c);
+                        c.Query("RELEASE one_write");
+                    }
+                    catch (...)
+                    {
+                        w->error = std::current_exception();
+                        c.Query("ROLLBACK TO one_write");
+                        c.Query("RELEASE one_write");
+                    }
+                }
+                c.Commit();
+            }
+            catch (...)
+            {
+                c.Rollback();
+                throw;
+            }
+        });
+    }
+    catch (...)
+    {
+        // The group's transaction failed as a whole: none of its writes is kept.
+        for (auto* w : group)
+        {
+            w->error = std::current_exception();
+        }
+    }
 }
 
 std::optional<MainData> GameStore::GetMain(const std::string& account)

@@ -4,6 +4,8 @@
 #include "server/Database.h"
 
 #include <condition_variable>
+#include <exception>
+#include <functional>
 #include <mutex>
 
 namespace lapserver {
@@ -98,12 +100,28 @@ class GameStore
     template <class F> auto Read(F&& f);
     template <class F> auto Write(F&& f);
 
+    // Writes of a store that lets one writer in at a time are committed in groups: each waiting
+    // write joins the next group, and one of the waiters runs the whole group in one transaction
+    // (each write in its own savepoint, so a failing one takes only itself back). One commit and one
+    // wake-up per group instead of a hand-over of the write lock per write.
+    struct PendingWrite
+    {
+        std::function<void(DbConnection&)> run;
+        std::exception_ptr error;
+        bool done = false;
+    };
+    void WriteInGroup(PendingWrite& write);
+    void RunGroup(const std::vector<PendingWrite*>& group);
+
     std::unique_ptr<Database> m_db;
     std::mutex m_poolMutex;
     std::condition_variable m_poolFree;
     std::vector<std::unique_ptr<DbConnection>> m_idle;
     std::size_t m_open = 0;
-    std::mutex m_writeMutex;
+    std::mutex m_groupMutex;
+    std::condition_variable m_groupDone;
+    std::vector<PendingWrite*> m_waiting;
+    bool m_groupRunning = false;
 };
 
 // Canonical non-negative decimal text ("007" -> "7"), or nothing when `text` is not one.

@@ -1,5 +1,6 @@
 #include "server/Database.h"
 
+#include <map>
 #include <pqxx/pqxx>
 
 namespace lapserver {
@@ -34,15 +35,17 @@ class PostgresConnection : public DbConnection
         }
         try
         {
+            // Each statement is parsed and planned once per connection, not on every request.
+            const std::string& name = Prepared(sql);
             pqxx::result r;
             if (m_txn)
             {
-                r = m_txn->exec_params(sql, pqxx::prepare::make_dynamic_params(text));
+                r = m_txn->exec_prepared(name, pqxx::prepare::make_dynamic_params(text));
             }
             else
             {
                 pqxx::nontransaction once(m_conn);
-                r = once.exec_params(sql, pqxx::prepare::make_dynamic_params(text));
+                r = once.exec_prepared(name, pqxx::prepare::make_dynamic_params(text));
             }
             std::vector<SqlRow> rows;
             rows.reserve(r.size());
@@ -90,8 +93,21 @@ class PostgresConnection : public DbConnection
     }
 
   private:
+    const std::string& Prepared(const std::string& sql)
+    {
+        auto it = m_prepared.find(sql);
+        if (it == m_prepared.end())
+        {
+            std::string name = "s" + std::to_string(m_prepared.size());
+            m_conn.prepare(name, sql);
+            it = m_prepared.emplace(sql, std::move(name)).first;
+        }
+        return it->second;
+    }
+
     pqxx::connection m_conn;
     std::unique_ptr<pqxx::work> m_txn;
+    std::map<std::string, std::string> m_prepared;
 };
 
 class PostgresDatabase : public Database
