@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraFraming.h"
@@ -34,6 +35,7 @@ namespace engine {
 void RegisterEngineTypes()
 {
     ComponentRegistry::Register<Trail>("Trail");
+    ComponentRegistry::Register<ClipPlayer>("ClipPlayer");
     ComponentRegistry::Register<ParticleScaler>("ParticleScaler");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<ui::Mask>("Mask");

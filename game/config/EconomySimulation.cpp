@@ -2,6 +2,7 @@
 
 #include "game/config/DBConfigManager.h"
 #include "game/config/TabFile.h"
+#include "game/config/UserLevelRule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,10 +88,16 @@ EconomySimulation::Result EconomySimulation::Run(double maxSeconds, int stopAt, 
                 }
             }
         }
-        while (row(level + 1) && row(level + 1)->id == level + 1 && exp >= row(level + 1)->level_up_exp)
+        if (int reached = UserLevelRule::LevelAfterExp(users, level, static_cast<int64_t>(exp));
+            reached > level)
         {
-            ++level;
-            result.playerLevelAt.emplace(level, t);
+            for (int l = level + 1; l <= reached; ++l)
+            {
+                result.playerLevelAt.emplace(l, t);
+            }
+            result.levelSteps.emplace_back(static_cast<int64_t>(exp), reached);
+            level = reached;
+            // A jump of several levels pays the final level's reward only, as the level-up window does.
             gold += std::trunc(row(level)->reward_gold * std::pow(1000.0, row(level)->level_up_reward_units));
         }
         int apron = row(level)->max_plane_num, track = row(level)->max_plane_in_run;

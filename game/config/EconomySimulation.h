@@ -7,6 +7,8 @@
 // offline earnings and rewards are left out, so the times are an upper bound.
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 class EconomySimulation
 {
@@ -15,6 +17,8 @@ class EconomySimulation
     {
         std::map<int, double> vehicleLevelAt; // first time (seconds) each vehicle level was reached
         std::map<int, double> playerLevelAt;  // first time each player level was reached
+        // Each rise of the player level: the cumulative experience then and the level it gave.
+        std::vector<std::pair<int64_t, int>> levelSteps;
     };
 
     // Runs for at most maxSeconds of play or until the vehicle level stopAt is reached.

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/BasicView.h"
+#include "game/ui/InfiniteScrollArea.h"
+#include "game/ui/InfiniteScrollItem.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/OVGridLayout.h"
 #include "game/ui/OVGridRender.h"
@@ -235,6 +237,20 @@ nlohmann::json ViewConsole::Inspect(const std::string& name, std::string& error)
                     break;
                 }
                 rows.push_back(Texts(&r->GetGameObject()));
+            }
+            f["rows"] = rows;
+        }
+        else if (auto* strip = node->GetComponent<InfiniteScrollArea>())
+        {
+            // The strip's own items in data order; its copies repeat them.
+            kind = "list";
+            nlohmann::json rows = nlohmann::json::array();
+            for (const auto& item : strip->items)
+            {
+                if (item && rows.size() < kMaxRows)
+                {
+                    rows.push_back(Texts(&item->GetGameObject()));
+                }
             }
             f["rows"] = rows;
         }

@@ -4,6 +4,7 @@
 #include "engine/routine/Timers.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/DBConfigManager.h"
+#include "game/config/UserLevelRule.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/levelup/LevelUpView.h"
@@ -43,14 +44,7 @@ void LevelUpFacade::StartUp()
 
 int LevelUpFacade::MetchLevel(int level, int64_t exp)
 {
-    const auto& rows = ::DBConfigManager::Instance().cfgUserLevelMgr().list;
-    int result = 1;
-    for (size_t p = static_cast<size_t>(std::max(level, 0)); p < rows.size() && exp >= rows[p]->level_up_exp;
-         ++p)
-    {
-        result = rows[p]->id;
-    }
-    return result;
+    return UserLevelRule::MetchLevel(::DBConfigManager::Instance().cfgUserLevelMgr(), level, exp);
 }
 
 void LevelUpFacade::OnRoleExpInput(int64_t exp)
@@ -58,15 +52,10 @@ void LevelUpFacade::OnRoleExpInput(int64_t exp)
     auto& player = PlayerInfoModel::Instance();
     int level = player.RoleLevel();
     Core::OVDebug::Log("当前exp:" + std::to_string(exp) + " 当前level" + std::to_string(level));
-    if (level >= 60)
+    int reached = UserLevelRule::LevelAfterExp(::DBConfigManager::Instance().cfgUserLevelMgr(), level, exp);
+    if (reached != level)
     {
-        return;
-    }
-    const auto& rows = ::DBConfigManager::Instance().cfgUserLevelMgr().list;
-    if (level >= 0 && static_cast<size_t>(level) < rows.size() &&
-        exp >= rows[static_cast<size_t>(level)]->level_up_exp)
-    {
-        player.SetRoleLevel(MetchLevel(level, exp));
+        player.SetRoleLevel(reached);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The level-up module's facade: it takes the player-level table and follows experience, raising the
-// player level when the experience reaches the next rows' thresholds (the one place that does), and
-// opens the level-up window on every level reached from 2 on.
+// player level by the table's experience rule (UserLevelRule, shared with the economy simulation),
+// and opens the level-up window on every level reached from 2 on.
 #include "game/core/Facade.h"
 #include "game/modules/levelup/LevelUpReward.h"
 

@@ -4,6 +4,7 @@
 #include "game/core/Facade.h"
 #include "game/modules/turntable/TurntableFacade.h"
 #include "game/modules/turntable/TurntableRealTime.h"
+#include "game/modules/turntable/TurntableRewardItem.h"
 #include "game/modules/turntable/TurntableView.h"
 #include "game/ui/ViewType.h"
 
@@ -15,4 +16,5 @@ void RegisterTurntableModule()
     FacadeRegistry::Register<TurntableFacade>("TurntableFacade");
     RegisterView<TurntableView>();
     engine::ComponentRegistry::Register<TurntableRealTime>("TurntableRealTime");
+    engine::ComponentRegistry::Register<TurntableRewardItem>("TurntableRewardItem");
 }

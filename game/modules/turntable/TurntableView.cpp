@@ -1,25 +1,25 @@
 #include "game/modules/turntable/TurntableView.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/World.h"
 #include "engine/resources/TemplateFields.h"
 #include "engine/routine/Timers.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/reward/RewardPageDefinition.h"
+#include "game/modules/reward/RewardPageModel.h"
 #include "game/modules/reward/RewardPageView.h"
 #include "game/modules/turntable/TurntableRealTime.h"
 #include "game/platform/MobileAdManager.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/ui/InfiniteScrollArea.h"
 #include "game/ui/OVButton.h"
 #include "game/ui/OVText.h"
 #include "game/ui/ViewEvent.h"
 
 #include <cstdio>
-
-#include <glm/gtc/quaternion.hpp>
 
 namespace Com::Orvane::Scripts::Module::Turntable {
 
@@ -33,7 +33,10 @@ void TurntableView::BindFields(const nlohmann::json& fields, const engine::Templ
     freeButtonCostText = engine::FieldComponent<Core::OVText>(context, fields, "freeButtonCostText");
     countdownText = engine::FieldComponent<Core::OVText>(context, fields, "countdownText");
     realTime = engine::FieldComponent<TurntableRealTime>(context, fields, "realTime");
-    wheel = engine::Ref<engine::GameObject>(context.FindField(fields, "wheel"));
+    openAnimation = engine::FieldComponent<engine::ClipPlayer>(context, fields, "openAnimation");
+    effectAnimator = engine::FieldComponent<engine::ClipPlayer>(context, fields, "effectAnimator");
+    infiniteScrollArea =
+        engine::FieldComponent<Core::InfiniteScrollArea>(context, fields, "InfiniteScrollArea");
     effect = engine::Ref<engine::GameObject>(context.FindField(fields, "effect"));
     openTimeLimit = fields.value("openTimeLimit", openTimeLimit);
 }
@@ -61,6 +64,11 @@ void TurntableView::OnInit()
         e->SetActive(false);
     }
     SetButtons(true);
+    if (auto* anim = openAnimation.Get())
+    {
+        anim->Play("stand");
+    }
+    FillRewardStrip();
     if (auto* rt = realTime.Get())
     {
         rt->OnLoopFunc = [this](int64_t remaining, bool counting) { OnLoopFunc(remaining, counting); };
@@ -69,6 +77,26 @@ void TurntableView::OnInit()
             rt->nextTime = TurntableModel::Instance().GetNearNextTime();
         }
         rt->TimeLoopFunc();
+    }
+}
+
+void TurntableView::FillRewardStrip()
+{
+    tableInfos.clear();
+    std::vector<std::any> rewards;
+    for (const TURNTABLE_INFO& row : TurntableModel::Instance().TableInfo)
+    {
+        // Other kinds can still be drawn; they pay through the reward page's default.
+        if (row.rewardType >= 1 && row.rewardType <= 5)
+        {
+            tableInfos.push_back(row);
+            rewards.emplace_back(Reward::RewardPageModel::Instance().GetRewardInfo(
+                static_cast<Reward::RewardType>(row.rewardType), row.rewardNum));
+        }
+    }
+    if (auto* strip = infiniteScrollArea.Get())
+    {
+        strip->SetItemList(std::move(rewards));
     }
 }
 
@@ -194,17 +222,18 @@ void TurntableView::Spin(const TURNTABLE_INFO* row)
     {
         e->SetActive(true);
     }
-    if (auto* w = wheel.Get())
+    if (auto* fx = effectAnimator.Get())
     {
-        // Three turns and a bit, ending on no particular segment: the reward page names the prize.
-        auto* node = w;
-        float start = 0.0f;
-        engine::World::Current().Get<engine::Tweens>().To(
-            [start] { return start; },
-            [node](float deg) {
-                node->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(-deg), glm::vec3(0, 0, 1)));
-            },
-            1125.0f + 36.0f * static_cast<float>(row->id), openTimeLimit, node);
+        fx->Play("shine");
+    }
+    if (auto* anim = openAnimation.Get())
+    {
+        // A spin straight after another starts its turns afresh instead of holding the last end.
+        if (anim->Weight("open") > 0.0f)
+        {
+            anim->Play("stand");
+        }
+        anim->CrossFade("open", 0.3f);
     }
     m_spinTimer = Invoke([this] { StopSpin(); }, openTimeLimit);
 }
@@ -213,6 +242,10 @@ void TurntableView::StopSpin()
 {
     m_spinTimer = 0;
     openPlaying = false;
+    if (auto* anim = openAnimation.Get())
+    {
+        anim->CrossFade("stand", 0.1f);
+    }
     if (auto* e = effect.Get())
     {
         e->SetActive(false);
@@ -258,6 +291,14 @@ void TurntableView::OnClose()
     }
     openPlaying = false;
     SetButtons(true);
+    if (auto* anim = openAnimation.Get())
+    {
+        anim->Play("stand");
+    }
+    if (auto* e = effect.Get())
+    {
+        e->SetActive(false);
+    }
     if (rewardItem)
     {
         // A spin paid for and closed mid-turn still pays; offered once this popup is gone.

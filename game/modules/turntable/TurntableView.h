@@ -7,8 +7,13 @@
 #include "game/ui/BasicView.h"
 
 #include <optional>
+#include <vector>
 
+namespace engine {
+class ClipPlayer;
+}
 namespace Com::Orvane::Core {
+class InfiniteScrollArea;
 class OVButton;
 class OVText;
 } // namespace Com::Orvane::Core
@@ -34,12 +39,20 @@ class TurntableView : public Core::ViewOf<TurntableView>
 
     engine::Ref<Core::OVButton> freeButton, costButton, closeButton;
     engine::Ref<Core::OVText> freeButtonCostText, countdownText;
-    engine::Ref<engine::GameObject> wheel, effect;
+    // The wheel's clips: "stand" (looped) at rest, "open" (once) while a spin turns.
+    engine::Ref<engine::ClipPlayer> openAnimation;
+    // The glow's clips, playing while the glow shows during a spin.
+    engine::Ref<engine::ClipPlayer> effectAnimator;
+    engine::Ref<engine::GameObject> effect;
+    // The reward strip: one item per row of kinds 1 to 5, in table order.
+    engine::Ref<Core::InfiniteScrollArea> infiniteScrollArea;
     engine::Ref<TurntableRealTime> realTime;
     std::string countdownTextFront = "Next free remaining time: ";
     float openTimeLimit = 3.0f;
     bool openPlaying = false;
     std::optional<TURNTABLE_INFO> rewardItem;
+    // The rows the reward strip lists.
+    std::vector<TURNTABLE_INFO> tableInfos;
 
   protected:
     void BindFields(const nlohmann::json& fields, const engine::TemplateContext& context) override;
@@ -49,6 +62,7 @@ class TurntableView : public Core::ViewOf<TurntableView>
     void StopSpin();
     void SetButtons(bool enabled);
     static void OfferReward(const TURNTABLE_INFO& row);
+    void FillRewardStrip();
 
     int m_spinTimer = 0;
     bool m_waitingForVideo = false;

@@ -118,15 +118,54 @@ WHEEL_COLORS = [[0.95, 0.45, 0.3, 1], [0.3, 0.65, 0.95, 1], [0.95, 0.8, 0.3, 1],
 
 
 def wheel():
-    # Eight coloured blocks round a hub stand for the segments; the whole node turns during a spin.
+    # Eight coloured blocks round a hub stand for the segments; the whole node turns by its clips.
     import math
     segments = []
     for k, color in enumerate(WHEEL_COLORS):
         a = math.radians(k * 45)
-        segments.append(node("Segment%d" % k, [rect(CENTER, (round(150 * math.sin(a)), round(150 * math.cos(a))),
+        segments.append(node("Segment%d" % k, [rect(CENTER, (round(142 * math.sin(a)), round(142 * math.cos(a))),
                                                        (110, 110)), image(color, raycast=False)]))
-    return node("wheel", [rect(CENTER, (0, 130), (420, 420)), image([0.12, 0.16, 0.28, 1], raycast=False)],
+    return node("wheel", [rect(CENTER, (0, 175), (400, 400)), image([0.12, 0.16, 0.28, 1], raycast=False),
+                          WHEEL_CLIPS],
                 segments + [node("Hub", [rect(CENTER, (0, 0), (120, 120)), image(GOLD, raycast=False)])])
+
+
+# The wheel sways a little at rest ("stand", looped) and, when a spin starts, winds up and turns five
+# times, slowing to a stop ("open", once, as long as the popup's openTimeLimit); the glow behind it
+# pulses and turns while it shows.
+WHEEL_CLIPS = {"type": "ClipPlayer", "clip": "stand", "clips": [
+    {"name": "stand", "length": 2.4, "wrap": "Loop",
+     "tracks": {"rotation": [[0, 0], [0.6, 3, "out"], [1.8, -3, "inOut"], [2.4, 0, "in"]]}},
+    {"name": "open", "length": 3.0, "wrap": "Once",
+     "tracks": {"rotation": [[0, 0], [0.25, 12, "out"], [3.0, -1800, "out"]],
+                "scale": [[0, 1], [0.3, 1.06, "out"], [2.6, 1.06], [3.0, 1, "inOut"]]}},
+]}
+EFFECT_CLIPS = {"type": "ClipPlayer", "clip": "shine", "clips": [
+    {"name": "shine", "length": 0.8, "wrap": "Loop",
+     "tracks": {"alpha": [[0, 0.5], [0.4, 1, "inOut"], [0.8, 0.5, "inOut"]],
+                "scale": [[0, 0.96], [0.4, 1.04, "inOut"], [0.8, 0.96, "inOut"]],
+                "rotation": [[0, 0], [0.8, 45]]}},
+]}
+STRIP = "Panel/InfiniteScrollArea"
+
+
+def reward_strip():
+    # The strip and its copies scroll left under the mask; each item shows one reward of the table.
+    item = STRIP + "/Content/Item"
+    return node("InfiniteScrollArea", [rect(CENTER, (0, -95), (600, 120)), image([0, 0, 0, 0.25], raycast=False),
+                                       {"type": "Mask"},
+                                       {"type": "InfiniteScrollArea", "itemWidth": 110, "itemDistance": 20,
+                                        "moveType": 0, "moveSpeed": 40, "content": STRIP + "/Content",
+                                        "templete": item}], [
+        node("Content", [rect(CENTER, (0, 0), (600, 120))], [
+            node("Item", [rect(CENTER, (0, 0), (110, 110)), image([0.16, 0.22, 0.36, 1], raycast=False),
+                          {"type": "TurntableRewardItem", "rewardIcon": item + "/rewardIcon",
+                           "rewardText": item + "/rewardText"}], [
+                icon("rewardIcon", None, rect(CENTER, (0, 14), (64, 64))),
+                label("rewardText", "", rect(BOTTOM, (0, 18), (108, 30)), 18, GOLD),
+            ], active=False),
+        ]),
+    ])
 
 
 def turntable_view():
@@ -134,7 +173,8 @@ def turntable_view():
         "Com.Orvane.Scripts.Module.Turntable.TurntableView", freeButton="Panel/freeButton",
         freeButtonCostText="Panel/freeButton/freeButtonCostText", costButton="Panel/costButton",
         closeButton="Panel/closeButton", countdownText="Panel/countdownText", realTime="Panel",
-        wheel="Panel/wheel", effect="Panel/effect", openTimeLimit=3.0),
+        openAnimation="Panel/wheel", effect="Panel/effect", effectAnimator="Panel/effect",
+        InfiniteScrollArea=STRIP, openTimeLimit=3.0),
         ],
         [backdrop(), node("Panel", [rect(CENTER, (0, 0), (640, 1000)),
                                     {"type": "Image", "color": PLATE, "raycastTarget": True,
@@ -142,15 +182,16 @@ def turntable_view():
                                      "imageType": "Sliced"},
                                     {"type": "TurntableRealTime", "LimitLength": 3}], [
             label("Title", "Lucky wheel", rect(TOP, (0, -50), (560, 60)), 46, GOLD),
+            node("effect", [rect(CENTER, (0, 175), (450, 450)), image([1, 1, 0.6, 0.3], raycast=False),
+                            EFFECT_CLIPS], active=False),
             wheel(),
-            node("effect", [rect(CENTER, (0, 130), (460, 460)), image([1, 1, 0.6, 0.25], raycast=False)],
-                 active=False),
-            label("countdownText", "", rect(CENTER, (0, -140), (600, 40)), 24),
-            button("freeButton", rect(CENTER, (0, -230), (420, 96)), BLUE, [
+            reward_strip(),
+            label("countdownText", "", rect(CENTER, (0, -180), (600, 40)), 24),
+            button("freeButton", rect(CENTER, (0, -262), (420, 96)), BLUE, [
                 label("Caption", "Free spin", rect(CENTER, (0, 10), (300, 44)), 30),
                 label("freeButtonCostText", "(3/3)", rect(CENTER, (0, -22), (300, 30)), 22, GOLD),
             ]),
-            wide_button("costButton", (0, -340), PURPLE_BUTTON, "Spin", "Images/Common/Diamond", "for 5 diamonds"),
+            wide_button("costButton", (0, -375), PURPLE_BUTTON, "Spin", "Images/Common/Diamond", "for 5 diamonds"),
             close_button("closeButton"),
         ])])
 

@@ -1,6 +1,13 @@
 // The lucky wheel played through the console: a bought spin and a free spin, each paid through the
 // reward page, and a spin whose popup is closed while the wheel turns.
 #include "app/console/Console.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/modules/turntable/TurntableView.h"
+#include "game/ui/InfiniteScrollArea.h"
+#include "game/ui/ViewConsole.h"
 #include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +62,45 @@ TEST(TurntableConsole, TwoSpinsPayThroughTheRewardPage)
                   "click view:RewardPageView/rewardButton\nadvance 0.1\nstate\n");
     EXPECT_TRUE(a[2]["ok"]) << a[2].dump();
     EXPECT_EQ(a[5]["openViewNum"], 0);
+}
+
+TEST(TurntableConsole, RewardStripAndClipsOfTheWheel)
+{
+    using Com::Orvane::Scripts::Module::Turntable::TurntableView;
+    lapmerge::GameRun run(Options());
+    auto a = Play(run, std::string(kOpen) + "inspect view:TurntableView\n");
+    const auto& strip = a.back()["fields"]["InfiniteScrollArea"];
+    EXPECT_EQ(strip["kind"], "list");
+    // Every row of the shipped table is of a listed kind, in table order, as the reward page names it.
+    EXPECT_EQ(strip["rows"], nlohmann::json({"Time X300h", "Supply X2", "Speedup", "Earnings X5", "X5", "X10",
+                                             "X20", "X50"}))
+        << strip.dump();
+
+    engine::World::Scope scope(run.World());
+    auto* view = dynamic_cast<TurntableView*>(Com::Orvane::Core::ViewConsole::FindOpenView("TurntableView"));
+    ASSERT_NE(view, nullptr);
+    auto* area = view->infiniteScrollArea.Get();
+    ASSERT_TRUE(area && area->contentPoolRect);
+    // Eight items 130 apart scroll left at 40 a second: one strip's width (1040) takes 26 s, then the
+    // holder jumps back and goes on, so after 30 s it is 160 into its second pass.
+    EXPECT_FLOAT_EQ(area->contentWidth, 1040);
+    float before = area->contentPoolRect->anchoredPosition.x;
+    run.Advance(30.0);
+    EXPECT_NEAR(area->contentPoolRect->anchoredPosition.x - before, -160, 2.0);
+
+    engine::ClipPlayer* wheel = view->openAnimation.Get();
+    engine::ClipPlayer* glow = view->effectAnimator.Get();
+    ASSERT_TRUE(wheel && glow);
+    EXPECT_TRUE(wheel->IsPlaying("stand"));
+    Play(run, "click view:TurntableView/costButton\nadvance 1\n");
+    EXPECT_TRUE(wheel->IsPlaying("open"));
+    EXPECT_FALSE(wheel->IsPlaying("stand"));
+    EXPECT_TRUE(glow->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(glow->IsPlaying("shine"));
+    Play(run, "advance 2.2\n");
+    EXPECT_TRUE(wheel->IsPlaying("stand")) << "back to the sway once the wheel stops";
+    EXPECT_FALSE(wheel->IsPlaying("open"));
+    EXPECT_FALSE(glow->GetGameObject().ActiveInHierarchy());
 }
 
 } // namespace
