@@ -318,6 +318,57 @@ void PaintWheel(Image& img, glm::vec2 c, float r)
         kWhite);
 }
 
+void PaintWheelDisc(Image& img, glm::vec2 c, float r)
+{
+    // The lucky wheel's body: a studded golden rim round eight coloured sectors and a hub; it turns,
+    // so it has no pointer of its own.
+    const glm::vec4 colours[] = {kRed, {0.25f, 0.55f, 0.95f, 1}, kGold, kGreen};
+    img.FillCircle(c, r, kGoldDark);
+    img.FillCircle(c, r * 0.92f, kGold);
+    for (int i = 0; i < 8; ++i)
+    {
+        float a0 = i * 0.785398f, a1 = (i + 1) * 0.785398f;
+        std::vector<glm::vec2> sector{c};
+        for (int k = 0; k <= 8; ++k)
+        {
+            float a = a0 + (a1 - a0) * k / 8.0f;
+            sector.push_back(c + glm::vec2(std::cos(a), std::sin(a)) * r * 0.84f);
+        }
+        img.FillPolygon(sector, colours[i % 4]);
+        img.FillLine(c, c + glm::vec2(std::cos(a0), std::sin(a0)) * r * 0.84f, r * 0.03f, kWhite);
+        float stud = a0 + 0.3927f;
+        img.FillCircle(c + glm::vec2(std::cos(stud), std::sin(stud)) * r * 0.88f, r * 0.035f, kWhite);
+    }
+    img.FillCircle(c, r * 0.2f, kGoldDark);
+    img.FillCircle(c, r * 0.15f, kGoldLight);
+}
+
+void PaintWheelGlow(Image& img, glm::vec2 c, float r)
+{
+    // Soft light behind the wheel: rings fading outwards and twelve rays.
+    for (int i = 0; i < 12; ++i)
+    {
+        float a = i * 0.523599f;
+        glm::vec2 d(std::cos(a), std::sin(a)), n(-d.y, d.x);
+        img.FillPolygon({c + n * r * 0.12f, c + d * r - n * r * 0.06f, c + d * r + n * r * 0.06f},
+                        {1.0f, 0.92f, 0.45f, 0.85f});
+    }
+    img.FillRing(c, r * 0.95f, r * 0.85f, {1.0f, 0.88f, 0.35f, 0.6f});
+    img.FillRing(c, r * 0.85f, r * 0.75f, {1.0f, 0.92f, 0.45f, 0.9f});
+}
+
+void PaintWheelPointer(Image& img, glm::vec2 c, float r)
+{
+    // The fixed pointer over the wheel's top, pointing down into it.
+    img.FillPolygon(
+        {c + glm::vec2(-0.62f, -0.8f) * r, c + glm::vec2(0.62f, -0.8f) * r, c + glm::vec2(0, 0.95f) * r},
+        kWhite);
+    img.FillPolygon(
+        {c + glm::vec2(-0.45f, -0.68f) * r, c + glm::vec2(0.45f, -0.68f) * r, c + glm::vec2(0, 0.7f) * r},
+        kRed);
+    img.FillCircle(c + glm::vec2(0, -0.45f) * r, r * 0.16f, kWhite);
+}
+
 void PaintEnvelope(Image& img, glm::vec2 c, float r)
 {
     glm::vec2 lo = c + glm::vec2(-0.85f, -0.55f) * r, hi = c + glm::vec2(0.85f, 0.6f) * r;
@@ -358,6 +409,18 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
     if (StartsWith(p, "Hero_main/"))
     {
         return Kind::Vehicle;
+    }
+    if (p == "Turntable_main/Turntable_Wheel")
+    {
+        return Kind::WheelDisc;
+    }
+    if (p == "Turntable_main/Turntable_Glow")
+    {
+        return Kind::WheelGlow;
+    }
+    if (p == "Turntable_main/Turntable_Pointer")
+    {
+        return Kind::WheelPointer;
     }
     if (StartsWith(p, "Button/"))
     {
@@ -532,6 +595,15 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
         break;
     case Kind::Envelope:
         PaintEnvelope(img, c, 60);
+        break;
+    case Kind::WheelDisc:
+        PaintWheelDisc(img, c, 63);
+        break;
+    case Kind::WheelGlow:
+        PaintWheelGlow(img, c, 63);
+        break;
+    case Kind::WheelPointer:
+        PaintWheelPointer(img, c, 60);
         break;
     }
     return img;

@@ -35,6 +35,9 @@ class SpriteArt
         Checklist,
         Wheel,
         Envelope,
+        WheelDisc,
+        WheelGlow,
+        WheelPointer,
     };
 
     // What a path shows, or nullopt for a path outside what the game names.

@@ -31,8 +31,10 @@ def task_cell():
             slider("completeBar", rect(LEFT, (130, -24), (240, 22), pivot=[0, 0.5]), GREEN, [0.08, 0.1, 0.16, 1],
                    parent="infoItem/"),
             label("taskNumText", "", rect(LEFT, (380, -24), (110, 40), pivot=[0, 0.5]), 24, WHITE, "MiddleLeft"),
-            node("Reward", [rect(LEFT, (62, 0), (110, 130))], [
-                icon("rewardIconImage", None, rect(CENTER, (0, 12), (90, 90))),
+            node("Reward", [rect(LEFT, (14, 0), (110, 130))], [
+                # The cell sizes the icon 200 wide; drawn at 0.4 it fits the 110-wide reward box.
+                dict(icon("rewardIconImage", None, rect(CENTER, (0, 12), (90, 90))),
+                     transform={"scale": [0.4, 0.4, 1]}),
                 label("rewardNumText", "", rect(CENTER, (0, -48), (110, 34)), 24, GOLD),
             ]),
             button("getButton", rect(RIGHT, (-12, 0), (120, 70), pivot=[1, 0.5]), GREEN, [
@@ -101,7 +103,8 @@ def level_up_view():
                     node("Fill", [stretch(), image(BLUE, raycast=False)]),
                 ] + [diamond_mark(k) for k in range(4)]),
             ]),
-            node("rewardView", [rect(CENTER, (0, -130), (540, 400)), {"type": "ScrollRect",
+            # Below the milestone marks and their level texts.
+            node("rewardView", [rect(CENTER, (0, -170), (540, 330)), {"type": "ScrollRect",
                                                                       "content": "Panel/rewardView/Content",
                                                                       "vertical": True, "horizontal": False},
                                 {"type": "OVGridLayout",
@@ -113,26 +116,20 @@ def level_up_view():
         ])])
 
 
-WHEEL_COLORS = [[0.95, 0.45, 0.3, 1], [0.3, 0.65, 0.95, 1], [0.95, 0.8, 0.3, 1], [0.45, 0.85, 0.45, 1],
-                [0.7, 0.45, 0.9, 1], [0.3, 0.8, 0.8, 1], [0.95, 0.55, 0.75, 1], [0.6, 0.6, 0.95, 1]]
-
-
 def wheel():
-    # Eight coloured blocks round a hub stand for the segments; the whole node turns by its clips.
-    import math
-    segments = []
-    for k, color in enumerate(WHEEL_COLORS):
-        a = math.radians(k * 45)
-        segments.append(node("Segment%d" % k, [rect(CENTER, (round(142 * math.sin(a)), round(142 * math.cos(a))),
-                                                       (110, 110)), image(color, raycast=False)]))
-    return node("wheel", [rect(CENTER, (0, 175), (400, 400)), image([0.12, 0.16, 0.28, 1], raycast=False),
-                          WHEEL_CLIPS],
-                segments + [node("Hub", [rect(CENTER, (0, 0), (120, 120)), image(GOLD, raycast=False)])])
+    # The painted wheel turns by its clips; the pointer over its top stays.
+    return node("wheel", [rect(CENTER, (0, 175), (400, 400)),
+                          image(WHITE, "Images/Turntable_main/Turntable_Wheel", raycast=False), WHEEL_CLIPS])
+
+
+def pointer():
+    return node("pointer", [rect(CENTER, (0, 365), (70, 70)),
+                            image(WHITE, "Images/Turntable_main/Turntable_Pointer", raycast=False)])
 
 
 # The wheel sways a little at rest ("stand", looped) and, when a spin starts, winds up and turns five
 # times, slowing to a stop ("open", once, as long as the popup's openTimeLimit); the glow behind it
-# pulses and turns while it shows.
+# pulses and turns (one ray apart per loop, so the loop does not show) while it shows.
 WHEEL_CLIPS = {"type": "ClipPlayer", "clip": "stand", "clips": [
     {"name": "stand", "length": 2.4, "wrap": "Loop",
      "tracks": {"rotation": [[0, 0], [0.6, 3, "out"], [1.8, -3, "inOut"], [2.4, 0, "in"]]}},
@@ -142,9 +139,9 @@ WHEEL_CLIPS = {"type": "ClipPlayer", "clip": "stand", "clips": [
 ]}
 EFFECT_CLIPS = {"type": "ClipPlayer", "clip": "shine", "clips": [
     {"name": "shine", "length": 0.8, "wrap": "Loop",
-     "tracks": {"alpha": [[0, 0.5], [0.4, 1, "inOut"], [0.8, 0.5, "inOut"]],
+     "tracks": {"alpha": [[0, 0.6], [0.4, 1, "inOut"], [0.8, 0.6, "inOut"]],
                 "scale": [[0, 0.96], [0.4, 1.04, "inOut"], [0.8, 0.96, "inOut"]],
-                "rotation": [[0, 0], [0.8, 45]]}},
+                "rotation": [[0, 0], [0.8, 30]]}},
 ]}
 STRIP = "Panel/InfiniteScrollArea"
 
@@ -182,9 +179,11 @@ def turntable_view():
                                      "imageType": "Sliced"},
                                     {"type": "TurntableRealTime", "LimitLength": 3}], [
             label("Title", "Lucky wheel", rect(TOP, (0, -50), (560, 60)), 46, GOLD),
-            node("effect", [rect(CENTER, (0, 175), (450, 450)), image([1, 1, 0.6, 0.3], raycast=False),
-                            EFFECT_CLIPS], active=False),
+            node("effect", [rect(CENTER, (0, 175), (460, 460)),
+                            image(WHITE, "Images/Turntable_main/Turntable_Glow", raycast=False), EFFECT_CLIPS],
+                 active=False),
             wheel(),
+            pointer(),
             reward_strip(),
             label("countdownText", "", rect(CENTER, (0, -180), (600, 40)), 24),
             button("freeButton", rect(CENTER, (0, -262), (420, 96)), BLUE, [
