@@ -101,6 +101,17 @@ TEST(TurntableConsole, RewardStripAndClipsOfTheWheel)
     EXPECT_TRUE(wheel->IsPlaying("stand")) << "back to the sway once the wheel stops";
     EXPECT_FALSE(wheel->IsPlaying("open"));
     EXPECT_FALSE(glow->GetGameObject().ActiveInHierarchy());
+
+    // Closed mid-spin: the next opening finds the wheel at rest, not frozen in its turns.
+    a = Play(run, "click view:RewardPageView/rewardButton\nset RoleDimond 20\nadvance 0.1\n"
+                  "click view:TurntableView/costButton\nadvance 1\nclick view:TurntableView/closeButton\n"
+                  "advance 0.1\nclick view:RewardPageView/rewardButton\nadvance 0.1\n"
+                  "click main:TurntableButton\nadvance 0.1\n");
+    EXPECT_EQ(a[3]["ok"], true) << a[3].dump();
+    EXPECT_EQ(a[7]["ok"], true) << "the spin closed mid-turn pays: " << a[7].dump();
+    EXPECT_TRUE(wheel->IsPlaying("stand"));
+    EXPECT_FALSE(wheel->IsPlaying("open"));
+    EXPECT_FALSE(glow->GetGameObject().ActiveInHierarchy());
 }
 
 } // namespace
