@@ -49,7 +49,7 @@ advance 1.4
 state
 screenshot $dir/spin.png
 SCRIPT
-shoot last 6 --clock "2026-12-22 08:00:00" --seed 7 --no-rewarded-ads --run "$dir/play" ||
+shoot last 6 --clock "2026-12-22 08:00:00" --seed 7 --no-rewarded-ads --skip-guide --run "$dir/play" ||
     fail "the run failed"
 shots=$(grep -c '"cmd":"screenshot".*"ok":true' "$dir/last.out" || true)
 [ "$shots" -eq 4 ] || fail "$shots of 4 screenshots taken: $(grep screenshot "$dir/last.out")"
