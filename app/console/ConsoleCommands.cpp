@@ -22,6 +22,7 @@ void RegisterConsoleCommands()
     RegisterProgressCommands();
     RegisterGuideCommands();
     RegisterDroneCommands();
+    RegisterBoostCommands();
 }
 
 } // namespace lapmerge

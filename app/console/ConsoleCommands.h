@@ -24,5 +24,6 @@ void RegisterNotationCommands();
 void RegisterProgressCommands();
 void RegisterGuideCommands();
 void RegisterDroneCommands();
+void RegisterBoostCommands();
 
 } // namespace lapmerge

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
+#include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <charconv>
@@ -15,6 +16,28 @@ using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 TrackIncome& TrackIncome::Instance()
 {
     return engine::World::Current().Get<TrackIncome>();
+}
+
+void TrackIncome::Install()
+{
+    auto& d = Com::Orvane::Scripts::Module::Player::PlayerInfoDefinition::Instance();
+    auto* self = &Instance();
+    auto follow = [](float) { Instance().FollowFactors(); };
+    d.c_RoleSpeedinfo.Add(engine::Listener<float>::Tagged(self, "track-speed-factor", follow));
+    d.c_RoleGainInfo.Add(engine::Listener<float>::Tagged(self, "track-income-factor", follow));
+}
+
+void TrackIncome::FollowFactors()
+{
+    auto& player = PlayerInfoModel::Instance();
+    if (runSpeed > 0.0f)
+    {
+        runSpeed = player.RoleSpeedinfo() + (player.RoleSpeedTime > 0.0f ? SpeedBoostBonus : 0.0f);
+    }
+    if (gainRawerd > 0.0f)
+    {
+        gainRawerd = player.RoleGainInfo() * (player.RoleGainTime > 0.0f ? GainBoostFactor : 1.0f);
+    }
 }
 
 double TrackIncome::RunwayFactor()

@@ -11,6 +11,19 @@ class TrackIncome
   public:
     static TrackIncome& Instance();
 
+    // A running speed boost adds this to the speed factor; a running income boost multiplies the
+    // income factor by this.
+    static constexpr float SpeedBoostBonus = 0.5f;
+    static constexpr float GainBoostFactor = 5.0f;
+
+    // The multipliers follow the player's saved speed and income factors from then on, so a bought
+    // buff pays from the next lap (the page's boosts stay on top). Called once at start-up, before
+    // anything else subscribes to those factors.
+    static void Install();
+    // Re-derives the multipliers from the factors and the boosts running; a multiplier not yet
+    // started (0) is left for its first user to start.
+    void FollowFactors();
+
     // Speed multiplier of all track vehicles.
     float runSpeed = 0.0f;
     // Income multiplier of every lap.

@@ -9,6 +9,7 @@
 #include "game/modules/alertpopup/AlertPopupModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
 #include "game/modules/email/EmailModule.h"
+#include "game/modules/gain/GainModule.h"
 #include "game/modules/guide/GuideModule.h"
 #include "game/modules/infomationpage/InfomationPageModule.h"
 #include "game/modules/jump/JumpModule.h"
@@ -23,6 +24,7 @@
 #include "game/modules/shop/ShopModule.h"
 #include "game/modules/speedup/SpeedUpModule.h"
 #include "game/modules/task/TaskModule.h"
+#include "game/modules/timeprop/TimePropModule.h"
 #include "game/modules/turntable/TurntableModule.h"
 #include "game/modules/uav/UAVModule.h"
 #include "game/modules/ufogift/UFOGiftModule.h"
@@ -58,5 +60,7 @@ void RegisterGameTypes()
     RegisterUAVModule();
     RegisterEmailModule();
     RegisterNetworkModule();
+    RegisterGainModule();
+    RegisterTimePropModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

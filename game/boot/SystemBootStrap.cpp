@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/board/TrackIncome.h"
 #include "game/config/CoinUnitsProvider.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
@@ -46,6 +47,8 @@ void SystemBootStrap::ManagerRegister()
 
 void SystemBootStrap::InstallModules()
 {
+    // The track's multipliers follow the player's factors ahead of every other listener of them.
+    ::TrackIncome::Install();
     // Modules hook into the board, the player model and the sync driver before anything runs.
     Scripts::Module::Task::TaskModel::Install();
     Scripts::Module::Jump::JumpDefinition::Install();

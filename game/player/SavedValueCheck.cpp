@@ -16,11 +16,12 @@ namespace {
 using Core::GameDataManager;
 using K = PlayerInfoConstant;
 
-// A factor starts at 1 (the first vehicle on the track, or the first income buff) and each buff level
-// bought adds its buff_value, so the most the tables can give is 1 plus every level of that buff.
-double MaxBuffFactor(int buffType)
+// A factor starts at `base` (1 for speed and income: the first vehicle on the track, or the first
+// income buff; 0 for the exchange fee) and each buff level bought adds its buff_value, so the most
+// the tables can give is the base plus every level of that buff.
+double MaxBuffFactor(int buffType, double base = 1.0)
 {
-    double most = 1.0;
+    double most = base;
     for (const auto& row : ::DBConfigManager::Instance().cfgGainBuffmainMgr().list)
     {
         if (row->buff_type == buffType && row->buff_value > 0)
@@ -34,6 +35,21 @@ double MaxBuffFactor(int buffType)
 
 constexpr int kIncomeBuff = 1;
 constexpr int kSpeedBuff = 2;
+constexpr int kRateBuff = 3;
+
+// The top level of a buff in the tables: a saved level beyond it names no row.
+double MaxBuffLevel(int buffType)
+{
+    int most = 0;
+    for (const auto& row : ::DBConfigManager::Instance().cfgGainBuffmainMgr().list)
+    {
+        if (row->buff_type == buffType)
+        {
+            most = std::max(most, row->buff_level);
+        }
+    }
+    return most;
+}
 
 int MaxId(const std::vector<int>& ids, int fallback)
 {
@@ -122,15 +138,15 @@ const std::vector<Check>& Checks()
          }},
         {"RoleGainLevel", K::RoleGainLevel, Check::Int,
          [] {
-             return ValueRange{0, 1e4};
+             return ValueRange{0, MaxBuffLevel(kIncomeBuff)};
          }},
         {"RoleRateLevel", K::RoleRateLevel, Check::Int,
          [] {
-             return ValueRange{0, 1e4};
+             return ValueRange{0, MaxBuffLevel(kRateBuff)};
          }},
         {"RoleSpeedLevel", K::RoleSpeedLevel, Check::Int,
          [] {
-             return ValueRange{0, 1e4};
+             return ValueRange{0, MaxBuffLevel(kSpeedBuff)};
          }},
         {"RoleRunwayLevel", K::RoleRunwayLevel, Check::Int,
          [] {
@@ -144,9 +160,10 @@ const std::vector<Check>& Checks()
          [] {
              return ValueRange{0, 1e3};
          }},
+        // The exchange fee's cut: never all of the rate, or the exchange would divide by nothing.
         {"RoleCurrencyLevel", K::RoleCurrencyLevel, Check::Float,
          [] {
-             return ValueRange{0, 1e6};
+             return ValueRange{0, std::min(MaxBuffFactor(kRateBuff, 0.0), 0.99)};
          }},
     };
     return checks;

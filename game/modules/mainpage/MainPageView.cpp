@@ -62,8 +62,8 @@ using Player::PlayerInfoModel;
 
 constexpr const char* kSpeedIcon = "Images/Common_Icon/Main_EnterIcon_SpeedUp";
 constexpr const char* kGainIcon = "Images/Common/gold_24";
-constexpr float kSpeedBonus = 0.5f;
-constexpr float kGainFactor = 5.0f;
+constexpr float kSpeedBonus = TrackIncome::SpeedBoostBonus;
+constexpr float kGainFactor = TrackIncome::GainBoostFactor;
 
 // The shortest decimal text that reads back as the same float ("1.5", "5").
 std::string Shortest(float v)
@@ -536,6 +536,8 @@ void MainPageView::SetExpBar()
 
 void MainPageView::GainInfoHander(float g)
 {
+    // A bought buff changes what the track pays (it follows the factor before this runs).
+    SetIncomeText();
     if (g > 1.0f)
     {
         ShowBadge(GainBadge, "Income✖" + Shortest(MainPageModel::Instance().gainRawerd), kGainIcon);
@@ -548,6 +550,7 @@ void MainPageView::GainInfoHander(float g)
 
 void MainPageView::SpeedinfoHander(float s)
 {
+    SetIncomeText();
     if (s > 1.0f)
     {
         ShowBadge(SpeedBadge, "Speed✖" + Shortest(MainPageModel::Instance().runSpeed), kSpeedIcon);
