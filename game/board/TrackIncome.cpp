@@ -30,14 +30,8 @@ void TrackIncome::Install()
 void TrackIncome::FollowFactors()
 {
     auto& player = PlayerInfoModel::Instance();
-    if (runSpeed > 0.0f)
-    {
-        runSpeed = player.RoleSpeedinfo() + (player.RoleSpeedTime > 0.0f ? SpeedBoostBonus : 0.0f);
-    }
-    if (gainRawerd > 0.0f)
-    {
-        gainRawerd = player.RoleGainInfo() * (player.RoleGainTime > 0.0f ? GainBoostFactor : 1.0f);
-    }
+    runSpeed = player.RoleSpeedinfo() + (player.RoleSpeedTime > 0.0f ? SpeedBoostBonus : 0.0f);
+    gainRawerd = player.RoleGainInfo() * (player.RoleGainTime > 0.0f ? GainBoostFactor : 1.0f);
 }
 
 double TrackIncome::RunwayFactor()

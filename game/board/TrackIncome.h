@@ -20,8 +20,7 @@ class TrackIncome
     // buff pays from the next lap (the page's boosts stay on top). Called once at start-up, before
     // anything else subscribes to those factors.
     static void Install();
-    // Re-derives the multipliers from the factors and the boosts running; a multiplier not yet
-    // started (0) is left for its first user to start.
+    // Re-derives the multipliers from the factors and the boosts running.
     void FollowFactors();
 
     // Speed multiplier of all track vehicles.
