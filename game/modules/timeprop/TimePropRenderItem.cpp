@@ -22,7 +22,7 @@ using Core::Utils::MeasureUtils;
 namespace {
 
 // The icon keeps its own size, shrunk to the row's icon box when larger.
-constexpr float kIconBox = 120.0f;
+constexpr float kIconBox = 100.0f;
 
 void SetText(engine::Ref<Core::OVText>& t, const std::string& value)
 {

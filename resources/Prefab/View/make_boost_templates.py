@@ -29,7 +29,7 @@ def gain_cell():
         "type": "GainViewRenderItem", "itemImage": "itemImage", "BuffDescribeText": "BuffDescribeText",
         "BuffNumText": "BuffNumText", "CostPlaneImage": "Cost/CostPlaneImage", "CostTextStar": "Cost/CostTextStar",
         "CostTextEnd": "Cost/CostTextEnd", "buyButton": "buyButton"}, image(CELL_BG, raycast=False)], [
-        icon("itemImage", None, rect(LEFT, (70, 20), (100, 100))),
+        icon("itemImage", None, rect(LEFT, (20, 20), (100, 100), pivot=[0, 0.5])),
         label("BuffDescribeText", "", rect(TOP_LEFT, (140, -20), (300, 44), pivot=[0, 1]), 30, GOLD, "MiddleLeft"),
         label("BuffNumText", "", rect(TOP_LEFT, (140, -70), (300, 40), pivot=[0, 1]), 28, WHITE, "MiddleLeft"),
         node("Cost", [rect(BOTTOM, (-70, 14), (300, 64), pivot=[0.5, 0])], [
@@ -58,15 +58,15 @@ def gain_view():
 
 
 def time_prop_cell():
-    return node("TimePropRenderItem", [rect(TOP, (0, 0), (600, 150)), {
+    return node("TimePropRenderItem", [rect(TOP, (0, 0), (600, 130)), {
         "type": "TimePropRenderItem", "m_TimeIconImage": "m_TimeIconImage",
         "m_TimeDescribeText": "m_TimeDescribeText", "m_GoldNumText": "Gold/m_GoldNumText",
         "m_TimePropTitleText": "Badge/m_TimePropTitleText", "m_BuyButton": "m_BuyButton",
         "m_DiamondNumText": "m_BuyButton/m_DiamondNumText"}, image(CELL_BG, raycast=False)], [
-        icon("m_TimeIconImage", None, rect(LEFT, (70, 0), (110, 110))),
-        label("m_TimeDescribeText", "", rect(TOP_LEFT, (140, -18), (280, 44), pivot=[0, 1]), 28, WHITE,
+        icon("m_TimeIconImage", None, rect(LEFT, (20, 0), (100, 100))),
+        label("m_TimeDescribeText", "", rect(TOP_LEFT, (140, -14), (280, 44), pivot=[0, 1]), 28, WHITE,
               "MiddleLeft"),
-        node("Gold", [rect(TOP_LEFT, (140, -72), (280, 50), pivot=[0, 1])], [
+        node("Gold", [rect(TOP_LEFT, (140, -64), (280, 50), pivot=[0, 1])], [
             icon("Icon", "Images/Common/gold_24", rect(LEFT, (0, 0), (44, 44), pivot=[0, 0.5])),
             label("m_GoldNumText", "", rect(LEFT, (54, 0), (226, 50), pivot=[0, 0.5]), 32, GOLD, "MiddleLeft"),
         ]),
