@@ -22,15 +22,21 @@ void TrackIncome::Install()
 {
     auto& d = Com::Orvane::Scripts::Module::Player::PlayerInfoDefinition::Instance();
     auto* self = &Instance();
-    auto follow = [](float) { Instance().FollowFactors(); };
-    d.c_RoleSpeedinfo.Add(engine::Listener<float>::Tagged(self, "track-speed-factor", follow));
-    d.c_RoleGainInfo.Add(engine::Listener<float>::Tagged(self, "track-income-factor", follow));
+    d.c_RoleSpeedinfo.Add(
+        engine::Listener<float>::Tagged(self, "track-speed-factor", [](float) { Instance().FollowSpeed(); }));
+    d.c_RoleGainInfo.Add(
+        engine::Listener<float>::Tagged(self, "track-income-factor", [](float) { Instance().FollowGain(); }));
 }
 
-void TrackIncome::FollowFactors()
+void TrackIncome::FollowSpeed()
 {
     auto& player = PlayerInfoModel::Instance();
     runSpeed = player.RoleSpeedinfo() + (player.RoleSpeedTime > 0.0f ? SpeedBoostBonus : 0.0f);
+}
+
+void TrackIncome::FollowGain()
+{
+    auto& player = PlayerInfoModel::Instance();
     gainRawerd = player.RoleGainInfo() * (player.RoleGainTime > 0.0f ? GainBoostFactor : 1.0f);
 }
 

@@ -20,8 +20,9 @@ class TrackIncome
     // buff pays from the next lap (the page's boosts stay on top). Called once at start-up, before
     // anything else subscribes to those factors.
     static void Install();
-    // Re-derives the multipliers from the factors and the boosts running.
-    void FollowFactors();
+    // Re-derives a multiplier from its factor and the boost of its kind, if one runs.
+    void FollowSpeed();
+    void FollowGain();
 
     // Speed multiplier of all track vehicles.
     float runSpeed = 0.0f;
