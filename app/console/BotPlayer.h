@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,22 @@ class BotPlayer
     // growth that follows a purchase. An error text when nothing was bought.
     static std::string Buy(int level);
     static int64_t Price(int level);
+};
+
+// The bot's decisions one at a time, for other drivers of the game (the economy simulator).
+class BotMind
+{
+  public:
+    BotMind();
+    ~BotMind();
+    BotMind(const BotMind&) = delete;
+    BotMind& operator=(const BotMind&) = delete;
+    // One look at the game: true when it tapped or dragged (the gesture needs its frames).
+    bool Act();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 // lapmerge --headless --bot --hours H [--report FILE.csv]

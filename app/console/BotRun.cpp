@@ -293,6 +293,19 @@ void Row(std::ostream& out, double seconds)
 
 } // namespace
 
+struct BotMind::Impl
+{
+    Bot bot;
+};
+
+BotMind::BotMind() : m_impl(std::make_unique<Impl>()) {}
+BotMind::~BotMind() = default;
+
+bool BotMind::Act()
+{
+    return m_impl->bot.Act();
+}
+
 int RunBot(GameRun& run, double hours, const std::string& reportPath)
 {
     std::ofstream file;

@@ -1,4 +1,5 @@
 #include "app/console/GameRun.h"
+#include "app/console/StartupTables.h"
 #include "game/persistence/RequestDomain.h"
 
 #include "engine/core/Log.h"
@@ -98,6 +99,11 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     if (!m_options.resourcesDir.empty())
     {
         w.GetResources().SetRoot(m_options.resourcesDir);
+    }
+    if (!m_options.tablesDir.empty())
+    {
+        // Checked before the run (CheckTablesAtStart): what is left to do is read them in.
+        OverlayTables(w, m_options.tablesDir);
     }
     auto store = engine::SqliteStore::Open(m_savePath);
     m_store = store.get();

@@ -19,6 +19,7 @@ struct RunOptions
 {
     std::string savePath;                   // empty: a fresh temporary save
     std::string resourcesDir;               // empty: the built-in resources directory
+    std::string tablesDir;                  // a designer's tables in place of the shipped ones
     std::optional<int64_t> clockLocalTicks; // fixed device clock start (local time)
     std::optional<int> utcOffsetSeconds;
     std::optional<uint64_t> seed;

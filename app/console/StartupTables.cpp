@@ -7,6 +7,8 @@
 #include "game/config/TableValidator.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace lapmerge {
@@ -77,7 +79,58 @@ void CheckText(const std::string& path, const std::string& text, const std::vect
 
 } // namespace
 
-std::vector<std::string> CheckTablesAtStart(const std::string& resourcesDir)
+std::vector<std::string> OverlayTables(engine::World& world, const std::string& dir)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> problems;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+    {
+        problems.push_back(dir + ": not a folder of tables");
+        return problems;
+    }
+    std::vector<std::string> stems{"TextAsset"};
+    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    {
+        stems.emplace_back(DBConfigManager::TableStem(id));
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+    {
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+        {
+            files.push_back(entry.path());
+        }
+    }
+    if (ec)
+    {
+        problems.push_back(dir + ": " + ec.message());
+        return problems;
+    }
+    // In name order, so the problems read the same on every machine.
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+    {
+        std::string stem = file.stem().string();
+        if (std::find(stems.begin(), stems.end(), stem) == stems.end())
+        {
+            problems.push_back(file.string() + ": not one of the game's tables");
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in)
+        {
+            problems.push_back(file.string() + ": cannot be read");
+            continue;
+        }
+        world.GetResources().AddText("NewConfigs/" + stem, text.str());
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckTablesAtStart(const std::string& resourcesDir, const std::string& tablesDir)
 {
     engine::World world;
     engine::World::Scope scope(world);
@@ -86,6 +139,10 @@ std::vector<std::string> CheckTablesAtStart(const std::string& resourcesDir)
         world.GetResources().SetRoot(resourcesDir);
     }
     std::vector<std::string> problems;
+    if (!tablesDir.empty())
+    {
+        problems = OverlayTables(world, tablesDir);
+    }
     auto& db = DBConfigManager::Instance();
     for (EDBConfg_Item id : DBConfigManager::AllTables())
     {

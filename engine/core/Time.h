@@ -11,6 +11,9 @@ struct Time
     float timeScale = 1.0f;
     float fixedDeltaTime = 0.02f;
     long long frameCount = 0;
+    // A frame taken for several (World::StepFrames): how many, and each one's scaled delta.
+    int frames = 1;
+    float frameDeltaTime = 0.0f;
 };
 
 } // namespace engine

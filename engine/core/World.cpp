@@ -102,19 +102,34 @@ void World::RemoveSystem(System* system)
 
 void World::Step(float dt)
 {
-    if (m_paused || m_quit)
+    StepFrames(1, dt);
+}
+
+void World::StepFrames(int frames, float frame)
+{
+    if (m_paused || m_quit || frames < 1)
     {
         return;
     }
     Scope scope(*this);
-    m_time.unscaledDeltaTime = dt;
-    m_time.deltaTime = dt * m_time.timeScale;
-    m_time.unscaledTime += dt;
-    m_time.time += m_time.deltaTime;
-    ++m_time.frameCount;
+    // Times add up frame by frame as they would in `frames` steps of `frame`: each step's float
+    // delta is exact in double, so n of them in one go land on the same game time.
+    float scaled = frame * m_time.timeScale;
+    m_time.frames = frames;
+    m_time.frameDeltaTime = scaled;
+    m_time.unscaledDeltaTime = static_cast<float>(frames * static_cast<double>(frame));
+    m_time.deltaTime = static_cast<float>(frames * static_cast<double>(scaled));
+    m_time.unscaledTime += frames * static_cast<double>(frame);
+    m_time.time += frames * static_cast<double>(scaled);
+    m_time.frameCount += frames;
+    // Timers started in this frame count from its time, whatever phase starts them.
+    m_timers->SetNow(m_time.time);
     if (m_clock.FollowsGameTime())
     {
-        m_clock.Advance(dt);
+        for (int i = 0; i < frames; ++i)
+        {
+            m_clock.Advance(frame);
+        }
     }
 
     auto systems = m_systems;
@@ -124,7 +139,7 @@ void World::Step(float dt)
     }
     m_scene->RunStart();
 
-    m_fixedAccumulator += m_time.deltaTime;
+    m_fixedAccumulator += frames * static_cast<double>(scaled);
     while (m_fixedAccumulator >= m_time.fixedDeltaTime - 1e-7)
     {
         m_fixedAccumulator -= m_time.fixedDeltaTime;

@@ -106,6 +106,9 @@ class World
     Time& GetTime() { return m_time; }
     Clock& GetClock() { return m_clock; }
     Random& GetRandom() { return m_random; }
+    // Draws of the looks alone (particles, shakes): apart from the game's, so that how many frames
+    // a stretch of play takes never changes a drop or a prize.
+    Random& GetEffectsRandom() { return m_effectsRandom; }
     Resources& GetResources() { return *m_resources; }
     Timers& GetTimers() { return *m_timers; }
     Routines& GetRoutines() { return *m_routines; }
@@ -117,6 +120,10 @@ class World
 
     // One frame of dt seconds (unscaled).
     void Step(float dt);
+    // `frames` frames of `frame` seconds taken as one: path followers move in `frames` steps, as
+    // they would frame by frame; everything else sees one long frame. The fast-forward of idle
+    // stretches uses it.
+    void StepFrames(int frames, float frame);
     // Steps whole frames of `frame` seconds until `seconds` have passed (a shorter last frame).
     void Advance(double seconds, float frame = 1.0f / 60.0f);
 
@@ -189,6 +196,7 @@ class World
     Time m_time;
     Clock m_clock;
     Random m_random;
+    Random m_effectsRandom{0x1f7e5eedULL};
     double m_fixedAccumulator = 0.0;
     bool m_paused = false;
     bool m_quit = false;

@@ -93,7 +93,7 @@ void ParticleSystem::Restart(bool withChildren)
 
 void ParticleSystem::Emit(int count)
 {
-    Random& rnd = GetGameObject().GetWorld().GetRandom();
+    Random& rnd = GetGameObject().GetWorld().GetEffectsRandom();
     for (int i = 0; i < count && static_cast<int>(m_particles.size()) < m_maxParticles; ++i)
     {
         glm::vec3 dir(rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f));

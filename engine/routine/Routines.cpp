@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -226,6 +227,27 @@ void Routines::Compact()
                                        return false;
                                    }),
                     m_entries.end());
+}
+
+double Routines::NextWake(double now) const
+{
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& e : m_entries)
+    {
+        if (e.stopped || !e.handle)
+        {
+            continue;
+        }
+        // The innermost nested routine is the one that waits.
+        Routine::Handle h = e.handle;
+        while (h.promise().child)
+        {
+            h = h.promise().child;
+        }
+        const auto& w = h.promise().wait;
+        next = std::min(next, w.kind == RoutineWait::Kind::Seconds ? w.untilTime : now);
+    }
+    return next;
 }
 
 void Routines::Resume()

@@ -25,6 +25,10 @@ class Routines
     bool IsRunning(const RoutineHandle& handle) const;
     size_t Count() const;
 
+    // Game time at which the first waiting routine resumes: `now` when one waits for a frame or a
+    // condition, infinity when none runs. A fast-forward takes no step past it.
+    double NextWake(double now) const;
+
     // Resumes every routine whose wait is over.
     void Resume();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace engine {
 
@@ -54,6 +55,19 @@ bool Timers::IsPending(int id) const
 {
     return std::any_of(m_timers.begin(), m_timers.end(),
                        [id](const Timer& t) { return t.id == id && !t.cancelled; });
+}
+
+double Timers::NextDue() const
+{
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& t : m_timers)
+    {
+        if (!t.cancelled)
+        {
+            next = std::min(next, t.due);
+        }
+    }
+    return next;
 }
 
 void Timers::Run(double now)

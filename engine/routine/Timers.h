@@ -18,6 +18,10 @@ class Timers
     bool IsPending(int id) const;
     size_t Count() const { return m_timers.size(); }
 
+    // Game time of the earliest timer still to run (infinity when none): a fast-forward takes no
+    // step past it.
+    double NextDue() const;
+
     // Runs every timer that is due at game time `now`, each at most once per call.
     void Run(double now);
     void SetNow(double now) { m_now = now; }

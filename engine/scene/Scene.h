@@ -62,6 +62,9 @@ class Scene
     // under construction was finished). Until this is said again the frame walks only the
     // components that update.
     void NoteStartPending() { ++m_startEpoch; }
+    // Whether a component may be waiting for its Start: the next frame starts it at that frame's
+    // time, so a fast-forward takes that frame alone.
+    bool IsStartPending() const { return m_startsDoneAt != m_startEpoch; }
     // Who is active, or the scene order, changed: the next phase rebuilds its lists.
     void NoteActiveChanged() { m_listsStale = true; }
     size_t ActiveComponentCount();

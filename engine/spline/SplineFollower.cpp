@@ -159,13 +159,46 @@ void SplineFollower::ReportBetween(float from, float to)
     }
 }
 
-void SplineFollower::Step(float dt)
+float SplineFollower::ClosedDistanceAfter(float distance, float speed, float dt, float len)
+{
+    // The arithmetic of Move on a closed path, step for step.
+    float left = speed * dt;
+    while (left > 0.0f)
+    {
+        float toEnd = len - distance;
+        if (left < toEnd)
+        {
+            return distance + left;
+        }
+        left -= toEnd;
+        distance = 0.0f;
+    }
+    return distance;
+}
+
+void SplineFollower::Step(float dt, int frames)
 {
     SplinePath* path = m_path.Get();
     if (!m_playing || !path || !path->IsValid() || m_speed <= 0.0f || dt <= 0.0f)
     {
         return;
     }
+    Ref<SplineFollower> self(this);
+    for (int i = 0; i < frames && self && m_playing && m_path.Get() == path; ++i)
+    {
+        if (!Move(path, dt))
+        {
+            return;
+        }
+    }
+    if (self && m_path.Get() == path)
+    {
+        Place();
+    }
+}
+
+bool SplineFollower::Move(SplinePath* path, float dt)
+{
     Ref<SplineFollower> self(this);
     float len = path->Length();
     float left = m_speed * dt;
@@ -187,7 +220,7 @@ void SplineFollower::Step(float dt)
         ReportBetween(from, len);
         if (!self || m_path.Get() != path)
         {
-            return;
+            return false;
         }
         if (path->Closed())
         {
@@ -199,7 +232,7 @@ void SplineFollower::Step(float dt)
         onPathEnd();
         if (!self || m_path.Get() != path)
         {
-            return;
+            return false;
         }
         if (m_endMode == PathEndMode::Stop)
         {
@@ -210,10 +243,7 @@ void SplineFollower::Step(float dt)
         m_distance = 0.0f;
         onControlPoint(0);
     }
-    if (self && m_path.Get() == path)
-    {
-        Place();
-    }
+    return self && m_path.Get() == path;
 }
 
 } // namespace engine

@@ -55,11 +55,16 @@ class SplineFollower : public Component
     // The end of an open path was reached (before stopping or looping).
     Delegate<> onPathEnd;
 
-    // Called by the Splines service each frame.
-    void Step(float dt);
+    // Called by the Splines service each frame; a frame taken for several moves in as many steps.
+    void Step(float dt, int frames = 1);
+    // Where a follower at `distance` on a closed path of length `len` is after one step of `dt` at
+    // `speed`, by the same arithmetic as Step: a fast-forward predicts frame by frame with it.
+    static float ClosedDistanceAfter(float distance, float speed, float dt, float len);
 
   private:
     void Place();
+    // One step along the path; false when the follower or its path went away meanwhile.
+    bool Move(SplinePath* path, float dt);
     void ReportBetween(float from, float to);
 
     Ref<SplinePath> m_path;

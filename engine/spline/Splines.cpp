@@ -21,14 +21,17 @@ void Splines::Remove(SplineFollower* f)
 
 void Splines::Update()
 {
-    float dt = World::Current().GetTime().deltaTime;
+    const auto& time = World::Current().GetTime();
+    // A frame taken for several moves each follower in as many steps, as frame by frame play does.
+    float dt = time.frames > 1 ? time.frameDeltaTime : time.deltaTime;
+    int frames = time.frames > 1 ? time.frames : 1;
     // Control-point listeners may add or remove followers.
     auto followers = m_followers;
     for (auto& f : followers)
     {
         if (f && f->IsActiveAndEnabled())
         {
-            f->Step(dt);
+            f->Step(dt, frames);
         }
     }
 }

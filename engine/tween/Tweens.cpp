@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -176,7 +177,7 @@ TweenPtr Tweens::ShakeScale(GameObject* go, float duration, float strength, int 
             }
             shake->start = o->GetTransform().LocalScale();
             shake->points.assign(1, glm::vec3(0.0f));
-            Random& rnd = o->GetWorld().GetRandom();
+            Random& rnd = o->GetWorld().GetEffectsRandom();
             glm::vec3 dir = glm::normalize(
                 glm::vec3(rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f)) +
                 glm::vec3(1e-3f));
@@ -282,6 +283,20 @@ bool Tweens::IsTweening(const Object* target) const
         }
     }
     return false;
+}
+
+double Tweens::NextEnd() const
+{
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& t : m_tweens)
+    {
+        double full = t->FullDuration();
+        if (t->IsPlaying() && !t->InSequence() && full >= 0.0)
+        {
+            next = std::min(next, std::max(0.0, full - t->Position()));
+        }
+    }
+    return next;
 }
 
 void Tweens::Update()

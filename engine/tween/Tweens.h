@@ -74,6 +74,10 @@ class Tweens : public System
     size_t ActiveCount() const;
     bool IsTweening(const Object* target) const;
 
+    // Seconds until the first running tween ends (infinity when none will): a fast-forward takes
+    // no frame past it, so a tween's completion comes on the frame it would frame by frame.
+    double NextEnd() const;
+
     void Update() override;
 
   private:

@@ -72,6 +72,7 @@ int64_t TrackIncome::LapPay(const CfgHeroAttributemain& row, float gain, double 
 
 void TrackIncome::PayLap(const CfgHeroAttributemain& row)
 {
+    ++lapsPaid;
     PlayerInfoModel::Instance().AddEarnedGold(LapPay(row, gainRawerd, RunwayFactor()));
 }
 

@@ -28,6 +28,8 @@ class TrackIncome
     float runSpeed = 0.0f;
     // Income multiplier of every lap.
     float gainRawerd = 0.0f;
+    // Laps paid since launch.
+    int64_t lapsPaid = 0;
 
     // One lap of a level at the income multiplier `gain` and the runway's factor.
     static int64_t LapPay(const CfgHeroAttributemain& row, float gain, double runway = 1.0);

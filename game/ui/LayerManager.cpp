@@ -74,7 +74,12 @@ engine::GameObject* LayerManager::GetLayerNode(LayerEnum layer) const
 
 engine::GameObject* LayerManager::GetBgLayerNode(LayerEnum layer) const
 {
-    return engine::GameObject::Find("UIBackgrounds/bg_" + LayerName(layer));
+    auto& node = m_bgLayers[layer];
+    if (!node)
+    {
+        node = engine::GameObject::Find("UIBackgrounds/bg_" + LayerName(layer));
+    }
+    return node.Get();
 }
 
 void LayerManager::RestRect(engine::GameObject* node, glm::vec3 position)

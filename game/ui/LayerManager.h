@@ -31,6 +31,8 @@ class LayerManager
 
   private:
     void createLayer(LayerEnum layer, glm::vec3 position);
+    // Found once: a look at the open views asks for every layer's background several times a frame.
+    mutable std::map<LayerEnum, engine::Ref<engine::GameObject>> m_bgLayers;
 };
 
 } // namespace Com::Orvane::Core

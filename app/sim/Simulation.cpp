@@ -1,0 +1,372 @@
+#include "app/sim/Simulation.h"
+
+#include "app/console/BotPlayer.h"
+#include "app/console/Console.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/routine/Routines.h"
+#include "engine/routine/Timers.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "game/board/BoardModel.h"
+#include "game/board/CarParkController.h"
+#include "game/board/ParkItem.h"
+#include "game/board/TrackFastForward.h"
+#include "game/board/TrackIncome.h"
+#include "game/modules/guide/GuideCommand.h"
+#include "game/numbers/AlphasInt.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/ViewConsole.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace lapmerge {
+
+using Com::Orvane::Core::ViewConsole;
+using Com::Orvane::Core::Utils::AlphasInt;
+using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The longest frame a fast-forward takes (half a second): a timer started inside a long frame
+// runs at its end at the latest.
+constexpr int kMaxFrames = 30;
+// A gesture's frames (a drag takes 0.2 s); an idle look comes twice a second, as the bot's.
+constexpr double kGestureSeconds = 0.3;
+constexpr double kLookSeconds = 0.5;
+// The player who uses every screen looks at them once a game minute.
+constexpr double kScreensEvery = 60.0;
+
+struct StrategyName
+{
+    SimStrategy strategy;
+    const char* name;
+};
+constexpr StrategyName kStrategies[] = {
+    {SimStrategy::Idle, "idle"}, {SimStrategy::Attentive, "attentive"}, {SimStrategy::Screens, "screens"}};
+
+} // namespace
+
+std::optional<SimStrategy> ParseStrategy(const std::string& name)
+{
+    for (const auto& s : kStrategies)
+    {
+        if (name == s.name)
+        {
+            return s.strategy;
+        }
+    }
+    return std::nullopt;
+}
+
+const char* StrategyName(SimStrategy strategy)
+{
+    for (const auto& s : kStrategies)
+    {
+        if (s.strategy == strategy)
+        {
+            return s.name;
+        }
+    }
+    return "?";
+}
+
+const std::vector<SimStrategy>& AllStrategies()
+{
+    static const std::vector<SimStrategy> all{SimStrategy::Idle, SimStrategy::Attentive,
+                                              SimStrategy::Screens};
+    return all;
+}
+
+const char* SimCsvHeader()
+{
+    return "strategy,minute,gold,income_per_sec,highest_level,player_level,diamonds,laps,parked,running,"
+           "online";
+}
+
+std::string SimCsvRow(const std::string& strategy, const SimRow& r)
+{
+    std::ostringstream out;
+    out << strategy << ',' << r.minute << ',' << r.gold << ',' << std::llround(r.income) << ','
+        << r.highestLevel << ',' << r.playerLevel << ',' << r.diamonds << ',' << r.laps << ',' << r.parked
+        << ',' << r.running << ',' << (r.online ? 1 : 0);
+    return out.str();
+}
+
+struct Simulation::Impl
+{
+    BotMind bot;
+    TrackFastForward track;
+};
+
+Simulation::Simulation(SimOptions options) : m_options(std::move(options)), m_impl(std::make_unique<Impl>())
+{
+    RunOptions run;
+    run.seed = m_options.seed;
+    run.headless = true;
+    run.skipFirstGuide = true;
+    run.tablesDir = m_options.tablesDir;
+    // A fixed start, so two runs of the same seed are the same game; videos answer at once that
+    // none is available (the stand-in's video card would hold the screens for seconds).
+    run.clockLocalTicks = *engine::Clock::Parse("2026-01-05 08:00:00");
+    run.utcOffsetSeconds = 0;
+    run.rewardedAds = false;
+    m_run = std::make_unique<GameRun>(std::move(run));
+    engine::World::Scope scope(m_run->World());
+    // The first guide is played past at once, as the bot does.
+    auto& player = PlayerInfoModel::Instance();
+    if (player.IsFristGuideOver() == 0)
+    {
+        player.SetIsFristGuideOver(1);
+    }
+}
+
+Simulation::~Simulation() = default;
+
+int Simulation::FramesUntil(double due, int frames, double scaled) const
+{
+    // The first of the next frames at whose end `due` has come, as the timers and routines test it.
+    double now = m_run->World().GetTime().time;
+    if (!(due < std::numeric_limits<double>::infinity()))
+    {
+        return frames;
+    }
+    double k = std::ceil((due - now) / scaled);
+    int n = static_cast<int>(std::clamp(k, 1.0, static_cast<double>(frames)));
+    while (n > 1 && now + (n - 1) * scaled >= due - 1e-9)
+    {
+        --n;
+    }
+    while (n < frames && now + n * scaled < due - 1e-9)
+    {
+        ++n;
+    }
+    return n;
+}
+
+void Simulation::StepWholeFrames(int frames, float frame)
+{
+    auto& world = m_run->World();
+    while (frames > 0 && !world.IsPaused() && !world.HasQuit())
+    {
+        engine::World::Scope scope(world);
+        double scaled = static_cast<double>(frame * world.GetTime().timeScale);
+        int n = std::min(frames, kMaxFrames);
+        // A gesture still being fed, a component waiting for its Start, a scene to load: each of
+        // those frames is played alone.
+        auto& input = world.Get<engine::Input>();
+        if (input.IsScriptRunning() || input.IsPointerDown() || world.GetScene().IsStartPending() ||
+            world.IsSceneLoadPending())
+        {
+            n = 1;
+        }
+        n = FramesUntil(world.GetTimers().NextDue(), n, scaled);
+        n = FramesUntil(world.GetRoutines().NextWake(world.GetTime().time), n, scaled);
+        n = FramesUntil(world.GetTime().time + world.Get<engine::Tweens>().NextEnd(), n, scaled);
+        n = m_impl->track.FramesAllowed(n, static_cast<float>(scaled));
+        world.StepFrames(n, frame);
+        frames -= n;
+        ++m_steps;
+    }
+}
+
+void Simulation::Advance(double seconds)
+{
+    auto& world = m_run->World();
+    if (!m_options.fastForward)
+    {
+        m_run->Advance(seconds);
+        m_steps += static_cast<int64_t>(std::ceil(seconds / kFrame));
+        return;
+    }
+    // The frames World::Advance would take: whole frames, then a shorter last one.
+    double left = seconds;
+    int whole = 0;
+    while (left > 1e-9)
+    {
+        float dt = static_cast<float>(std::min<double>(kFrame, left));
+        left -= dt;
+        if (dt == kFrame)
+        {
+            ++whole;
+            continue;
+        }
+        StepWholeFrames(whole, kFrame);
+        whole = 0;
+        world.Step(dt);
+        ++m_steps;
+    }
+    StepWholeFrames(whole, kFrame);
+    engine::World::Scope scope(world);
+    Com::Orvane::Scripts::Module::Guide::GuideCommand::HideGuides();
+}
+
+bool Simulation::Click(const std::string& address)
+{
+    Console console(*m_run);
+    bool isCommand = false;
+    return console.RunLine("click " + address, isCommand).value("ok", false);
+}
+
+bool Simulation::LookAtScreens()
+{
+    Console console(*m_run);
+    nlohmann::json state = console.State();
+    bool did = false;
+    // The wheel's free spins, each paid on the reward page.
+    if (state["turntable"].value("free", 0) > 0 && Click("main:TurntableButton"))
+    {
+        Advance(kGestureSeconds);
+        if (Click("view:TurntableView/freeButton"))
+        {
+            Advance(4.0);
+            Click("view:RewardPageView/rewardButton");
+            Advance(kGestureSeconds);
+        }
+        Click("view:TurntableView/closeButton");
+        Advance(kGestureSeconds);
+        did = true;
+    }
+    // The speed-up, when none runs.
+    if (state["speedUp"].value("reserve", 0.0) <= 0.0 && Click("main:SpeedButton"))
+    {
+        Advance(kGestureSeconds);
+        Click("view:SpeedUpView/m_SpeedUpButton");
+        Advance(kGestureSeconds);
+        Click("view:SpeedUpView/m_ExitButton");
+        Advance(kGestureSeconds);
+        did = true;
+    }
+    // The shop's best vehicle that coins buy, when it leaves a slot for the next box.
+    if (BoardModel::Instance().freePark.size() >= 2)
+    {
+        const auto& cells = state["shop"]["cells"];
+        AlphasInt gold = PlayerInfoModel::Instance().RoleGoldAmount();
+        int best = -1;
+        for (size_t i = 0; i < cells.size(); ++i)
+        {
+            const auto& c = cells[i];
+            if (c.value("currency", std::string()) == "coins" && c["price"].is_string() &&
+                AlphasInt(c["price"].get<std::string>()) <= gold)
+            {
+                best = static_cast<int>(i);
+            }
+        }
+        if (best >= 0 && Click("main:ShopButton"))
+        {
+            Advance(kGestureSeconds);
+            Click("view:ShopView/m_GridLayout/" + std::to_string(best) + "/BuyButton");
+            Advance(kGestureSeconds);
+            Click("view:JumpView/closeButton");
+            Click("view:ShopView/m_CloseButton");
+            Advance(kGestureSeconds);
+            did = true;
+        }
+    }
+    return did;
+}
+
+bool Simulation::Look()
+{
+    double now = m_run->World().GetTime().time;
+    engine::World::Scope scope(m_run->World());
+    // The offline earnings come first: the one who uses every screen pays diamonds to multiply them.
+    if (ViewConsole::FindOpenView("OfflineView"))
+    {
+        if (m_options.strategy == SimStrategy::Screens && Click("view:OfflineView/m_DiamondButton"))
+        {
+            return true;
+        }
+        return Click("view:OfflineView/m_CloseButton");
+    }
+    if (ViewConsole::FindOpenView("JumpView"))
+    {
+        return Click("view:JumpView/closeButton");
+    }
+    if (m_options.strategy == SimStrategy::Screens && now >= m_nextScreens)
+    {
+        m_nextScreens = now + kScreensEvery;
+        if (LookAtScreens())
+        {
+            return true;
+        }
+    }
+    return m_impl->bot.Act();
+}
+
+SimRow Simulation::Row() const
+{
+    engine::World::Scope scope(m_run->World());
+    auto& player = PlayerInfoModel::Instance();
+    SimRow row;
+    row.minute = m_nextMinute;
+    row.gold = player.RoleGold();
+    row.income = TrackIncome::Instance().IncomePerSecond();
+    row.highestLevel = player.RoleUnlockHero();
+    row.playerLevel = player.RoleLevel();
+    row.diamonds = player.RoleDimond();
+    row.laps = TrackIncome::Instance().lapsPaid;
+    for (auto& [id, slot] : BoardModel::Instance().parkDic)
+    {
+        auto* car = slot ? slot->Vehicle() : nullptr;
+        row.parked += car && car->carState == 0 ? 1 : 0;
+    }
+    row.running = player.HeroCount();
+    row.online = !m_run->World().IsPaused();
+    return row;
+}
+
+void Simulation::GoAway(double played, double seconds, const std::function<void(const SimRow&)>& onRow)
+{
+    // The app goes to the background: no frame runs, the device clock moves on, and on the return
+    // the game pays the offline earnings as it does for anyone.
+    m_run->Pause();
+    while (m_nextMinute * 60.0 <= played + seconds)
+    {
+        SimRow row = Row();
+        row.income = 0.0;
+        onRow(row);
+        ++m_nextMinute;
+    }
+    engine::World::Scope scope(m_run->World());
+    m_run->World().Advance(seconds);
+    m_away += seconds;
+    m_run->Resume();
+}
+
+void Simulation::Run(const std::function<void(const SimRow&)>& onRow)
+{
+    auto& world = m_run->World();
+    double start = world.GetTime().time;
+    double total = m_options.hours * 3600.0;
+    double sessionEnd = m_options.idleSessionMinutes * 60.0;
+    auto played = [&] { return world.GetTime().time - start + m_away; };
+    while (played() < total && !m_run->HasQuit())
+    {
+        while (m_nextMinute * 60.0 <= played())
+        {
+            onRow(Row());
+            ++m_nextMinute;
+        }
+        if (m_options.strategy == SimStrategy::Idle && played() >= sessionEnd)
+        {
+            double away = std::min(m_options.idleAwayHours * 3600.0, total - played());
+            GoAway(played(), away, onRow);
+            sessionEnd = played() + m_options.idleSessionMinutes * 60.0;
+            continue;
+        }
+        bool acted = Look();
+        Advance(acted ? kGestureSeconds : kLookSeconds);
+    }
+    if (m_nextMinute * 60.0 <= played() + 1e-6)
+    {
+        onRow(Row());
+        ++m_nextMinute;
+    }
+}
+
+} // namespace lapmerge

@@ -1,0 +1,171 @@
+// The economy simulator: fast-forwarded play is frame-by-frame play, minute for minute; its rows,
+// its plot, its pacing section, and a designer's broken table refused before any play.
+#include "app/console/StartupTables.h"
+#include "app/sim/Pacing.h"
+#include "app/sim/SimPlots.h"
+#include "app/sim/Simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using lapmerge::SimRow;
+
+std::vector<SimRow> Play(lapmerge::SimStrategy strategy, double minutes, bool fastForward,
+                         int64_t* steps = nullptr)
+{
+    lapmerge::SimOptions o;
+    o.strategy = strategy;
+    o.hours = minutes / 60.0;
+    o.seed = 3;
+    o.fastForward = fastForward;
+    o.idleSessionMinutes = 2.0;
+    o.idleAwayHours = 0.05;
+    lapmerge::Simulation sim(o);
+    std::vector<SimRow> rows;
+    sim.Run([&](const SimRow& r) { rows.push_back(r); });
+    if (steps)
+    {
+        *steps = sim.StepsTaken();
+    }
+    return rows;
+}
+
+struct TempDir
+{
+    fs::path path;
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "lapmerge-simtest-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string Read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(Simulation, FastForwardPaysTheLapsAndDropsOfFrameByFramePlay)
+{
+    // Each kind of player: the attentive one's gestures, the windows of the one who uses every
+    // screen, the idle one's offline return. Every minute's coins (exact), laps and levels agree.
+    struct Case
+    {
+        lapmerge::SimStrategy strategy;
+        double minutes;
+    };
+    for (const Case& c : {Case{lapmerge::SimStrategy::Attentive, 8.0},
+                          Case{lapmerge::SimStrategy::Screens, 4.0}, Case{lapmerge::SimStrategy::Idle, 6.0}})
+    {
+        SCOPED_TRACE(lapmerge::StrategyName(c.strategy));
+        int64_t fastSteps = 0, fineSteps = 0;
+        auto fast = Play(c.strategy, c.minutes, true, &fastSteps);
+        auto fine = Play(c.strategy, c.minutes, false, &fineSteps);
+        ASSERT_EQ(fast.size(), fine.size());
+        ASSERT_GE(fast.size(), static_cast<size_t>(c.minutes));
+        for (size_t i = 0; i < fast.size(); ++i)
+        {
+            SCOPED_TRACE("minute " + std::to_string(fast[i].minute));
+            EXPECT_EQ(fast[i].gold, fine[i].gold);
+            EXPECT_EQ(fast[i].laps, fine[i].laps);
+            EXPECT_EQ(fast[i].highestLevel, fine[i].highestLevel);
+            EXPECT_EQ(fast[i].playerLevel, fine[i].playerLevel);
+            EXPECT_EQ(fast[i].diamonds, fine[i].diamonds);
+            EXPECT_EQ(fast[i].running, fine[i].running);
+            EXPECT_EQ(fast[i].online, fine[i].online);
+        }
+        EXPECT_GT(fast.back().laps, 0) << "vehicles ran laps";
+        EXPECT_LT(fastSteps * 2, fineSteps) << "idle stretches were taken in long frames";
+    }
+}
+
+TEST(Simulation, RowsHaveTheDocumentedColumnsAndExactCoins)
+{
+    EXPECT_STREQ(
+        lapmerge::SimCsvHeader(),
+        "strategy,minute,gold,income_per_sec,highest_level,player_level,diamonds,laps,parked,running,online");
+    SimRow r;
+    r.minute = 61;
+    r.gold = "123456789012345678901234567890";
+    r.income = 1234.6;
+    r.highestLevel = 17;
+    r.playerLevel = 9;
+    r.diamonds = 40;
+    r.laps = 812;
+    r.parked = 5;
+    r.running = 6;
+    r.online = false;
+    EXPECT_EQ(lapmerge::SimCsvRow("idle", r),
+              "idle,61,123456789012345678901234567890,1235,17,9,40,812,5,6,0");
+}
+
+TEST(Simulation, ABrokenTableIsRefusedWithWhereItIsBroken)
+{
+    TempDir dir;
+    std::string text = Read(fs::path(LAPMERGE_DEFAULT_RESOURCES) / "NewConfigs" / "HeroAttributemain.txt");
+    // Line 3 cut short after its first cells.
+    size_t line3 = text.find('\n', text.find('\n') + 1) + 1;
+    std::string broken = text.substr(0, line3) + text.substr(line3, 6) + text.substr(text.find('\n', line3));
+    std::ofstream(dir.path / "HeroAttributemain.txt", std::ios::binary) << broken;
+    std::ofstream(dir.path / "Heroes.txt") << "id\n1\n";
+
+    auto problems = lapmerge::CheckTablesAtStart({}, dir.path.string());
+    std::string all;
+    for (const auto& p : problems)
+    {
+        all += p + "\n";
+    }
+    EXPECT_NE(all.find("Heroes.txt: not one of the game's tables"), std::string::npos) << all;
+    EXPECT_NE(all.find("HeroAttributemain line 3"), std::string::npos) << all;
+
+    // A clean copy plays: only the tables it holds are replaced.
+    TempDir good;
+    std::ofstream(good.path / "HeroAttributemain.txt", std::ios::binary) << text;
+    EXPECT_EQ(lapmerge::CheckTablesAtStart({}, good.path.string()), std::vector<std::string>{});
+    EXPECT_FALSE(lapmerge::CheckTablesAtStart({}, (dir.path / "missing").string()).empty());
+}
+
+TEST(Simulation, AShortRunWritesItsPlotAndItsPacingSection)
+{
+    TempDir dir;
+    std::vector<lapmerge::SimSeries> series{{"attentive", Play(lapmerge::SimStrategy::Attentive, 3.0, true)},
+                                            {"idle", Play(lapmerge::SimStrategy::Idle, 3.0, true)}};
+    fs::path png = dir.path / "sim.png";
+    ASSERT_EQ(lapmerge::WriteSimPlot(png.string(), series), "");
+    std::string bytes = Read(png);
+    ASSERT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    EXPECT_EQ(lapmerge::WriteSimPlot((dir.path / "no" / "such" / "x.png").string(), series)
+                  .rfind("plot: cannot write", 0),
+              0u);
+
+    fs::path readme = dir.path / "README.md";
+    std::ofstream(readme) << "# Tables\n\n## The economy\n\nkept\n\n## Pacing (old)\n\nold text\n\n## Pacing "
+                             "(more)\n\nold too\n\n## The other tables\n\nkept too\n";
+    std::string section = lapmerge::PacingSection(series, 0.05, 3, "");
+    ASSERT_EQ(lapmerge::ReplacePacingSection(readme.string(), section), "");
+    std::string out = Read(readme);
+    EXPECT_EQ(out.find("old"), std::string::npos) << out;
+    EXPECT_NE(out.find("kept\n"), std::string::npos);
+    EXPECT_NE(out.find("## The other tables\n\nkept too"), std::string::npos);
+    EXPECT_NE(out.find("| 5 |"), std::string::npos) << out;
+    EXPECT_NE(out.find("| 40 | not in 3 min | not in 3 min |"), std::string::npos) << out;
+    EXPECT_NEAR(lapmerge::Log10Amount("1000"), 3.0, 1e-9);
+    EXPECT_NEAR(lapmerge::Log10Amount("25" + std::string(40, '0')), 41.39794, 1e-4);
+}
+
+} // namespace
