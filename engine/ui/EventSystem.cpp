@@ -61,9 +61,20 @@ bool InsideMasks(const GameObject* node, glm::vec2 canvasPoint)
     return true;
 }
 
-void CollectHits(GameObject* node, glm::vec2 p, std::vector<GameObject*>& hits)
+void CollectHits(GameObject* node, glm::vec2 p, std::vector<GameObject*>& hits, bool parentBlocks = false)
 {
-    if (!node->ActiveInHierarchy() || !CanvasGroup::BlocksRaycasts(node))
+    if (!node->ActiveInHierarchy())
+    {
+        return;
+    }
+    // Below a node that takes rays only the node's own group can still refuse them: walking every
+    // ancestor's groups again for each node made a tap cost the square of the tree's depth.
+    if (!parentBlocks && !CanvasGroup::BlocksRaycasts(node))
+    {
+        return;
+    }
+    if (auto* group = parentBlocks ? node->GetComponent<CanvasGroup>() : nullptr;
+        group && group->Enabled() && !group->blocksRaycasts)
     {
         return;
     }
@@ -82,7 +93,7 @@ void CollectHits(GameObject* node, glm::vec2 p, std::vector<GameObject*>& hits)
     }
     for (size_t i = 0; i < node->ChildCount(); ++i)
     {
-        CollectHits(node->Child(i), p, hits);
+        CollectHits(node->Child(i), p, hits, true);
     }
 }
 
