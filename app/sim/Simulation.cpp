@@ -7,6 +7,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/routine/Timers.h"
 #include "engine/scene/Scene.h"
+#include "engine/spline/Splines.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
@@ -167,6 +168,7 @@ void Simulation::StepWholeFrames(int frames, float frame)
         n = FramesUntil(world.GetTimers().NextDue(), n, scaled);
         n = FramesUntil(world.GetRoutines().NextWake(world.GetTime().time), n, scaled);
         n = FramesUntil(world.GetTime().time + world.Get<engine::Tweens>().NextEnd(), n, scaled);
+        n = world.Get<engine::Splines>().FramesAllowed(n, static_cast<float>(scaled));
         n = m_impl->track.FramesAllowed(n, static_cast<float>(scaled));
         world.StepFrames(n, frame);
         frames -= n;
@@ -218,7 +220,8 @@ bool Simulation::LookAtScreens()
     nlohmann::json state = console.State();
     bool did = false;
     // The wheel's free spins, each paid on the reward page.
-    if (state["turntable"].value("free", 0) > 0 && Click("main:TurntableButton"))
+    const auto& free = state["turntable"]["free"];
+    if (free.is_number() && free.get<int>() > 0 && Click("main:TurntableButton"))
     {
         Advance(kGestureSeconds);
         if (Click("view:TurntableView/freeButton"))
@@ -232,7 +235,8 @@ bool Simulation::LookAtScreens()
         did = true;
     }
     // The speed-up, when none runs.
-    if (state["speedUp"].value("reserve", 0.0) <= 0.0 && Click("main:SpeedButton"))
+    const auto& reserve = state["speedUp"]["reserve"];
+    if (reserve.is_number() && reserve.get<double>() <= 0.0 && Click("main:SpeedButton"))
     {
         Advance(kGestureSeconds);
         Click("view:SpeedUpView/m_SpeedUpButton");
@@ -250,7 +254,7 @@ bool Simulation::LookAtScreens()
         for (size_t i = 0; i < cells.size(); ++i)
         {
             const auto& c = cells[i];
-            if (c.value("currency", std::string()) == "coins" && c["price"].is_string() &&
+            if (c["currency"] == "coins" && c["price"].is_string() &&
                 AlphasInt(c["price"].get<std::string>()) <= gold)
             {
                 best = static_cast<int>(i);
@@ -286,6 +290,17 @@ bool Simulation::Look()
     if (ViewConsole::FindOpenView("JumpView"))
     {
         return Click("view:JumpView/closeButton");
+    }
+    // A tap that caught the gift drone opens its window: the one who uses every screen buys the
+    // gift with diamonds when it can, anyone else closes it.
+    if (ViewConsole::FindOpenView("UFOGiftView"))
+    {
+        if (m_options.strategy == SimStrategy::Screens && Click("view:UFOGiftView/m_DiamondBuyButton") &&
+            !ViewConsole::FindOpenView("UFOGiftView"))
+        {
+            return true;
+        }
+        return Click("view:UFOGiftView/m_CloseButton");
     }
     if (m_options.strategy == SimStrategy::Screens && now >= m_nextScreens)
     {

@@ -176,6 +176,48 @@ float SplineFollower::ClosedDistanceAfter(float distance, float speed, float dt,
     return distance;
 }
 
+int SplineFollower::FramesToNextReport(float dt, int frames) const
+{
+    SplinePath* path = m_path.Get();
+    if (!m_playing || !path || !path->IsValid() || m_speed <= 0.0f || dt <= 0.0f)
+    {
+        return frames;
+    }
+    bool closed = path->Closed();
+    if (closed && onControlPoint.IsEmpty() && onPathEnd.IsEmpty())
+    {
+        return frames; // a lap nobody hears
+    }
+    float len = path->Length();
+    // The next point after here, else the end of the path (a lap end reports point 0).
+    float next = len;
+    size_t i = path->FirstPointAfter(m_distance);
+    for (; i < path->PointCount(); ++i)
+    {
+        float d = path->PointDistance(i);
+        if (d > m_distance && !(i == 0 && closed))
+        {
+            next = std::min(next, d);
+            break;
+        }
+    }
+    float d = m_distance;
+    for (int k = 1; k <= frames; ++k)
+    {
+        float left = m_speed * dt;
+        if (left >= len - d)
+        {
+            return k;
+        }
+        d += left;
+        if (d >= next)
+        {
+            return k;
+        }
+    }
+    return frames;
+}
+
 void SplineFollower::Step(float dt, int frames)
 {
     SplinePath* path = m_path.Get();

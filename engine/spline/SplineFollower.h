@@ -60,6 +60,10 @@ class SplineFollower : public Component
     // Where a follower at `distance` on a closed path of length `len` is after one step of `dt` at
     // `speed`, by the same arithmetic as Step: a fast-forward predicts frame by frame with it.
     static float ClosedDistanceAfter(float distance, float speed, float dt, float len);
+    // Of the next `frames` steps of `dt`, the first at which a control point or the path's end
+    // will be reported to a listener (or an open path ends); `frames` when none. A fast-forward
+    // ends its long frame there, so what listens hears it on the frame it would frame by frame.
+    int FramesToNextReport(float dt, int frames) const;
 
   private:
     void Place();

@@ -19,6 +19,18 @@ void Splines::Remove(SplineFollower* f)
     std::erase_if(m_followers, [f](const Ref<SplineFollower>& r) { return !r || r.Get() == f; });
 }
 
+int Splines::FramesAllowed(int frames, float dt) const
+{
+    for (const auto& f : m_followers)
+    {
+        if (f && f->IsActiveAndEnabled())
+        {
+            frames = std::min(frames, f->FramesToNextReport(dt, frames));
+        }
+    }
+    return frames;
+}
+
 void Splines::Update()
 {
     const auto& time = World::Current().GetTime();

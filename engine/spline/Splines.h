@@ -16,6 +16,8 @@ class Splines : public System
     void Remove(SplineFollower* f);
     size_t Count() const { return m_followers.size(); }
     void Update() override;
+    // At most `frames` steps of `dt`: up to the first step at which a follower reports to a listener.
+    int FramesAllowed(int frames, float dt) const;
 
   private:
     std::vector<Ref<SplineFollower>> m_followers;
