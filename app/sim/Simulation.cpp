@@ -302,6 +302,20 @@ bool Simulation::Look()
         }
         return Click("view:UFOGiftView/m_CloseButton");
     }
+    // A screen still open after its turn (a wheel that was turning when its close was tapped):
+    // its prize page first, then its close.
+    if (!ViewConsole::FindOpenView("RewardPageView"))
+    {
+        for (const char* close :
+             {"TurntableView/closeButton", "SpeedUpView/m_ExitButton", "ShopView/m_CloseButton"})
+        {
+            std::string address = close;
+            if (ViewConsole::FindOpenView(address.substr(0, address.find('/'))))
+            {
+                return Click("view:" + address);
+            }
+        }
+    }
     if (m_options.strategy == SimStrategy::Screens && now >= m_nextScreens)
     {
         m_nextScreens = now + kScreensEvery;

@@ -36,6 +36,9 @@ class Tween : public std::enable_shared_from_this<Tween>
     Tween& OnStepComplete(std::function<void()> fn);
     Tween& OnComplete(std::function<void()> fn);
     Tween& OnKill(std::function<void()> fn);
+    // Whether anything is called back as it plays (start, update, loop, completion or kill).
+    bool HasCallbacks() const { return m_onStart || m_onUpdate || m_onStep || m_onComplete || m_onKill; }
+    float Delay() const { return m_delay; }
 
     // Ends the tween; with complete it first jumps to its end and calls the completion callback.
     void Kill(bool complete = false);

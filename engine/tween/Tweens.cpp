@@ -1,4 +1,5 @@
 #include "engine/tween/Tweens.h"
+#include "engine/tween/Sequence.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -290,8 +291,19 @@ double Tweens::NextEnd() const
     double next = std::numeric_limits<double>::infinity();
     for (const auto& t : m_tweens)
     {
+        if (!t->IsPlaying() || t->InSequence())
+        {
+            continue;
+        }
+        // A tween takes its start values when its delay is over.
+        if (t->Position() < t->Delay())
+        {
+            next = std::min(next, t->Delay() - t->Position());
+        }
+        // Only a tween that calls back (or a sequence, whose members may) is heard as it ends: any
+        // other one shows at each frame's end just where frame-by-frame play would show it.
         double full = t->FullDuration();
-        if (t->IsPlaying() && !t->InSequence() && full >= 0.0)
+        if (full >= 0.0 && (t->HasCallbacks() || dynamic_cast<const engine::Sequence*>(t.get())))
         {
             next = std::min(next, std::max(0.0, full - t->Position()));
         }
