@@ -49,13 +49,15 @@ TEST(TurntableConsole, TwoSpinsPayThroughTheRewardPage)
     EXPECT_NE(state["turntable"]["last"], nullptr);
     EXPECT_EQ(state["turntable"]["free"], 3);
 
-    a = Play(run, "click view:TurntableView/costButton\nadvance 0.1\nclick view:TurntableView/freeButton\n"
+    // Two diamonds whatever the first prize was: too few for a bought spin.
+    a = Play(run, "set RoleDimond 2\nclick view:TurntableView/costButton\nadvance 0.1\nclick "
+                  "view:TurntableView/freeButton\n"
                   "advance 0.1\ninspect view:TurntableView\nstate\n");
-    EXPECT_EQ(a[5]["alerts"].back(), "Shortage of diamonds");
-    EXPECT_EQ(a[5]["turntable"]["free"], 2) << "a refused video still gives the spin and spends it";
-    EXPECT_EQ(a[5]["turntable"]["nextRefill"], "2026-12-22 08:01:04") << a[5]["turntable"].dump();
-    EXPECT_EQ(a[4]["fields"]["countdownText"]["active"], true);
-    EXPECT_EQ(a[4]["fields"]["freeButton"]["text"], "Free spin | (2/3)");
+    EXPECT_EQ(a[6]["alerts"].back(), "Shortage of diamonds");
+    EXPECT_EQ(a[6]["turntable"]["free"], 2) << "a refused video still gives the spin and spends it";
+    EXPECT_EQ(a[6]["turntable"]["nextRefill"], "2026-12-22 08:01:04") << a[6]["turntable"].dump();
+    EXPECT_EQ(a[5]["fields"]["countdownText"]["active"], true);
+    EXPECT_EQ(a[5]["fields"]["freeButton"]["text"], "Free spin | (2/3)");
 
     // Closed while the wheel turns: the spin still pays, on the reward page.
     a = Play(run, "click view:TurntableView/closeButton\nadvance 0.1\ninspect view:RewardPageView\n"

@@ -139,20 +139,12 @@ TEST(Simulation, ABrokenTableIsRefusedWithWhereItIsBroken)
     EXPECT_FALSE(lapmerge::CheckTablesAtStart({}, (dir.path / "missing").string()).empty());
 }
 
-TEST(Simulation, AShortRunWritesItsPlotAndItsPacingSection)
+// The plot itself is drawn by tests/app/sim/sim_plot.sh, in a process of its own.
+TEST(Simulation, AShortRunWritesItsPacingSection)
 {
     TempDir dir;
     std::vector<lapmerge::SimSeries> series{{"attentive", Play(lapmerge::SimStrategy::Attentive, 3.0, true)},
                                             {"idle", Play(lapmerge::SimStrategy::Idle, 3.0, true)}};
-    fs::path png = dir.path / "sim.png";
-    ASSERT_EQ(lapmerge::WriteSimPlot(png.string(), series), "");
-    std::string bytes = Read(png);
-    ASSERT_GT(bytes.size(), 1000u);
-    EXPECT_EQ(bytes.substr(1, 3), "PNG");
-    EXPECT_EQ(lapmerge::WriteSimPlot((dir.path / "no" / "such" / "x.png").string(), series)
-                  .rfind("plot: cannot write", 0),
-              0u);
-
     fs::path readme = dir.path / "README.md";
     std::ofstream(readme) << "# Tables\n\n## The economy\n\nkept\n\n## Pacing (old)\n\nold text\n\n## Pacing "
                              "(more)\n\nold too\n\n## The other tables\n\nkept too\n";
