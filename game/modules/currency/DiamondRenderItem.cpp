@@ -36,7 +36,7 @@ void DiamondRenderItem::OnCreate()
     Diamond = Find<engine::ui::Image>(go, "Diamond");
     m_GiveText = Find<Core::OVText>(go, "m_GiveText");
     m_SpendText = Find<Core::OVText>(go, "m_SpendText");
-    m_PriceText = Find<Core::OVText>(go, "m_PriceText");
+    m_PriceText = Find<Core::OVText>(go, "Price/m_PriceText");
 }
 
 void DiamondRenderItem::OnSetData(const Core::GridItem& data)

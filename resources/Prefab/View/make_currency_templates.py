@@ -37,27 +37,27 @@ def diamond_cell():
 
 
 def offer_slot():
-    return node("m_PriceItem", [rect(CENTER, (0, 0), (150, 130)), image(DARK, raycast=False)], [
-        icon("Icon", None, rect(TOP, (0, -8), (84, 84))),
+    return node("m_PriceItem", [rect(CENTER, (0, 0), (150, 120)), image(DARK, raycast=False)], [
+        icon("Icon", None, rect(TOP, (0, -6), (76, 76))),
         label("Text", "", rect(BOTTOM, (0, 4), (146, 34)), 22),
     ])
 
 
 def offer():
-    return node("m_Offer", [rect(TOP, (0, -130), (660, 400), pivot=[0.5, 1]), image([0.16, 0.1, 0.3, 1])], [
+    return node("m_Offer", [rect(TOP, (0, -120), (660, 370), pivot=[0.5, 1]), image([0.16, 0.1, 0.3, 1])], [
         label("Title", "Today's offer", rect(TOP, (0, -14), (400, 50)), 36, GOLD),
         node("Badge", [rect([0, 1], (14, -14), (150, 50), pivot=[0, 1]), image(RED, raycast=False)], [
             label("m_PriceText", "", stretch(), 26),
         ]),
-        node("m_Price", [rect(TOP, (0, -74), (620, 130), pivot=[0.5, 1]),
+        node("m_Price", [rect(TOP, (0, -66), (620, 120), pivot=[0.5, 1]),
                          {"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": "MiddleCenter",
                           "childControlCross": False}], [offer_slot()]),
-        icon("m_AddImage", "Images/Common/Diamond", rect(LEFT, (30, -110), (60, 60), pivot=[0, 0.5])),
-        label("m_OriginalText", "", rect(LEFT, (100, -110), (150, 44), pivot=[0, 0.5]), 28, GREY, "MiddleLeft"),
-        label("m_NumberText", "", rect(LEFT, (100, -150), (260, 44), pivot=[0, 0.5]), 30, WHITE, "MiddleLeft"),
-        label("EndsIn", "Ends in", rect(RIGHT, (-30, -100), (240, 36), pivot=[1, 0.5]), 24, WHITE, "MiddleRight"),
-        label("m_LimitText", "", rect(RIGHT, (-30, -140), (240, 50), pivot=[1, 0.5]), 38, GOLD, "MiddleRight"),
-        button("m_GainButton", rect(BOTTOM, (0, 14), (320, 70), pivot=[0.5, 0]), GREEN, [
+        icon("m_AddImage", "Images/Common/Diamond", rect(LEFT, (30, -48), (60, 60), pivot=[0, 0.5])),
+        label("m_OriginalText", "", rect(LEFT, (100, -30), (150, 36), pivot=[0, 0.5]), 26, GREY, "MiddleLeft"),
+        label("m_NumberText", "", rect(LEFT, (100, -66), (260, 40), pivot=[0, 0.5]), 30, WHITE, "MiddleLeft"),
+        label("EndsIn", "Ends in", rect(RIGHT, (-30, -30), (240, 36), pivot=[1, 0.5]), 24, WHITE, "MiddleRight"),
+        label("m_LimitText", "", rect(RIGHT, (-30, -68), (240, 46), pivot=[1, 0.5]), 38, GOLD, "MiddleRight"),
+        button("m_GainButton", rect(BOTTOM, (0, 12), (320, 66), pivot=[0.5, 0]), GREEN, [
             label("m_GainText", "", stretch(), 30),
         ]),
     ])
@@ -88,7 +88,7 @@ def diamond_view():
         backdrop(), node("Panel", [stretch(), image([0.07, 0.1, 0.2, 0.98])], [
             label("Title", "Diamonds", rect(TOP, (0, -60), (400, 70)), 50, GOLD),
             offer(),
-            label("PacksTitle", "Diamond packs", rect(TOP, (0, -500), (400, 44)), 32, WHITE),
+            label("PacksTitle", "Diamond packs", rect(TOP, (0, -498), (400, 44)), 32, WHITE),
             grid,
             close_button(),
         ])])
