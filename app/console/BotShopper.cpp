@@ -229,6 +229,12 @@ bool BotShopper::MaybeUpgrade(double now)
 
 bool BotShopper::HandleWindows(double /*now*/)
 {
+    if (ViewConsole::FindOpenView("UFOGiftView"))
+    {
+        // A drone's gift window opens when a tap meant for a slot lands on a passing drone; the
+        // bot measures the board and the shop, so it closes the window and leaves the gift.
+        return TapView("UFOGiftView/m_CloseButton");
+    }
     if (ViewConsole::FindOpenView("JumpView"))
     {
         // A free upgrade: the bought vehicle comes a level or more higher after a sponsor break.

@@ -2,7 +2,7 @@
 // The bot's use of the shop, the exchange and the jump prompt, through the screens as a player
 // taps them: it buys from the shop when the shop's level is the better buy than the quick-buy
 // button's, exchanges coins for currency and buys an equipment upgrade once its price pays back
-// soon enough, and takes the free upgrade a jump prompt offers.
+// soon enough, takes the free upgrade a jump prompt offers, and closes a drone's gift window.
 #include <map>
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace lapmerge {
 class BotShopper
 {
   public:
-    // Deals with an open shop, exchange window or jump prompt; true when it did something (or
+    // Deals with an open shop, exchange window, jump prompt or gift window; true when it did something (or
     // waits on them).
     bool HandleWindows(double now);
     // The level the bot should buy for coins with `free` slots and these parked levels (count by
