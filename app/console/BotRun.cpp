@@ -5,6 +5,7 @@
 // interstitial, collects a reward page, closes the level-up window, and claims finished tasks.
 // Every game minute it writes one row of its report.
 #include "app/console/BotPlayer.h"
+#include "app/console/BotShopper.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardModel.h"
@@ -115,7 +116,8 @@ class Bot
     // One decision; true when it did something (and should give the gesture time to play).
     bool Act()
     {
-        if (HandleWindows(engine::World::Current().GetTime().time, m_nextTaskLook))
+        double now = engine::World::Current().GetTime().time;
+        if (HandleWindows(now, m_nextTaskLook) || m_shop.HandleWindows(now))
         {
             return true;
         }
@@ -215,7 +217,20 @@ class Bot
         }
         // Buy when the vehicle completes a pair, or when a slot stays free for the next box: a
         // purchase that only fills the last slot blocks the boxes and the merges above it.
+        if (m_shop.MaybeUpgrade(now))
+        {
+            return true;
+        }
         int level = ShopInfoModel::QuickBuyLevel();
+        size_t freeSlots = BoardModel::Instance().freePark.size();
+        // The shop sells up to the coin limit, where the quick-buy button sells one level: when
+        // another level is the better buy, the bot buys it there.
+        int better = BotShopper::BetterBuy(byLevel);
+        if (better != 0 && better != level && freeSlots > 0 &&
+            (byLevel.count(better) != 0 || freeSlots >= 2) && m_shop.BuyInShop(better, now))
+        {
+            return true;
+        }
         bool affordable = player.RoleGoldAmount() >= AlphasInt(BotPlayer::Price(level));
         size_t free = BoardModel::Instance().freePark.size();
         bool completesPair = byLevel.count(level) != 0;
@@ -248,6 +263,7 @@ class Bot
 
   private:
     double m_nextTaskLook = 0.0;
+    BotShopper m_shop;
     bool TapSlot(uint32_t id)
     {
         auto p = BotPlayer::SlotPoint(id);

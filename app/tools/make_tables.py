@@ -214,7 +214,10 @@ def main():
            (3, "diamond", "14.99", "9.99", 700, "", 1, 15, 0, "diamonds_03", ""),
            (4, "diamond", "29.99", "19.99", 1500, "", 0, 25, 0, "diamonds_04", ""),
            (5, "diamond", "69.99", "49.99", 4000, "", 1, 35, 0, "diamonds_05", ""),
-           (6, "diamond", "139.99", "99.99", 8500, "", 0, 40, 0, "diamonds_06", "")])
+           (6, "diamond", "139.99", "99.99", 8500, "", 0, 40, 0, "diamonds_06", ""),
+           # The day's offer, paid by a rewarded video, until midnight (24 hours after it): each
+           # reward is "reward type,amount" (50 diamonds, 2 supply boxes, 1 hour of income).
+           (7, "video", "2.99", "0", 0, "5,50|2,2|1,1", 1, 70, 24, "diamonds_03", "")])
 
     # UFO gift: the draw covers 1..99; kinds are the reward types 1..7.
     goods = [(1, 1, 300), (2, 2, 2), (3, 3, 300), (4, 4, 1), (5, 5, 5), (6, 6, 1), (7, 7, 10)]

@@ -7,6 +7,7 @@
 #include "game/boot/SystemBootStrap.h"
 #include "game/core/CoreTypes.h"
 #include "game/modules/alertpopup/AlertPopupModule.h"
+#include "game/modules/currency/CurrencyModule.h"
 #include "game/modules/dropitem/DropItemModule.h"
 #include "game/modules/email/EmailModule.h"
 #include "game/modules/gain/GainModule.h"
@@ -62,5 +63,6 @@ void RegisterGameTypes()
     RegisterNetworkModule();
     RegisterGainModule();
     RegisterTimePropModule();
+    RegisterCurrencyModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

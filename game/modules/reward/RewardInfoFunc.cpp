@@ -10,7 +10,9 @@
 #include "game/numbers/AlphasInt.h"
 #include "game/player/PlayerInfoModel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Com::Orvane::Scripts::Module::Reward {
 
@@ -116,8 +118,15 @@ void RewardInfoFunc::CoinsFunc(RewardInfo& info)
 void RewardInfoFunc::CurrencyFunc(RewardInfo& info)
 {
     Core::OVDebug::Log(info.text);
+    AddCurrency(info.num);
+}
+
+void RewardInfoFunc::AddCurrency(int64_t amount)
+{
     auto& player = PlayerInfoModel::Instance();
-    player.SetRoleCurrency(player.RoleCurrency() + info.num);
+    int64_t have = std::max<int64_t>(player.RoleCurrency(), 0);
+    int64_t room = std::numeric_limits<int64_t>::max() - have;
+    player.SetRoleCurrency(have + std::clamp<int64_t>(amount, -have, room));
 }
 
 void RewardInfoFunc::AchievementFunc(RewardInfo& info)

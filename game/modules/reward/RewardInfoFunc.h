@@ -3,6 +3,8 @@
 // through them, whether from a reward page's button, a mail attachment or the console.
 #include "game/modules/reward/RewardInfo.h"
 
+#include <cstdint>
+
 namespace Com::Orvane::Core::Utils {
 class AlphasInt;
 }
@@ -26,6 +28,8 @@ class RewardInfoFunc
 
     // Coins and lifetime coins both grow by amount.
     static void AddCoins(const Core::Utils::AlphasInt& amount);
+    // The exchange currency grows by amount, held at the most 64 bits keep.
+    static void AddCurrency(int64_t amount);
 };
 
 } // namespace Com::Orvane::Scripts::Module::Reward

@@ -1,0 +1,32 @@
+// The bot's choice of what to buy: the level that completes a pair, else the cheapest per merged
+// value among the levels coins buy.
+#include "app/console/BotShopper.h"
+#include "app/console/Console.h"
+#include "engine/core/World.h"
+#include "tests/app/console/ConsoleScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BotShopper, BuysWhatCompletesAPairElseTheCheapestPerMergedValue)
+{
+    lapmerge::RunOptions o;
+    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+    o.skipFirstGuide = true;
+    o.seed = 4;
+    lapmerge::GameRun run(o);
+    // Unlocked level 8: coins buy levels 1 to 5, at 100 x 2.12^(n-1) before any purchase.
+    consoletest::Play(
+        run, "set IsFristGuideOver 1\nadvance 1\nset RoleUnlockHero 8\nset RoleGold 5000\nadvance 0.1\n");
+    engine::World::Scope scope(run.World());
+    using lapmerge::BotShopper;
+    EXPECT_EQ(BotShopper::BetterBuy({}), 1) << "a level costs 2.12 times the one below and is worth 2";
+    EXPECT_EQ(BotShopper::BetterBuy({{2, {3}}, {4, {5}}}), 4) << "the highest level that completes a pair";
+    consoletest::Play(run, "set RoleGold 1500\n");
+    EXPECT_EQ(BotShopper::BetterBuy({{5, {3}}}), 1) << "level 5's 2,020 coins are more than the bot has";
+    consoletest::Play(run, "set RoleGold 50\n");
+    EXPECT_EQ(BotShopper::BetterBuy({{1, {3}}}), 0) << "nothing affordable";
+}
+
+} // namespace
