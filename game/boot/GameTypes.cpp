@@ -28,6 +28,7 @@
 #include "game/modules/turntable/TurntableModule.h"
 #include "game/modules/uav/UAVModule.h"
 #include "game/modules/ufogift/UFOGiftModule.h"
+#include "game/modules/unlockhero/UnlockHeroModule.h"
 #include "game/platform/PlatformTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -62,5 +63,6 @@ void RegisterGameTypes()
     RegisterNetworkModule();
     RegisterGainModule();
     RegisterTimePropModule();
+    RegisterUnlockHeroModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }
