@@ -60,7 +60,8 @@ void UnlockHeroDefiniion::ShowWhenFree()
         return;
     }
     m_waiting = true;
-    // A frame later: the level's own guide (started by the same change) has had its say by then.
+    // Looked at from the next frame on: the level's own guide (started by the same change) has had its
+    // say by then, and a guide that ends lets the celebration show on the frame after.
     engine::World::Current().GetTimers().Invoke(
         nullptr,
         [this] {
@@ -71,15 +72,7 @@ void UnlockHeroDefiniion::ShowWhenFree()
             }
             if (GuideHoldsScreen())
             {
-                auto& timers = engine::World::Current().GetTimers();
-                m_waiting = true;
-                timers.Invoke(
-                    nullptr,
-                    [this] {
-                        m_waiting = false;
-                        ShowWhenFree();
-                    },
-                    GuideWaitSeconds);
+                ShowWhenFree();
                 return;
             }
             int level = m_pending;

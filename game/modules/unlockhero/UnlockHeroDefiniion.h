@@ -10,8 +10,6 @@ class UnlockHeroDefiniion
 {
   public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.UnlockHero.UnlockHeroDefiniion";
-    // How often a waiting celebration looks whether the guide has ended.
-    static constexpr float GuideWaitSeconds = 0.5f;
 
     static UnlockHeroDefiniion& Instance();
 

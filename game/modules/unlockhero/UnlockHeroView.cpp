@@ -86,6 +86,11 @@ void UnlockHeroView::OnInit()
 
 void UnlockHeroView::OnClose()
 {
+    // However the view goes (its button, the back key), the banner goes with it.
+    if (auto* ads = Core::MobileAdManager::Instance())
+    {
+        ads->HideBanner();
+    }
     Clear();
     auto& def = UnlockHeroDefiniion::Instance();
     def.HeroUnlockFunc = nullptr;
@@ -338,10 +343,6 @@ void UnlockHeroView::Clear()
 
 void UnlockHeroView::OnCloseClick()
 {
-    if (auto* ads = Core::MobileAdManager::Instance())
-    {
-        ads->HideBanner();
-    }
     Core::EventBus::GetDispatcher().DispatchEvent(
         Core::ViewEvent(Core::ViewEvent::CLOSE, Core::ViewType::Of<UnlockHeroView>()));
 }
