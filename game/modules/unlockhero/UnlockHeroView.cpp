@@ -106,17 +106,16 @@ void UnlockHeroView::MakeEffects()
     // The burst and the rays come with the view's holders; the effects themselves are the game's.
     if (auto* holder = effectPartical.Get())
     {
-        if (auto* e = OVEffect::CreateOVEffect("Effect-hecheng", holder, ModelScale))
+        if (auto* e = OVEffect::CreateOVEffect("Effect-hecheng", holder, EffectScale))
         {
             Core::SizeAndLayer::SetTransforLayer(e, "UI3DModel");
         }
     }
     if (auto* holder = surroundPartical.Get())
     {
-        if (auto* e = OVEffect::CreateOVEffect("Effect-jiesuoxinche", holder, ModelScale))
+        if (auto* e = OVEffect::CreateOVEffect("Effect-jiesuoxinche", holder, EffectScale))
         {
             Core::SizeAndLayer::SetTransforLayer(e, "UI3DModel");
-            e->GetTransform().SetLocalScale(glm::vec3(ModelScale));
         }
     }
 }

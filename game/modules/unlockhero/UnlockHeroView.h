@@ -27,6 +27,8 @@ class UnlockHeroView : public Core::ViewOf<UnlockHeroView>
     // The drawing layer of the models shown in the interface ("UI3DModel").
     static constexpr int ModelLayer = 16;
     static constexpr float ModelScale = 60.0f;
+    // The board's effects drawn on the stage: a burst and rays about the new vehicle's size.
+    static constexpr float EffectScale = 40.0f;
     static constexpr float HitSeconds = 0.7f;
     static constexpr float InfoDelay = 1.7f;
     // The income bar is full at this level.

@@ -19,6 +19,14 @@ def holder(name, pos, yaw):
     return n
 
 
+def income_bar():
+    # The bar carries its caption, so both show with the infos.
+    bar = slider("speedBar", rect(CENTER, (0, -230), (480, 26)), [0.3, 0.85, 0.35, 1], [0.02, 0.04, 0.08, 1],
+                 parent="Panel/")
+    bar["children"].append(label("IncomeCaption", "Income per second", rect(CENTER, (-110, 50), (260, 40)), 24))
+    return bar
+
+
 def unlock_hero_view():
     stage = node("Stage", [rect(CENTER, (0, 170), (600, 360))], [
         holder("beforeCarPos_left", (-150, -40), 90),
@@ -38,10 +46,8 @@ def unlock_hero_view():
             stage,
             label("carLevelText", "", rect(CENTER, (0, -60), (300, 60)), 44, GOLD),
             label("carNameText", "", rect(CENTER, (0, -120), (500, 50)), 36),
-            label("IncomeCaption", "Income per second", rect(CENTER, (-110, -180), (260, 40)), 24),
             label("speedText", "", rect(CENTER, (130, -180), (220, 40)), 30, GOLD),
-            slider("speedBar", rect(CENTER, (0, -230), (480, 26)), [0.3, 0.85, 0.35, 1], [0.02, 0.04, 0.08, 1],
-                   parent="Panel/"),
+            income_bar(),
             wide_button("closeButton", (0, -340), GREEN, "Great!"),
         ])])
 
