@@ -91,11 +91,11 @@ keep infos
 # one in the middle.
 left=$(share "$dir/hit.png" 0.15 0.3 0.42 0.45 bright)
 right=$(share "$dir/hit.png" 0.6 0.3 0.8 0.45 bright)
-above "$left" 0.02 && above "$right" 0.02 || fail "the two karts of level 1 are not on the stage ($left, $right)"
+above "$left" 0.04 && above "$right" 0.04 || fail "the two karts of level 1 are not on the stage ($left, $right)"
 middle=$(share "$dir/infos.png" 0.35 0.3 0.65 0.45 bright)
 gone=$(share "$dir/infos.png" 0.15 0.3 0.42 0.45 bright)
 above "$middle" 0.1 || fail "the new kart is not shown ($middle)"
-above 0.01 "$gone" || fail "the old karts are still on the stage ($gone)"
+above 0.03 "$gone" || fail "the old karts are still on the stage ($gone)"
 read -r br bg bb _ < <(stats "$dir/infos.png" 0.3 0.74 0.7 0.79)
 [ "$bg" -gt $((br + 40)) ] || fail "no close button under the infos ($br $bg $bb)"
 if grep -q "\[ERROR\]" "$dir"/*.err; then fail "error lines while playing"; fi

@@ -130,9 +130,20 @@ TEST_F(UnlockRun, TheInterstitialComesWithTheInfosFromLevelFiveOn)
     Play(run, "set RoleUnlockHero 4\nadvance 3\n");
     EXPECT_TRUE(Fields()["closeButton"]["active"]);
     EXPECT_EQ(Interstitials(), before) << "level 4 shows no interstitial";
-    Play(run, "click view:UnlockHeroView/closeButton\nset RoleUnlockHero 5\nadvance 2\n");
-    EXPECT_EQ(Interstitials(), before) << "not before the infos";
-    Play(run, "advance 1\n");
+    Play(run, "click view:UnlockHeroView/closeButton\nset RoleUnlockHero 5\n");
+    // Level 5 brings the drone's guide too: the celebration comes when that is off the screen.
+    bool infos = false;
+    for (int i = 0; i < 200 && !infos; ++i)
+    {
+        Play(run, "advance 0.1\n");
+        auto f = Play(run, "inspect view:UnlockHeroView\n").at(0);
+        infos = f["ok"] == true && f["fields"]["closeButton"]["active"] == true;
+        if (!infos)
+        {
+            ASSERT_EQ(Interstitials(), before) << "not before the infos";
+        }
+    }
+    ASSERT_TRUE(infos);
     EXPECT_EQ(Fields()["carLevelText"]["text"], "lv5");
     EXPECT_EQ(Interstitials(), before + 1);
 }
