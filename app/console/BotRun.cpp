@@ -2,7 +2,8 @@
 // button. It opens boxes, merges pairs, keeps the track full with its best vehicles, buys the
 // quick-buy level when it completes a pair or leaves a slot for the next box, and sells its lowest
 // parked vehicle when a full apron of singles blocks the boxes. Windows come first: it skips an
-// interstitial, collects a reward page, closes the level-up window, and claims finished tasks.
+// interstitial, collects a reward page, closes the unlock celebration and the level-up window, and
+// claims finished tasks.
 // Every game minute it writes one row of its report.
 #include "app/console/BotPlayer.h"
 #include "app/console/BotShopper.h"
@@ -70,6 +71,12 @@ bool HandleWindows(double now, double& nextTaskLook)
     if (ViewConsole::FindOpenView("RewardPageView"))
     {
         return TapView("RewardPageView/rewardButton");
+    }
+    if (ViewConsole::FindOpenView("UnlockHeroView"))
+    {
+        // The close button comes after the celebration has played: until then it is waited for.
+        TapView("UnlockHeroView/closeButton");
+        return true;
     }
     if (ViewConsole::FindOpenView("LevelUpView"))
     {

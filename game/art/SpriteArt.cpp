@@ -379,6 +379,39 @@ void PaintEnvelope(Image& img, glm::vec2 c, float r)
     img.FillCircle(c + glm::vec2(0.55f, -0.45f) * r, r * 0.2f, kRed);
 }
 
+// A hand pointing up with its index finger (y runs down): an outline, then the skin over it.
+void PaintPointingHand(Image& img, glm::vec2 c, float r, bool open)
+{
+    const glm::vec4 skin{1.0f, 0.84f, 0.68f, 1}, line{0.45f, 0.28f, 0.18f, 1};
+    auto shape = [&](float grow, const glm::vec4& colour) {
+        // The index finger, the palm, the thumb to the left and the folded (or spread) fingers.
+        img.FillRoundedRect(c + glm::vec2(-0.16f, -0.95f) * r - grow, c + glm::vec2(0.16f, 0.1f) * r + grow,
+                            r * 0.16f + grow, colour);
+        img.FillRoundedRect(c + glm::vec2(-0.42f, -0.15f) * r - grow, c + glm::vec2(0.5f, 0.9f) * r + grow,
+                            r * 0.25f + grow, colour);
+        img.FillLine(c + glm::vec2(-0.35f, 0.35f) * r, c + glm::vec2(-0.7f, 0.0f) * r, r * 0.26f + 2 * grow,
+                     colour);
+        for (int i = 0; i < 3; ++i)
+        {
+            float x = 0.02f + 0.2f * static_cast<float>(i);
+            if (open)
+            {
+                img.FillLine(c + glm::vec2(x + 0.08f, 0.1f) * r,
+                             c + glm::vec2(x + 0.12f, -0.6f + 0.1f * i) * r, r * 0.22f + 2 * grow, colour);
+            }
+            else
+            {
+                img.FillCircle(c + glm::vec2(x + 0.12f, -0.05f) * r, r * 0.14f + grow, colour);
+            }
+        }
+    };
+    shape(r * 0.07f, line);
+    shape(0.0f, skin);
+    // The nail on the pointing finger.
+    img.FillRoundedRect(c + glm::vec2(-0.09f, -0.88f) * r, c + glm::vec2(0.09f, -0.68f) * r, r * 0.06f,
+                        {1.0f, 0.93f, 0.88f, 1});
+}
+
 } // namespace
 
 std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
@@ -445,6 +478,19 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
     if (StartsWith(p, "Rank_main/Rank_Main_Rank"))
     {
         return Kind::Medal;
+    }
+    // The guide's pointer on a button or a board object, its dragging hand and the ring of the hole.
+    if (p == "Guide/Guide_Finger")
+    {
+        return Kind::Finger;
+    }
+    if (p == "Guide/Guide_Hand")
+    {
+        return Kind::Hand;
+    }
+    if (p == "Guide/Guide_Ring")
+    {
+        return Kind::Ring;
     }
     // The guide's coach is a person beside the dialogue, drawn as the profile's avatar.
     if (StartsWith(p, "Rank_main/") || StartsWith(p, "Setting_main/") || p == "Guide/Guide_Coach")
@@ -604,6 +650,15 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
         break;
     case Kind::WheelPointer:
         PaintWheelPointer(img, c, 60);
+        break;
+    case Kind::Finger:
+        PaintPointingHand(img, c, 58, false);
+        break;
+    case Kind::Hand:
+        PaintPointingHand(img, c, 58, true);
+        break;
+    case Kind::Ring:
+        img.FillRing(c, 62, 50, kWhite);
         break;
     }
     return img;

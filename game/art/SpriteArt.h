@@ -38,6 +38,9 @@ class SpriteArt
         WheelDisc,
         WheelGlow,
         WheelPointer,
+        Finger,
+        Hand,
+        Ring,
     };
 
     // What a path shows, or nullopt for a path outside what the game names.

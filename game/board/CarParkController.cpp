@@ -19,6 +19,7 @@
 #include "game/board/BoardModel.h"
 #include "game/board/CarRoadController.h"
 #include "game/board/CoinFlight.h"
+#include "game/board/ExpStar.h"
 #include "game/board/ModelLook.h"
 #include "game/board/OVEffect.h"
 #include "game/board/ParkItem.h"
@@ -518,6 +519,10 @@ void CarParkController::OnAnimationEnable()
     if (body)
     {
         body->SetActive(false);
+    }
+    if (heroData)
+    {
+        ExpStar::FlyToLevelBar(GetGameObject(), heroData->merge_exp);
     }
     // A routine lambda takes its handles as parameters: captures would not outlive the first suspension.
     slot->StartRoutine([](engine::Ref<ParkItem> slotRef, engine::Ref<engine::GameObject> self,

@@ -7,6 +7,10 @@
 #include "engine/routine/Timers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/CommonObjects.h"
+#include "game/ui/LayerManager.h"
 
 #include <algorithm>
 
@@ -16,10 +20,39 @@ struct ExpStarState
     ExpStarState() { stars.reserve(5); }
     std::vector<engine::Ref<ExpStar>> stars;
     engine::Ref<engine::GameObject> pool;
+    engine::Ref<engine::GameObject> sky;
+    // Stars on their way; one destroyed meanwhile no longer counts.
+    std::vector<engine::Ref<ExpStar>> flying;
+    engine::Delegate<int> launched;
+    engine::Delegate<> arrived;
 };
+
 ExpStarState& State()
 {
     return engine::World::Current().Get<ExpStarState>();
+}
+// The holder the stars fly under: the main window's layer, its bottom-left corner as origin.
+engine::GameObject* Sky()
+{
+    auto& s = State();
+    if (!s.sky)
+    {
+        auto* layer = Com::Orvane::Core::LayerManager::Instance().GetLayerNode(
+            Com::Orvane::Core::LayerEnum::MainWindow);
+        if (!layer)
+        {
+            return nullptr;
+        }
+        engine::GameObject* sky = engine::GameObject::Create("ExpStars", layer);
+        auto* rect = engine::ui::RectTransform::Of(sky);
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+        rect->pivot = {0.0f, 0.0f};
+        rect->sizeDelta = {0.0f, 0.0f};
+        rect->anchoredPosition = {0.0f, 0.0f};
+        s.sky = sky;
+    }
+    return s.sky.Get();
 }
 } // namespace
 
@@ -86,6 +119,11 @@ void ExpStar::PutBack(ExpStar* s)
     {
         return;
     }
+    if (s->m_out)
+    {
+        s->m_out = false;
+        std::erase_if(State().flying, [s](const engine::Ref<ExpStar>& r) { return !r || r.Get() == s; });
+    }
     if (s->star)
     {
         s->star->SetActive(false);
@@ -100,7 +138,7 @@ ExpStar* ExpStar::GetExpStar()
     std::erase_if(list, [](const engine::Ref<ExpStar>& r) { return !r; });
     if (list.empty())
     {
-        engine::GameObject* go = OVEffect::CreateOVEffect("Effect-jinyan", expStarsPool());
+        engine::GameObject* go = OVEffect::CreateOVEffect("Effect-jinyan", expStarsPool(), StarScale);
         if (!go)
         {
             return nullptr;
@@ -118,8 +156,45 @@ ExpStar* ExpStar::GetExpStar()
     }
     ExpStar* s = list.back().Get();
     list.pop_back();
-    s->GetGameObject().SetParent(nullptr);
+    s->GetGameObject().SetParent(Sky());
+    s->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    s->m_out = true;
+    State().flying.emplace_back(s);
     return s;
+}
+
+int ExpStar::InFlight()
+{
+    auto& flying = State().flying;
+    std::erase_if(flying, [](const engine::Ref<ExpStar>& r) { return !r; });
+    return static_cast<int>(flying.size());
+}
+
+engine::Delegate<int>& ExpStar::Launched()
+{
+    return State().launched;
+}
+
+engine::Delegate<>& ExpStar::Arrived()
+{
+    return State().arrived;
+}
+
+bool ExpStar::FlyToLevelBar(const engine::GameObject& from, int mergeExp)
+{
+    engine::GameObject* bar = Com::Orvane::Core::CommonObjects::LevelBar();
+    auto* canvas = bar ? bar->GetComponentInParent<engine::ui::Canvas>() : nullptr;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!canvas || !camera || !bar->ActiveInHierarchy() || !Sky())
+    {
+        return false;
+    }
+    // The vehicle's screen point (pixels, y up) in canvas units, and the bar's middle.
+    glm::vec3 screen = camera->WorldToScreenPoint(from.GetTransform().Position());
+    glm::vec2 start = glm::vec2(screen) / canvas->ScaleFactor();
+    glm::vec2 target = engine::ui::RectTransform::Of(bar)->WorldRect().Center();
+    Go({start, 0.0f}, {target, 0.0f}, ExpToNum(mergeExp));
+    return true;
 }
 
 void ExpStar::Go(glm::vec3 startPos, glm::vec3 targetPos, int num)
@@ -145,13 +220,17 @@ void ExpStar::Go(glm::vec3 startPos, glm::vec3 targetPos, int num)
             },
             disLunchTime * static_cast<float>(i));
     }
+    if (num > 0)
+    {
+        State().launched(num);
+    }
 }
 
 void ExpStar::Launch(glm::vec3 start, glm::vec3 target)
 {
     auto& world = GetGameObject().GetWorld();
     startPos = start;
-    GetTransform().SetPosition(start);
+    GetTransform().SetLocalPosition(start);
     if (tail)
     {
         tail->Clear();
@@ -166,14 +245,15 @@ void ExpStar::Launch(glm::vec3 start, glm::vec3 target)
     targetPos = target;
     auto& tweens = world.Get<engine::Tweens>();
     engine::Ref<ExpStar> self(this);
-    tweens.Move(&GetGameObject(), target, speed)->SetEase(engine::Ease::InSine).OnComplete([self] {
+    tweens.LocalMove(&GetGameObject(), target, speed)->SetEase(engine::Ease::InSine).OnComplete([self] {
         if (self)
         {
             PutBack(self.Get());
+            State().arrived();
         }
     });
     int r = rnd.Range(0, 100);
     engine::Ease ease =
         r <= 32 ? engine::Ease::InOutQuad : (r <= 65 ? engine::Ease::OutCubic : engine::Ease::OutSine);
-    tweens.MoveX(&GetGameObject(), target.x, speed)->SetEase(ease);
+    tweens.LocalMoveX(&GetGameObject(), target.x, speed)->SetEase(ease);
 }

@@ -29,6 +29,7 @@
 #include "game/modules/turntable/TurntableModule.h"
 #include "game/modules/uav/UAVModule.h"
 #include "game/modules/ufogift/UFOGiftModule.h"
+#include "game/modules/unlockhero/UnlockHeroModule.h"
 #include "game/platform/PlatformTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -64,5 +65,6 @@ void RegisterGameTypes()
     RegisterGainModule();
     RegisterTimePropModule();
     RegisterCurrencyModule();
+    RegisterUnlockHeroModule();
     engine::ComponentRegistry::Register<Com::Orvane::Core::SystemBootStrap>("SystemBootStrap");
 }

@@ -17,6 +17,9 @@ set RoleUnlockHero 9
 set RoleGold 100000000000
 set RoleDimond 50
 advance 0.5
+# The back key puts the new level's celebration away before it brings its sponsor break.
+advance 0.1
+back
 buy 9
 buy 9
 buy 9
@@ -42,22 +45,22 @@ quit
 SCRIPT
 "$exe" --headless --skip-guide --save "$dir/save.db" --clock "2026-12-22 08:00:00" --utc-offset +00:00 --seed 4 --run "$dir/first" > "$dir/out" ||
     fail "the first session failed"
-nines=$(field 13 "[s['id'] for s in d['slots'] if s['level'] == 9]")
-[ "$(field 13 "len([s for s in d['slots'] if s['level'] == 9])")" = "4" ] || fail "four level-9 karts were not parked"
-[ "$(field 16 "d['fields']['m_GridLayout']['rows'][0].split(' | ')[0]")" = "Income +10%" ] ||
+nines=$(field 15 "[s['id'] for s in d['slots'] if s['level'] == 9]")
+[ "$(field 15 "len([s for s in d['slots'] if s['level'] == 9])")" = "4" ] || fail "four level-9 karts were not parked"
+[ "$(field 18 "d['fields']['m_GridLayout']['rows'][0].split(' | ')[0]")" = "Income +10%" ] ||
     fail "the income buff is not offered first"
-[ "$(field 17 "d['ok']")" = "True" ] || fail "the buy button could not be pressed"
-left=$(field 19 "[s['id'] for s in d['slots'] if s['level'] == 9]")
+[ "$(field 19 "d['ok']")" = "True" ] || fail "the buy button could not be pressed"
+left=$(field 21 "[s['id'] for s in d['slots'] if s['level'] == 9]")
 expected=$(python3 -c "import sys; print(sorted(eval(sys.argv[1]))[2:])" "$nines")
 [ "$left" = "$expected" ] || fail "the buff took the wrong karts: had $nines, kept $left, not $expected"
-[ "$(field 19 "d['gain']['income']")" = "{'factor': 1.1, 'level': 1}" ] || fail "the income factor did not rise"
-[ "$(field 19 "d['gain']['multipliers']['income']")" = "1.1" ] || fail "the track does not pay the new factor"
-[ "$(field 24 "d['fields']['m_GridLayout']['rows'][0].split(' | ')[0]")" = "1 Hours Income" ] ||
+[ "$(field 21 "d['gain']['income']")" = "{'factor': 1.1, 'level': 1}" ] || fail "the income factor did not rise"
+[ "$(field 21 "d['gain']['multipliers']['income']")" = "1.1" ] || fail "the track does not pay the new factor"
+[ "$(field 26 "d['fields']['m_GridLayout']['rows'][0].split(' | ')[0]")" = "1 Hours Income" ] ||
     fail "the first time prop is not an hour of income"
-income=$(field 19 "d['timeProps']['income']")
-gold_before=$(field 19 "d['player']['RoleGold']")
-[ "$(field 27 "d['player']['RoleDimond']")" = "40" ] || fail "the hour of income did not cost 10 diamonds"
-[ "$(field 27 "int(d['player']['RoleGold']) - $gold_before")" = "$((income * 3600))" ] ||
+income=$(field 21 "d['timeProps']['income']")
+gold_before=$(field 21 "d['player']['RoleGold']")
+[ "$(field 29 "d['player']['RoleDimond']")" = "40" ] || fail "the hour of income did not cost 10 diamonds"
+[ "$(field 29 "int(d['player']['RoleGold']) - $gold_before")" = "$((income * 3600))" ] ||
     fail "the hour of income did not pay 3600 x $income"
 
 printf 'advance 2\nstate\n' > "$dir/second"

@@ -24,6 +24,9 @@ set RoleUnlockHero 9
 set RoleGold 100000000000
 set RoleDimond 50
 advance 0.5
+# The back key puts the new level's celebration away before it brings its sponsor break.
+advance 0.1
+back
 buy 9
 buy 9
 buy 9

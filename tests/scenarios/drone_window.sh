@@ -16,8 +16,11 @@ start_window "drone window" --clock "2026-12-22 08:00:00"
 rm -f "$dir/save.db"*
 
 # One run: the empty sky, the drone in flight, then the tap and the window (the run's last picture).
+# The level's celebration is put away with the back key before it brings its sponsor break.
 cat > "$dir/play" <<SCRIPT
 set RoleUnlockHero 6
+advance 0.1
+back
 advance 20
 screenshot $dir/sky.png
 advance 14

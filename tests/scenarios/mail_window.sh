@@ -36,7 +36,11 @@ setup='set IsFristGuideOver 1
 set IdAccount racer-w'
 for level in 2 3 4 5 6 7 8 9 10; do setup="$setup
 set RoleUnlockHero $level"; done
+# The back key puts the new level's celebration away before it brings its sponsor break.
 setup="$setup
+advance 0.1
+advance 0.1
+back
 advance 6
 net wait
 advance 1

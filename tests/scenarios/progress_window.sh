@@ -25,6 +25,10 @@ set RoleUnlockHero 5
 set RoleUnlockHero 6
 set CombineCarNum 30
 set RoleDimond 12
+# The back key puts the new level's celebration away before it brings its sponsor break.
+advance 0.1
+advance 0.1
+back
 advance 1
 click main:TaskButton
 advance 0.5

@@ -64,8 +64,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --skip-guide --save "$dir/save.db
 [ "$(grep -c '"ok":true' "$dir/run.out")" -eq 3 ] || { echo "expected 3 answers from the windowed console"; cat "$dir/run.out"; exit 1; }
 
 # A scripted merge in the window: two level-1 vehicles become one of level 2, and the picture after
-# it still shows the whole board.
-printf 'advance 3\nbuy 1\nbuy 1\nadvance 1\ndrag slot:1 slot:2\nadvance 2\nstate\n' > "$dir/merge"
+# it (the new level's celebration put away with the back key) still shows the whole board.
+printf 'advance 3\nbuy 1\nbuy 1\nadvance 1\ndrag slot:1 slot:2\nadvance 2\nback\nstate\n' > "$dir/merge"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --skip-guide --save "$dir/merge.db" --run "$dir/merge" --screenshot "$dir/merged.png" \
     --after 9 > "$dir/merge.out" 2> "$dir/merge.err" || { echo "the merge run failed"; cat "$dir/merge.out" "$dir/merge.err"; exit 1; }
 grep -q '"cmd":"drag".*"ok":true' "$dir/merge.out" || { echo "the merge drag failed"; cat "$dir/merge.out"; exit 1; }

@@ -16,6 +16,7 @@
 #include "engine/ui/UiClone.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CarBaseEvent.h"
+#include "game/board/ExpStar.h"
 #include "game/board/ShopEvent.h"
 #include "game/board/SpeedEvent.h"
 #include "game/board/TrackIncome.h"
@@ -293,6 +294,8 @@ void MainPageView::Subscribe()
     d.c_heroProfit += engine::Listen(this, &MainPageView::OnProfit);
     d.c_RoleRunwayLevel += engine::Listen(this, &MainPageView::OnRunway);
     d.c_RoleExp += engine::Listen(this, &MainPageView::OnExp);
+    ExpStar::Launched() += engine::Listen(this, &MainPageView::OnStarsLaunched);
+    ExpStar::Arrived() += engine::Listen(this, &MainPageView::OnStarArrived);
     auto& bus = Core::EventBus::GetDispatcher();
     bus.AddEventListener<Shop::ShopEvent>(Shop::ShopEvent::CHANGEPRICE,
                                           engine::Listen(this, &MainPageView::OnChangePrice));
@@ -531,7 +534,46 @@ void MainPageView::SetExpBar()
     double to = model.OnLevelInfo(level + 1);
     // At the last level there is no next threshold: the bar stays full instead of dividing by zero.
     double value = to > from ? (static_cast<double>(player.RoleExp()) - from) / (to - from) : 1.0;
-    bar->SetValue(static_cast<float>(std::clamp(value, 0.0, 1.0)), false);
+    if (ExpStar::InFlight() > 0)
+    {
+        m_barPending = true;
+        return;
+    }
+    float shown = static_cast<float>(std::clamp(value, 0.0, 1.0));
+    if (shown != bar->Value())
+    {
+        m_barBefore = bar->Value();
+    }
+    bar->SetValue(shown, false);
+}
+
+void MainPageView::OnStarsLaunched(int /*count*/)
+{
+    // The merge's experience is already counted: the bar goes back until the stars bring it.
+    if (auto* bar = m_ExpSlider.Get())
+    {
+        bar->SetValue(m_barBefore, false);
+        m_barPending = true;
+    }
+}
+
+void MainPageView::OnStarArrived()
+{
+    auto* bar = m_ExpSlider.Get();
+    if (!bar)
+    {
+        return;
+    }
+    auto& go = bar->GetGameObject();
+    auto& tweens = GetGameObject().GetWorld().Get<engine::Tweens>();
+    tweens.Kill(&go);
+    go.GetTransform().SetLocalScale(glm::vec3(1.0f));
+    tweens.Scale(&go, 1.08f, 0.08f)->SetLoops(2, engine::LoopType::Yoyo);
+    if (m_barPending && ExpStar::InFlight() == 0)
+    {
+        m_barPending = false;
+        SetExpBar();
+    }
 }
 
 void MainPageView::GainInfoHander(float g)

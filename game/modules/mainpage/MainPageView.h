@@ -122,6 +122,9 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void OnName(const std::string&);
     void OnLevel(int);
     void OnExp(int64_t) { SetExpBar(); }
+    // The bar shows a merge's experience when its stars have flown in.
+    void OnStarsLaunched(int count);
+    void OnStarArrived();
     void OnProfit(double) { SetIncomeText(); }
     // Runway upgrades raise what the track pays.
     void OnRunway(int) { SetIncomeText(); }
@@ -142,6 +145,9 @@ class MainPageView : public Core::ViewOf<MainPageView>
     int m_gainTick = 0;
     bool m_created = false;
     bool m_visible = true;
+    // The bar's value before its last change, and whether a change waits for stars in flight.
+    float m_barBefore = 0.0f;
+    bool m_barPending = false;
     std::string m_bgmName;
 };
 

@@ -43,6 +43,9 @@ def clips():
         {"name": "walk", "length": 0.5, "wrap": "Loop", "motions": [{"type": "sway", "amplitude": 0.05, "cycles": 2}]},
         {"name": "boom", "length": 0.5, "wrap": "Once", "motions": [{"type": "hop", "amplitude": 0.4, "cycles": 1}]},
         {"name": "open", "length": 0.5, "wrap": "Once", "motions": [{"type": "squash", "amplitude": 0.3, "cycles": 1}]},
+        # The new vehicle of the unlock celebration comes out of the burst with a turn.
+        {"name": "hecheng", "length": 0.8, "wrap": "Once", "motions": [{"type": "pop", "amplitude": 0.4, "cycles": 1},
+                                                                       {"type": "spin", "amplitude": 0, "cycles": 1}]},
     ]}
 
 

@@ -45,11 +45,13 @@ lapmerge::RunOptions Options()
 TEST(BoardConsole, BuyTapDragAndTheBoardState)
 {
     lapmerge::GameRun run(Options());
-    auto a = Play(run, "echo first-guide-runs-so-purchases-take-the-lowest-slots\nadvance 1\nset RoleGold "
-                       "1000\nbuy 1\nbuy 1\nadvance 1\nstate\n"
-                       "drag slot:1 slot:2\nadvance 1\ntap slot:2\nadvance 1\nstate\nbuy 0\ntap slot:x\n"
-                       "drag slot:2 nowhere\ndrag slot:2 origin\nadvance 1\nstate\n");
-    ASSERT_EQ(a.size(), 18u);
+    auto a =
+        Play(run, "echo first-guide-runs-so-purchases-take-the-lowest-slots\nadvance 1\nset RoleGold "
+                  "1000\nbuy 1\nbuy 1\nadvance 1\nstate\n"
+                  "drag slot:1 slot:2\nadvance 1\nback\ntap slot:2\nadvance 1\nstate\nbuy 0\ntap slot:x\n"
+                  "drag slot:2 nowhere\ndrag slot:2 origin\nadvance 1\nstate\n");
+    ASSERT_EQ(a.size(), 19u);
+    EXPECT_EQ(a[9]["closed"], "UnlockHeroView") << "the merge reached a new level";
     EXPECT_EQ(a[3]["price"], 100);
     EXPECT_EQ(a[4]["price"], 107) << "the cached price grows after a purchase";
     const auto& slots = a[6]["slots"];
@@ -62,16 +64,16 @@ TEST(BoardConsole, BuyTapDragAndTheBoardState)
     }
     EXPECT_EQ(parked, 2);
     EXPECT_EQ(a[6]["player"]["RoleGold"], "793") << "1000 less 100 and 107";
-    const auto& after = a[11];
+    const auto& after = a[12];
     EXPECT_EQ(after["track"]["levels"].size(), 1u);
     EXPECT_EQ(after["income"], 5.0) << "one level 2 running (5.46/s, shown rounded)";
     EXPECT_EQ(after["totalTime"].is_number(), true);
     EXPECT_EQ(after["fallHero"], 0);
-    EXPECT_FALSE(a[12]["ok"]);
     EXPECT_FALSE(a[13]["ok"]);
     EXPECT_FALSE(a[14]["ok"]);
-    EXPECT_TRUE(a[15]["ok"]);
-    EXPECT_EQ(a[17]["track"]["levels"].size(), 1u) << "a drag to the corner changes nothing";
+    EXPECT_FALSE(a[15]["ok"]);
+    EXPECT_TRUE(a[16]["ok"]);
+    EXPECT_EQ(a[18]["track"]["levels"].size(), 1u) << "a drag to the corner changes nothing";
 }
 
 // The bin is found where the scene puts it (the scene's own window, not the view layers' root of

@@ -140,9 +140,9 @@ class LocaleRun
         }
         setenv("LC_ALL", locale, 1);
         run.emplace(Options());
-        consoletest::Play(*run,
-                          "set IsFristGuideOver 1\nadvance 2\nset RoleUnlockHero 2\nset RoleUnlockHero 3\n"
-                          "set RoleDimond 30\nadvance 0.1\nclick main:SpeedButton\nadvance 0.2\n");
+        consoletest::Play(
+            *run, "set IsFristGuideOver 1\nadvance 2\nset RoleUnlockHero 2\nset RoleUnlockHero 3\n"
+                  "set RoleDimond 30\nadvance 0.1\nadvance 0.1\nback\nclick main:SpeedButton\nadvance 0.2\n");
     }
     ~LocaleRun()
     {

@@ -231,7 +231,8 @@ TEST_F(MainPageRun, ASpeedBoostRunsItsTimeAndDoesNotStack)
 
 TEST_F(MainPageRun, TheSpeedButtonOpensTheSpeedUpScreenWhoseVideoAddsTimeUpToTheCap)
 {
-    Play(run, "set RoleSpeedinfo 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nadvance 0.1\n");
+    Play(run,
+         "set RoleSpeedinfo 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nadvance 0.1\nadvance 0.1\nback\n");
     {
         engine::World::Scope scope(run.World());
         Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
@@ -279,18 +280,20 @@ TEST_F(MainPageRun, FeatureButtonsAppearByUnlockAndRouteTheirClicks)
         names.push_back(b["name"]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"TaskButton", "ShopButton", "SpeedButton"}));
-    a = Play(run,
-             "click main:ShopButton\nadvance 0.1\nstate\nclick view:ShopView/m_CloseButton\nadvance 0.1\n"
-             "click main:RankButton\n");
-    EXPECT_TRUE(a[2]["shop"]["open"]);
-    EXPECT_FALSE(a[5]["ok"]) << "rank unlocks at level 7";
+    a = Play(
+        run,
+        "advance 0.1\nback\nclick main:ShopButton\nadvance 0.1\nstate\nclick view:ShopView/m_CloseButton\n"
+        "advance 0.1\nclick main:RankButton\n");
+    EXPECT_EQ(a[1]["closed"], "UnlockHeroView") << "the new level's celebration goes first";
+    EXPECT_TRUE(a[4]["shop"]["open"]);
+    EXPECT_FALSE(a[7]["ok"]) << "rank unlocks at level 7";
 
     std::string up = "set RoleRank 42\n";
     for (int level = 5; level <= 10; ++level)
     {
         up += "set RoleUnlockHero " + std::to_string(level) + "\n";
     }
-    a = Play(run, up + "advance 0.1\nclick main:EmailButton\nadvance 0.1\nstate\n");
+    a = Play(run, up + "advance 0.1\nadvance 0.1\nback\nclick main:EmailButton\nadvance 0.1\nstate\n");
     const auto& last = a.back();
     EXPECT_EQ(last["alerts"].back(), "No Message");
     bool rankShown = false;

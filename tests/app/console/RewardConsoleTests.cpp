@@ -296,8 +296,10 @@ class SpeedUpRun : public RewardRun
     void SetUp() override
     {
         RewardRun::SetUp();
-        Play(run, "set RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleDimond 30\nadvance 0.1\n"
-                  "click main:SpeedButton\nadvance 0.2\n");
+        // The back key puts the celebration of the new level away.
+        Play(run,
+             "set RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleDimond 30\nadvance 0.1\nadvance 0.1\nback\n"
+             "click main:SpeedButton\nadvance 0.2\n");
     }
     std::map<int, bool> Icons()
     {

@@ -41,6 +41,7 @@ lapmerge::RunOptions Options()
     return o;
 }
 
+// A raised vehicle level is celebrated first: the back key puts the celebration away.
 class ShopRun : public ::testing::Test
 {
   protected:
@@ -90,9 +91,9 @@ class ShopRun : public ::testing::Test
 TEST_F(ShopRun, BuysForCoinsAndDiamondsAndTheMainPageTakesTheRaisedPrice)
 {
     // At unlocked level 3 level 1 sells for coins and level 2 for diamonds.
-    Play(run,
-         "set RoleUnlockHero 3\nset RoleGold 1000\nset RoleDimond 100\nadvance 0.2\nclick main:ShopButton\n"
-         "advance 0.3\n");
+    Play(run, "set RoleUnlockHero 3\nset RoleGold 1000\nset RoleDimond 100\nadvance 0.2\nadvance "
+              "0.1\nback\nclick main:ShopButton\n"
+              "advance 0.3\n");
     auto s = State()["shop"];
     EXPECT_EQ(s["page"], "vehicles");
     EXPECT_EQ(s["cells"][0],
@@ -116,7 +117,8 @@ TEST_F(ShopRun, BuysForCoinsAndDiamondsAndTheMainPageTakesTheRaisedPrice)
 
 TEST_F(ShopRun, NoSlotNoPurchaseAndAnUnaffordableCellCannotBeBought)
 {
-    Play(run, "set RoleUnlockHero 3\nset RoleGold 150\nadvance 0.2\nclick main:ShopButton\nadvance 0.3\n"
+    Play(run, "set RoleUnlockHero 3\nset RoleGold 150\nadvance 0.2\nadvance 0.1\nback\nclick "
+              "main:ShopButton\nadvance 0.3\n"
               "click view:ShopView/m_GridLayout/0/BuyButton\nadvance 2\n");
     auto a = Play(run, "inspect view:ShopView\n").at(0);
     EXPECT_EQ(State()["player"]["RoleGold"], "50");
@@ -149,7 +151,7 @@ TEST_F(ShopRun, NoSlotNoPurchaseAndAnUnaffordableCellCannotBeBought)
 TEST_F(ShopRun, LocksShowTheLevelTwoAboveTheDiamondLimitAndHideThoseFurther)
 {
     // Unlocked level 3: diamonds up to D = 2, so level 4 is D + 2 and level 5 is D + 3.
-    Play(run, "set RoleUnlockHero 3\nadvance 0.2\nclick main:ShopButton\nadvance 0.3\n");
+    Play(run, "set RoleUnlockHero 3\nadvance 0.2\nadvance 0.1\nback\nclick main:ShopButton\nadvance 0.3\n");
     auto rows = Rows();
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(rows[2], "Buggy | 9/sec | 3");
@@ -186,9 +188,9 @@ TEST_F(ShopRun, LocksShowTheLevelTwoAboveTheDiamondLimitAndHideThoseFurther)
 
 TEST_F(ShopRun, EquipmentListsTheNextUpgradesFirstAndDiscountsCompound)
 {
-    Play(run,
-         "set RoleUnlockHero 3\nset RoleCurrency 30000000\nadvance 0.2\nclick main:ShopButton\nadvance 0.3\n"
-         "click view:ShopView/m_ToggleShopEquip\nadvance 0.2\n");
+    Play(run, "set RoleUnlockHero 3\nset RoleCurrency 30000000\nadvance 0.2\nadvance 0.1\nback\nclick "
+              "main:ShopButton\nadvance 0.3\n"
+              "click view:ShopView/m_ToggleShopEquip\nadvance 0.2\n");
     auto rows = Rows();
     EXPECT_EQ(rows[0].substr(0, 11), "Runway Lv.1");
     EXPECT_EQ(rows[1].substr(0, 13), "Discount Lv.1");
@@ -224,7 +226,7 @@ TEST_F(ShopRun, OneFreeVehicleADayLightsTheShopUntilTaken)
 {
     Play(run, "set RoleUnlockHero 3\nadvance 1.2\n");
     EXPECT_TRUE(RedPoint("ShopButton"));
-    Play(run, "click main:ShopButton\nadvance 0.3\n");
+    Play(run, "advance 0.1\nback\nclick main:ShopButton\nadvance 0.3\n");
     EXPECT_FALSE(State()["shop"]["unlockNotice"]);
     EXPECT_EQ(State()["shop"]["freeBuy"], 2) << "the diamond-priced level";
     Play(run,
@@ -313,7 +315,7 @@ TEST_F(JumpRun, OffersOnlyNearTheBuyLimitAndOnceAMinute)
 
 TEST_F(JumpRun, EveryAnswerDeliversAPaidVehicle)
 {
-    Play(run, "set RoleUnlockHero 12\nset RoleGold 100000000\nset RoleDimond 100\nadvance 0.1\nclick "
+    Play(run, "set RoleUnlockHero 12\nset RoleGold 100000000\nset RoleDimond 100\nadvance 0.1\nback\nclick "
               "main:ShopButton\n"
               "advance 0.3\n");
     // Shop row 8 is level 9, the buy limit: the offer is level 10.

@@ -1,5 +1,6 @@
 #include "tests/game/board/BoardFixture.h"
 
+#include "app/console/BackKey.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/board/BoardModel.h"
 #include "game/board/ModelLook.h"
@@ -36,6 +37,9 @@ TEST(Apron, MergeSwapMoveAndSellThroughDrags)
     EXPECT_EQ(HeroInfoModel::Instance().TotalTime, 15);
     EXPECT_EQ(g.Player().RoleExp(), 4) << "merge_exp of level 2";
     EXPECT_EQ(g.Player().CombineCarNum(), 1);
+    // The new level's celebration covers the apron until it is put away.
+    g.Advance(0.1);
+    EXPECT_EQ(lapmerge::CloseTopmostView(g.run->World()), "UnlockHeroView");
 
     // A merge into a level already reached leaves the countdown alone.
     g.Place(1, 2);

@@ -1,0 +1,95 @@
+#include "game/modules/unlockhero/UnlockHeroDefiniion.h"
+
+#include "engine/core/World.h"
+#include "engine/routine/Timers.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/EventDispatcher.h"
+#include "game/modules/guide/GuideCommand.h"
+#include "game/modules/guide/GuideModel.h"
+#include "game/modules/unlockhero/UnlockHeroView.h"
+#include "game/player/PlayerInfoEvent.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/ViewEvent.h"
+
+namespace Com::Orvane::Scripts::Module::UnlockHero {
+
+namespace {
+bool GuideHoldsScreen()
+{
+    if (Guide::GuideModel::IsGuide())
+    {
+        return true;
+    }
+    auto* guide = Guide::GuideCommand::Running();
+    return guide && !guide->GuideData().empty();
+}
+} // namespace
+
+UnlockHeroDefiniion& UnlockHeroDefiniion::Instance()
+{
+    return engine::World::Current().Get<UnlockHeroDefiniion>();
+}
+
+void UnlockHeroDefiniion::Init()
+{
+    currHeroLevel = Player::PlayerInfoModel::Instance().RoleUnlockHero();
+    if (m_inited)
+    {
+        return;
+    }
+    m_inited = true;
+    Player::PlayerInfoEvent::Instance().OnRoleUnlockHeroInput(
+        engine::Listener<int>::Tagged(this, "unlock", [this](int level) { OnHeroUnlock(level); }));
+}
+
+void UnlockHeroDefiniion::OnHeroUnlock(int level)
+{
+    if (currHeroLevel >= level)
+    {
+        return;
+    }
+    currHeroLevel = level;
+    m_pending = level;
+    ShowWhenFree();
+}
+
+void UnlockHeroDefiniion::ShowWhenFree()
+{
+    if (m_waiting)
+    {
+        return;
+    }
+    m_waiting = true;
+    // Looked at from the next frame on: the level's own guide (started by the same change) has had its
+    // say by then, and a guide that ends lets the celebration show on the frame after.
+    engine::World::Current().GetTimers().Invoke(
+        nullptr,
+        [this] {
+            m_waiting = false;
+            if (m_pending == 0)
+            {
+                return;
+            }
+            if (GuideHoldsScreen())
+            {
+                ShowWhenFree();
+                return;
+            }
+            int level = m_pending;
+            m_pending = 0;
+            Open(level);
+        },
+        0.0f);
+}
+
+void UnlockHeroDefiniion::Open(int level)
+{
+    Core::EventBus::GetDispatcher().DispatchEvent(
+        Core::ViewEvent(Core::ViewEvent::OPEN, Core::ViewType::Of<UnlockHeroView>(), Core::LayerEnum::PopUp));
+    if (HeroUnlockFunc)
+    {
+        HeroUnlockFunc(level);
+    }
+}
+
+} // namespace Com::Orvane::Scripts::Module::UnlockHero

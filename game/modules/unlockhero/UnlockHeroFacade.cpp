@@ -1,0 +1,18 @@
+#include "game/modules/unlockhero/UnlockHeroFacade.h"
+
+#include "engine/core/World.h"
+#include "game/modules/unlockhero/UnlockHeroDefiniion.h"
+
+namespace Com::Orvane::Scripts::Module::UnlockHero {
+
+UnlockHeroFacade& UnlockHeroFacade::Instance()
+{
+    return engine::World::Current().Get<UnlockHeroFacade>();
+}
+
+void UnlockHeroFacade::StartUp()
+{
+    UnlockHeroDefiniion::Instance().Init();
+}
+
+} // namespace Com::Orvane::Scripts::Module::UnlockHero

@@ -1,0 +1,237 @@
+// The tutorial's rules, on a loaded game with guides of the test's own: each kind of step and how
+// it advances, a target that is missing, a level guide that waits for the running one, the first
+// guide's end, and a relaunch in the middle of the first guide.
+#include "app/console/Console.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/config/CfgGuideHelp.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/OVDebug.h"
+#include "game/modules/guide/GuideEvent.h"
+#include "game/modules/guide/GuideModel.h"
+#include "tests/app/console/ConsoleScript.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+namespace Guide = Com::Orvane::Scripts::Module::Guide;
+using consoletest::Play;
+
+constexpr const char* kBuyButton = "MainWindow/BackGround/MainPageView/m_BuyButton";
+
+class GuideRun : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() /
+              ("lapmerge-guide-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        run.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    lapmerge::RunOptions Options(bool skipGuide) const
+    {
+        lapmerge::RunOptions o;
+        o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+        o.utcOffsetSeconds = 0;
+        o.seed = 4;
+        o.skipFirstGuide = skipGuide;
+        o.savePath = (dir / "save.db").string();
+        return o;
+    }
+    // A played save (level 2, no guide running), then a launch on it that shows guides.
+    void LaunchPlayed(bool firstGuideOver = true)
+    {
+        {
+            lapmerge::GameRun setup(Options(true));
+            Play(setup, std::string("advance 1\nset RoleUnlockHero 2\nset IsFristGuideOver ") +
+                            (firstGuideOver ? "1" : "0") + "\nadvance 1\nquit\n");
+        }
+        run = std::make_unique<lapmerge::GameRun>(Options(false));
+        Play(*run, "advance 2\n");
+    }
+    void Start(int id, std::vector<CfgGuideHelp> steps)
+    {
+        auto& kept = guides.emplace_back(std::move(steps));
+        for (auto& r : kept)
+        {
+            r.guide_id = id;
+        }
+        Guide::GuideEvent e(Guide::GuideEvent::START_UP);
+        for (const auto& r : kept)
+        {
+            e.Data.push_back(&r);
+        }
+        engine::World::Scope scope(run->World());
+        Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(e);
+    }
+    static CfgGuideHelp Step(int step, int kind, std::string target = "0", std::string text = "")
+    {
+        CfgGuideHelp r;
+        r.guide_step = step;
+        r.guide_type = kind;
+        r.button_pos = std::move(target);
+        r.content_text = std::move(text);
+        return r;
+    }
+    nlohmann::json GuideState() { return Play(*run, "state\n").at(0)["guide"]; }
+    // The step on screen once it is prepared.
+    nlohmann::json Shown()
+    {
+        Play(*run, "advance 0.6\n");
+        return GuideState();
+    }
+    nlohmann::json Do(const nlohmann::json& guide)
+    {
+        return Play(*run, guide["action"].get<std::string>() + "\n").at(0);
+    }
+    bool IsGuide()
+    {
+        engine::World::Scope scope(run->World());
+        return Guide::GuideModel::IsGuide();
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<lapmerge::GameRun> run;
+    // The rows of the test's guides; the guide keeps pointers to them.
+    std::list<std::vector<CfgGuideHelp>> guides;
+};
+
+TEST_F(GuideRun, EachKindOfStepShowsItsPromptAndAdvancesOnItsAction)
+{
+    LaunchPlayed();
+    ASSERT_TRUE(GuideState().is_null());
+    // The button path is written with "\": it finds the same button.
+    std::string backslashed = kBuyButton;
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    Start(20001, {Step(1, 1, "0", "Hello"), Step(2, 2, backslashed), Step(3, 7), Step(4, 3),
+                  Step(5, 5, kBuyButton, "Buy"), Step(6, 1, "0", "Last")});
+
+    auto g = GuideState();
+    EXPECT_EQ(g["step"], 1);
+    EXPECT_TRUE(g["action"].is_null()) << "a step is prepared for half a second";
+    g = Shown();
+    EXPECT_EQ(g["kind"], 1);
+    EXPECT_EQ(g["action"], "click view:GuideView/m_DialogueBtn");
+    EXPECT_FALSE(Play(*run, "click main:ShopButton\n").at(0)["ok"]) << "the mask takes every other touch";
+    EXPECT_EQ(GuideState()["step"], 1);
+    ASSERT_TRUE(Do(g)["ok"]);
+
+    g = Shown();
+    EXPECT_EQ(g["step"], 2);
+    EXPECT_EQ(g["target"], kBuyButton);
+    EXPECT_EQ(g["action"], "click ui:BackGround/MainPageView/m_BuyButton");
+    EXPECT_GT(g["hole"]["halfWidth"].get<double>(), 0.0) << "the hole lets the button through";
+    ASSERT_TRUE(Do(g)["ok"]);
+
+    // Step 3 is of no known kind and step 4 finds no vehicle on the track to tap: each passes as soon
+    // as it is prepared.
+    Play(*run, "advance 1\n");
+    g = Shown();
+    EXPECT_EQ(g["step"], 5);
+    EXPECT_EQ(g["kind"], 5);
+    EXPECT_EQ(g["action"], "click view:GuideView/m_CloseUnlcok");
+    ASSERT_TRUE(Do(g)["ok"]);
+    Play(*run, "advance 1\n");
+    EXPECT_EQ(GuideState()["step"], 5) << "the icon flies to its button first";
+    Play(*run, "advance 1.2\n");
+    g = Shown();
+    EXPECT_EQ(g["step"], 6);
+    ASSERT_TRUE(Do(g)["ok"]);
+
+    // The guide has no step 7: it ends, its screen goes and the board takes touches again.
+    Play(*run, "advance 0.1\n");
+    EXPECT_TRUE(GuideState().is_null());
+    EXPECT_FALSE(IsGuide());
+    EXPECT_TRUE(Play(*run, "click main:ShopButton\n").at(0)["ok"]);
+}
+
+TEST_F(GuideRun, AMissingTargetEndsItsStepWithOneLogLine)
+{
+    LaunchPlayed();
+    engine::LogCapture log;
+    {
+        engine::World::Scope scope(run->World());
+        Com::Orvane::Core::OVDebug::SetCloseDebug(false);
+    }
+    Start(20001, {Step(1, 2, "MainWindow/BackGround/MainPageView/m_NoSuchButton"), Step(2, 1, "0", "Next")});
+    auto g = Shown();
+    EXPECT_EQ(g["step"], 2) << "the screen is not left locked under the mask";
+    EXPECT_EQ(g["kind"], 1);
+    int lines = 0;
+    for (const auto& l : log.Lines())
+    {
+        lines += l.text.find("组件配置错误进入下一步") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+    engine::World::Scope scope(run->World());
+    Com::Orvane::Core::OVDebug::SetCloseDebug(true);
+}
+
+TEST_F(GuideRun, ALevelGuideWaitsUntilTheRunningGuideEnds)
+{
+    LaunchPlayed();
+    Start(20001, {Step(1, 1, "0", "First")});
+    Start(20002, {Step(1, 1, "0", "Second"), Step(2, 1, "0", "Second, two")});
+    auto g = Shown();
+    EXPECT_EQ(g["id"], 20001) << "the running guide keeps the screen";
+    ASSERT_TRUE(Do(g)["ok"]);
+    g = Shown();
+    EXPECT_EQ(g["id"], 20002);
+    EXPECT_EQ(g["step"], 1) << "the waiting guide starts from its first step";
+}
+
+TEST_F(GuideRun, AskingForStepThirteenEndsTheFirstGuideForGood)
+{
+    LaunchPlayed(false);
+    Start(Guide::GuideModel::FirstGuide, {Step(1, 1, "0", "Hello")});
+    EXPECT_EQ(Shown()["id"], Guide::GuideModel::FirstGuide);
+    {
+        engine::World::Scope scope(run->World());
+        Guide::GuideEvent e(Guide::GuideEvent::NEXT);
+        e.Step = Guide::GuideModel::FirstGuideLastStep;
+        Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(e);
+    }
+    EXPECT_TRUE(GuideState().is_null()) << "the guide has no step 13: it ends";
+    EXPECT_EQ(Play(*run, "get IsFristGuideOver\n").at(0)["value"], 1);
+}
+
+TEST_F(GuideRun, ARelaunchInTheFirstGuideResumesAtTheFirstUnfinishedStep)
+{
+    // A new player: the first guide starts by itself. Steps 1 to 3 are done (two karts bought).
+    run = std::make_unique<lapmerge::GameRun>(Options(false));
+    Play(*run, "advance 2\n");
+    for (int step = 1; step <= 3; ++step)
+    {
+        auto g = Shown();
+        ASSERT_EQ(g["step"], step);
+        ASSERT_TRUE(Do(g)["ok"]);
+        Play(*run, "advance 2\n");
+    }
+    auto before = Play(*run, "state\n").at(0);
+    EXPECT_EQ(before["guide"]["step"], 4);
+    Play(*run, "quit\n");
+    run.reset(); // the save is free again
+    run = std::make_unique<lapmerge::GameRun>(Options(false));
+    auto after = Play(*run, "advance 2\nstate\n").at(1);
+    EXPECT_EQ(after["guide"]["id"], Guide::GuideModel::FirstGuide);
+    EXPECT_EQ(after["guide"]["step"], 4) << "taken up where the player stopped";
+    EXPECT_EQ(after["player"]["RoleGold"], before["player"]["RoleGold"]) << "no fresh 500 coins";
+    EXPECT_EQ(after["slots"], before["slots"]) << "the bought karts stay";
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The celebration of a new vehicle level, played through the console on a loaded game: which models
+// it shows, when its infos and its interstitial come, and that it waits for a running guide.
+#include "app/console/Console.h"
+#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "game/config/CfgHeroAttributemain.h"
+#include "game/config/DBConfigManager.h"
+#include "game/modules/guide/GuideCommand.h"
+#include "game/modules/unlockhero/UnlockHeroDefiniion.h"
+#include "game/modules/unlockhero/UnlockHeroView.h"
+#include "tests/app/console/ConsoleScript.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace Module = Com::Orvane::Scripts::Module;
+using consoletest::Play;
+using Module::UnlockHero::UnlockHeroDefiniion;
+using Module::UnlockHero::UnlockHeroView;
+
+lapmerge::RunOptions Options(bool skipGuide = true)
+{
+    lapmerge::RunOptions o;
+    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+    o.utcOffsetSeconds = 0;
+    o.seed = 7;
+    o.skipFirstGuide = skipGuide;
+    return o;
+}
+
+std::string HeroName(int level)
+{
+    const auto* row = DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(level);
+    return row ? row->hero_name : std::string();
+}
+
+class UnlockRun : public ::testing::Test
+{
+  protected:
+    void SetUp() override { Play(run, "set IsFristGuideOver 1\nadvance 2\n"); }
+    template <typename F> auto In(F fn)
+    {
+        engine::World::Scope scope(run.World());
+        return fn();
+    }
+    // The open celebration, or null.
+    UnlockHeroView* View()
+    {
+        return In([]() -> UnlockHeroView* {
+            auto* root = engine::GameObject::Find("MainWindow");
+            for (auto* v :
+                 root ? root->GetComponentsInChildren<UnlockHeroView>() : std::vector<UnlockHeroView*>{})
+            {
+                if (v->GetGameObject().ActiveInHierarchy())
+                {
+                    return v;
+                }
+            }
+            return nullptr;
+        });
+    }
+    int Interstitials() { return Play(run, "ads\n").at(0)["ads"]["requests"]["interstitial"].get<int>(); }
+    nlohmann::json Fields() { return Play(run, "inspect view:UnlockHeroView\n").at(0)["fields"]; }
+    lapmerge::GameRun run{Options()};
+};
+
+TEST_F(UnlockRun, AMergeFromSevenToNineCelebratesNineWithTheModelsOfEight)
+{
+    Play(run,
+         "set RoleUnlockHero 7\nadvance 3\nclick ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\n"
+         "click view:UnlockHeroView/closeButton\nset RoleGold 100000000000000\nbuy 8\nadvance 2\nbuy 8\n"
+         "advance 2\n");
+    ASSERT_EQ(View(), nullptr);
+    std::vector<int> eights;
+    auto state = Play(run, "state\n").at(0);
+    for (const auto& slot : state["slots"])
+    {
+        if (slot["level"] == 8)
+        {
+            eights.push_back(slot["id"].get<int>());
+        }
+    }
+    ASSERT_EQ(eights.size(), 2u);
+    auto answers = Play(run, "drag slot:" + std::to_string(eights[0]) + " slot:" + std::to_string(eights[1]) +
+                                 "\nadvance 0.5\n");
+    ASSERT_TRUE(answers.at(0)["ok"]) << answers.at(0).dump();
+    EXPECT_EQ(Play(run, "get RoleUnlockHero\n").at(0)["value"], 9);
+
+    UnlockHeroView* view = View();
+    ASSERT_NE(view, nullptr) << "a new highest level opens the celebration";
+    In([&] {
+        ASSERT_NE(view->last, nullptr);
+        EXPECT_EQ(view->last->id, 8);
+        EXPECT_EQ(view->next->id, 9);
+        ASSERT_TRUE(view->lastCar_left && view->lastCar_right && view->nextCar);
+        EXPECT_EQ(view->lastCar_left->Name(), HeroName(8));
+        EXPECT_EQ(view->lastCar_right->Name(), HeroName(8));
+        EXPECT_EQ(view->nextCar->Name(), HeroName(9));
+        EXPECT_NE(view->lastCar_left.Get(), view->lastCar_right.Get());
+        EXPECT_EQ(view->Phase(), "hit");
+        EXPECT_EQ(view->nextCar->Layer(), UnlockHeroView::ModelLayer) << "off the board's layers";
+    });
+    EXPECT_FALSE(Fields()["closeButton"]["active"]) << "the infos come after the collision";
+
+    Play(run, "advance 0.7\n");
+    In([&] {
+        EXPECT_EQ(view->Phase(), "final");
+        EXPECT_FALSE(view->lastCar_left->ActiveSelf());
+        EXPECT_TRUE(view->nextCar->ActiveInHierarchy());
+    });
+    Play(run, "advance 1.8\n");
+    auto f = Fields();
+    EXPECT_EQ(f["carLevelText"]["text"], "lv9");
+    EXPECT_EQ(f["carNameText"]["text"], HeroName(9));
+    EXPECT_TRUE(f["closeButton"]["active"]);
+    EXPECT_NEAR(f["speedBar"]["slider"].get<double>(), 9.0 / 50.0, 1e-6);
+
+    Play(run, "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\nclick "
+              "view:UnlockHeroView/closeButton\n"
+              "advance 0.1\n");
+    EXPECT_EQ(View(), nullptr);
+    In([&] { EXPECT_FALSE(view->nextCar) << "the models go with the view"; });
+}
+
+TEST_F(UnlockRun, TheInterstitialComesWithTheInfosFromLevelFiveOn)
+{
+    int before = Interstitials();
+    Play(run, "set RoleUnlockHero 4\nadvance 3\n");
+    EXPECT_TRUE(Fields()["closeButton"]["active"]);
+    EXPECT_EQ(Interstitials(), before) << "level 4 shows no interstitial";
+    Play(run, "click view:UnlockHeroView/closeButton\nset RoleUnlockHero 5\n");
+    // Level 5 brings the drone's guide too: the celebration comes when that is off the screen.
+    bool infos = false;
+    for (int i = 0; i < 200 && !infos; ++i)
+    {
+        Play(run, "advance 0.1\n");
+        auto f = Play(run, "inspect view:UnlockHeroView\n").at(0);
+        infos = f["ok"] == true && f["fields"]["closeButton"]["active"] == true;
+        if (!infos)
+        {
+            ASSERT_EQ(Interstitials(), before) << "not before the infos";
+        }
+    }
+    ASSERT_TRUE(infos);
+    EXPECT_EQ(Fields()["carLevelText"]["text"], "lv5");
+    EXPECT_EQ(Interstitials(), before + 1);
+}
+
+TEST_F(UnlockRun, ALevelIsCelebratedOnceAndARelaunchReplaysNone)
+{
+    auto answers = Play(
+        run,
+        "set RoleUnlockHero 3\nadvance 0.5\nadvance 3\nclick view:UnlockHeroView/closeButton\nadvance 0.1\n"
+        "set RoleUnlockHero 2\nadvance 1\n");
+    EXPECT_TRUE(answers.at(3)["ok"]) << answers.at(3).dump();
+    EXPECT_EQ(View(), nullptr) << "a lower level is no new level";
+    Play(run, "restart\nadvance 3\n");
+    EXPECT_EQ(View(), nullptr) << "the stored level has been celebrated";
+    EXPECT_EQ(In([] { return UnlockHeroDefiniion::Instance().currHeroLevel; }), 2);
+}
+
+TEST(UnlockGuide, TheCelebrationWaitsUntilTheRunningGuideEnds)
+{
+    lapmerge::GameRun run{Options(false)};
+    Play(run, "advance 2\n");
+    auto guide = Play(run, "state\n").at(0)["guide"];
+    ASSERT_FALSE(guide.is_null()) << "a new player is in the first guide";
+    Play(run, "set RoleUnlockHero 2\nadvance 2\n");
+    auto open = [&run] {
+        engine::World::Scope scope(run.World());
+        return UnlockHeroDefiniion::Instance().PendingLevel();
+    };
+    EXPECT_EQ(open(), 2) << "waiting behind the guide's mask";
+    EXPECT_TRUE(Play(run, "inspect view:UnlockHeroView\n").at(0)["ok"] == false);
+    {
+        engine::World::Scope scope(run.World());
+        Module::Guide::GuideCommand::HideGuides();
+    }
+    Play(run, "advance 1\n");
+    EXPECT_EQ(open(), 0);
+    EXPECT_TRUE(Play(run, "inspect view:UnlockHeroView\n").at(0)["ok"]);
+}
+
+} // namespace
