@@ -23,6 +23,7 @@ void RegisterConsoleCommands()
     RegisterGuideCommands();
     RegisterDroneCommands();
     RegisterBoostCommands();
+    RegisterStatsCommands();
 }
 
 } // namespace lapmerge

@@ -25,5 +25,6 @@ void RegisterProgressCommands();
 void RegisterGuideCommands();
 void RegisterDroneCommands();
 void RegisterBoostCommands();
+void RegisterStatsCommands();
 
 } // namespace lapmerge

@@ -4,6 +4,7 @@
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
 #include "game/player/PlayerInfoDefinition.h"
+#include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <charconv>
@@ -72,6 +73,7 @@ int64_t TrackIncome::LapPay(const CfgHeroAttributemain& row, float gain, double 
 
 void TrackIncome::PayLap(const CfgHeroAttributemain& row)
 {
+    Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance().CountLap();
     PlayerInfoModel::Instance().AddEarnedGold(LapPay(row, gainRawerd, RunwayFactor()));
 }
 
