@@ -73,8 +73,13 @@ int64_t TrackIncome::LapPay(const CfgHeroAttributemain& row, float gain, double 
 
 void TrackIncome::PayLap(const CfgHeroAttributemain& row)
 {
-    Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance().CountLap();
-    PlayerInfoModel::Instance().AddEarnedGold(LapPay(row, gainRawerd, RunwayFactor()));
+    // The statistics' chart follows what the track earns; offline pay and rewards count in the
+    // coins earned alone, so collecting them leaves no spike in the hour it was collected.
+    int64_t pay = LapPay(row, gainRawerd, RunwayFactor());
+    auto& stats = Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance();
+    stats.CountLap();
+    stats.NoteEarned(pay);
+    PlayerInfoModel::Instance().AddEarnedGold(pay);
 }
 
 double TrackIncome::IncomePerSecond() const

@@ -1,6 +1,7 @@
 #pragma once
 // The player's lifetime statistics: time played, vehicles bought, merges, laps, the best income per
-// second and the coins earned in each slice of play time over the last hours, all kept in the save.
+// second and the coins the track earned in each slice of play time over the last hours, all kept in
+// the save.
 // The counters only grow; the income history moves on with play time, not with the device clock, so
 // hours spent away from the game leave no gap in the chart.
 #include "game/numbers/AlphasInt.h"
@@ -44,7 +45,7 @@ class PlayStatsModel
     void NoteIncomePerSecond(const Core::Utils::AlphasInt& perSecond);
     void NoteEarned(const Core::Utils::AlphasInt& coins);
 
-    // Coins earned in each of the last Slices slices of play, the oldest first and the slice being
+    // Coins the track earned in each of the last Slices slices of play, the oldest first and the slice being
     // played now last; slices without income are "0".
     std::vector<std::string> IncomeHistory() const;
 

@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "game/core/OVDebug.h"
 #include "game/persistence/GameDataManager.h"
-#include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoConstant.h"
 
 #include <algorithm>
@@ -174,7 +173,6 @@ void PlayerInfoModel::AddEarnedGold(const AlphasInt& amount)
 {
     AddRoleHistoryGold(amount);
     AddRoleGold(amount);
-    PlayStatsModel::Instance().NoteEarned(amount);
 }
 
 // --- vehicles ---
