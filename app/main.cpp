@@ -103,6 +103,8 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
         return window.WriteScreenshot(path) ? std::string() : "screenshot: cannot write " + path;
     });
     host.beforeFrame = [&] {
+        // An import asked for a new run on the save: started between frames, as the console's restart.
+        run.RelaunchIfRequested();
         std::string line;
         if (script.is_open() && std::getline(script, line))
         {

@@ -32,4 +32,8 @@ done
 # A lap payment: the one-hour save's track, caught while a "+amount" rises from the finish line.
 cp "$work/hour1.db" "$work/lap.db"
 run --save "$work/lap.db" "${clock[@]}" --screenshot "$out/lap-450x800.png" --after 7.7
+# The statistics page over the six-hour save.
+printf 'advance 1\nclick main:role\nadvance 0.5\nclick view:InfomationPageView/statsButton\nadvance 0.5\n' > "$work/stats"
+cp "$work/hour6.db" "$work/stats.db"
+run --save "$work/stats.db" "${clock[@]}" --skip-guide --run "$work/stats" --screenshot "$out/statistics-450x800.png" --after 3
 echo "screenshots in $out"

@@ -24,6 +24,7 @@ void RegisterConsoleCommands()
     RegisterDroneCommands();
     RegisterBoostCommands();
     RegisterCurrencyCommands();
+    RegisterStatsCommands();
 }
 
 } // namespace lapmerge

@@ -26,5 +26,6 @@ void RegisterGuideCommands();
 void RegisterDroneCommands();
 void RegisterBoostCommands();
 void RegisterCurrencyCommands();
+void RegisterStatsCommands();
 
 } // namespace lapmerge

@@ -11,6 +11,7 @@
 #include "game/persistence/SaveBackupClock.h"
 #include "game/platform/DesktopHostActivity.h"
 #include "game/platform/MobileAdManager.h"
+#include "game/player/PlayStatsClock.h"
 #include "game/player/SavedValueCheck.h"
 #include "game/ui/SaveNoticeBanner.h"
 
@@ -124,6 +125,7 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     boot->AddComponent<Com::Orvane::Core::MobileAdManager>();
     boot->AddComponent<Com::Orvane::Core::SaveNoticeBanner>();
     boot->AddComponent<Com::Orvane::Core::SaveBackupClock>();
+    boot->AddComponent<Com::Orvane::Scripts::Module::Player::PlayStatsClock>();
 }
 
 // Every run that ends leaves a backup of what it played, once.
@@ -150,12 +152,15 @@ std::string GameRun::SaveError() const
 
 void GameRun::Advance(double seconds)
 {
-    engine::World::Scope scope(*m_world);
-    m_world->Advance(seconds);
-    if (m_options.skipFirstGuide)
     {
-        Com::Orvane::Scripts::Module::Guide::GuideCommand::HideGuides();
+        engine::World::Scope scope(*m_world);
+        m_world->Advance(seconds);
+        if (m_options.skipFirstGuide)
+        {
+            Com::Orvane::Scripts::Module::Guide::GuideCommand::HideGuides();
+        }
     }
+    RelaunchIfRequested();
 }
 
 void GameRun::Pause()
@@ -194,10 +199,38 @@ std::string GameRun::Screenshot(const std::string& path)
 void GameRun::Restart()
 {
     Quit();
+    Reboot();
+}
+
+void GameRun::Reboot()
+{
     int64_t utc = m_world->GetClock().UtcTicks();
     bool fixed = m_world->GetClock().IsFixed();
     m_world.reset();
     Boot(fixed ? std::optional<int64_t>(utc) : std::nullopt);
+}
+
+bool GameRun::RelaunchIfRequested()
+{
+    if (!m_world || !m_world->IsRelaunchRequested())
+    {
+        return false;
+    }
+    engine::World::RelaunchJob job = m_world->TakeRelaunch();
+    // The job backs the save up itself, right before it changes it.
+    m_backedUp = true;
+    Quit();
+    std::string notice;
+    {
+        engine::World::Scope scope(*m_world);
+        notice = job(m_world->Store());
+    }
+    Reboot();
+    if (!notice.empty() && m_store)
+    {
+        m_store->SetOpeningNotice(notice);
+    }
+    return true;
 }
 
 } // namespace lapmerge

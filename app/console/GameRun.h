@@ -52,6 +52,9 @@ class GameRun
     void Quit();
     // Quit, then a new world on the same save; the device clock carries on from where it was.
     void Restart();
+    // Carries out a relaunch the game asked for (an imported save): the run quits, the job changes the
+    // save, and a new run starts on it. False when none was asked for.
+    bool RelaunchIfRequested();
     bool HasQuit() const;
 
     // Writes what the window shows now into a PNG file; answers an error text, empty on success.
@@ -63,6 +66,7 @@ class GameRun
   private:
     void BackUpAtQuit();
     void Boot(std::optional<int64_t> clockUtcTicks);
+    void Reboot();
 
     RunOptions m_options;
     std::string m_savePath;

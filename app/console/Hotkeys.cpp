@@ -10,11 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/board/BoardGuide.h"
-#include "game/board/CarParkController.h"
+#include "game/core/LanguageManager.h"
 #include "game/modules/mainpage/MainPageConsole.h"
 #include "game/modules/mainpage/MainPageModel.h"
-#include "game/player/PlayerInfoModel.h"
 #include "game/ui/LayerManager.h"
 #include "game/ui/UiConsole.h"
 
@@ -26,16 +24,21 @@ namespace {
 using namespace Com::Orvane::Core;
 using Com::Orvane::Scripts::Module::MainPage::MainPageConsole;
 using Com::Orvane::Scripts::Module::MainPage::MainPageModel;
-using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
 
 constexpr const char* kHelpName = "HotkeyHelp";
-constexpr const char* kHelpText = "B  buy a vehicle\n"
-                                  "M  merge every pair on the apron\n"
-                                  "S  speed-up\n"
-                                  "F11  full screen\n"
-                                  "F12  screenshot\n"
-                                  "Escape  back\n"
-                                  "F1 or ?  this help";
+// The help's lines, by key of the language tables.
+constexpr const char* kHelpLines[] = {"help_buy",        "help_merge", "help_speed", "help_full_screen",
+                                      "help_screenshot", "help_back",  "help_help"};
+
+std::string HelpText()
+{
+    std::string text;
+    for (const char* key : kHelpLines)
+    {
+        text += (text.empty() ? "" : "\n") + LanguageManager::Instance().Text(key);
+    }
+    return text;
+}
 
 engine::GameObject* HelpNode()
 {
@@ -68,7 +71,7 @@ engine::GameObject* MakeHelp()
     text->color = {1.0f, 1.0f, 1.0f, 1.0f};
     text->alignment = engine::ui::TextAnchor::MiddleLeft;
     text->raycastTarget = false;
-    text->SetText(kHelpText);
+    text->SetText(HelpText());
     return help;
 }
 
@@ -85,21 +88,11 @@ HotkeyResult ClickMain(const std::string& button, const std::string& did)
 
 HotkeyResult MergeAll()
 {
-    if (PlayerInfoModel::Instance().RoleLevel() < kMergeAllLevel)
-    {
-        std::string text = "Merge all opens at level " + std::to_string(kMergeAllLevel);
-        MainPageModel::Instance().ShowAlert(text);
-        return {{}, text};
-    }
-    if (BoardGuide::IsFirstGuideRunning())
-    {
-        // The first guide teaches merging by hand.
-        return {{}, "merge all opens once the first guide is done"};
-    }
-    int merges = CarParkController::MergeEveryPair();
+    std::string error;
+    int merges = MainPageModel::Instance().MergeAll(error, false);
     if (merges == 0)
     {
-        return {{}, "no pair to merge"};
+        return {{}, error};
     }
     return {"merged " + std::to_string(merges) + (merges == 1 ? " pair" : " pairs"), {}};
 }

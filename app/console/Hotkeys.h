@@ -10,9 +10,6 @@ class World;
 
 namespace lapmerge {
 
-// The player level from which M merges.
-constexpr int kMergeAllLevel = 3;
-
 struct HotkeyResult
 {
     std::string did;   // what the key did ("bought", "merged 2 pairs", "help shown")

@@ -3,6 +3,7 @@
 #include "app/console/Console.h"
 #include "app/console/ConsoleCommands.h"
 #include "game/numbers/MeasureUtils.h"
+#include "game/ui/AmountText.h"
 
 namespace lapmerge {
 namespace {
@@ -33,15 +34,15 @@ std::string Notation(GameRun&, const std::vector<std::string>& a, nlohmann::json
     {
         if (a[0] == "units")
         {
-            MeasureUtils::SetNotation(MeasureUtils::Notation::Units);
+            Com::Orvane::Core::AmountText::SetNotation(MeasureUtils::Notation::Units);
         }
         else if (a[0] == "scientific")
         {
-            MeasureUtils::SetNotation(MeasureUtils::Notation::Scientific);
+            Com::Orvane::Core::AmountText::SetNotation(MeasureUtils::Notation::Scientific);
         }
         else if (a[0] == "engineering")
         {
-            MeasureUtils::SetNotation(MeasureUtils::Notation::Engineering);
+            Com::Orvane::Core::AmountText::SetNotation(MeasureUtils::Notation::Engineering);
         }
         else
         {

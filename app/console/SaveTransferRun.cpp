@@ -106,38 +106,10 @@ int ImportSave(const std::string& savePath, const std::string& file)
     {
         return Refuse(store->OpenError() + "; nothing was imported");
     }
-    std::string backup;
-    if (!store->Values().empty())
+    std::string backup, why;
+    if (!engine::SaveTransfer::WriteInto(*store, *rows, backup, why))
     {
-        if (!store->BackupNow())
-        {
-            return Refuse("cannot back up the current save " + savePath + " first; nothing was imported");
-        }
-        backup = engine::SqliteStore::Backups(savePath).front();
-    }
-    store->DeleteAll();
-    for (const auto& [key, value] : *rows)
-    {
-        if (const int* i = std::get_if<int>(&value))
-        {
-            store->SetInt(key, *i);
-        }
-        else if (const float* f = std::get_if<float>(&value))
-        {
-            store->SetFloat(key, *f);
-        }
-        else
-        {
-            store->SetString(key, std::get<std::string>(value));
-        }
-    }
-    store->Flush();
-    if (store->PendingChanges() != 0)
-    {
-        // The failed commit was rolled back: the file still holds the save as it was.
-        std::string why = store->SaveNotice();
-        store->DiscardPending();
-        return Refuse("the import could not be written (" + why + "); the save is unchanged");
+        return Refuse(why);
     }
     std::printf("lapmerge: imported %zu entries into %s%s\n", rows->size(), savePath.c_str(),
                 backup.empty() ? "" : (" (the previous save is kept as " + backup + ")").c_str());

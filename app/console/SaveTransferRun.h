@@ -1,13 +1,15 @@
 #pragma once
 // `lapmerge save export FILE` and `lapmerge save import FILE`: a save carried as text to another
 // machine. Both answer an exit code and tell the player on standard output or error.
+#include "game/persistence/SaveClipboard.h"
+
 #include <string>
 
 namespace lapmerge {
 
-// The version of what the game keeps in its save; raised whenever a saved value changes meaning, so
-// that an older game refuses a save it would misread.
-constexpr int kGameSaveVersion = 1;
+// The version of what the game keeps in its save (the game's own, shared with the settings page's
+// import through the clipboard).
+constexpr int kGameSaveVersion = Com::Orvane::Core::SaveClipboard::GameSaveVersion;
 
 // FILE "-" is standard output.
 int ExportSave(const std::string& savePath, const std::string& file);

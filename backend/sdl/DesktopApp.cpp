@@ -77,6 +77,21 @@ void DesktopApp::FollowWorldDisplay(engine::World& world)
         }
         m_fullScreen = world.FullScreen();
     }
+    if (!world.HasClipboardReader())
+    {
+        // A new world (a start or a relaunch): it reads the system clipboard, and its count starts
+        // afresh without wiping what the clipboard holds.
+        world.SetClipboardReader([] {
+            std::string text;
+            if (char* t = SDL_GetClipboardText())
+            {
+                text = t;
+                SDL_free(t);
+            }
+            return text;
+        });
+        m_clipboardCount = world.ClipboardCount();
+    }
     if (world.ClipboardCount() != m_clipboardCount)
     {
         m_clipboardCount = world.ClipboardCount();

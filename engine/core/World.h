@@ -171,6 +171,27 @@ class World
         m_clipboardText = std::move(text);
         ++m_clipboardCount;
     }
+    // What the system clipboard holds now: the desktop backend sets a reader; headless runs read the
+    // last text set here.
+    std::string ReadClipboardText() const
+    {
+        return m_clipboardReader ? m_clipboardReader() : m_clipboardText;
+    }
+    bool HasClipboardReader() const { return bool(m_clipboardReader); }
+    void SetClipboardReader(std::function<std::string()> reader) { m_clipboardReader = std::move(reader); }
+
+    // The game asks its host to end this run and start a new one on the same save once the frame is
+    // over (an imported save takes effect so). The job runs on the ended run's save before the new run
+    // opens it, and answers what the new run tells the player.
+    using RelaunchJob = std::function<std::string(KeyValueStore& save)>;
+    void RequestRelaunch(RelaunchJob job) { m_relaunch = std::move(job); }
+    bool IsRelaunchRequested() const { return bool(m_relaunch); }
+    RelaunchJob TakeRelaunch()
+    {
+        RelaunchJob job = std::move(m_relaunch);
+        m_relaunch = nullptr;
+        return job;
+    }
 
   private:
     struct HolderBase
@@ -209,6 +230,8 @@ class World
     bool m_fullScreen = false;
     std::string m_clipboardText;
     uint64_t m_clipboardCount = 0;
+    std::function<std::string()> m_clipboardReader;
+    RelaunchJob m_relaunch;
     World* m_previousCurrent = nullptr;
 };
 

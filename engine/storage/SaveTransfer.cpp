@@ -1,5 +1,7 @@
 #include "engine/storage/SaveTransfer.h"
 
+#include "engine/storage/SqliteStore.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -199,6 +201,47 @@ std::optional<SaveTransfer::Rows> SaveTransfer::Import(const std::string& text, 
         }
     }
     return result;
+}
+
+bool SaveTransfer::WriteInto(SqliteStore& save, const Rows& rows, std::string& backup, std::string& error)
+{
+    backup.clear();
+    save.Flush();
+    if (!save.Values().empty())
+    {
+        if (!save.BackupNow())
+        {
+            error = "cannot back up the current save first; nothing was imported";
+            return false;
+        }
+        auto backups = SqliteStore::Backups(save.Path());
+        backup = backups.empty() ? std::string() : backups.front();
+    }
+    save.DeleteAll();
+    for (const auto& [key, value] : rows)
+    {
+        if (const int* i = std::get_if<int>(&value))
+        {
+            save.SetInt(key, *i);
+        }
+        else if (const float* f = std::get_if<float>(&value))
+        {
+            save.SetFloat(key, *f);
+        }
+        else
+        {
+            save.SetString(key, std::get<std::string>(value));
+        }
+    }
+    save.Flush();
+    if (save.PendingChanges() != 0)
+    {
+        // The failed commit was rolled back: the file still holds the save as it was.
+        error = "the import could not be written (" + save.SaveNotice() + "); the save is unchanged";
+        save.DiscardPending();
+        return false;
+    }
+    return true;
 }
 
 } // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class SqliteStore;
+
 class SaveTransfer
 {
   public:
@@ -22,6 +24,11 @@ class SaveTransfer
     // The rows of an exported text, or nothing with the reason in error (the text is damaged, of
     // another format, or from a game newer than gameVersion).
     static std::optional<Rows> Import(const std::string& text, int gameVersion, std::string& error);
+
+    // Puts imported rows in place of everything the save holds, after a backup of it (none for an
+    // empty save; backup names it). False with the reason when the backup or the write fails: the
+    // file then still holds the save as it was.
+    static bool WriteInto(SqliteStore& save, const Rows& rows, std::string& backup, std::string& error);
 
     static uint32_t Checksum(const std::string& bytes);
 };

@@ -308,6 +308,10 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path)
 
 std::string SqliteStore::OpeningNotice() const
 {
+    if (!m_openingNotice.empty())
+    {
+        return m_openingNotice;
+    }
     std::string kept = fs::path(m_setAside).filename().string();
     if (m_opening == Opening::Restored)
     {

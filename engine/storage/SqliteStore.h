@@ -47,6 +47,8 @@ class SqliteStore : public MemoryStore
     void EndFrame() override;
     std::string SaveNotice() const override { return m_notice; }
     std::string OpeningNotice() const override;
+    // A notice for the start of the run in place of the store's own (a relaunch on an imported save).
+    void SetOpeningNotice(std::string notice) { m_openingNotice = std::move(notice); }
 
     const std::string& Path() const { return m_path; }
     Opening HowOpened() const { return m_opening; }
@@ -87,6 +89,7 @@ class SqliteStore : public MemoryStore
     void LimitPages(int pages);
 
   private:
+    std::string m_openingNotice;
     using Change = std::optional<Value>; // empty: the key is deleted
 
     SqliteStore() = default;

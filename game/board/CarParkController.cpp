@@ -27,6 +27,7 @@
 #include "game/core/CommonObjects.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/player/HeroInfoModel.h"
+#include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/AudioManager.h"
 
@@ -503,6 +504,7 @@ void CarParkController::Compound(CarParkController* carPart)
         hero.TotalTime = 15;
     }
     player.SetCombineCarNum(player.CombineCarNum() + 1);
+    Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance().CountMerge();
     player.AddAcquireCarNum(next->id, 1);
     CarDestory();
     AudioManager::Instance().Play("MergeCar");

@@ -24,6 +24,7 @@
 #include "game/numbers/AlphasInt.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/HeroInfoModel.h"
+#include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
 
@@ -263,6 +264,7 @@ void InitCarCommand::BuyHero(ShopEvent& e)
         OVDebug::Error("创建对象失败。");
         return;
     }
+    Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance().CountPurchase();
     auto& player = PlayerInfoModel::Instance();
     // A price past the 64-bit range (the top levels after many purchases) is charged as the
     // largest one; the bare cast would be undefined there.

@@ -4,6 +4,7 @@
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
 #include "game/player/PlayerInfoDefinition.h"
+#include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <charconv>
@@ -73,7 +74,13 @@ int64_t TrackIncome::LapPay(const CfgHeroAttributemain& row, float gain, double 
 void TrackIncome::PayLap(const CfgHeroAttributemain& row)
 {
     ++lapsPaid;
-    PlayerInfoModel::Instance().AddEarnedGold(LapPay(row, gainRawerd, RunwayFactor()));
+    // The statistics' chart follows what the track earns; offline pay and rewards count in the
+    // coins earned alone, so collecting them leaves no spike in the hour it was collected.
+    int64_t pay = LapPay(row, gainRawerd, RunwayFactor());
+    auto& stats = Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance();
+    stats.CountLap();
+    stats.NoteEarned(pay);
+    PlayerInfoModel::Instance().AddEarnedGold(pay);
 }
 
 double TrackIncome::IncomePerSecond() const

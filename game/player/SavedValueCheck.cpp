@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/config/DBConfigManager.h"
 #include "game/persistence/GameDataManager.h"
+#include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoConstant.h"
 
 #include <algorithm>
@@ -165,6 +166,22 @@ const std::vector<Check>& Checks()
          [] {
              return ValueRange{0, std::min(MaxBuffFactor(kRateBuff, 0.0), 0.99)};
          }},
+        {"PlaySeconds", PlayStatsModel::PlaySecondsKey, Check::Long,
+         [] {
+             return ValueRange{0, 9e15};
+         }},
+        {"VehiclesBought", PlayStatsModel::VehiclesBoughtKey, Check::Long,
+         [] {
+             return ValueRange{0, 9e15};
+         }},
+        {"Merges", PlayStatsModel::MergesKey, Check::Long,
+         [] {
+             return ValueRange{0, 9e15};
+         }},
+        {"Laps", PlayStatsModel::LapsKey, Check::Long,
+         [] {
+             return ValueRange{0, 9e15};
+         }},
     };
     return checks;
 }
@@ -225,7 +242,7 @@ int CheckNumbers()
         }
         ++fixes;
     }
-    for (const char* key : {K::RoleGold, K::RoleHistoryGold})
+    for (const char* key : {K::RoleGold, K::RoleHistoryGold, PlayStatsModel::BestIncomeKey})
     {
         if (GameDataManager::HasKey(key) && !IsMoney(GameDataManager::GetString(key, "0")))
         {
@@ -233,6 +250,14 @@ int CheckNumbers()
             GameDataManager::SetString(key, "0");
             ++fixes;
         }
+    }
+    if (GameDataManager::HasKey(PlayStatsModel::IncomeHistoryKey) &&
+        !PlayStatsModel::IsHistory(GameDataManager::GetString(PlayStatsModel::IncomeHistoryKey, "")))
+    {
+        engine::Log::Warningf("SAVE: {} is not an income history; the chart starts anew",
+                              PlayStatsModel::IncomeHistoryKey);
+        GameDataManager::DeleteKey(PlayStatsModel::IncomeHistoryKey);
+        ++fixes;
     }
     return fixes;
 }

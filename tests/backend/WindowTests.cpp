@@ -689,8 +689,8 @@ TEST_F(WindowTests, MainPageLaysOutWithoutOverlapsAtEveryWindowShape)
                 ui.push_back({name, {r.min, r.max}});
             }
         };
-        for (const char* name :
-             {"TopBar", "m_BuyButton", "m_ShopButton", "m_Delete", "m_SpeedButton", "m_BigCoin"})
+        for (const char* name : {"TopBar", "m_BuyButton", "m_ShopButton", "m_Delete", "m_SpeedButton",
+                                 "m_BigCoin", "m_MergeAllButton"})
         {
             add(name, page->FindChild(name));
         }

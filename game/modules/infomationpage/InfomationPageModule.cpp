@@ -6,6 +6,7 @@
 #include "game/modules/infomationpage/InsideHonourPageView.h"
 #include "game/modules/infomationpage/InsidePlayerInfoPageView.h"
 #include "game/modules/infomationpage/InsideSettingPageView.h"
+#include "game/modules/infomationpage/StatisticsView.h"
 #include "game/ui/ViewType.h"
 
 using namespace Com::Orvane::Scripts::Module::InfomationPage;
@@ -14,6 +15,7 @@ void RegisterInfomationPageModule()
 {
     Com::Orvane::Core::RegisterView<InfomationPageView>();
     Com::Orvane::Core::RegisterView<EditNameView>();
+    Com::Orvane::Core::RegisterView<StatisticsView>();
     engine::ComponentRegistry::Register<InsidePlayerInfoPageView>("InsidePlayerInfoPageView");
     engine::ComponentRegistry::Register<InsideHonourPageView>("InsideHonourPageView");
     engine::ComponentRegistry::Register<InsideSettingPageView>("InsideSettingPageView");

@@ -1,4 +1,5 @@
 #include "game/modules/infomationpage/InsidePlayerInfoPageView.h"
+#include "game/ui/AmountText.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -6,6 +7,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/modules/infomationpage/EditNameDefinition.h"
 #include "game/modules/infomationpage/ProfileLinks.h"
+#include "game/modules/infomationpage/StatisticsView.h"
 #include "game/modules/rank/RankView.h"
 #include "game/numbers/MeasureUtils.h"
 #include "game/player/PlayerInfoDefinition.h"
@@ -57,6 +59,7 @@ void InsidePlayerInfoPageView::Deserialize(const nlohmann::json& fields,
     incomePerSec = text("incomePerSec");
     incomeTotal = text("incomeTotal");
     editNameButton = button("editNameButton");
+    statsButton = button("statsButton");
     achivementButton = button("achivementButton");
     equipItem_1 = button("equipItem_1");
     equipItem_2 = button("equipItem_2");
@@ -70,6 +73,10 @@ void InsidePlayerInfoPageView::Deserialize(const nlohmann::json& fields,
     if (auto* b = editNameButton.Get())
     {
         b->SetOnClickFunc([] { EditNameDefinition::OpenEditNameWindow(); });
+    }
+    if (auto* b = statsButton.Get())
+    {
+        b->SetOnClickFunc([] { StatisticsView::Open(); });
     }
     if (auto* b = achivementButton.Get())
     {
@@ -217,10 +224,7 @@ void InsidePlayerInfoPageView::OnDiscount(int level)
 
 void InsidePlayerInfoPageView::OnHistoryGold(const Core::Utils::AlphasInt& gold)
 {
-    if (auto* t = incomeTotal.Get())
-    {
-        t->SetText(MeasureUtils::ShowAmount(gold.Body()));
-    }
+    Core::AmountText::Show(incomeTotal.Get(), gold.Body());
 }
 
 void InsidePlayerInfoPageView::OnProfit(double profit)
@@ -230,7 +234,7 @@ void InsidePlayerInfoPageView::OnProfit(double profit)
         // Truncated to whole coins; a broken income reads as none rather than overflowing the cast.
         double whole = std::isfinite(profit) ? std::trunc(profit) : 0.0;
         int64_t coins = whole <= 0.0 ? 0 : whole >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(whole);
-        t->SetText(MeasureUtils::ShowAmount(coins));
+        Core::AmountText::Show(t, std::to_string(coins));
     }
 }
 

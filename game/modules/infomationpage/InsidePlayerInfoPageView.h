@@ -37,7 +37,7 @@ class InsidePlayerInfoPageView : public engine::Component
 
     engine::Ref<engine::ui::Image> playerImage;
     engine::Ref<Core::OVText> playerLevelText, playerNameText, rankingText, incomePerSec, incomeTotal;
-    engine::Ref<Core::OVButton> editNameButton, achivementButton;
+    engine::Ref<Core::OVButton> editNameButton, achivementButton, statsButton;
     engine::Ref<Core::OVButton> equipItem_1, equipItem_2;
     engine::Ref<engine::ui::Image> equipItemImage_1, equipItemImage_2;
     engine::Ref<Core::OVText> equipText_1, equipLevelText_1, equipText_2, equipLevelText_2;

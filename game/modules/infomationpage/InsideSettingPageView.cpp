@@ -9,8 +9,10 @@
 #include "game/core/CommonObjects.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/infomationpage/DesktopSettings.h"
+#include "game/persistence/SaveClipboard.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/ui/AmountText.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/OVButton.h"
 #include "game/ui/OVText.h"
@@ -46,6 +48,11 @@ void InsideSettingPageView::Deserialize(const nlohmann::json& fields, const engi
     copyIdButton = get("copyIdButton", static_cast<Core::OVButton*>(nullptr));
     accountButton = get("accountButton", static_cast<Core::OVButton*>(nullptr));
     accountInput = get("accountInput", static_cast<engine::ui::InputField*>(nullptr));
+    exportButton = get("exportButton", static_cast<Core::OVButton*>(nullptr));
+    importButton = get("importButton", static_cast<Core::OVButton*>(nullptr));
+    notationUnits = get("notationUnits", static_cast<Core::OVToggle*>(nullptr));
+    notationScientific = get("notationScientific", static_cast<Core::OVToggle*>(nullptr));
+    notationEngineering = get("notationEngineering", static_cast<Core::OVToggle*>(nullptr));
 }
 
 void InsideSettingPageView::MoveKnob(engine::GameObject* knob, bool on)
@@ -84,6 +91,7 @@ void InsideSettingPageView::Load()
     }
     MoveKnob(m_MusicOn.Get(), effects);
     MoveKnob(m_BackMusicOn.Get(), music);
+    ShowNotation();
     if (auto* t = userId.Get())
     {
         t->SetText(player.IdAccount());
@@ -137,6 +145,26 @@ void InsideSettingPageView::Load()
     // The shown id follows the model, also when the console changes it while the page is open.
     Player::PlayerInfoEvent::Instance().OncIdAccountInput(
         engine::Listen(this, &InsideSettingPageView::OnAccountIdChanged));
+    if (auto* b = exportButton.Get())
+    {
+        b->SetOnClickFunc([] { AlertPopup::Alert::Show(Core::SaveClipboard::Export().message); });
+    }
+    if (auto* b = importButton.Get())
+    {
+        b->SetOnClickFunc([] { AlertPopup::Alert::Show(Core::SaveClipboard::Import().message); });
+    }
+    if (auto* t = notationUnits.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnNotationUnits));
+    }
+    if (auto* t = notationScientific.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnNotationScientific));
+    }
+    if (auto* t = notationEngineering.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnNotationEngineering));
+    }
 }
 
 void InsideSettingPageView::OnAccountSubmit()
@@ -165,6 +193,48 @@ void InsideSettingPageView::OnAccountIdChanged(const std::string& id)
     if (auto* t = userId.Get())
     {
         t->SetText(id);
+    }
+}
+
+void InsideSettingPageView::ShowNotation()
+{
+    using Core::Utils::MeasureUtils;
+    MeasureUtils::Notation n = MeasureUtils::CurrentNotation();
+    if (auto* t = notationUnits.Get())
+    {
+        t->SetIsOn(n == MeasureUtils::Notation::Units, false);
+    }
+    if (auto* t = notationScientific.Get())
+    {
+        t->SetIsOn(n == MeasureUtils::Notation::Scientific, false);
+    }
+    if (auto* t = notationEngineering.Get())
+    {
+        t->SetIsOn(n == MeasureUtils::Notation::Engineering, false);
+    }
+}
+
+void InsideSettingPageView::OnNotationUnits(bool on)
+{
+    if (on)
+    {
+        Core::AmountText::SetNotation(Core::Utils::MeasureUtils::Notation::Units);
+    }
+}
+
+void InsideSettingPageView::OnNotationScientific(bool on)
+{
+    if (on)
+    {
+        Core::AmountText::SetNotation(Core::Utils::MeasureUtils::Notation::Scientific);
+    }
+}
+
+void InsideSettingPageView::OnNotationEngineering(bool on)
+{
+    if (on)
+    {
+        Core::AmountText::SetNotation(Core::Utils::MeasureUtils::Notation::Engineering);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The profile's settings page: the two sound switches with their knobs, the volumes, full screen,
-// the account id (copyable, and the id of another device's account can be entered to continue it
-// here) and the version.
+// the number notation, the save's export and import through the clipboard, the account id (copyable,
+// and the id of another device's account can be entered to continue it here) and the version.
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
@@ -39,8 +39,10 @@ class InsideSettingPageView : public engine::Component
     engine::Ref<engine::GameObject> m_MusicOn, m_BackMusicOn;
     engine::Ref<engine::ui::Slider> musicVolumeSlider, effectsVolumeSlider;
     engine::Ref<Core::OVText> versionText, userId;
-    engine::Ref<Core::OVButton> feedbackButton, copyIdButton, accountButton;
+    engine::Ref<Core::OVButton> feedbackButton, copyIdButton, accountButton, exportButton, importButton;
     engine::Ref<engine::ui::InputField> accountInput;
+    // One of three, in a group: unit suffixes, scientific, engineering.
+    engine::Ref<Core::OVToggle> notationUnits, notationScientific, notationEngineering;
 
     // Continues the account typed into the input, as `set IdAccount ID` does: the next sync takes
     // that account's progress from the server.
@@ -53,6 +55,10 @@ class InsideSettingPageView : public engine::Component
     void OnMusicVolume(float v);
     void OnEffectsVolume(float v);
     void OnAccountIdChanged(const std::string& id);
+    void OnNotationUnits(bool on);
+    void OnNotationScientific(bool on);
+    void OnNotationEngineering(bool on);
+    void ShowNotation();
     static void MoveKnob(engine::GameObject* knob, bool on);
     bool m_wired = false;
 };

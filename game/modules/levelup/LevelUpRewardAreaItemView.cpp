@@ -1,4 +1,5 @@
 #include "game/modules/levelup/LevelUpRewardAreaItemView.h"
+#include "game/ui/AmountText.h"
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -53,9 +54,15 @@ void LevelUpRewardAreaItemView::OnSetData(const Core::GridItem& data)
     if (auto* t = itemFloorNum.Get())
     {
         t->GetGameObject().SetActive(!capacity);
-        // Coins come already shortened; a count of diamonds reads with its separators.
-        t->SetText(line->type == LevelUpReward::Golds ? Core::Utils::MeasureUtils::SwitchNum(line->num)
-                                                      : Core::Utils::MeasureUtils::SwitchNum(line->amount));
+        // Coins in the player's notation; a count of diamonds reads with its separators.
+        if (line->type == LevelUpReward::Golds)
+        {
+            Core::AmountText::Show(t, line->amount);
+        }
+        else
+        {
+            t->SetText(Core::Utils::MeasureUtils::SwitchNum(line->amount));
+        }
     }
 }
 

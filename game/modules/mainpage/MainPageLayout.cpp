@@ -67,6 +67,8 @@ void PlaceColumn(engine::GameObject* grid, const MainPageLayout::Box& box)
     size_t shown = ShownIn(grid);
     float need = static_cast<float>(shown) * kItemPitch;
     float scale = need > box.Size().y && need > 0.0f ? box.Size().y / need : 1.0f;
+    // A column squeezed to nothing (a window too short for it) keeps a size it can divide by.
+    scale = std::max(scale, 0.05f);
     auto* rect = engine::ui::RectTransform::Of(grid);
     rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
     // Stacked from the top of the column down.
@@ -90,7 +92,7 @@ void Frame(engine::GameObject* cameraGo, const MainPageLayout::Box& box, glm::ve
 
 } // namespace
 
-MainPageLayout::Areas MainPageLayout::Compute(glm::vec2 canvas)
+MainPageLayout::Areas MainPageLayout::Compute(glm::vec2 canvas, bool mergeAll)
 {
     Areas a;
     const float w = canvas.x, h = canvas.y;
@@ -135,7 +137,13 @@ MainPageLayout::Areas MainPageLayout::Compute(glm::vec2 canvas)
         a.apron = Fit({board.min, {board.max.x, a.track.min.y - kMargin}}, ApronAspect);
     }
     // Each column: its round button at the foot, the feature buttons above it.
-    a.taskColumn = {{24 - 4, columnFoot}, {24 + ColumnWidth - 4, columnTop}};
+    float taskFoot = columnFoot;
+    if (mergeAll)
+    {
+        a.mergeAll = At(24, columnFoot, kButton, kButton);
+        taskFoot += kButton + kMargin;
+    }
+    a.taskColumn = {{24 - 4, taskFoot}, {24 + ColumnWidth - 4, std::max(columnTop, taskFoot)}};
     a.actionColumn = {{w - 24 - ColumnWidth + 4, columnFoot}, {w - 24 + 4, columnTop}};
 
     // The top bar: the portrait at the left, the name beside it up to the coin counter.
@@ -164,7 +172,9 @@ void MainPageLayout::LateUpdate()
         m_actionGrid = GetGameObject().FindChild("m_ActionGrid");
     }
     size_t shown = ShownIn(m_taskGrid.Get()) + ShownIn(m_actionGrid.Get());
-    if (size != m_laidOutFor || shown != m_shownFeatures)
+    auto* mergeAll = GetGameObject().FindChild("m_MergeAllButton");
+    bool mergeAllShown = mergeAll && mergeAll->ActiveSelf();
+    if (size != m_laidOutFor || shown != m_shownFeatures || mergeAllShown != m_mergeAllShown)
     {
         Apply();
     }
@@ -183,14 +193,20 @@ void MainPageLayout::Apply()
         return;
     }
     m_laidOutFor = size;
-    Areas a = Compute(size);
     engine::GameObject& page = GetGameObject();
+    auto* mergeAll = page.FindChild("m_MergeAllButton");
+    m_mergeAllShown = mergeAll && mergeAll->ActiveSelf();
+    Areas a = Compute(size, m_mergeAllShown);
     m_shownFeatures = ShownIn(page.FindChild("m_TaskGrid")) + ShownIn(page.FindChild("m_ActionGrid"));
     Place(page.FindChild("m_BuyButton"), a.buy);
     Place(page.FindChild("m_ShopButton"), a.shop);
     Place(page.FindChild("m_Delete"), a.sell);
     Place(page.FindChild("m_SpeedButton"), a.speed);
     Place(page.FindChild("m_BigCoin"), a.bigCoin);
+    if (m_mergeAllShown)
+    {
+        Place(mergeAll, a.mergeAll);
+    }
     PlaceColumn(page.FindChild("m_TaskGrid"), a.taskColumn);
     PlaceColumn(page.FindChild("m_ActionGrid"), a.actionColumn);
     if (auto* name = page.FindChild("TopBar/m_RoleName"))

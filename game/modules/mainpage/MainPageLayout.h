@@ -28,7 +28,7 @@ class MainPageLayout : public engine::Component
     };
     struct Areas
     {
-        Box topBar, buy, shop, sell, speed, bigCoin, taskColumn, actionColumn, track, apron;
+        Box topBar, buy, shop, sell, speed, bigCoin, mergeAll, taskColumn, actionColumn, track, apron;
         // Where the player's name may run before the coin counter begins.
         float nameWidth = 0.0f;
         float coinsLeft = 0.0f;
@@ -42,7 +42,9 @@ class MainPageLayout : public engine::Component
     static constexpr float TrackAspect = 345.0f / 93.0f;
     static constexpr float ApronAspect = 15.5f / 17.5f;
 
-    static Areas Compute(glm::vec2 canvasSize);
+    // With mergeAll the merge-all button stands above the speed button and the left column starts
+    // above it.
+    static Areas Compute(glm::vec2 canvasSize, bool mergeAll = false);
 
     const char* TypeName() const override { return "MainPageLayout"; }
     void LateUpdate() override;
@@ -53,6 +55,7 @@ class MainPageLayout : public engine::Component
   private:
     glm::vec2 m_laidOutFor{0.0f};
     size_t m_shownFeatures = 0;
+    bool m_mergeAllShown = false;
     engine::Ref<engine::GameObject> m_taskGrid, m_actionGrid;
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
+#include "game/board/BoardGuide.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
@@ -33,6 +34,39 @@ void MainPageModel::Install()
     BoardModel::Instance().OnAlert.Add(engine::Listener<const std::string&>::Tagged(
         &BoardModel::Instance(), "main-page-alert",
         [](const std::string& text) { Instance().ShowAlert(text); }));
+}
+
+bool MainPageModel::IsMergeAllOpen()
+{
+    return PlayerInfoModel::Instance().RoleLevel() >= MergeAllLevel;
+}
+
+int MainPageModel::MergeAll(std::string& error, bool alert)
+{
+    auto& lang = Core::LanguageManager::Instance();
+    if (!IsMergeAllOpen())
+    {
+        error = lang.Text("alert_merge_all_level") + " " + std::to_string(MergeAllLevel);
+        ShowAlert(error);
+        return 0;
+    }
+    if (BoardGuide::IsFirstGuideRunning())
+    {
+        error = lang.Text("alert_merge_all_guide");
+    }
+    else if (int merges = CarParkController::MergeEveryPair(); merges > 0)
+    {
+        return merges;
+    }
+    else
+    {
+        error = lang.Text("alert_no_pair");
+    }
+    if (alert)
+    {
+        ShowAlert(error);
+    }
+    return 0;
 }
 
 void MainPageModel::SetBuyTimes(int v)

@@ -68,6 +68,14 @@ class MainPageModel
     // gold, the level's cached price grown by its coefficient and the purchase sound played.
     bool BuyHero(int level, int64_t price);
 
+    // Merge all, the page's button and the M key: every pair on the apron merged once, from player
+    // level MergeAllLevel and once the first guide (which teaches merging by hand) is done. Answers the
+    // merges made, or 0 with the reason in `error` (shown as an alert when `alert` is set; the level
+    // reason always is).
+    static constexpr int MergeAllLevel = 3;
+    int MergeAll(std::string& error, bool alert);
+    static bool IsMergeAllOpen();
+
     // The multipliers as the main page starts them: a gain of 0 becomes 1.
     void InitMultipliers();
 

@@ -39,9 +39,11 @@
 #include "game/modules/reward/SpecialRewardDefinition.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/numbers/MeasureUtils.h"
+#include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
+#include "game/ui/AmountText.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/OVButton.h"
 #include "game/ui/OVText.h"
@@ -180,6 +182,7 @@ void MainPageView::BindFields(const nlohmann::json& fields, const engine::Templa
     m_BigCoin = engine::FieldComponent<Core::OVButton>(context, fields, "m_BigCoin");
     m_ShopButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_ShopButton");
     m_SpeedButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_SpeedButton");
+    m_MergeAllButton = engine::FieldComponent<Core::OVButton>(context, fields, "m_MergeAllButton");
     m_ActionGrid = engine::Ref<engine::GameObject>(context.FindField(fields, "m_ActionGrid"));
     m_ActionItem = engine::Ref<engine::GameObject>(context.FindField(fields, "m_ActionItem"));
     m_TaskGrid = engine::Ref<engine::GameObject>(context.FindField(fields, "m_TaskGrid"));
@@ -243,6 +246,13 @@ void MainPageView::Created()
     if (auto* b = m_RoleButton.Get())
     {
         b->SetOnClickFunc([] { RaiseClick(static_cast<int>(ClickEnum::RoleButton)); });
+    }
+    if (auto* b = m_MergeAllButton.Get())
+    {
+        b->SetOnClickFunc([] {
+            std::string error;
+            MainPageModel::Instance().MergeAll(error, true);
+        });
     }
     // The counters look like buttons, so they open where their currency comes from or goes.
     if (auto* b = m_DiamondButton.Get())
@@ -470,7 +480,7 @@ void MainPageView::InitViewData()
     auto& player = PlayerInfoModel::Instance();
     auto& model = MainPageModel::Instance();
     const auto& gold = player.RoleGoldAmount();
-    SetText(m_CoinText, MeasureUtils::ShowAmount(gold.Body()));
+    Core::AmountText::Show(m_CoinText.Get(), gold.Body());
     mOldScore = ApproximateAmount(gold);
     SetIncomeText();
     GainInfoHander(model.gainRawerd);
@@ -485,8 +495,8 @@ void MainPageView::InitViewData()
 void MainPageView::InitMoneyTexts()
 {
     auto& player = PlayerInfoModel::Instance();
-    SetText(m_Diamond, MeasureUtils::ShowAmount(player.RoleDimond()));
-    SetText(m_Currency, MeasureUtils::ShowAmount(player.RoleCurrency()));
+    Core::AmountText::Show(m_Diamond.Get(), std::to_string(player.RoleDimond()));
+    Core::AmountText::Show(m_Currency.Get(), std::to_string(player.RoleCurrency()));
 }
 
 void MainPageView::OnName(const std::string& name)
@@ -507,6 +517,8 @@ void MainPageView::OnName(const std::string& name)
 
 void MainPageView::OnLevel(int level)
 {
+    // The layout makes room for the button once it shows.
+    SetShown(m_MergeAllButton.Get(), level >= MainPageModel::MergeAllLevel);
     SetText(m_RoleLevel, Core::LanguageManager::Instance().Text("level_prefix") + std::to_string(level));
     SetExpBar();
 }
@@ -516,8 +528,9 @@ void MainPageView::SetIncomeText()
     // What the track pays a second, a running speed boost included.
     double perSecond = TrackIncome::Instance().IncomePerSecond();
     int64_t shown = perSecond < 9.2e18 ? static_cast<int64_t>(std::llround(perSecond)) : INT64_MAX;
-    SetText(m_SecGain,
-            MeasureUtils::ShowAmount(shown) + Core::LanguageManager::Instance().Text("per_second"));
+    Player::PlayStatsModel::Instance().NoteIncomePerSecond(Core::Utils::AlphasInt(shown));
+    Core::AmountText::Show(m_SecGain.Get(), std::to_string(shown), "",
+                           Core::LanguageManager::Instance().Text("per_second"));
 }
 
 void MainPageView::SetExpBar()
@@ -662,7 +675,7 @@ void MainPageView::OnBuyCar(int level)
     curPrice = ShopInfoModel::GetHeroPrice(row->hero_name);
     heroName = row->hero_name;
     m_buyLevel = buyable;
-    SetText(m_BuyText, MeasureUtils::ShowAmount(curPrice));
+    Core::AmountText::Show(m_BuyText.Get(), std::to_string(curPrice));
     canBuyCar();
     if (auto* b = m_BuyButton.Get())
     {
@@ -708,7 +721,7 @@ void MainPageView::canBuyCar()
 void MainPageView::OnChangePrice(Shop::ShopEvent& /*e*/)
 {
     curPrice = Shop::ShopInfoModel::GetHeroPrice(heroName);
-    SetText(m_BuyText, MeasureUtils::ShowAmount(curPrice));
+    Core::AmountText::Show(m_BuyText.Get(), std::to_string(curPrice));
     canBuyCar();
 }
 
@@ -776,13 +789,13 @@ void MainPageView::StartNextScore()
                                 // Past what a double holds the counter just waits for the end.
                                 if (std::isfinite(shown))
                                 {
-                                    SetText(m_CoinText, MeasureUtils::ShowAmount(WholeText(shown)));
+                                    Core::AmountText::Show(m_CoinText.Get(), WholeText(shown));
                                 }
                             },
                             1.0f, 0.4f, this);
     mScoreTween->OnComplete([this, step] {
         // The last step lands on the exact amount, free of float rounding.
-        SetText(m_CoinText, MeasureUtils::ShowAmount(step.toText));
+        Core::AmountText::Show(m_CoinText.Get(), step.toText);
         StartNextScore();
     });
 }

@@ -81,7 +81,7 @@ class MainPageView : public Core::ViewOf<MainPageView>
         m_Diamond, m_BuyText;
     engine::Ref<engine::ui::Image> m_SpeedImage, m_HeroImage;
     engine::Ref<Core::OVButton> m_DiamondButton, m_CurrencyButton, m_RoleButton, m_BuyButton, m_BigCoin,
-        m_ShopButton, m_SpeedButton;
+        m_ShopButton, m_SpeedButton, m_MergeAllButton;
     engine::Ref<engine::GameObject> m_ActionGrid, m_ActionItem, m_TaskGrid, m_TaskItem, m_BuffGrid,
         m_BuffItem;
     engine::Ref<engine::ui::Slider> m_ExpSlider;

@@ -1,5 +1,6 @@
 #include "game/modules/offline/OfflineView.h"
 #include "game/core/LanguageManager.h"
+#include "game/ui/AmountText.h"
 
 #include "engine/resources/TemplateFields.h"
 #include "game/core/EventDispatcher.h"
@@ -62,11 +63,7 @@ void OfflineView::OnRefresh(Core::IViewData* /*data*/)
 {
     m_collected = false;
     m_reward = OfflineModel::Instance().OfflineEarnings();
-    if (auto* t = m_NumText.Get())
-    {
-        using Core::Utils::MeasureUtils;
-        t->SetText(MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(m_reward.Body())));
-    }
+    Core::AmountText::Show(m_NumText.Get(), m_reward.Body());
 }
 
 void OfflineView::OnClose()

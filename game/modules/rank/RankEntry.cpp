@@ -1,4 +1,6 @@
 #include "game/modules/rank/RankEntry.h"
+#include "game/numbers/AlphasInt.h"
+#include "game/ui/AmountText.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -68,10 +70,8 @@ void RankEntry::Show(const RankInfo& info, const std::string& name, const std::s
     {
         t->SetText(std::to_string(info.rank));
     }
-    if (auto* t = goldNumText.Get())
-    {
-        t->SetText(IncomeText(info.income_total));
-    }
+    // Shown as IncomeText shows it, and drawn again when the notation changes.
+    Core::AmountText::Show(goldNumText.Get(), Core::Utils::AlphasInt(info.income_total).Body());
     if (auto* t = userNameText.Get())
     {
         t->SetText(name);

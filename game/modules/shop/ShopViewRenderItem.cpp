@@ -1,4 +1,5 @@
 #include "game/modules/shop/ShopViewRenderItem.h"
+#include "game/ui/AmountText.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -191,8 +192,8 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
     {
         p->color = {1, 1, 1, 1};
     }
-    Text(EarningsText,
-         MeasureUtils::ShowAmount(ShopModel::TableAmount(r.profit_per_sec, r.profit_per_sec_unit)) + "/sec");
+    Core::AmountText::Show(EarningsText.Get(),
+                           ShopModel::TableAmount(r.profit_per_sec, r.profit_per_sec_unit), "", "/sec");
     Text(ButtonLock, "");
 
     const auto* u = ShopInfoModel::Hero(player.RoleUnlockHero());
@@ -204,7 +205,7 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
         heroId = r.id;
         std::string price = ShopInfoModel::GetCachedPriceText(r.hero_name);
         moneyNum = ShopInfoModel::GetCachedPrice(r.hero_name);
-        Text(BuyNumText, MeasureUtils::ShowAmount(AlphasInt(price.substr(0, price.find('.'))).Body()));
+        Core::AmountText::Show(BuyNumText.Get(), AlphasInt(price.substr(0, price.find('.'))).Body());
         ButtonSprite(BuyButton.Get(), kBlueButton);
         Sprite(BuyIconImage.Get(), "Images/Common/gold_03");
         Place(BuyIconImage.Get(), -110, 6);
@@ -298,7 +299,7 @@ void ShopViewRenderItem::OnBuyHero()
         ShopInfoModel::upHeroPrice(r.hero_price_coefficient, r.hero_name);
         std::string price = ShopInfoModel::GetCachedPriceText(r.hero_name);
         moneyNum = ShopInfoModel::GetCachedPrice(r.hero_name);
-        Text(BuyNumText, MeasureUtils::ShowAmount(AlphasInt(price.substr(0, price.find('.'))).Body()));
+        Core::AmountText::Show(BuyNumText.Get(), AlphasInt(price.substr(0, price.find('.'))).Body());
     }
     RefreshAffordable();
 }
@@ -338,7 +339,7 @@ void ShopViewRenderItem::SetEquip(const CfgEquipmentInfomain& e)
     else if (e.equip_level - have == 1)
     {
         ButtonSprite(b, kBlueButton);
-        Text(BuyNumText, MeasureUtils::ShowAmount(ShopModel::TableAmount(e.equip_price, e.equip_price_unit)));
+        Core::AmountText::Show(BuyNumText.Get(), ShopModel::TableAmount(e.equip_price, e.equip_price_unit));
         Place(BuyNumText.Get(), 0, 0);
         Show(BuyIconImage.Get(), true);
         Sprite(BuyIconImage.Get(), "Images/Common/gold_27");

@@ -1,5 +1,6 @@
 #include "game/modules/speedup/SpeedUpView.h"
 #include "game/core/LanguageManager.h"
+#include "game/ui/AmountText.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -210,9 +211,7 @@ void SpeedUpView::BuildPhases()
             }
             if (item->m_Num)
             {
-                using Core::Utils::MeasureUtils;
-                item->m_Num->SetText(
-                    MeasureUtils::SwitchNum(MeasureUtils::SwitchUnits(PhaseCoins(row->num).Body())));
+                Core::AmountText::Show(item->m_Num.Get(), PhaseCoins(row->num).Body());
             }
         }
         if (auto* b = node->GetComponent<Core::OVButton>())

@@ -80,7 +80,7 @@ def caption_row(caption, y):
 
 PLAYER_FIELDS = ["playerImage", "playerLevelText", "playerNameText", "editNameButton", "achivementButton",
                  "rankingText", "equipItem_1", "equipItemImage_1", "equipText_1", "equipLevelText_1", "equipItem_2",
-                 "equipItemImage_2", "equipText_2", "equipLevelText_2", "incomePerSec", "incomeTotal"]
+                 "equipItemImage_2", "equipText_2", "equipLevelText_2", "incomePerSec", "incomeTotal", "statsButton"]
 PLAYER_PATHS = {"equipItemImage_1": "equipItem_1/equipItemImage_1", "equipText_1": "equipItem_1/equipText_1",
                 "equipLevelText_1": "equipItem_1/equipLevelText_1", "equipItemImage_2": "equipItem_2/equipItemImage_2",
                 "equipText_2": "equipItem_2/equipText_2", "equipLevelText_2": "equipItem_2/equipLevelText_2"}
@@ -106,6 +106,7 @@ def player_page():
         label("incomePerSec", "", rect(TOP, (140, -560), (260, 50)), 28, GOLD, "MiddleRight"),
         caption_row("Total income", -620),
         label("incomeTotal", "", rect(TOP, (140, -620), (260, 50)), 28, GOLD, "MiddleRight"),
+        button("statsButton", rect(TOP, (0, -700), (300, 70)), BLUE, [label("Caption", "Statistics", stretch(), 28)]),
     ], active=False)
 
 
@@ -151,8 +152,21 @@ def volume(name, y, caption):
 
 SETTING_FIELDS = ["musicEffectToggle", "backgroundMusicToggle", "m_MusicOn", "m_BackMusicOn", "musicVolumeSlider",
                   "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton",
-                  "accountInput", "accountButton"]
-SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn"}
+                  "accountInput", "accountButton", "notationUnits", "notationScientific", "notationEngineering",
+                  "exportButton", "importButton"]
+SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn",
+                 "notationUnits": "Notation/notationUnits", "notationScientific": "Notation/notationScientific",
+                 "notationEngineering": "Notation/notationEngineering"}
+
+
+def notation_choice(name, x, caption):
+    path = "Panel/Pages/settingPage/Notation/" + name
+    return node(name, [rect(CENTER, (x, 0), (180, 52)), image([0.16, 0.24, 0.42, 1]),
+                       {"type": "OVToggle", "isOn": name == "notationUnits", "group": "Panel/Pages/settingPage/Notation",
+                        "graphic": path + "/On"}], [
+        node("On", [stretch(), image(TAB_ON, raycast=False)]),
+        label("Caption", caption, stretch(), 24),
+    ])
 
 
 def account_input(y):
@@ -168,18 +182,27 @@ def account_input(y):
 def setting_page():
     fields = {f: SETTING_PATHS.get(f, f) for f in SETTING_FIELDS}
     children = (switch("musicEffectToggle", "m_MusicOn", -40, "Sound effects")
-                + switch("backgroundMusicToggle", "m_BackMusicOn", -120, "Music")
-                + volume("musicVolumeSlider", -200, "Music volume")
-                + volume("effectsVolumeSlider", -270, "Effects volume")
-                + switch("fullScreenToggle", "Knob", -350, "Full screen")
-                + [label("IdCaption", "Account", rect(TOP, (-150, -440), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   label("userId", "", rect(TOP, (0, -490), (560, 40)), 20, GOLD),
-                   button("copyIdButton", rect(TOP, (170, -440), (180, 56)), BLUE, [label("Caption", "Copy", stretch(), 26)]),
-                   account_input(-550),
-                   button("accountButton", rect(TOP, (220, -550), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
-                   label("VersionCaption", "Version", rect(TOP, (-150, -630), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   label("versionText", "", rect(TOP, (170, -630), (200, 50)), 28, GOLD),
-                   button("feedbackButton", rect(TOP, (0, -710), (300, 70)), GREEN, [label("Caption", "Feedback", stretch(), 28)])])
+                + switch("backgroundMusicToggle", "m_BackMusicOn", -100, "Music")
+                + volume("musicVolumeSlider", -160, "Music volume")
+                + volume("effectsVolumeSlider", -210, "Effects volume")
+                + switch("fullScreenToggle", "Knob", -270, "Full screen")
+                + [label("NotationCaption", "Numbers", rect(TOP, (-150, -335), (260, 44)), 28, WHITE, "MiddleLeft"),
+                   node("Notation", [rect(TOP, (0, -385), (600, 52)), {"type": "ToggleGroup", "allowSwitchOff": False}], [
+                       notation_choice("notationUnits", -195, "Suffixes"),
+                       notation_choice("notationScientific", 0, "Scientific"),
+                       notation_choice("notationEngineering", 195, "Engineering"),
+                   ]),
+                   label("SaveCaption", "Save", rect(TOP, (-150, -455), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   button("exportButton", rect(TOP, (55, -455), (170, 56)), BLUE, [label("Caption", "Export", stretch(), 26)]),
+                   button("importButton", rect(TOP, (220, -455), (150, 56)), BLUE, [label("Caption", "Import", stretch(), 26)]),
+                   label("IdCaption", "Account", rect(TOP, (-150, -520), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("userId", "", rect(TOP, (0, -560), (560, 36)), 20, GOLD),
+                   button("copyIdButton", rect(TOP, (170, -520), (180, 56)), BLUE, [label("Caption", "Copy", stretch(), 26)]),
+                   account_input(-610),
+                   button("accountButton", rect(TOP, (220, -610), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
+                   label("VersionCaption", "Version", rect(TOP, (-150, -675), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("versionText", "", rect(TOP, (170, -675), (200, 50)), 28, GOLD),
+                   button("feedbackButton", rect(TOP, (0, -740), (300, 64)), GREEN, [label("Caption", "Feedback", stretch(), 28)])])
     return node("settingPage", [stretch(), dict(type="InsideSettingPageView", **fields)], children, active=False)
 
 
@@ -233,7 +256,50 @@ def edit_name_view():
 
 BOTTOM_C = [0.5, 0]
 
+STAT_ROWS = [("playTimeText", "Time played"), ("coinsEarnedText", "Coins earned"),
+             ("vehiclesBoughtText", "Vehicles bought"), ("mergesText", "Merges"), ("lapsText", "Laps"),
+             ("bestIncomeText", "Best income per second")]
+CHART_BARS = 36
+CHART_W, CHART_H = 576, 300
+
+
+def statistics_view():
+    rows, fields = [], dict(closeButton="Panel/closeButton")
+    for i, (name, caption) in enumerate(STAT_ROWS):
+        y = -140 - i * 62
+        rows.append(node("Row%d" % i, [rect(TOP, (0, y), (576, 54)), image(ROW, raycast=False)], [
+            label("Caption", caption, rect(LEFT, (16, 0), (320, 50), pivot=[0, 0.5]), 26, WHITE, "MiddleLeft"),
+            label(name, "", rect(RIGHT, (-16, 0), (240, 50), pivot=[1, 0.5]), 28, GOLD, "MiddleRight"),
+        ]))
+        fields[name] = "Panel/Row%d/%s" % (i, name)
+    pitch = CHART_W / CHART_BARS
+    bars = []
+    for i in range(CHART_BARS):
+        bars.append(node("Bar%d" % i, [rect(BOTTOM_LEFT_C, (2 + i * pitch, 8), (pitch - 4, 0), pivot=[0, 0]),
+                                        image([0.35, 0.8, 0.4, 1], raycast=False)], active=False))
+    fields["chartBars"] = ["Panel/Chart/Bar%d" % i for i in range(CHART_BARS)]
+    fields["chartTopText"] = "Panel/Chart/chartTopText"
+    fields["chartEmptyText"] = "Panel/Chart/chartEmptyText"
+    chart = node("Chart", [rect(TOP, (0, -560), (CHART_W, CHART_H), pivot=[0.5, 1]), image([0.02, 0.04, 0.08, 0.8], raycast=False)],
+                 bars + [label("chartTopText", "", rect(TOP_LEFT, (10, -6), (400, 36), pivot=[0, 1]), 22, GOLD, "UpperLeft"),
+                         label("chartEmptyText", "No income yet", rect(CENTER, (0, 0), (400, 50)), 26, [0.7, 0.7, 0.75, 1])])
+    return node("StatisticsView", [stretch(), view_component(
+        "Com.Orvane.Scripts.Module.InfomationPage.StatisticsView", **fields)],
+        [backdrop(), panel((640, 1000), [
+            label("Title", "Statistics", rect(TOP, (0, -50), (560, 60)), 44, GOLD),
+            *rows,
+            label("ChartCaption", "Income per second, last 6 hours of play", rect(TOP, (0, -520), (576, 40)), 24),
+            chart,
+            label("ChartStart", "6 h ago", rect(TOP, (-220, -870), (140, 34)), 20, [0.7, 0.7, 0.75, 1], "MiddleLeft"),
+            label("ChartEnd", "now", rect(TOP, (220, -870), (140, 34)), 20, [0.7, 0.7, 0.75, 1], "MiddleRight"),
+            close_button(),
+        ])])
+
+
+BOTTOM_LEFT_C = [0, 0]
+
 if __name__ == "__main__":
     write("Rank/RankView", rank_view())
     write("InfomationPage/InfomationPageView", infomation_page_view())
     write("InfomationPage/EditNameView", edit_name_view())
+    write("InfomationPage/StatisticsView", statistics_view())

@@ -134,7 +134,7 @@ def main_page_view():
         "m_Currency": "TopBar/Currency/m_Currency", "m_Diamond": "TopBar/m_DiamondButton/m_Diamond",
         "m_BuyText": "m_BuyButton/Price/m_BuyText", "m_DiamondButton": "TopBar/m_DiamondButton",
         "m_RoleButton": "TopBar/m_RoleButton", "m_BuyButton": "m_BuyButton", "m_HeroImage": "m_BuyButton/m_HeroImage",
-        "m_BigCoin": "m_BigCoin", "m_ShopButton": "m_ShopButton", "m_SpeedButton": "m_SpeedButton",
+        "m_BigCoin": "m_BigCoin", "m_ShopButton": "m_ShopButton", "m_SpeedButton": "m_SpeedButton", "m_MergeAllButton": "m_MergeAllButton",
         "m_ActionGrid": "m_ActionGrid", "m_ActionItem": "Templates/m_ActionItem",
         "m_TaskGrid": "m_TaskGrid", "m_TaskItem": "Templates/m_TaskItem",
         "m_BuffGrid": "m_BuffGrid", "m_BuffItem": "Templates/m_BuffItem",
@@ -186,6 +186,12 @@ def main_page_view():
         button("m_BigCoin", rect(BOTTOM_RIGHT, (-24, 200), (120, 120), pivot=[1, 0]), [0.9, 0.7, 0.1, 0.95], [
             icon("Icon", "Images/Common/gold_24", rect(CENTER, (0, 0), (96, 96))),
         ]),
+        # Merge all: shown from its player level; the layout stands it above the speed button.
+        node("m_MergeAllButton", [rect(BOTTOM_LEFT, (24, 344), (120, 120), pivot=[0, 0]), image([0.55, 0.3, 0.8, 0.95]),
+                                  {"type": "OVButton", "isPlayerSound": True}], [
+            label("Key", "M", rect(CENTER, (0, 14), (100, 70)), 56, GOLD),
+            label("Caption", "Merge all", rect(BOTTOM, (0, 4), (120, 30), pivot=[0.5, 0]), 22),
+        ], active=False),
         node("m_Delete", [rect(BOTTOM_RIGHT, (-100, 110), (120, 120), pivot=[0.5, 0.5]),
                           image([0.55, 0.12, 0.12, 0.85]), {"type": "MainPageBinHover"}], [
             label("Caption", "SELL", rect(CENTER, (0, 0), (120, 40)), 28),
