@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
-#include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayStatsModel.h"
+#include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <charconv>

@@ -90,6 +90,9 @@ void PlayABit(StatsRun& r)
     r.SetLevel(3);
     r.Click("MainPageView/m_MergeAllButton");
     r.Do("advance 1");
+    // Level 2 is a new vehicle level: its celebration covers the apron until put away.
+    r.Do("back");
+    r.Do("advance 0.1");
     nlohmann::json state = r.Do("state");
     for (const auto& s : state["slots"])
     {
