@@ -1,4 +1,5 @@
 #include "game/modules/email/EmailRewardRenderItem.h"
+#include "game/ui/TemplateParts.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -13,10 +14,7 @@ namespace Com::Orvane::Scripts::Module::Email {
 void EmailRewardRenderItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     OVGridRender::Deserialize(fields, context);
-    auto child = [&](const char* key) -> engine::GameObject* {
-        std::string path = fields.value(key, std::string());
-        return path.empty() ? nullptr : GetGameObject().FindChild(path);
-    };
+    auto child = [&](const char* key) { return Core::TemplatePart(GetGameObject(), fields, key); };
     if (auto* n = child("rewardImage"))
     {
         rewardImage = n->GetComponent<engine::ui::Image>();

@@ -1,4 +1,5 @@
 #include "game/modules/email/EmailViewRenderItem.h"
+#include "game/ui/TemplateParts.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/modules/email/EmailInfo.h"
@@ -11,11 +12,7 @@ namespace Com::Orvane::Scripts::Module::Email {
 void EmailViewRenderItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     OVGridRender::Deserialize(fields, context);
-    // Paths run from the cell itself, so every copy of the cell finds its own parts.
-    auto child = [&](const char* key) -> engine::GameObject* {
-        std::string path = fields.value(key, std::string());
-        return path.empty() ? nullptr : GetGameObject().FindChild(path);
-    };
+    auto child = [&](const char* key) { return Core::TemplatePart(GetGameObject(), fields, key); };
     if (auto* n = child("contentText"))
     {
         contentText = n->GetComponent<Core::OVText>();

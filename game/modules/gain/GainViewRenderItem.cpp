@@ -1,4 +1,5 @@
 #include "game/modules/gain/GainViewRenderItem.h"
+#include "game/ui/TemplateParts.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -46,16 +47,8 @@ void SetSprite(engine::Ref<engine::ui::Image>& i, const std::string& sprite)
 void GainViewRenderItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     OVGridRender::Deserialize(fields, context);
-    // Paths run from the cell itself, so every copy of the cell finds its own parts.
-    auto child = [&](const char* key) -> engine::GameObject* {
-        std::string path = fields.value(key, std::string());
-        return path.empty() ? nullptr : GetGameObject().FindChild(path);
-    };
     auto part = [&]<typename T>(engine::Ref<T>& ref, const char* key) {
-        if (auto* n = child(key))
-        {
-            ref = n->GetComponent<T>();
-        }
+        Core::BindTemplatePart(ref, GetGameObject(), fields, key);
     };
     part(itemImage, "itemImage");
     part(BuffDescribeText, "BuffDescribeText");

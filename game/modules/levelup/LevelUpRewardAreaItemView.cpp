@@ -1,5 +1,6 @@
 #include "game/modules/levelup/LevelUpRewardAreaItemView.h"
 #include "game/ui/AmountText.h"
+#include "game/ui/TemplateParts.h"
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -16,13 +17,8 @@ void LevelUpRewardAreaItemView::Deserialize(const nlohmann::json& fields,
                                             const engine::TemplateContext& context)
 {
     OVGridRender::Deserialize(fields, context);
-    // Paths run from the cell itself, so every copy of the cell finds its own parts.
     auto part = [&]<typename T>(engine::Ref<T>& ref, const char* key) {
-        std::string path = fields.value(key, std::string());
-        if (auto* n = path.empty() ? nullptr : GetGameObject().FindChild(path))
-        {
-            ref = n->GetComponent<T>();
-        }
+        Core::BindTemplatePart(ref, GetGameObject(), fields, key);
     };
     part(itemImage, "itemImage");
     part(itemName, "itemName");

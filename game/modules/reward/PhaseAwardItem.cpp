@@ -1,4 +1,5 @@
 #include "game/modules/reward/PhaseAwardItem.h"
+#include "game/ui/TemplateParts.h"
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -12,11 +13,7 @@ namespace Com::Orvane::Scripts::Module::Reward {
 void PhaseAwardItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     Component::Deserialize(fields, context);
-    // Paths run from the item itself, so the template works wherever the item sits.
-    auto child = [&](const char* key) -> engine::GameObject* {
-        std::string path = fields.value(key, std::string());
-        return path.empty() ? nullptr : GetGameObject().FindChild(path);
-    };
+    auto child = [&](const char* key) { return Core::TemplatePart(GetGameObject(), fields, key); };
     if (auto* n = child("m_image"))
     {
         m_image = n->GetComponent<engine::ui::Image>();

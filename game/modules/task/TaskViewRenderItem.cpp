@@ -1,4 +1,5 @@
 #include "game/modules/task/TaskViewRenderItem.h"
+#include "game/ui/TemplateParts.h"
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -43,16 +44,9 @@ Reward::RewardType RewardTypeOf(int awardId)
 void TaskViewRenderItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     OVGridRender::Deserialize(fields, context);
-    // Paths run from the cell itself, so every copy of the cell finds its own parts.
-    auto child = [&](const char* key) -> engine::GameObject* {
-        std::string path = fields.value(key, std::string());
-        return path.empty() ? nullptr : GetGameObject().FindChild(path);
-    };
+    auto child = [&](const char* key) { return Core::TemplatePart(GetGameObject(), fields, key); };
     auto part = [&]<typename T>(engine::Ref<T>& ref, const char* key) {
-        if (auto* n = child(key))
-        {
-            ref = n->GetComponent<T>();
-        }
+        Core::BindTemplatePart(ref, GetGameObject(), fields, key);
     };
     title = engine::Ref<engine::GameObject>(child("title"));
     infoItem = engine::Ref<engine::GameObject>(child("infoItem"));

@@ -1,4 +1,5 @@
 #include "game/modules/timeprop/TimePropRenderItem.h"
+#include "game/ui/TemplateParts.h"
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
@@ -55,16 +56,8 @@ void ShowIcon(engine::ui::Image* image, const std::string& path)
 void TimePropRenderItem::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context)
 {
     OVGridRender::Deserialize(fields, context);
-    // Paths run from the cell itself, so every copy of the cell finds its own parts.
-    auto child = [&](const char* key) -> engine::GameObject* {
-        std::string path = fields.value(key, std::string());
-        return path.empty() ? nullptr : GetGameObject().FindChild(path);
-    };
     auto part = [&]<typename T>(engine::Ref<T>& ref, const char* key) {
-        if (auto* n = child(key))
-        {
-            ref = n->GetComponent<T>();
-        }
+        Core::BindTemplatePart(ref, GetGameObject(), fields, key);
     };
     part(m_TimeDescribeText, "m_TimeDescribeText");
     part(m_GoldNumText, "m_GoldNumText");
