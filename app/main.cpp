@@ -49,7 +49,8 @@ void ReportFatal(const std::string& text, bool windowed)
 #ifdef LAPMERGE_HAS_WINDOW
 namespace {
 
-// The game in its window on the real clock; a --run script feeds the console one line a frame.
+// The game in its window on the real clock; a --run script feeds the console one line a frame,
+// each frame of fixed length while it lasts.
 int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const std::string& runFile)
 {
     options.headless = false;
@@ -118,6 +119,8 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
             }
         }
     };
+    // Once the script has run out the player has the window on the real clock.
+    host.scripted = [&] { return script.is_open() && script.good(); };
     int result = window.Run(host);
     return result != 0 ? result : (scriptOk ? 0 : 1);
 }

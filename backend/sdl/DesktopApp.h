@@ -29,6 +29,9 @@ struct DesktopHost
     std::function<bool()> hasQuit;
     // Called once a frame before the world's frame (the console runs a line of its script here).
     std::function<void()> beforeFrame;
+    // True while a script drives the window: its frames are then fixed, so what a script sees
+    // depends on game time only, not on how loaded the machine is.
+    std::function<bool()> scripted;
     // Escape: close the topmost window of the UI.
     std::function<void()> onBack;
     // A game hotkey: "B", "M", "S", "F1" or "?" (F11 and F12 are the window's own).

@@ -68,6 +68,7 @@ advance 1
 drag slot:1 slot:2
 advance 0.45
 screenshot $dir/hit.png
+inspect view:UnlockHeroView
 advance 0.6
 screenshot $dir/burst.png
 advance 2
@@ -83,6 +84,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --skip-guide --save "$dir/save.db
     --run "$dir/merge" > "$dir/merge.out" 2> "$dir/merge.err" || fail "the merge run failed"
 grep -q '"layer":"PopUp","views":\["UnlockHeroView"\]' "$dir/merge.out" || fail "no celebration after the merge"
 grep -q '"carLevelText":{"active":true,"kind":"text","text":"lv2"}' "$dir/merge.out" || fail "the infos do not name level 2"
+grep -q '"beforeCarPos_left":{"active":true' "$dir/merge.out" || fail "the first picture is not of the collision"
 tail -n 1 "$dir/merge.out" | grep -q 'UnlockHeroView' && fail "the celebration did not close"
 keep hit
 keep burst

@@ -1,5 +1,7 @@
 #include "game/modules/ufogift/UFOGiftModule.h"
 
+#include "game/core/Facade.h"
+#include "game/modules/ufogift/UFOGiftFacade.h"
 #include "game/modules/ufogift/UFOGiftView.h"
 #include "game/ui/ViewType.h"
 
@@ -8,5 +10,6 @@ using namespace Com::Orvane::Scripts::Module::UFOGift;
 
 void RegisterUFOGiftModule()
 {
+    FacadeRegistry::Register<UFOGiftFacade>("UFOGiftFacade");
     RegisterView<UFOGiftView>();
 }

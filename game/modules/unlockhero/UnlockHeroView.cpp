@@ -177,13 +177,12 @@ void UnlockHeroView::InitCars(int level)
     {
         a->Play("stand");
     }
-    Show(beforeCarPos_left.Get(), true);
-    Show(beforeCarPos_right.Get(), true);
 }
 
 void UnlockHeroView::PlayHitAnim()
 {
     m_phase = "hit";
+    ShowStage();
     engine::GameObject* left = lastCar_left.Get();
     engine::GameObject* right = lastCar_right.Get();
     if (!left || !right || !beforeCarPos_left || !beforeCarPos_right)
@@ -219,9 +218,7 @@ void UnlockHeroView::PlayFinalAnim()
     Show(lastCar_left.Get(), false);
     Show(lastCar_right.Get(), false);
     Show(nextCar.Get(), true);
-    Show(updateCarArea.Get(), true);
-    Show(effectPartical.Get(), true);
-    Show(surroundPartical.Get(), true);
+    ShowStage();
     if (auto* a = Anim(nextCar.Get()))
     {
         a->Play("hecheng");
@@ -305,11 +302,7 @@ void UnlockHeroView::Clear()
             t->reset();
         }
     }
-    Show(beforeCarPos_left.Get(), false);
-    Show(beforeCarPos_right.Get(), false);
-    Show(updateCarArea.Get(), false);
-    Show(effectPartical.Get(), false);
-    Show(surroundPartical.Get(), false);
+    ShowStage();
     for (auto* t : {carLevelText.Get(), carNameText.Get(), speedText.Get()})
     {
         if (t)
@@ -338,6 +331,24 @@ void UnlockHeroView::Clear()
     }
     last = nullptr;
     next = nullptr;
+}
+
+void UnlockHeroView::SetViewVisable(bool active)
+{
+    m_covered = !active;
+    ShowStage();
+}
+
+void UnlockHeroView::ShowStage()
+{
+    const bool shown = !m_covered;
+    const bool hit = m_phase == "hit";
+    const bool after = m_phase == "final" || m_phase == "infos";
+    Show(beforeCarPos_left.Get(), shown && hit);
+    Show(beforeCarPos_right.Get(), shown && hit);
+    Show(updateCarArea.Get(), shown && after);
+    Show(effectPartical.Get(), shown && after);
+    Show(surroundPartical.Get(), shown && after);
 }
 
 void UnlockHeroView::OnCloseClick()

@@ -38,6 +38,8 @@ class UnlockHeroView : public Core::ViewOf<UnlockHeroView>
 
     void OnInit() override;
     void OnClose() override;
+    // Another counted window over the celebration hides its models and effects until it closes.
+    void SetViewVisable(bool active) override;
     void OnHeroUnlock(int level);
 
     // The rows of the level below and of the new level, while shown.
@@ -45,6 +47,7 @@ class UnlockHeroView : public Core::ViewOf<UnlockHeroView>
     const CfgHeroAttributemain* next = nullptr;
     // Where the celebration stands: "" (cleared), "hit", "final" or "infos".
     const std::string& Phase() const { return m_phase; }
+    bool Covered() const { return m_covered; }
 
     engine::Ref<Core::OVButton> closeButton;
     engine::Ref<Core::OVText> carLevelText, carNameText, speedText;
@@ -65,11 +68,14 @@ class UnlockHeroView : public Core::ViewOf<UnlockHeroView>
     void OnCloseClick();
     engine::GameObject* PlaceModel(const std::string& name, engine::GameObject* parent);
     void MakeEffects();
+    // The holders of the models and effects, shown as the phase asks unless the view is covered.
+    void ShowStage();
 
     std::string m_phase;
     engine::TweenPtr m_move, m_turn;
     int m_infoInvoke = -1;
     bool m_effectsMade = false;
+    bool m_covered = false;
 };
 
 } // namespace Com::Orvane::Scripts::Module::UnlockHero

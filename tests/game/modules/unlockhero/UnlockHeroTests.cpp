@@ -5,9 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
+#include "game/core/EventDispatcher.h"
 #include "game/modules/guide/GuideCommand.h"
+#include "game/modules/shop/ShopView.h"
 #include "game/modules/unlockhero/UnlockHeroDefiniion.h"
 #include "game/modules/unlockhero/UnlockHeroView.h"
+#include "game/ui/ViewEvent.h"
 #include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +149,43 @@ TEST_F(UnlockRun, TheInterstitialComesWithTheInfosFromLevelFiveOn)
     ASSERT_TRUE(infos);
     EXPECT_EQ(Fields()["carLevelText"]["text"], "lv5");
     EXPECT_EQ(Interstitials(), before + 1);
+}
+
+TEST_F(UnlockRun, AWindowOverTheCelebrationHidesItsModelsUntilItCloses)
+{
+    Play(run, "set RoleUnlockHero 3\nadvance 0.1\nadvance 0.1\n");
+    UnlockHeroView* view = View();
+    ASSERT_NE(view, nullptr);
+    auto shown = [&] {
+        return In([&] {
+            return std::vector<bool>{view->beforeCarPos_left->ActiveSelf(),
+                                     view->beforeCarPos_right->ActiveSelf(),
+                                     view->updateCarArea->ActiveSelf(), view->effectPartical->ActiveSelf()};
+        });
+    };
+    auto shop = [&](const Com::Orvane::Core::EventType& kind) {
+        In([&] {
+            Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(
+                Com::Orvane::Core::ViewEvent(kind, Com::Orvane::Core::ViewType::Of<Module::Shop::ShopView>(),
+                                             Com::Orvane::Core::LayerEnum::Top));
+        });
+    };
+    ASSERT_EQ(In([&] { return view->Phase(); }), "hit");
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
+
+    shop(Com::Orvane::Core::ViewEvent::OPEN);
+    Play(run, "advance 0.1\n");
+    EXPECT_TRUE(In([&] { return view->Covered(); }));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false})) << "nothing drawn over the shop";
+    // The collision ends under the shop: the new vehicle waits hidden.
+    Play(run, "advance 1\n");
+    ASSERT_EQ(In([&] { return view->Phase(); }), "final");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+
+    shop(Com::Orvane::Core::ViewEvent::CLOSE);
+    Play(run, "advance 0.1\n");
+    EXPECT_FALSE(In([&] { return view->Covered(); }));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true})) << "the phase's holders come back";
 }
 
 TEST_F(UnlockRun, ALevelIsCelebratedOnceAndARelaunchReplaysNone)
