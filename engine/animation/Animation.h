@@ -6,6 +6,7 @@
 // Template fields: "clips": [{ "name", "length", "wrap": "Loop"|"Once", "motions": [{ "type",
 // "amplitude", "cycles" }] }], "clip" (the default clip), "playAutomatically".
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipSet.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -23,15 +24,15 @@ class Animation : public Component
 
     void AddClip(AnimationClip clip);
     const AnimationClip* GetClip(const std::string& name) const;
-    size_t ClipCount() const { return m_clips.size(); }
+    size_t ClipCount() const { return m_set.clips.size(); }
 
     // Starts the clip from its beginning, stopping all others; false for an unknown name.
     bool Play(const std::string& name);
-    bool Play() { return Play(m_defaultClip); }
+    bool Play() { return Play(m_set.defaultClip); }
     // Fades the clip in and all others out over `seconds`; a clip already playing keeps its time.
     bool CrossFade(const std::string& name, float seconds = 0.3f);
     void Stop();
-    bool IsPlaying() const { return !m_states.empty(); }
+    bool IsPlaying() const { return !m_set.states.empty(); }
     bool IsPlaying(const std::string& name) const;
     // Weight of a clip in the current blend (0 when not playing).
     float Weight(const std::string& name) const;
@@ -43,21 +44,9 @@ class Animation : public Component
     void Advance(float dt);
 
   private:
-    struct State
-    {
-        size_t clip;
-        float time = 0.0f;
-        float weight = 1.0f;
-        float target = 1.0f;
-        float rate = 0.0f; // weight change per second
-    };
-    int Find(const std::string& name) const;
     void Blend();
 
-    std::vector<AnimationClip> m_clips;
-    std::vector<State> m_states;
-    std::string m_defaultClip;
-    bool m_playAutomatically = true;
+    ClipSet<AnimationClip> m_set;
     AnimationPose m_pose;
 };
 

@@ -167,108 +167,61 @@ std::optional<KeyframeClip> KeyframeClip::FromJson(const nlohmann::json& j)
 
 void ClipPlayer::Deserialize(const nlohmann::json& fields, const TemplateContext& /*context*/)
 {
-    if (auto it = fields.find("clips"); it != fields.end() && it->is_array())
-    {
-        for (const auto& c : *it)
-        {
-            if (auto clip = KeyframeClip::FromJson(c))
-            {
-                AddClip(std::move(*clip));
-            }
-        }
-    }
-    m_defaultClip = fields.value("clip", m_defaultClip);
-    m_playAutomatically = fields.value("playAutomatically", m_playAutomatically);
+    m_set.Read(fields);
 }
 
 void ClipPlayer::OnEnable()
 {
-    if (m_playAutomatically && !m_defaultClip.empty() && m_states.empty())
+    if (m_set.playAutomatically && !m_set.defaultClip.empty() && m_set.states.empty())
     {
-        Play(m_defaultClip);
+        Play(m_set.defaultClip);
     }
 }
 
 void ClipPlayer::AddClip(KeyframeClip clip)
 {
-    if (m_defaultClip.empty())
-    {
-        m_defaultClip = clip.name;
-    }
-    int existing = Find(clip.name);
-    if (existing >= 0)
-    {
-        m_clips[static_cast<size_t>(existing)] = std::move(clip);
-        return;
-    }
-    m_clips.push_back(std::move(clip));
-}
-
-int ClipPlayer::Find(const std::string& name) const
-{
-    for (size_t i = 0; i < m_clips.size(); ++i)
-    {
-        if (m_clips[i].name == name)
-        {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    m_set.Add(std::move(clip));
 }
 
 const KeyframeClip* ClipPlayer::GetClip(const std::string& name) const
 {
-    int i = Find(name);
-    return i < 0 ? nullptr : &m_clips[static_cast<size_t>(i)];
+    return m_set.Get(name);
 }
 
 bool ClipPlayer::Play(const std::string& name)
 {
-    int i = Find(name);
+    int i = m_set.Find(name);
     if (i < 0)
     {
         Log::Warningf("ANIMATION: '{}' has no clip '{}'", GetGameObject().Name(), name);
         return false;
     }
     TakeRest();
-    m_states.assign(1, State{static_cast<size_t>(i)});
+    m_set.PlayOnly(static_cast<size_t>(i));
     Apply();
     return true;
 }
 
 bool ClipPlayer::CrossFade(const std::string& name, float seconds)
 {
-    int i = Find(name);
+    int i = m_set.Find(name);
     if (i < 0)
     {
         Log::Warningf("ANIMATION: '{}' has no clip '{}'", GetGameObject().Name(), name);
         return false;
     }
-    if (seconds <= 0.0f || m_states.empty())
+    if (seconds <= 0.0f || m_set.states.empty())
     {
         return Play(name);
     }
-    float rate = 1.0f / seconds;
-    bool found = false;
-    for (auto& s : m_states)
-    {
-        bool mine = s.clip == static_cast<size_t>(i);
-        found = found || mine;
-        s.target = mine ? 1.0f : 0.0f;
-        s.rate = rate;
-    }
-    if (!found)
-    {
-        // A clip faded in starts from its beginning.
-        m_states.push_back(State{static_cast<size_t>(i), 0.0f, 0.0f, 1.0f, rate});
-    }
+    m_set.FadeTo(static_cast<size_t>(i), seconds);
     Apply();
     return true;
 }
 
 void ClipPlayer::Stop()
 {
-    m_states.clear();
+    m_set.states.clear();
     if (m_hasRest)
     {
         Apply();
@@ -277,36 +230,21 @@ void ClipPlayer::Stop()
 
 bool ClipPlayer::IsPlaying(const std::string& name) const
 {
-    int i = Find(name);
-    return i >= 0 && std::any_of(m_states.begin(), m_states.end(), [&](const State& s) {
-               return s.clip == static_cast<size_t>(i) && s.target > 0.0f;
-           });
+    // A clip fading out is no longer what plays.
+    const auto* s = m_set.StateOf(name);
+    return s && s->target > 0.0f;
 }
 
 float ClipPlayer::Weight(const std::string& name) const
 {
-    int i = Find(name);
-    for (const auto& s : m_states)
-    {
-        if (i >= 0 && s.clip == static_cast<size_t>(i))
-        {
-            return s.weight;
-        }
-    }
-    return 0.0f;
+    const auto* s = m_set.StateOf(name);
+    return s ? s->weight : 0.0f;
 }
 
 float ClipPlayer::ClipTime(const std::string& name) const
 {
-    int i = Find(name);
-    for (const auto& s : m_states)
-    {
-        if (i >= 0 && s.clip == static_cast<size_t>(i))
-        {
-            return s.time;
-        }
-    }
-    return 0.0f;
+    const auto* s = m_set.StateOf(name);
+    return s ? s->time : 0.0f;
 }
 
 void ClipPlayer::Update()
@@ -316,33 +254,21 @@ void ClipPlayer::Update()
 
 void ClipPlayer::Advance(float dt)
 {
-    if (m_states.empty())
+    if (m_set.states.empty())
     {
         return;
     }
-    for (auto& s : m_states)
-    {
-        s.time += dt;
-        if (s.weight < s.target)
-        {
-            s.weight = std::min(s.target, s.weight + s.rate * dt);
-        }
-        else if (s.weight > s.target)
-        {
-            s.weight = std::max(s.target, s.weight - s.rate * dt);
-        }
-    }
-    // A clip faded out is done; the last clip standing holds at full weight.
-    std::erase_if(m_states, [](const State& s) { return s.target <= 0.0f && s.weight <= 0.0f; });
+    // The last clip standing holds at full weight.
+    m_set.Step(dt, [](const KeyframeClip&, const auto&) { return false; });
     Apply();
 }
 
 float ClipPlayer::Value(ClipProperty p) const
 {
     float total = 0.0f, value = 0.0f;
-    for (const auto& s : m_states)
+    for (const auto& s : m_set.states)
     {
-        const KeyframeClip& clip = m_clips[s.clip];
+        const KeyframeClip& clip = m_set.clips[s.clip];
         float v = clip.Sample(p, s.time);
         // A finished spin holds still, so its whole turns can go; a running one keeps them, so that
         // fading it in stays smooth.
@@ -388,11 +314,11 @@ void ClipPlayer::Apply()
     std::array<bool, static_cast<size_t>(ClipProperty::Count)> write{};
     for (size_t p = 0; p < write.size(); ++p)
     {
-        for (const auto& s : m_states)
+        for (const auto& s : m_set.states)
         {
-            write[p] = write[p] || m_clips[s.clip].Has(static_cast<ClipProperty>(p));
+            write[p] = write[p] || m_set.clips[s.clip].Has(static_cast<ClipProperty>(p));
         }
-        write[p] = write[p] || (m_states.empty() && m_touched[p]);
+        write[p] = write[p] || (m_set.states.empty() && m_touched[p]);
         m_touched[p] = m_touched[p] || write[p];
     }
     auto writes = [&](ClipProperty p) { return write[static_cast<size_t>(p)]; };

@@ -8,6 +8,7 @@
 // Template fields: "clips": [{ "name", "length", "wrap": "Loop"|"Once", "tracks": { PROPERTY:
 // [[time, value], [time, value, "linear"|"in"|"out"|"inOut"|"step"], ...] } }], "clip" (played
 // when the node is enabled, if "playAutomatically" is not false).
+#include "engine/animation/ClipSet.h"
 #include "engine/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -91,22 +92,10 @@ class ClipPlayer : public Component
     void Advance(float dt);
 
   private:
-    struct State
-    {
-        size_t clip;
-        float time = 0.0f;
-        float weight = 1.0f;
-        float target = 1.0f;
-        float rate = 0.0f; // weight change per second
-    };
-    int Find(const std::string& name) const;
     void TakeRest();
     void Apply();
 
-    std::vector<KeyframeClip> m_clips;
-    std::vector<State> m_states;
-    std::string m_defaultClip;
-    bool m_playAutomatically = true;
+    ClipSet<KeyframeClip> m_set;
 
     bool m_hasRest = false;
     glm::quat m_restRotation{1.0f, 0.0f, 0.0f, 0.0f};
