@@ -1,7 +1,6 @@
 #include "game/board/BoardGuide.h"
 
 #include "engine/core/World.h"
-#include "game/board/CarParkController.h"
 #include "game/player/PlayerInfoModel.h"
 
 BoardGuide& BoardGuide::Instance()
@@ -19,16 +18,12 @@ bool BoardGuide::IsDragStep()
     return Instance().isDrag;
 }
 
-bool BoardGuide::TakeDrop(CarParkController& source, engine::GameObject* hit)
+BoardGuide::Drop BoardGuide::TakeDrop(CarParkController& source, engine::GameObject* hit)
 {
     auto& guide = Instance();
     if (!guide.isDrag || guide.dragSource.Get() != &source || !guide.onDrop)
     {
-        return false;
+        return Drop::NotTaken;
     }
-    if (!guide.onDrop(source, hit))
-    {
-        source.BackToSlot();
-    }
-    return true;
+    return guide.onDrop(source, hit) ? Drop::Done : Drop::Missed;
 }

@@ -20,9 +20,14 @@ class BoardGuide
     // The guide's drag step runs: taps on vehicles are ignored meanwhile.
     static bool IsDragStep();
 
-    // A drop of the drag step's source: the guide takes it instead of the apron's rules. True when
-    // the drop did what the step asks; false puts the vehicle back in its slot for another try.
-    static bool TakeDrop(CarParkController& source, engine::GameObject* hit);
+    enum class Drop
+    {
+        NotTaken, // not the drag step's source: the apron's rules apply
+        Done,     // the drop did what the step asks
+        Missed,   // taken, but not what the step asks: the vehicle goes back for another try
+    };
+    // A drop of the drag step's source is the guide's instead of the apron's.
+    static Drop TakeDrop(CarParkController& source, engine::GameObject* hit);
 
     bool isDrag = false;
     engine::Ref<CarParkController> dragSource;

@@ -367,8 +367,12 @@ void CarParkController::DragEnable(const engine::Gesture& gesture)
     {
         return;
     }
-    if (BoardGuide::TakeDrop(*this, hit))
+    if (auto drop = BoardGuide::TakeDrop(*this, hit); drop != BoardGuide::Drop::NotTaken)
     {
+        if (drop == BoardGuide::Drop::Missed)
+        {
+            BackToSlot();
+        }
         return;
     }
     if (hit)
