@@ -10,6 +10,7 @@
 #include "game/ui/OVText.h"
 #include "game/ui/OVTextSpace.h"
 #include "game/ui/OVToggle.h"
+#include "game/ui/PanelFit.h"
 #include "game/ui/ResizeFullScreen.h"
 #include "game/ui/UIBackground.h"
 #include "game/ui/UIInfoCamera.h"
@@ -30,4 +31,5 @@ void RegisterUiTypes()
     engine::ComponentRegistry::Register<InfiniteScrollArea>("InfiniteScrollArea");
     engine::ComponentRegistry::Register<InfiniteScrollItem>("InfiniteScrollItem");
     engine::ComponentRegistry::Register<ResizeFullScreen>("ResizeFullScreen");
+    engine::ComponentRegistry::Register<PanelFit>("PanelFit");
 }

@@ -4,7 +4,7 @@
 Run from the repository root: python3 resources/Prefab/View/make_currency_templates.py
 The diamond window fills the Menu layer: the day's offer on top, the packs in a scrolling list
 below. The exchange window is a popup over the main page."""
-from make_popup_templates import BLUE, GREEN, GREY, PLATE, PURPLE, backdrop, panel
+from make_popup_templates import BLUE, GREEN, GREY, PLATE, PURPLE, WINDOW_FIT, backdrop, panel
 from make_view_templates import (BOTTOM, CENTER, GOLD, LEFT, RIGHT, TOP, WHITE, button, icon, image, label, node,
                                  rect, stretch, write)
 
@@ -85,7 +85,7 @@ def diamond_view():
               "m_OriginalText": "Panel/m_Offer/m_OriginalText", "m_LimitText": "Panel/m_Offer/m_LimitText",
               "m_GainButton": "Panel/m_Offer/m_GainButton", "m_GainText": "Panel/m_Offer/m_GainButton/m_GainText"}
     return node("DiamondView", [stretch(), fields], [
-        backdrop(), node("Panel", [stretch(), image([0.07, 0.1, 0.2, 0.98])], [
+        backdrop(), node("Panel", [rect(CENTER, (0, 0), (720, 1280)), image([0.07, 0.1, 0.2, 1]), WINDOW_FIT], [
             label("Title", "Diamonds", rect(TOP, (0, -60), (400, 70)), 50, GOLD),
             offer(),
             label("PacksTitle", "Diamond packs", rect(TOP, (0, -498), (400, 44)), 32, WHITE),

@@ -3,13 +3,22 @@
 speed-up popup.
 
 Run from the repository root: python3 resources/Prefab/View/make_popup_templates.py
-Popups dim the board behind them (the backdrop takes the touches) and sit in a rounded panel in the
-middle of the 720 x 1280 canvas; the banner slides across the top without taking touches."""
+Popups dim the board behind them (the backdrop takes the touches) and sit in a rounded, opaque panel in
+the middle of the 720 x 1280 canvas, which shrinks to fit a shorter window (PanelFit); the banner slides
+across the top without taking touches."""
 from make_view_templates import (BOTTOM, CENTER, GOLD, LEFT, PANEL, TOP, WHITE, button, icon, label, node,
                                  rect, stretch, write)
 
-DIM = [0, 0, 0, 0.6]
-PLATE = [0.09, 0.14, 0.26, 0.97]
+# Dark enough that the page behind reads as dimmed; the panel itself is opaque, so nothing of the page
+# shows through it as if it were part of the popup.
+DIM = [0, 0, 0, 0.7]
+PLATE = [0.09, 0.14, 0.26, 1]
+# Keeps a panel inside the window and clear of the advertisement banner's 44-unit strip.
+FIT = {"type": "PanelFit", "margin": 16, "reserveBottom": 44}
+# A window-sized page (the shop, the diamonds) is the whole portrait canvas: it fills a portrait window
+# edge to edge and becomes a column in the middle of a wide one. Its lowest 44 units hold no button, so
+# they may lie over the banner's strip.
+WINDOW_FIT = {"type": "PanelFit", "margin": 0, "reserveBottom": 44, "padBottom": 44}
 GREEN = [0.22, 0.66, 0.32, 1]
 BLUE = [0.2, 0.45, 0.9, 1]
 PURPLE = [0.55, 0.3, 0.85, 1]
@@ -22,7 +31,8 @@ def backdrop():
 
 def panel(size, children, pos=(0, 0)):
     return node("Panel", [rect(CENTER, pos, size), {"type": "Image", "color": PLATE, "raycastTarget": True,
-                                                    "sprite": "Images/AlertPopup/alert_bg", "spriteSize": [64, 64], "imageType": "Sliced"}],
+                                                    "sprite": "Images/AlertPopup/alert_bg", "spriteSize": [64, 64], "imageType": "Sliced"},
+                         FIT],
                 children)
 
 

@@ -3,7 +3,7 @@
 
 Run from the repository root: python3 resources/Prefab/View/make_progress_templates.py
 The windows dim the board behind them and sit in a rounded panel on the 720 x 1280 canvas."""
-from make_popup_templates import BLUE, GREEN, GREY, PLATE, backdrop, panel, view_component, wide_button
+from make_popup_templates import BLUE, FIT, GREEN, GREY, PLATE, backdrop, panel, view_component, wide_button
 from make_view_templates import (BOTTOM, CENTER, GOLD, LEFT, RIGHT, TOP, WHITE, button, icon, image, label, node, rect,
                                  slider, stretch, write)
 
@@ -177,7 +177,7 @@ def turntable_view():
                                     {"type": "Image", "color": PLATE, "raycastTarget": True,
                                      "sprite": "Images/AlertPopup/alert_bg", "spriteSize": [64, 64],
                                      "imageType": "Sliced"},
-                                    {"type": "TurntableRealTime", "LimitLength": 3}], [
+                                    {"type": "TurntableRealTime", "LimitLength": 3}, FIT], [
             label("Title", "Lucky wheel", rect(TOP, (0, -50), (560, 60)), 46, GOLD),
             node("effect", [rect(CENTER, (0, 175), (460, 460)),
                             image(WHITE, "Images/Turntable_main/Turntable_Glow", raycast=False), EFFECT_CLIPS],

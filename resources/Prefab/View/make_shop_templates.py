@@ -3,7 +3,7 @@
 
 Run from the repository root: python3 resources/Prefab/View/make_shop_templates.py
 The shop fills the Menu layer: a title bar, two tabs, and a scrolling list of one cell per row."""
-from make_popup_templates import DIM, GREY, GREEN, BLUE, PLATE, backdrop
+from make_popup_templates import DIM, FIT, GREY, GREEN, BLUE, PLATE, WINDOW_FIT, backdrop
 from make_view_templates import (BOTTOM, CENTER, GOLD, LEFT, TOP, WHITE, button, icon, image, label, node, rect,
                                  stretch, text, write)
 
@@ -67,7 +67,7 @@ def shop_view():
                                          "m_ToggleShopEquip": "Panel/m_ToggleShopEquip",
                                          "m_GridLayout": "Panel/m_GridLayout", "m_CloseButton": "Panel/m_CloseButton",
                                          "m_FreeButton": "Panel/m_FreeButton", "m_FreeText": "Panel/m_FreeButton/m_FreeText"}],
-                [backdrop(), node("Panel", [stretch(), image([0.07, 0.1, 0.2, 0.98])], [
+                [backdrop(), node("Panel", [rect(CENTER, (0, 0), (720, 1280)), image([0.07, 0.1, 0.2, 1]), WINDOW_FIT], [
                     label("Title", "Shop", rect(TOP, (0, -60), (400, 70)), 50, GOLD),
                     node("Tabs", [rect(TOP, (0, -150), (10, 10)), {"type": "ToggleGroup"}]),
                     tab("m_ToggleShopHero", "Karts", -160, True),
@@ -102,7 +102,7 @@ def jump_view():
                                          "downVehicleImage": "Panel/downCard/downVehicleImage",
                                          "downVehicleText": "Panel/downCard/downVehicleText",
                                          "downVehicleLevelText": "Panel/downCard/downVehicleLevelText"}],
-                [backdrop(), node("Panel", [rect(CENTER, (0, 0), (640, 1040)), image(PLATE, "Images/AlertPopup/alert_bg")], [
+                [backdrop(), node("Panel", [rect(CENTER, (0, 0), (640, 1040)), image(PLATE, "Images/AlertPopup/alert_bg"), FIT], [
                     label("Title", "Upgrade!", rect(TOP, (0, -56), (560, 60)), 48, GOLD),
                     vehicle_card("up", (0, 250), "Take this one instead"),
                     vehicle_card("down", (0, -90), "Your purchase"),
