@@ -87,6 +87,14 @@ void MainPageItem::SetNum(const std::string& value)
     }
 }
 
+void MainPageItem::HideNum()
+{
+    if (engine::GameObject* n = num.Get())
+    {
+        n->SetActive(false);
+    }
+}
+
 std::string MainPageItem::Num() const
 {
     engine::GameObject* n = num.Get();

@@ -27,6 +27,8 @@ class MainPageItem : public engine::Component, public engine::ui::ICloneable
 
     // The counter; hidden until a number is set.
     void SetNum(const std::string& value);
+    // Takes the counter away (`Num` reads empty).
+    void HideNum();
     std::string Num() const;
 
     int m_ID = 0;

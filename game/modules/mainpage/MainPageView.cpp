@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -303,6 +304,7 @@ void MainPageView::Subscribe()
     d.c_RoleLevel += engine::Listen(this, &MainPageView::OnLevel);
     d.c_heroProfit += engine::Listen(this, &MainPageView::OnProfit);
     d.c_RoleRunwayLevel += engine::Listen(this, &MainPageView::OnRunway);
+    d.c_RoleRank += engine::Listen(this, &MainPageView::OnRank);
     d.c_RoleExp += engine::Listen(this, &MainPageView::OnExp);
     ExpStar::Launched() += engine::Listen(this, &MainPageView::OnStarsLaunched);
     ExpStar::Arrived() += engine::Listen(this, &MainPageView::OnStarArrived);
@@ -434,12 +436,38 @@ void MainPageView::ActionItem(const CfgSystemUnlock& row, engine::GameObject* gr
     }
     if (row.id == static_cast<int>(ClickEnum::RankButton))
     {
-        int rank = PlayerInfoModel::Instance().RoleRank();
-        item->SetNum(rank == 0 ? "--" : std::to_string(rank));
+        ShowRank(*item, PlayerInfoModel::Instance().RoleRank());
     }
     if (auto* b = item->button.Get())
     {
         b->SetOnClickFunc([id = row.id] { RaiseClick(id); });
+    }
+}
+
+void MainPageView::ShowRank(MainPageItem& item, int rank)
+{
+    // The stored default (the largest int) means no place yet: a badge reading 2147483647 would
+    // look like a real place, so the button shows none until one arrives.
+    if (rank == INT_MAX)
+    {
+        item.HideNum();
+        return;
+    }
+    item.SetNum(rank == 0 ? "--" : std::to_string(rank));
+}
+
+void MainPageView::OnRank(int rank)
+{
+    for (engine::GameObject* grid : {m_ActionGrid.Get(), m_TaskGrid.Get()})
+    {
+        for (size_t i = 0; grid && i < grid->ChildCount(); ++i)
+        {
+            auto* item = grid->Child(i)->GetComponent<MainPageItem>();
+            if (item && item->m_ID == static_cast<int>(ClickEnum::RankButton))
+            {
+                ShowRank(*item, rank);
+            }
+        }
     }
 }
 

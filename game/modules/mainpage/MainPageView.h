@@ -128,6 +128,9 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void OnProfit(double) { SetIncomeText(); }
     // Runway upgrades raise what the track pays.
     void OnRunway(int) { SetIncomeText(); }
+    // The rank button's counter follows the ranking place (the day's place or the server's).
+    void OnRank(int rank);
+    void ShowRank(MainPageItem& item, int rank);
     void InitMoneyTexts();
 
     struct ScoreStep

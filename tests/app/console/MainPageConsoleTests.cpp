@@ -308,6 +308,29 @@ TEST_F(MainPageRun, FeatureButtonsAppearByUnlockAndRouteTheirClicks)
     EXPECT_TRUE(rankShown);
 }
 
+// The rank button's counter: no place yet (the stored default, the largest int) shows no counter, a
+// place shows itself, and a new place shows at once, without a relaunch.
+TEST_F(MainPageRun, TheRankBadgeShowsAPlaceOrNothing)
+{
+    auto rankNum = [&](const nlohmann::json& state) {
+        for (const auto& b : state["mainPage"]["buttons"])
+        {
+            if (b["name"] == "RankButton")
+            {
+                return b.value("num", std::string("(none)"));
+            }
+        }
+        return std::string("(no button)");
+    };
+    auto a = Play(run, "set RoleRank 2147483647\nset RoleUnlockHero 7\nadvance 0.1\nback\nstate\n"
+                       "set RoleRank 42\nstate\nset RoleRank 2147483647\nstate\nrestart\nadvance 2\nback\n"
+                       "state\n");
+    EXPECT_EQ(rankNum(a[4]), "(none)") << "an unranked player's button built without a counter";
+    EXPECT_EQ(rankNum(a[6]), "42") << "a place set later shows at once";
+    EXPECT_EQ(rankNum(a[8]), "(none)");
+    EXPECT_EQ(rankNum(a.back()), "(none)") << "a relaunch while unranked";
+}
+
 TEST_F(MainPageRun, UnlockingStartsTheGuideOfTheLevelButNotTheDrones)
 {
     engine::World::Scope scope(run.World());
