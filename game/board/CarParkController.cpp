@@ -253,6 +253,11 @@ void CarParkController::Recall()
 void CarParkController::Busy()
 {
     auto& model = BoardModel::Instance();
+    // A vehicle already out has its twin on the track; a second one would race unseen.
+    if (!IsParked())
+    {
+        return;
+    }
     if (model.IsFullHero(PlayerInfoModel::Instance().RoleLevel()))
     {
         AudioManager::Instance().Play("danqi");
@@ -475,6 +480,13 @@ void CarParkController::Sell()
 void CarParkController::Compound(CarParkController* carPart)
 {
     draging = false;
+    // Only two parked vehicles merge: a vehicle out racing keeps its twin on the track, which would
+    // run on, paying laps, after its apron vehicle had gone.
+    if (!carPart || carPart == this || !IsParked() || !carPart->IsParked())
+    {
+        BackToSlot();
+        return;
+    }
     const auto* next = heroData
                            ? DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(heroData->id + 1)
                            : nullptr;

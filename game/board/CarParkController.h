@@ -49,6 +49,8 @@ class CarParkController : public engine::Component
     // Back to the middle of its slot.
     void BackToSlot();
     bool IsRecalling() const { return m_recalling; }
+    // On the apron and free to be dragged, merged or sent out: not racing, not being called back.
+    bool IsParked() const { return carState == 0 && !m_recalling; }
 
     uint32_t IdPark = 0;
     uint32_t carState = 0;

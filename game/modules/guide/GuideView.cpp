@@ -449,10 +449,12 @@ void GuideView::HeroOperateDrag()
     auto* car = source ? source->GetComponent<CarParkController>() : nullptr;
     auto* other = target ? target->GetComponent<CarParkController>() : nullptr;
     bool merge = other != nullptr;
-    // A pair that cannot do what the step asks (no vehicles, or two of different levels) skips the
-    // step rather than hold the player under the mask.
-    if (!car || !target ||
-        (merge && (!car->heroData || !other->heroData || car->heroData->id != other->heroData->id)))
+    // A pair that cannot do what the step asks (no vehicles, two of different levels, or a vehicle
+    // out on the track, which is neither dragged nor merged) skips the step rather than hold the
+    // player under the mask.
+    if (!car || !target || !car->IsParked() ||
+        (merge && (!other->IsParked() || !car->heroData || !other->heroData ||
+                   car->heroData->id != other->heroData->id)))
     {
         Core::OVDebug::Log("GUIDE: drag step " + std::to_string(m_Step) + " has no pair to drag, skipped");
         Next();

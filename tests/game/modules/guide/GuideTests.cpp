@@ -7,8 +7,10 @@
 #include "game/config/CfgGuideHelp.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
+#include "game/modules/guide/GuideCommand.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/guide/GuideModel.h"
+#include "game/persistence/GameDataManager.h"
 #include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +234,47 @@ TEST_F(GuideRun, ARelaunchInTheFirstGuideResumesAtTheFirstUnfinishedStep)
     EXPECT_EQ(after["guide"]["step"], 4) << "taken up where the player stopped";
     EXPECT_EQ(after["player"]["RoleGold"], before["player"]["RoleGold"]) << "no fresh 500 coins";
     EXPECT_EQ(after["slots"], before["slots"]) << "the bought karts stay";
+}
+
+// The merge step picks the first two occupied slots whatever they hold. A player who quits while the
+// kart of step 10 is still being called back (0.3 s) comes back to step 11 with that kart out on the
+// track; at step 12, merging into it would leave its twin racing, paying laps for a kart the apron no
+// longer has. The step passes instead and the board stays as it was.
+TEST_F(GuideRun, AMergeStepOntoAKartOutRacingPassesAndLeavesTheBoardAlone)
+{
+    {
+        lapmerge::GameRun setup(Options(true));
+        auto a = Play(setup, "advance 1\nset IsFristGuideOver 1\nclick main:buy\nadvance 1\nclick main:buy\n"
+                             "advance 1\nstate\n");
+        int last = 0;
+        for (const auto& slot : a.back()["slots"])
+        {
+            last = slot["level"] == 1 ? slot["id"].get<int>() : last;
+        }
+        ASSERT_GT(last, 0);
+        Play(setup, "tap slot:" + std::to_string(last) + "\nadvance 1\nset IsFristGuideOver 0\n");
+        {
+            engine::World::Scope scope(setup.World());
+            Com::Orvane::Core::GameDataManager::SetInt(Guide::GuideCommand::FirstGuideStepKey, 12);
+        }
+        Play(setup, "quit\n");
+    }
+    run = std::make_unique<lapmerge::GameRun>(Options(false));
+    auto before = Play(*run, "advance 2\nstate\n").at(1);
+    ASSERT_EQ(before["track"]["levels"], nlohmann::json::array({1}));
+    auto g = Shown();
+    if (g["step"] == 12)
+    {
+        Do(g);
+        Play(*run, "advance 0.5\n");
+        g = Shown();
+    }
+    auto after = Play(*run, "state\n").at(0);
+    EXPECT_EQ(g["step"], 13) << "the step that cannot be done passes";
+    EXPECT_EQ(after["slots"], before["slots"]) << "no merge: both karts and their save entries stay";
+    EXPECT_EQ(after["track"]["levels"], nlohmann::json::array({1}));
+    EXPECT_EQ(after["player"]["HeroCount"], 1);
+    EXPECT_EQ(after["player"]["HeroProfit"], before["player"]["HeroProfit"]);
 }
 
 } // namespace
