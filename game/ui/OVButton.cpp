@@ -45,6 +45,16 @@ void OVButton::SetParamCallFunc(OnClickParam f, std::any param)
     _param = std::move(param);
 }
 
+void OVButton::OnPointerClick(engine::ui::PointerEventData& e)
+{
+    if (!Interactable() && IsActiveAndEnabled() && _onDisabledClickFunc)
+    {
+        _onDisabledClickFunc();
+        return;
+    }
+    Button::OnPointerClick(e);
+}
+
 void OVButton::SelfOnClick()
 {
     if (isPlayerSound)

@@ -27,6 +27,9 @@ class OVButton : public engine::ui::Button
     void SetOnClickFunc(std::function<void()> f) { _onClickFunc = std::move(f); }
     void SetOnGuideClickFunc(std::function<void()> f) { _onGuideClickFunc = std::move(f); }
     void SetOnClickFuncParam(OnClickParam f) { _onClickFuncParam = std::move(f); }
+    // Called for a press while the button is disabled, so a greyed button can say why.
+    void SetOnDisabledClickFunc(std::function<void()> f) { _onDisabledClickFunc = std::move(f); }
+    void OnPointerClick(engine::ui::PointerEventData& e) override;
     void SetParamCallFunc(OnClickParam f, std::any param);
     void SetEnable(bool enable);
     virtual void SelfOnClick();
@@ -40,6 +43,7 @@ class OVButton : public engine::ui::Button
     std::function<void()> _onClickFunc;
     std::function<void()> _onGuideClickFunc;
     OnClickParam _onClickFuncParam;
+    std::function<void()> _onDisabledClickFunc;
     std::any _param;
     bool m_created = false;
 };

@@ -91,6 +91,14 @@ bool MainPageModel::BuyHero(int level, int64_t price)
         audio.Play("ClickSound");
         return false;
     }
+    // The board takes the price from the coins as it places the vehicle: a price the coins cannot
+    // pay would leave them below zero.
+    if (PlayerInfoModel::Instance().RoleGoldAmount() < Core::Utils::AlphasInt(price))
+    {
+        ShowAlert(Core::LanguageManager::Instance().Text("alert_no_coins"));
+        audio.Play("ClickSound");
+        return false;
+    }
     SetBuyTimes(BuyTimes() + 1);
     Shop::ShopEvent e(Shop::ShopEvent::BUYHERO);
     e.Level = level;

@@ -63,8 +63,9 @@ class MainPageModel
     // Interstitials asked for by the purchase count in this run.
     int interstitialRequests = 0;
 
-    // A purchase as the buy button makes it: on a full apron "No parking space" and the click sound,
-    // nothing paid (false); otherwise counted, raised as ShopEvent.BUYHERO for `level` at `price` in
+    // A purchase as the buy button makes it: on a full apron "No parking space", with fewer coins
+    // than `price` "Shortage of Coins", each with the click sound and nothing paid (false); otherwise
+    // counted, raised as ShopEvent.BUYHERO for `level` at `price` in
     // gold, the level's cached price grown by its coefficient and the purchase sound played.
     bool BuyHero(int level, int64_t price);
 

@@ -243,6 +243,8 @@ void MainPageView::Created()
     {
         b->isPlayerSound = false;
         b->SetOnClickFunc([this] { BuyClick(); });
+        // Greyed while the coins fall short; a press still says why.
+        b->SetOnDisabledClickFunc([this] { BuyClick(); });
     }
     if (auto* b = m_RoleButton.Get())
     {

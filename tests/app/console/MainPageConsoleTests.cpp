@@ -5,6 +5,7 @@
 #include "engine/storage/MemoryStore.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CoinFlight.h"
+#include "game/board/ShopEvent.h"
 #include "game/board/SpeedEvent.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/gain/GainEvent.h"
@@ -128,6 +129,47 @@ TEST_F(MainPageRun, TheBuyButtonBuysRaisesThePriceAndRefusesAFullApron)
     EXPECT_EQ(after["player"]["RoleGold"], "100000");
     ASSERT_FALSE(after["alerts"].empty()) << after.dump();
     EXPECT_EQ(after["alerts"].back(), "No parking space");
+}
+
+// Short of coins: the greyed button says so when pressed and buys nothing, and no purchase path
+// (the button's rule, the board's delivery) takes the coins below zero or gives an unpaid vehicle.
+TEST_F(MainPageRun, APurchaseTheCoinsCannotPayIsRefused)
+{
+    auto vehicles = [](const nlohmann::json& state) {
+        int n = 0;
+        for (const auto& slot : state["slots"])
+        {
+            n += slot["level"] != 0 ? 1 : 0;
+        }
+        return n;
+    };
+    auto a = Play(run, "set RoleGold 60\nset RoleDimond 0\nadvance 0.1\ninspect view:MainPageView\nclick "
+                       "main:buy\nadvance 1\n"
+                       "state\n");
+    EXPECT_FALSE(a[3]["fields"]["m_BuyButton"]["interactable"]) << "60 coins do not buy a kart of 100";
+    EXPECT_EQ(a[6]["alerts"], nlohmann::json::array({"Shortage of Coins"}));
+    EXPECT_EQ(a[6]["player"]["RoleGold"], "60");
+    EXPECT_EQ(a[6]["mainPage"]["buyPrice"], "100") << "the price grows only with a purchase";
+    EXPECT_EQ(vehicles(a[6]), 0);
+    {
+        engine::World::Scope scope(run.World());
+        EXPECT_FALSE(MainPageModel::Instance().BuyHero(1, 100)) << "the rule itself checks the coins";
+        // A request that reaches the board unpaid, in coins or in diamonds, places nothing.
+        for (unsigned money : {0u, 1u})
+        {
+            Com::Orvane::Scripts::Module::Shop::ShopEvent e(
+                Com::Orvane::Scripts::Module::Shop::ShopEvent::BUYHERO);
+            e.Level = 1;
+            e.MoneyType = money;
+            e.MoneyNum = 100;
+            e.DropType = 1;
+            EventBus::GetDispatcher().DispatchEvent(e);
+        }
+    }
+    a = Play(run, "advance 1\nstate\n");
+    EXPECT_EQ(a[1]["player"]["RoleGold"], "60");
+    EXPECT_EQ(a[1]["player"]["RoleDimond"], 0);
+    EXPECT_EQ(vehicles(a[1]), 0);
 }
 
 TEST_F(MainPageRun, AConsolePurchaseRaisesTheButtonsPriceToo)
