@@ -40,6 +40,14 @@ read -r sr sg sb sn < <(stats "$dir/popup.png" 0 0.92 0.08 1)
 [ "$pn" -gt 20 ] || fail "the popup's panel shows nothing ($pn colours)"
 [ $((sr + sg + sb)) -lt 200 ] || fail "the board behind the popup is not dimmed ($sr $sg $sb)"
 
+# A landscape window only 720 high: the panel shrinks to fit, so its Collect button (grey) sits above
+# the banner strip instead of under it.
+cp "$dir/away.db" "$dir/save.db"
+shoot wide 2 --size 1280x720 --clock "2026-12-22 10:00:30" --skip-guide --run "$dir/back" || fail "the wide relaunch failed"
+keep wide
+read -r wr wg wb wn < <(stats "$dir/wide.png" 0.45 0.8 0.55 0.84)
+[ $((wb - wr)) -lt 40 ] && [ "$wr" -gt 60 ] || fail "the Collect button is not above the banner at 1280x720 ($wr $wg $wb)"
+
 # Collecting rains coins; 1.2 s after the tap they are falling over the apron.
 cp "$dir/away.db" "$dir/save.db"
 printf 'advance 0.5\nclick view:OfflineView/m_CloseButton\nadvance 0.2\nstate\n' > "$dir/collect"
