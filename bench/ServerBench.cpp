@@ -149,9 +149,11 @@ void BM_SyncChainSqlite(benchmark::State& state)
     std::filesystem::remove_all(dir);
 }
 
+// Argument 1: the cluster flushes every commit to disk (fsync on), as a production one does; 0: it
+// does not, so the figures show the server and not this machine's disk.
 void BM_SyncChainPostgres(benchmark::State& state)
 {
-    lapserver::testing::TempPostgres pg;
+    lapserver::testing::TempPostgres pg(state.range(0) != 0);
     if (pg.Url().empty())
     {
         state.SkipWithError(("PostgreSQL cannot start here: " + pg.Why()).c_str());
@@ -165,6 +167,6 @@ void BM_SyncChainPostgres(benchmark::State& state)
 }
 
 BENCHMARK(BM_SyncChainSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_SyncChainPostgres)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SyncChainPostgres)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

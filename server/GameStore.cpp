@@ -55,17 +55,33 @@ GameStore::GameStore(std::unique_ptr<Database> db) : m_db(std::move(db))
     ++m_open;
 }
 
+// Waiters are served in arrival order and a released connection goes straight to the oldest one.
+// Otherwise a request arriving just then takes the connection ahead of the waiter woken for it, and
+// under load a few waiters lose that race again and again: the slowest answers by far.
 std::unique_ptr<DbConnection> GameStore::Acquire()
 {
     std::unique_lock lock(m_poolMutex);
-    m_poolFree.wait(lock, [&] { return !m_idle.empty() || m_open < m_db->MaxConnections(); });
-    if (!m_idle.empty())
+    if (m_waiters.empty() && !m_idle.empty())
     {
         auto conn = std::move(m_idle.back());
         m_idle.pop_back();
         return conn;
     }
-    ++m_open;
+    if (m_waiters.empty() && m_open < m_db->MaxConnections())
+    {
+        ++m_open;
+    }
+    else
+    {
+        PoolWaiter me;
+        m_waiters.push_back(&me);
+        me.handed.wait(lock, [&] { return me.served; });
+        if (me.conn)
+        {
+            return std::move(me.conn);
+        }
+        // A connection was dropped: its place in the pool was handed on, to open a new one.
+    }
     lock.unlock();
     try
     {
@@ -73,17 +89,24 @@ std::unique_ptr<DbConnection> GameStore::Acquire()
     }
     catch (...)
     {
-        lock.lock();
-        --m_open;
-        m_poolFree.notify_one();
+        Release(nullptr);
         throw;
     }
 }
 
+// Hands `conn` to the oldest waiter or keeps it idle; an empty `conn` gives up its place in the pool.
 void GameStore::Release(std::unique_ptr<DbConnection> conn)
 {
     std::lock_guard lock(m_poolMutex);
-    if (conn)
+    if (!m_waiters.empty())
+    {
+        PoolWaiter* next = m_waiters.front();
+        m_waiters.pop_front();
+        next->conn = std::move(conn);
+        next->served = true;
+        next->handed.notify_one();
+    }
+    else if (conn)
     {
         m_idle.push_back(std::move(conn));
     }
@@ -91,7 +114,12 @@ void GameStore::Release(std::unique_ptr<DbConnection> conn)
     {
         --m_open;
     }
-    m_poolFree.notify_one();
+}
+
+std::size_t GameStore::WaitingForConnection()
+{
+    std::lock_guard lock(m_poolMutex);
+    return m_waiters.size();
 }
 
 // Runs `f` on a pooled connection; a connection that failed is dropped, since it may be broken.
@@ -163,6 +191,17 @@ template <class F> auto GameStore::Write(F&& f)
             throw;
         }
     });
+}
+
+// A write of a single statement: the statement is atomic by itself, so where writes are not grouped
+// it runs without a transaction around it, saving the BEGIN and COMMIT round trips.
+template <class F> auto GameStore::WriteOne(F&& f)
+{
+    if (m_db->SerialiseWrites())
+    {
+        return Write(std::forward<F>(f));
+    }
+    return Read(std::forward<F>(f));
 }
 
 void GameStore::WriteInGroup(PendingWrite& write)
@@ -256,7 +295,7 @@ std::optional<MainData> GameStore::GetMain(const std::string& account)
 
 void GameStore::PutMain(const std::string& account, const MainData& d, std::int64_t now)
 {
-    Write([&](DbConnection& c) {
+    WriteOne([&](DbConnection& c) {
         c.Query(
             "INSERT INTO accounts (id_account, created, main_time, nickname, level, exp, coin, diamond, "
             "money,"
@@ -270,9 +309,8 @@ void GameStore::PutMain(const std::string& account, const MainData& d, std::int6
 
 std::int64_t GameStore::RankOf(DbConnection& c, const std::string& income)
 {
-    // Canonical decimal texts order by length first, then by their digits.
-    auto rows = c.Query("SELECT 1 + COUNT(*) FROM accounts WHERE income_len > $1 OR"
-                        " (income_len = $1 AND income_total > $2)",
+    // Canonical decimal texts order by length first, then by their digits: one range of the index.
+    auto rows = c.Query("SELECT 1 + COUNT(*) FROM accounts WHERE (income_len, income_total) > ($1, $2)",
                         {static_cast<std::int64_t>(income.size()), income});
     return rows.empty() ? 1 : ToInt(rows[0][0]);
 }
@@ -280,22 +318,23 @@ std::int64_t GameStore::RankOf(DbConnection& c, const std::string& income)
 std::optional<CareerData> GameStore::GetCareer(const std::string& account)
 {
     return Read([&](DbConnection& c) -> std::optional<CareerData> {
-        auto rows = c.Query("SELECT career_time, income_total, badge FROM accounts"
-                            " WHERE id_account = $1 AND career_time IS NOT NULL",
+        // The place comes in the same statement: one round trip to the database instead of two.
+        auto rows = c.Query("SELECT a.career_time, a.income_total, a.badge, (SELECT 1 + COUNT(*) FROM"
+                            " accounts r WHERE (r.income_len, r.income_total) > (a.income_len,"
+                            " a.income_total)) FROM accounts a WHERE a.id_account = $1 AND"
+                            " a.career_time IS NOT NULL",
                             {account});
         if (rows.empty())
         {
             return std::nullopt;
         }
-        CareerData d{ToInt(rows[0][0]), ToText(rows[0][1]), ToInt(rows[0][2]), 0};
-        d.rank = RankOf(c, d.income_total);
-        return d;
+        return CareerData{ToInt(rows[0][0]), ToText(rows[0][1]), ToInt(rows[0][2]), ToInt(rows[0][3])};
     });
 }
 
 void GameStore::PutCareer(const std::string& account, const CareerData& d, std::int64_t now)
 {
-    Write([&](DbConnection& c) {
+    WriteOne([&](DbConnection& c) {
         c.Query("INSERT INTO accounts (id_account, created, career_time, income_total, income_len, badge)"
                 " VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (id_account) DO UPDATE SET"
                 " career_time = excluded.career_time, income_total = excluded.income_total,"
@@ -320,7 +359,7 @@ std::optional<std::string> GameStore::GetAirway(const std::string& account)
 
 void GameStore::PutAirway(const std::string& account, const std::string& airway, std::int64_t now)
 {
-    Write([&](DbConnection& c) {
+    WriteOne([&](DbConnection& c) {
         c.Query("INSERT INTO accounts (id_account, created, airway) VALUES ($1, $2, $3)"
                 " ON CONFLICT (id_account) DO UPDATE SET airway = excluded.airway",
                 {account, now, airway});
@@ -350,7 +389,7 @@ std::vector<RankEntry> GameStore::RankList(std::int64_t limit)
 std::int64_t GameStore::SendMail(const std::string& to, const std::string& title, const std::string& content,
                                  const std::string& attachment, std::int64_t now)
 {
-    return Write([&](DbConnection& c) {
+    return WriteOne([&](DbConnection& c) {
         auto rows = c.Query("INSERT INTO mail (to_account, title, content, attachment, time_send)"
                             " VALUES ($1, $2, $3, $4, $5) RETURNING id",
                             {to, title, content, attachment, now});

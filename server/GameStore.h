@@ -4,6 +4,7 @@
 #include "server/Database.h"
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -91,6 +92,8 @@ class GameStore
     // Changes only a mail addressed to `account`; a status never goes back (a done mail stays done).
     StatusResult SetMailStatus(const std::string& account, std::int64_t id, std::int64_t status);
     bool HasAccount(const std::string& account);
+    // Requests waiting for a database connection now: a pool too small for the load shows here.
+    std::size_t WaitingForConnection();
     std::vector<AccountSummary> Accounts();
 
   private:
@@ -99,6 +102,7 @@ class GameStore
     std::int64_t RankOf(DbConnection& c, const std::string& income);
     template <class F> auto Read(F&& f);
     template <class F> auto Write(F&& f);
+    template <class F> auto WriteOne(F&& f);
 
     // Writes of a store that lets one writer in at a time are committed in groups: each waiting
     // write joins the next group, and one of the waiters runs the whole group in one transaction
@@ -114,8 +118,14 @@ class GameStore
     void RunGroup(const std::vector<PendingWrite*>& group);
 
     std::unique_ptr<Database> m_db;
+    struct PoolWaiter
+    {
+        std::condition_variable handed;
+        std::unique_ptr<DbConnection> conn;
+        bool served = false;
+    };
     std::mutex m_poolMutex;
-    std::condition_variable m_poolFree;
+    std::deque<PoolWaiter*> m_waiters;
     std::vector<std::unique_ptr<DbConnection>> m_idle;
     std::size_t m_open = 0;
     std::mutex m_groupMutex;
