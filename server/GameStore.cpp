@@ -206,32 +206,56 @@ template <class F> auto GameStore::WriteOne(F&& f)
 
 void GameStore::WriteInGroup(PendingWrite& write)
 {
-    std::unique_lock lock(m_groupMutex);
-    m_waiting.push_back(&write);
-    while (!write.done)
+    auto turn = write.turn->get_future();
+    bool leads = false;
     {
-        if (m_groupRunning)
+        std::lock_guard lock(m_groupMutex);
+        m_waiting.push_back(&write);
+        if (!m_groupRunning)
         {
-            m_groupDone.wait(lock);
-            continue;
+            // No group is running: this write runs every write waiting now, its own among them.
+            m_groupRunning = true;
+            write.group.swap(m_waiting);
+            leads = true;
         }
-        // No group is running: this waiter runs every write waiting now, its own among them.
-        m_groupRunning = true;
-        std::vector<PendingWrite*> group;
-        group.swap(m_waiting);
-        lock.unlock();
-        RunGroup(group);
-        lock.lock();
-        for (auto* w : group)
-        {
-            w->done = true;
-        }
-        m_groupRunning = false;
-        m_groupDone.notify_all();
+    }
+    if (leads || turn.get())
+    {
+        LeadGroup(write);
     }
     if (write.error)
     {
         std::rethrow_exception(write.error);
+    }
+}
+
+// Runs the group handed to `self`, then hands the writes that arrived meanwhile to the first of them
+// before waking this group's writers: the next group starts at once instead of after every writer
+// of this one has woken and taken the lock in turn.
+void GameStore::LeadGroup(PendingWrite& self)
+{
+    std::vector<PendingWrite*> group = std::move(self.group);
+    RunGroup(group);
+    std::vector<PendingWrite*> next;
+    {
+        std::lock_guard lock(m_groupMutex);
+        next.swap(m_waiting);
+        m_groupRunning = !next.empty();
+    }
+    if (!next.empty())
+    {
+        PendingWrite* leader = next.front();
+        auto turn = leader->turn;
+        leader->group = std::move(next);
+        turn->set_value(true);
+    }
+    for (auto* w : group)
+    {
+        if (w != &self)
+        {
+            auto turn = w->turn;
+            turn->set_value(false);
+        }
     }
 }
 

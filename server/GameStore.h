@@ -7,6 +7,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
 #include <mutex>
 
 namespace lapserver {
@@ -106,15 +107,19 @@ class GameStore
 
     // Writes of a store that lets one writer in at a time are committed in groups: each waiting
     // write joins the next group, and one of the waiters runs the whole group in one transaction
-    // (each write in its own savepoint, so a failing one takes only itself back). One commit and one
-    // wake-up per group instead of a hand-over of the write lock per write.
+    // (each write in its own savepoint, so a failing one takes only itself back). One commit per
+    // group instead of a hand-over of the write lock per write.
     struct PendingWrite
     {
         std::function<void(DbConnection&)> run;
         std::exception_ptr error;
-        bool done = false;
+        // Set once the write has run (false) or when a group is handed to it to run (true). Shared,
+        // so the thread setting it keeps it alive while the woken writer may already be gone.
+        std::shared_ptr<std::promise<bool>> turn = std::make_shared<std::promise<bool>>();
+        std::vector<PendingWrite*> group;
     };
     void WriteInGroup(PendingWrite& write);
+    void LeadGroup(PendingWrite& self);
     void RunGroup(const std::vector<PendingWrite*>& group);
 
     std::unique_ptr<Database> m_db;
@@ -129,7 +134,6 @@ class GameStore
     std::vector<std::unique_ptr<DbConnection>> m_idle;
     std::size_t m_open = 0;
     std::mutex m_groupMutex;
-    std::condition_variable m_groupDone;
     std::vector<PendingWrite*> m_waiting;
     bool m_groupRunning = false;
 };
