@@ -331,18 +331,12 @@ void GameStore::PutMain(const std::string& account, const MainData& d, std::int6
     });
 }
 
-std::int64_t GameStore::RankOf(DbConnection& c, const std::string& income)
-{
-    // Canonical decimal texts order by length first, then by their digits: one range of the index.
-    auto rows = c.Query("SELECT 1 + COUNT(*) FROM accounts WHERE (income_len, income_total) > ($1, $2)",
-                        {static_cast<std::int64_t>(income.size()), income});
-    return rows.empty() ? 1 : ToInt(rows[0][0]);
-}
-
 std::optional<CareerData> GameStore::GetCareer(const std::string& account)
 {
     return Read([&](DbConnection& c) -> std::optional<CareerData> {
-        // The place comes in the same statement: one round trip to the database instead of two.
+        // The place comes in the same statement, one round trip instead of two. Canonical decimal
+        // texts order by length first, then by their digits: the accounts ahead are one range of the
+        // income index.
         auto rows = c.Query("SELECT a.career_time, a.income_total, a.badge, (SELECT 1 + COUNT(*) FROM"
                             " accounts r WHERE (r.income_len, r.income_total) > (a.income_len,"
                             " a.income_total)) FROM accounts a WHERE a.id_account = $1 AND"
@@ -479,14 +473,15 @@ bool GameStore::HasAccount(const std::string& account)
 std::vector<AccountSummary> GameStore::Accounts()
 {
     return Read([&](DbConnection& c) {
-        auto rows = c.Query(
-            "SELECT id_account, nickname, level, coin, income_total FROM accounts ORDER BY id_account");
+        // One pass over the accounts ranks them all: a count per account would read the table once
+        // for each of them. RANK() is 1 + the accounts ahead, so equal incomes share a place.
+        auto rows = c.Query("SELECT id_account, nickname, level, coin, income_total, RANK() OVER (ORDER BY"
+                            " income_len DESC, income_total DESC) FROM accounts ORDER BY id_account");
         std::vector<AccountSummary> out;
         for (const auto& r : rows)
         {
-            AccountSummary a{ToText(r[0]), ToText(r[1]), ToInt(r[2]), ToText(r[3]), ToText(r[4]), 0};
-            a.rank = RankOf(c, a.income_total);
-            out.push_back(std::move(a));
+            out.push_back(AccountSummary{ToText(r[0]), ToText(r[1]), ToInt(r[2]), ToText(r[3]), ToText(r[4]),
+                                         ToInt(r[5])});
         }
         return out;
     });

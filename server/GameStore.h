@@ -100,7 +100,6 @@ class GameStore
   private:
     std::unique_ptr<DbConnection> Acquire();
     void Release(std::unique_ptr<DbConnection> conn);
-    std::int64_t RankOf(DbConnection& c, const std::string& income);
     template <class F> auto Read(F&& f);
     template <class F> auto Write(F&& f);
     template <class F> auto WriteOne(F&& f);
