@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -23,7 +24,19 @@ struct LoadResult
     double seconds = 0;
     double p50Ms = 0;
     double p99Ms = 0;
+    // CPU time of the simulated players and of the rest of the process (the server): players that
+    // take much of it leave the server less, which shows as latency.
+    double playersCpuS = 0;
+    double serverCpuS = 0;
 };
+
+double CpuSeconds(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 LoadResult DriveLoad(const std::string& db)
 {
@@ -37,6 +50,8 @@ LoadResult DriveLoad(const std::string& db)
     std::atomic<bool> stop{false};
     std::vector<std::vector<float>> latencies(kPlayers);
     std::vector<std::size_t> failures(kPlayers, 0);
+    std::vector<double> playerCpu(kPlayers, 0);
+    double processCpuBefore = CpuSeconds(RUSAGE_SELF);
     std::vector<std::thread> players;
     auto start = std::chrono::steady_clock::now();
     for (int p = 0; p < kPlayers; ++p)
@@ -95,6 +110,7 @@ LoadResult DriveLoad(const std::string& db)
                                       httplib::Headers{});
                 });
             }
+            playerCpu[p] = CpuSeconds(RUSAGE_THREAD);
         });
     }
     std::this_thread::sleep_for(kDuration);
@@ -104,6 +120,7 @@ LoadResult DriveLoad(const std::string& db)
         t.join();
     }
     auto end = std::chrono::steady_clock::now();
+    double processCpu = CpuSeconds(RUSAGE_SELF) - processCpuBefore;
     server.Stop();
     serving.join();
 
@@ -115,6 +132,11 @@ LoadResult DriveLoad(const std::string& db)
         r.failures += failures[p];
     }
     r.requests = all.size();
+    for (double c : playerCpu)
+    {
+        r.playersCpuS += c;
+    }
+    r.serverCpuS = processCpu - r.playersCpuS;
     r.seconds = std::chrono::duration<double>(end - start).count();
     if (!all.empty())
     {
@@ -136,6 +158,8 @@ void Report(benchmark::State& state, const LoadResult& r)
     state.counters["p99_ms"] = r.p99Ms;
     state.counters["failures"] = static_cast<double>(r.failures);
     state.counters["players"] = kPlayers;
+    state.counters["players_cpu_s"] = r.playersCpuS;
+    state.counters["server_cpu_s"] = r.serverCpuS;
 }
 
 void BM_SyncChainSqlite(benchmark::State& state)
@@ -149,9 +173,11 @@ void BM_SyncChainSqlite(benchmark::State& state)
     std::filesystem::remove_all(dir);
 }
 
+// Argument 1: the cluster flushes every commit to disk (fsync on), as a production one does; 0: it
+// does not, so the figures show the server and not this machine's disk.
 void BM_SyncChainPostgres(benchmark::State& state)
 {
-    lapserver::testing::TempPostgres pg;
+    lapserver::testing::TempPostgres pg(state.range(0) != 0);
     if (pg.Url().empty())
     {
         state.SkipWithError(("PostgreSQL cannot start here: " + pg.Why()).c_str());
@@ -165,6 +191,6 @@ void BM_SyncChainPostgres(benchmark::State& state)
 }
 
 BENCHMARK(BM_SyncChainSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_SyncChainPostgres)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SyncChainPostgres)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -18,6 +18,8 @@ constexpr int kCodeUnknownEndpoint = 5;
 constexpr int kCodeNoAccount = 1001;
 
 constexpr std::size_t kMaxBody = 256 * 1024;
+// The kernel caps it further at net.core.somaxconn.
+constexpr int kListenBacklog = 1024;
 constexpr std::size_t kMaxAccount = 128;
 constexpr std::size_t kMaxName = 256;
 constexpr std::size_t kMaxDigits = 4096;
@@ -194,6 +196,11 @@ GameServer::GameServer(GameStore& store, ServerOptions options)
     m_http.set_keep_alive_max_count(1000);
     // Answers go out in more than one write; without this, delayed acknowledgements stall each by 40 ms.
     m_http.set_tcp_nodelay(true);
+    // The last socket handed here is the one that was bound; Bind() widens its backlog.
+    m_http.set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        m_listenSocket = sock;
+    });
     m_http.set_read_timeout(10, 0);
     m_http.set_write_timeout(10, 0);
     Routes();
@@ -212,11 +219,15 @@ std::int64_t GameServer::Now() const
 
 int GameServer::Bind(const std::string& host, int port)
 {
-    if (port == 0)
+    m_listenSocket = INVALID_SOCKET;
+    int bound = port == 0 ? m_http.bind_to_any_port(host) : (m_http.bind_to_port(host, port) ? port : -1);
+    // cpp-httplib listens with a backlog of 5: players connecting together overflow it and wait out
+    // the kernel's SYN retries (1 s, then 3 s, 7 s). Listening again on the socket only widens it.
+    if (bound > 0 && m_listenSocket != INVALID_SOCKET)
     {
-        return m_http.bind_to_any_port(host);
+        ::listen(m_listenSocket, kListenBacklog);
     }
-    return m_http.bind_to_port(host, port) ? port : -1;
+    return bound;
 }
 
 bool GameServer::Listen()

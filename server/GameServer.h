@@ -34,6 +34,7 @@ class GameServer
     GameStore& m_store;
     ServerOptions m_options;
     httplib::Server m_http;
+    socket_t m_listenSocket = INVALID_SOCKET;
 };
 
 } // namespace lapserver

@@ -55,17 +55,33 @@ GameStore::GameStore(std::unique_ptr<Database> db) : m_db(std::move(db))
     ++m_open;
 }
 
+// Waiters are served in arrival order and a released connection goes straight to the oldest one.
+// Otherwise a request arriving just then takes the connection ahead of the waiter woken for it, and
+// under load a few waiters lose that race again and again: the slowest answers by far.
 std::unique_ptr<DbConnection> GameStore::Acquire()
 {
     std::unique_lock lock(m_poolMutex);
-    m_poolFree.wait(lock, [&] { return !m_idle.empty() || m_open < m_db->MaxConnections(); });
-    if (!m_idle.empty())
+    if (m_waiters.empty() && !m_idle.empty())
     {
         auto conn = std::move(m_idle.back());
         m_idle.pop_back();
         return conn;
     }
-    ++m_open;
+    if (m_waiters.empty() && m_open < m_db->MaxConnections())
+    {
+        ++m_open;
+    }
+    else
+    {
+        PoolWaiter me;
+        m_waiters.push_back(&me);
+        me.handed.wait(lock, [&] { return me.served; });
+        if (me.conn)
+        {
+            return std::move(me.conn);
+        }
+        // A connection was dropped: its place in the pool was handed on, to open a new one.
+    }
     lock.unlock();
     try
     {
@@ -73,17 +89,24 @@ std::unique_ptr<DbConnection> GameStore::Acquire()
     }
     catch (...)
     {
-        lock.lock();
-        --m_open;
-        m_poolFree.notify_one();
+        Release(nullptr);
         throw;
     }
 }
 
+// Hands `conn` to the oldest waiter or keeps it idle; an empty `conn` gives up its place in the pool.
 void GameStore::Release(std::unique_ptr<DbConnection> conn)
 {
     std::lock_guard lock(m_poolMutex);
-    if (conn)
+    if (!m_waiters.empty())
+    {
+        PoolWaiter* next = m_waiters.front();
+        m_waiters.pop_front();
+        next->conn = std::move(conn);
+        next->served = true;
+        next->handed.notify_one();
+    }
+    else if (conn)
     {
         m_idle.push_back(std::move(conn));
     }
@@ -91,7 +114,12 @@ void GameStore::Release(std::unique_ptr<DbConnection> conn)
     {
         --m_open;
     }
-    m_poolFree.notify_one();
+}
+
+std::size_t GameStore::WaitingForConnection()
+{
+    std::lock_guard lock(m_poolMutex);
+    return m_waiters.size();
 }
 
 // Runs `f` on a pooled connection; a connection that failed is dropped, since it may be broken.
@@ -165,34 +193,69 @@ template <class F> auto GameStore::Write(F&& f)
     });
 }
 
+// A write of a single statement: the statement is atomic by itself, so where writes are not grouped
+// it runs without a transaction around it, saving the BEGIN and COMMIT round trips.
+template <class F> auto GameStore::WriteOne(F&& f)
+{
+    if (m_db->SerialiseWrites())
+    {
+        return Write(std::forward<F>(f));
+    }
+    return Read(std::forward<F>(f));
+}
+
 void GameStore::WriteInGroup(PendingWrite& write)
 {
-    std::unique_lock lock(m_groupMutex);
-    m_waiting.push_back(&write);
-    while (!write.done)
+    auto turn = write.turn->get_future();
+    bool leads = false;
     {
-        if (m_groupRunning)
+        std::lock_guard lock(m_groupMutex);
+        m_waiting.push_back(&write);
+        if (!m_groupRunning)
         {
-            m_groupDone.wait(lock);
-            continue;
+            // No group is running: this write runs every write waiting now, its own among them.
+            m_groupRunning = true;
+            write.group.swap(m_waiting);
+            leads = true;
         }
-        // No group is running: this waiter runs every write waiting now, its own among them.
-        m_groupRunning = true;
-        std::vector<PendingWrite*> group;
-        group.swap(m_waiting);
-        lock.unlock();
-        RunGroup(group);
-        lock.lock();
-        for (auto* w : group)
-        {
-            w->done = true;
-        }
-        m_groupRunning = false;
-        m_groupDone.notify_all();
+    }
+    if (leads || turn.get())
+    {
+        LeadGroup(write);
     }
     if (write.error)
     {
         std::rethrow_exception(write.error);
+    }
+}
+
+// Runs the group handed to `self`, then hands the writes that arrived meanwhile to the first of them
+// before waking this group's writers: the next group starts at once instead of after every writer
+// of this one has woken and taken the lock in turn.
+void GameStore::LeadGroup(PendingWrite& self)
+{
+    std::vector<PendingWrite*> group = std::move(self.group);
+    RunGroup(group);
+    std::vector<PendingWrite*> next;
+    {
+        std::lock_guard lock(m_groupMutex);
+        next.swap(m_waiting);
+        m_groupRunning = !next.empty();
+    }
+    if (!next.empty())
+    {
+        PendingWrite* leader = next.front();
+        auto turn = leader->turn;
+        leader->group = std::move(next);
+        turn->set_value(true);
+    }
+    for (auto* w : group)
+    {
+        if (w != &self)
+        {
+            auto turn = w->turn;
+            turn->set_value(false);
+        }
     }
 }
 
@@ -256,7 +319,7 @@ std::optional<MainData> GameStore::GetMain(const std::string& account)
 
 void GameStore::PutMain(const std::string& account, const MainData& d, std::int64_t now)
 {
-    Write([&](DbConnection& c) {
+    WriteOne([&](DbConnection& c) {
         c.Query(
             "INSERT INTO accounts (id_account, created, main_time, nickname, level, exp, coin, diamond, "
             "money,"
@@ -268,34 +331,28 @@ void GameStore::PutMain(const std::string& account, const MainData& d, std::int6
     });
 }
 
-std::int64_t GameStore::RankOf(DbConnection& c, const std::string& income)
-{
-    // Canonical decimal texts order by length first, then by their digits.
-    auto rows = c.Query("SELECT 1 + COUNT(*) FROM accounts WHERE income_len > $1 OR"
-                        " (income_len = $1 AND income_total > $2)",
-                        {static_cast<std::int64_t>(income.size()), income});
-    return rows.empty() ? 1 : ToInt(rows[0][0]);
-}
-
 std::optional<CareerData> GameStore::GetCareer(const std::string& account)
 {
     return Read([&](DbConnection& c) -> std::optional<CareerData> {
-        auto rows = c.Query("SELECT career_time, income_total, badge FROM accounts"
-                            " WHERE id_account = $1 AND career_time IS NOT NULL",
+        // The place comes in the same statement, one round trip instead of two. Canonical decimal
+        // texts order by length first, then by their digits: the accounts ahead are one range of the
+        // income index.
+        auto rows = c.Query("SELECT a.career_time, a.income_total, a.badge, (SELECT 1 + COUNT(*) FROM"
+                            " accounts r WHERE (r.income_len, r.income_total) > (a.income_len,"
+                            " a.income_total)) FROM accounts a WHERE a.id_account = $1 AND"
+                            " a.career_time IS NOT NULL",
                             {account});
         if (rows.empty())
         {
             return std::nullopt;
         }
-        CareerData d{ToInt(rows[0][0]), ToText(rows[0][1]), ToInt(rows[0][2]), 0};
-        d.rank = RankOf(c, d.income_total);
-        return d;
+        return CareerData{ToInt(rows[0][0]), ToText(rows[0][1]), ToInt(rows[0][2]), ToInt(rows[0][3])};
     });
 }
 
 void GameStore::PutCareer(const std::string& account, const CareerData& d, std::int64_t now)
 {
-    Write([&](DbConnection& c) {
+    WriteOne([&](DbConnection& c) {
         c.Query("INSERT INTO accounts (id_account, created, career_time, income_total, income_len, badge)"
                 " VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (id_account) DO UPDATE SET"
                 " career_time = excluded.career_time, income_total = excluded.income_total,"
@@ -320,7 +377,7 @@ std::optional<std::string> GameStore::GetAirway(const std::string& account)
 
 void GameStore::PutAirway(const std::string& account, const std::string& airway, std::int64_t now)
 {
-    Write([&](DbConnection& c) {
+    WriteOne([&](DbConnection& c) {
         c.Query("INSERT INTO accounts (id_account, created, airway) VALUES ($1, $2, $3)"
                 " ON CONFLICT (id_account) DO UPDATE SET airway = excluded.airway",
                 {account, now, airway});
@@ -350,7 +407,7 @@ std::vector<RankEntry> GameStore::RankList(std::int64_t limit)
 std::int64_t GameStore::SendMail(const std::string& to, const std::string& title, const std::string& content,
                                  const std::string& attachment, std::int64_t now)
 {
-    return Write([&](DbConnection& c) {
+    return WriteOne([&](DbConnection& c) {
         auto rows = c.Query("INSERT INTO mail (to_account, title, content, attachment, time_send)"
                             " VALUES ($1, $2, $3, $4, $5) RETURNING id",
                             {to, title, content, attachment, now});
@@ -416,14 +473,15 @@ bool GameStore::HasAccount(const std::string& account)
 std::vector<AccountSummary> GameStore::Accounts()
 {
     return Read([&](DbConnection& c) {
-        auto rows = c.Query(
-            "SELECT id_account, nickname, level, coin, income_total FROM accounts ORDER BY id_account");
+        // One pass over the accounts ranks them all: a count per account would read the table once
+        // for each of them. RANK() is 1 + the accounts ahead, so equal incomes share a place.
+        auto rows = c.Query("SELECT id_account, nickname, level, coin, income_total, RANK() OVER (ORDER BY"
+                            " income_len DESC, income_total DESC) FROM accounts ORDER BY id_account");
         std::vector<AccountSummary> out;
         for (const auto& r : rows)
         {
-            AccountSummary a{ToText(r[0]), ToText(r[1]), ToInt(r[2]), ToText(r[3]), ToText(r[4]), 0};
-            a.rank = RankOf(c, a.income_total);
-            out.push_back(std::move(a));
+            out.push_back(AccountSummary{ToText(r[0]), ToText(r[1]), ToInt(r[2]), ToText(r[3]), ToText(r[4]),
+                                         ToInt(r[5])});
         }
         return out;
     });

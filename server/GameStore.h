@@ -4,8 +4,10 @@
 #include "server/Database.h"
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
+#include <future>
 #include <mutex>
 
 namespace lapserver {
@@ -91,35 +93,46 @@ class GameStore
     // Changes only a mail addressed to `account`; a status never goes back (a done mail stays done).
     StatusResult SetMailStatus(const std::string& account, std::int64_t id, std::int64_t status);
     bool HasAccount(const std::string& account);
+    // Requests waiting for a database connection now: a pool too small for the load shows here.
+    std::size_t WaitingForConnection();
     std::vector<AccountSummary> Accounts();
 
   private:
     std::unique_ptr<DbConnection> Acquire();
     void Release(std::unique_ptr<DbConnection> conn);
-    std::int64_t RankOf(DbConnection& c, const std::string& income);
     template <class F> auto Read(F&& f);
     template <class F> auto Write(F&& f);
+    template <class F> auto WriteOne(F&& f);
 
     // Writes of a store that lets one writer in at a time are committed in groups: each waiting
     // write joins the next group, and one of the waiters runs the whole group in one transaction
-    // (each write in its own savepoint, so a failing one takes only itself back). One commit and one
-    // wake-up per group instead of a hand-over of the write lock per write.
+    // (each write in its own savepoint, so a failing one takes only itself back). One commit per
+    // group instead of a hand-over of the write lock per write.
     struct PendingWrite
     {
         std::function<void(DbConnection&)> run;
         std::exception_ptr error;
-        bool done = false;
+        // Set once the write has run (false) or when a group is handed to it to run (true). Shared,
+        // so the thread setting it keeps it alive while the woken writer may already be gone.
+        std::shared_ptr<std::promise<bool>> turn = std::make_shared<std::promise<bool>>();
+        std::vector<PendingWrite*> group;
     };
     void WriteInGroup(PendingWrite& write);
+    void LeadGroup(PendingWrite& self);
     void RunGroup(const std::vector<PendingWrite*>& group);
 
     std::unique_ptr<Database> m_db;
+    struct PoolWaiter
+    {
+        std::condition_variable handed;
+        std::unique_ptr<DbConnection> conn;
+        bool served = false;
+    };
     std::mutex m_poolMutex;
-    std::condition_variable m_poolFree;
+    std::deque<PoolWaiter*> m_waiters;
     std::vector<std::unique_ptr<DbConnection>> m_idle;
     std::size_t m_open = 0;
     std::mutex m_groupMutex;
-    std::condition_variable m_groupDone;
     std::vector<PendingWrite*> m_waiting;
     bool m_groupRunning = false;
 };

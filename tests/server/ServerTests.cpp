@@ -161,6 +161,17 @@ TEST_P(ServerTest, RankPlacesFollowLifetimeIncomeAsBigNumbers)
     {
         EXPECT_EQ(Get("/career", {{"id_account", c.account}})["result"]["rank"], c.rank) << c.account;
     }
+    // The operator's list gives every account the same place.
+    auto res =
+        m_client->Get("/accounts", httplib::Headers{{"Authorization", std::string("Bearer ") + kToken}});
+    ASSERT_TRUE(res);
+    json accounts = json::parse(res->body);
+    ASSERT_EQ(accounts["result"].size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+    {
+        EXPECT_EQ(accounts["result"][i]["id_account"], cases[i].account);
+        EXPECT_EQ(accounts["result"][i]["rank"], cases[i].rank) << cases[i].account;
+    }
     json list = Get("/rankList", {{"limit", "3"}});
     ASSERT_EQ(list["result"].size(), 3u);
     EXPECT_EQ(list["result"][0]["income_total"], "100000000000000000000000");

@@ -13,8 +13,9 @@ namespace lapserver::testing {
 class TempPostgres
 {
   public:
-    // Starts the cluster; on failure Url() is empty and Why() says what is missing.
-    TempPostgres()
+    // Starts the cluster; on failure Url() is empty and Why() says what is missing. A `durable` one
+    // flushes every commit to disk, as a production cluster does.
+    explicit TempPostgres(bool durable = false)
     {
         std::string bin = FindBin();
         if (bin.empty())
@@ -54,8 +55,13 @@ class TempPostgres
             m_why = "initdb failed (see " + log + ")";
             return;
         }
-        std::string opts = "-c listen_addresses='' -k " + m_dir +
-                           " -p 5432 -c max_connections=200 -c fsync=off -c shared_buffers=64MB";
+        std::string opts =
+            "-c listen_addresses='' -k " + m_dir + " -p 5432 -c max_connections=200 -c shared_buffers=64MB";
+        // A throw-away cluster skips flushing to disk unless asked to behave as a real one would.
+        if (!durable)
+        {
+            opts += " -c fsync=off";
+        }
         if (Run(m_runAs + bin + "/pg_ctl -D " + data + " -o \"" + opts + "\" -l " + serverLog +
                 " -w start >/dev/null 2>&1") != 0)
         {
