@@ -265,7 +265,7 @@ bool Simulation::LookAtScreens()
             Advance(kGestureSeconds);
             Click("view:ShopView/m_GridLayout/" + std::to_string(best) + "/BuyButton");
             Advance(kGestureSeconds);
-            Click("view:JumpView/closeButton");
+            Click("view:JumpView/freeButton");
             Click("view:ShopView/m_CloseButton");
             Advance(kGestureSeconds);
             did = true;
@@ -287,10 +287,6 @@ bool Simulation::Look()
         }
         return Click("view:OfflineView/m_CloseButton");
     }
-    if (ViewConsole::FindOpenView("JumpView"))
-    {
-        return Click("view:JumpView/closeButton");
-    }
     // A tap that caught the gift drone opens its window: the one who uses every screen buys the
     // gift with diamonds when it can, anyone else closes it.
     if (ViewConsole::FindOpenView("UFOGiftView"))
@@ -303,11 +299,11 @@ bool Simulation::Look()
         return Click("view:UFOGiftView/m_CloseButton");
     }
     // A screen still open after its turn (a wheel that was turning when its close was tapped):
-    // its prize page first, then its close.
+    // its prize page first, then its close. The shop, the exchange and the jump prompt are the
+    // bot's: it buys and upgrades through them over several looks and closes them itself.
     if (!ViewConsole::FindOpenView("RewardPageView"))
     {
-        for (const char* close :
-             {"TurntableView/closeButton", "SpeedUpView/m_ExitButton", "ShopView/m_CloseButton"})
+        for (const char* close : {"TurntableView/closeButton", "SpeedUpView/m_ExitButton"})
         {
             std::string address = close;
             if (ViewConsole::FindOpenView(address.substr(0, address.find('/'))))
