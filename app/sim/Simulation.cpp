@@ -278,25 +278,21 @@ bool Simulation::Look()
 {
     double now = m_run->World().GetTime().time;
     engine::World::Scope scope(m_run->World());
+    // A tap that fails (a window of a higher layer covers the button: a level-up over the gift
+    // drone's window) leaves the look to the bot, which deals with the window on top first.
+    bool screens = m_options.strategy == SimStrategy::Screens;
     // The offline earnings come first: the one who uses every screen pays diamonds to multiply them.
-    if (ViewConsole::FindOpenView("OfflineView"))
+    if (ViewConsole::FindOpenView("OfflineView") &&
+        ((screens && Click("view:OfflineView/m_DiamondButton")) || Click("view:OfflineView/m_CloseButton")))
     {
-        if (m_options.strategy == SimStrategy::Screens && Click("view:OfflineView/m_DiamondButton"))
-        {
-            return true;
-        }
-        return Click("view:OfflineView/m_CloseButton");
+        return true;
     }
     // A tap that caught the gift drone opens its window: the one who uses every screen buys the
-    // gift with diamonds when it can, anyone else closes it.
-    if (ViewConsole::FindOpenView("UFOGiftView"))
+    // gift with diamonds when it can; the bot closes it for anyone else.
+    if (screens && ViewConsole::FindOpenView("UFOGiftView") && Click("view:UFOGiftView/m_DiamondBuyButton") &&
+        !ViewConsole::FindOpenView("UFOGiftView"))
     {
-        if (m_options.strategy == SimStrategy::Screens && Click("view:UFOGiftView/m_DiamondBuyButton") &&
-            !ViewConsole::FindOpenView("UFOGiftView"))
-        {
-            return true;
-        }
-        return Click("view:UFOGiftView/m_CloseButton");
+        return true;
     }
     // A screen still open after its turn (a wheel that was turning when its close was tapped):
     // its prize page first, then its close. The shop, the exchange and the jump prompt are the
@@ -306,9 +302,9 @@ bool Simulation::Look()
         for (const char* close : {"TurntableView/closeButton", "SpeedUpView/m_ExitButton"})
         {
             std::string address = close;
-            if (ViewConsole::FindOpenView(address.substr(0, address.find('/'))))
+            if (ViewConsole::FindOpenView(address.substr(0, address.find('/'))) && Click("view:" + address))
             {
-                return Click("view:" + address);
+                return true;
             }
         }
     }
