@@ -193,6 +193,11 @@ class World
         return job;
     }
 
+    // Counts every change of where objects stand (a transform set, a parent changed): work that
+    // depends only on poses (trigger contacts) is skipped while the count stays the same.
+    uint64_t PoseCount() const { return m_poseCount; }
+    void PoseChanged() { ++m_poseCount; }
+
   private:
     struct HolderBase
     {
@@ -230,6 +235,7 @@ class World
     bool m_fullScreen = false;
     std::string m_clipboardText;
     uint64_t m_clipboardCount = 0;
+    uint64_t m_poseCount = 0;
     std::function<std::string()> m_clipboardReader;
     RelaunchJob m_relaunch;
     World* m_previousCurrent = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/core/World.h"
 #include "engine/physics/JsonMath.h"
 #include "engine/scene/GameObject.h"
 
@@ -68,6 +69,12 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance, gl
     glm::mat3 normalMatrix = glm::transpose(glm::mat3(toLocal));
     normal = glm::normalize(normalMatrix * localNormal);
     return true;
+}
+
+void BoxCollider::SetSize(const glm::vec3& s)
+{
+    m_size = s;
+    World::Current().PoseChanged();
 }
 
 WorldBox BoxCollider::Bounds() const

@@ -11,7 +11,7 @@ class BoxCollider : public Collider
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
 
     glm::vec3 Size() const { return m_size; }
-    void SetSize(const glm::vec3& s) { m_size = s; }
+    void SetSize(const glm::vec3& s);
 
     bool Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const override;
     WorldBox Bounds() const override;

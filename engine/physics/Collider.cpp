@@ -87,6 +87,18 @@ void Collider::Deserialize(const nlohmann::json& fields, const TemplateContext& 
     }
 }
 
+void Collider::SetTrigger(bool trigger)
+{
+    m_isTrigger = trigger;
+    World::Current().PoseChanged();
+}
+
+void Collider::SetCenter(const glm::vec3& c)
+{
+    m_center = c;
+    World::Current().PoseChanged();
+}
+
 void Collider::OnEnable()
 {
     if (m_serial == 0)

@@ -32,9 +32,9 @@ class Collider : public Component
     void OnDisable() override;
 
     bool IsTrigger() const { return m_isTrigger; }
-    void SetTrigger(bool trigger) { m_isTrigger = trigger; }
+    void SetTrigger(bool trigger);
     glm::vec3 Center() const { return m_center; }
-    void SetCenter(const glm::vec3& c) { m_center = c; }
+    void SetCenter(const glm::vec3& c);
 
     // Distance along the ray to the first surface point, when it is hit within maxDistance.
     virtual bool Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const = 0;

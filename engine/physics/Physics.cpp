@@ -22,12 +22,16 @@ void Physics::AddCollider(Collider* c)
     if (std::find(m_colliders.begin(), m_colliders.end(), c) == m_colliders.end())
     {
         m_colliders.push_back(c);
+        m_contactsCurrent = false;
     }
 }
 
 void Physics::RemoveCollider(Collider* c)
 {
-    std::erase(m_colliders, c);
+    if (std::erase(m_colliders, c) > 0)
+    {
+        m_contactsCurrent = false;
+    }
 }
 
 void Physics::AddBody(Rigidbody* b)
@@ -110,6 +114,14 @@ void Physics::StepBodies(float dt)
 
 void Physics::ReportTriggers()
 {
+    uint64_t poses = World::Current().PoseCount();
+    if (m_contactsCurrent && poses == m_contactsPoseCount)
+    {
+        return;
+    }
+    // Taken before the callbacks: whatever they move is looked at in the next step.
+    m_contactsPoseCount = poses;
+    m_contactsCurrent = true;
     struct Entry
     {
         Collider* collider;

@@ -59,6 +59,10 @@ class Physics : public System
     std::vector<Collider*> m_colliders;
     std::vector<Rigidbody*> m_bodies;
     std::set<std::pair<uint64_t, uint64_t>> m_contacts;
+    // The poses and the colliders the contacts above were found with: while neither changes (the
+    // fixed steps of one long frame), the contacts stay and nothing new enters.
+    uint64_t m_contactsPoseCount = 0;
+    bool m_contactsCurrent = false;
     glm::vec3 m_gravity{0.0f, -9.81f, 0.0f};
     std::optional<float> m_groundY;
 };

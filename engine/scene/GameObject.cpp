@@ -214,6 +214,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
 
 std::unique_ptr<GameObject> GameObject::Detach()
 {
+    // A new parent moves the subtree in the world.
+    m_world->PoseChanged();
     std::unique_ptr<GameObject> owned;
     if (m_parent)
     {

@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
@@ -53,6 +54,7 @@ glm::vec3 Transform::LocalEulerAngles() const
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
 {
     m_localRotation = FromEuler(degrees);
+    Changed();
 }
 
 glm::mat4 Transform::LocalMatrix() const
@@ -80,6 +82,7 @@ void Transform::SetPosition(const glm::vec3& world)
 {
     GameObject* parent = m_owner.Parent();
     m_localPosition = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+    Changed();
 }
 
 glm::quat Transform::Rotation() const
@@ -92,6 +95,7 @@ void Transform::SetRotation(const glm::quat& world)
 {
     GameObject* parent = m_owner.Parent();
     m_localRotation = parent ? glm::inverse(parent->GetTransform().Rotation()) * world : world;
+    Changed();
 }
 
 glm::vec3 Transform::LossyScale() const
@@ -127,6 +131,11 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& up)
         return;
     }
     SetRotation(glm::quatLookAtLH(glm::normalize(dir), up));
+}
+
+void Transform::Changed()
+{
+    m_owner.GetWorld().PoseChanged();
 }
 
 } // namespace engine

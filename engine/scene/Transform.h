@@ -17,9 +17,21 @@ class Transform
     const glm::vec3& LocalPosition() const { return m_localPosition; }
     const glm::quat& LocalRotation() const { return m_localRotation; }
     const glm::vec3& LocalScale() const { return m_localScale; }
-    void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { m_localRotation = r; }
-    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+    void SetLocalPosition(const glm::vec3& p)
+    {
+        m_localPosition = p;
+        Changed();
+    }
+    void SetLocalRotation(const glm::quat& r)
+    {
+        m_localRotation = r;
+        Changed();
+    }
+    void SetLocalScale(const glm::vec3& s)
+    {
+        m_localScale = s;
+        Changed();
+    }
     // Euler angles in degrees, applied Z, then X, then Y (as the usual game engines do).
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -48,6 +60,9 @@ class Transform
     static glm::vec3 ToEuler(const glm::quat& q);
 
   private:
+    // Tells the world that a pose changed (World::PoseCount).
+    void Changed();
+
     GameObject& m_owner;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
