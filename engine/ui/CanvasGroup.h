@@ -10,7 +10,7 @@ class GameObject;
 
 namespace engine::ui {
 
-class CanvasGroup : public Component, public ICloneable
+class CanvasGroup final : public Component, public ICloneable
 {
   public:
     void CopyTo(Component& copy, const CloneMap& /*map*/) const override
