@@ -53,8 +53,10 @@ std::string PacingSection(const std::vector<SimSeries>& series, double hours, ui
         << "gives the time of play (the player's own time, hours away included) to each vehicle level:\n\n"
         << "- idle: comes back every 3 hours for a 10-minute session; the game is closed in between and\n"
         << "  pays its offline earnings on the return;\n"
-        << "- attentive: keeps the game open and looks twice a second: opens boxes, merges every pair,\n"
-        << "  keeps the track full with its best vehicles, buys the quick-buy level, claims tasks;\n"
+        << "- attentive: keeps the game open and looks twice a second, as the game's own bot: opens\n"
+        << "  boxes, merges every pair, keeps the track full with its best vehicles, buys the better buy\n"
+        << "  (quick-buy button or shop), takes a jump prompt's free upgrade, buys equipment that pays\n"
+        << "  back within 5 hours, claims tasks;\n"
         << "- screens: attentive, and once a minute uses the other screens: the wheel's free spins, the\n"
         << "  speed-up, the shop's best vehicle that coins buy, diamonds for the offline earnings.\n\n"
         << fmt::format("{} game hours, seed {}.\n\n", hours, seed) << "| Vehicle level |";

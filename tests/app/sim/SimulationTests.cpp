@@ -1,5 +1,8 @@
 // The economy simulator: fast-forwarded play is frame-by-frame play, minute for minute; its rows,
 // its plot, its pacing section, and a designer's broken table refused before any play.
+#include "app/console/BotPlayer.h"
+#include "app/console/ConsoleCommands.h"
+#include "app/console/GameRun.h"
 #include "app/console/StartupTables.h"
 #include "app/sim/Pacing.h"
 #include "app/sim/SimPlots.h"
@@ -91,6 +94,56 @@ TEST(Simulation, FastForwardPaysTheLapsAndDropsOfFrameByFramePlay)
         EXPECT_GT(fast.back().laps, 0) << "vehicles ran laps";
         EXPECT_LT(fastSteps * 2, fineSteps) << "idle stretches were taken in long frames";
     }
+}
+
+TEST(Simulation, TheAttentivePlayerPlaysAsTheGamesOwnBot)
+{
+    // The simulator drives the bot's decisions and must not overrule them: a shop the bot opens to
+    // buy in, a jump prompt's free upgrade, a level-up over a drone's gift window. Played frame by
+    // frame on the same start, the two games are the same coin for coin.
+    lapmerge::RegisterConsoleCommands();
+    constexpr double kMinutes = 7.0;
+    lapmerge::SimOptions o;
+    o.strategy = lapmerge::SimStrategy::Attentive;
+    o.hours = kMinutes / 60.0;
+    o.seed = 3;
+    o.fastForward = false;
+    lapmerge::Simulation sim(o);
+    std::vector<SimRow> rows;
+    sim.Run([&](const SimRow& r) { rows.push_back(r); });
+
+    TempDir dir;
+    lapmerge::RunOptions run;
+    run.seed = o.seed;
+    run.headless = true;
+    run.skipFirstGuide = true;
+    run.clockLocalTicks = *engine::Clock::Parse("2026-01-05 08:00:00");
+    run.utcOffsetSeconds = 0;
+    run.rewardedAds = false;
+    lapmerge::GameRun game(run);
+    fs::path report = dir.path / "bot.csv";
+    ASSERT_EQ(lapmerge::RunBot(game, kMinutes / 60.0, report.string()), 0);
+    std::istringstream lines(Read(report));
+    std::string line;
+    std::getline(lines, line); // the header
+    size_t minute = 0;
+    for (; std::getline(lines, line) && minute < rows.size(); ++minute)
+    {
+        SCOPED_TRACE("minute " + std::to_string(minute));
+        // minute,gold,income_per_sec,highest_level,player_level,parked,running
+        std::vector<std::string> cells;
+        std::istringstream cellStream(line);
+        for (std::string cell; std::getline(cellStream, cell, ',');)
+        {
+            cells.push_back(cell);
+        }
+        ASSERT_EQ(cells.size(), 7u) << line;
+        EXPECT_EQ(rows[minute].gold, cells[1]);
+        EXPECT_EQ(std::to_string(rows[minute].highestLevel), cells[3]);
+        EXPECT_EQ(std::to_string(rows[minute].playerLevel), cells[4]);
+    }
+    EXPECT_GE(minute, static_cast<size_t>(kMinutes));
+    EXPECT_GE(rows.back().highestLevel, 10) << "the bot's shop and free upgrades were used";
 }
 
 TEST(Simulation, RowsHaveTheDocumentedColumnsAndExactCoins)

@@ -3,6 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -88,6 +90,69 @@ TEST_F(SceneFixture, TriggerEntersAreReportedToBothSidesOncePerEntry)
     auto* wallCounter = wall->AddComponent<TriggerCounter>();
     world.Advance(0.1);
     EXPECT_EQ(wallCounter->entries, 1); // the finish trigger only
+}
+
+TEST_F(SceneFixture, TriggerContactsFollowEveryWayAnObjectOrItsColliderMoves)
+{
+    // Contacts are looked for again only after something moved: each way in must be seen, also
+    // between the fixed steps of one long frame.
+    auto* finish = Box("CarScore", {0, 0, 0}, {1, 4, 1});
+    finish->GetComponent<BoxCollider>()->SetTrigger(true);
+    auto* counter = finish->AddComponent<TriggerCounter>();
+    auto* car = Box("7", {-5, 0, 0});
+    auto* anchor = GameObject::Create("anchor");
+    auto* collider = car->GetComponent<BoxCollider>();
+    struct Case
+    {
+        const char* way;
+        std::function<void()> in;
+        std::function<void()> out;
+    };
+    const Case cases[] = {
+        {"local position",
+         [&] {
+             car->GetTransform().SetLocalPosition({0, 0, 0});
+         },
+         [&] {
+             car->GetTransform().SetLocalPosition({-5, 0, 0});
+         }},
+        {"parent", [&] { car->SetParent(anchor); }, [&] { car->SetParent(nullptr); }},
+        {"collider centre",
+         [&] {
+             collider->SetCenter({5, 0, 0});
+         },
+         [&] {
+             collider->SetCenter({0, 0, 0});
+         }},
+        {"collider size",
+         [&] {
+             collider->SetSize({12, 1, 1});
+         },
+         [&] {
+             collider->SetSize({1, 1, 1});
+         }},
+        // Last: out of it, the car stands on the finish with its collider off.
+        {"collider enabled", [&] { collider->SetEnabled(true); },
+         [&] {
+             collider->SetEnabled(false);
+             car->GetTransform().SetLocalPosition({0, 0, 0});
+         }},
+    };
+    // Under the anchor the car's local -5 is the finish's place.
+    anchor->GetTransform().SetPosition({5, 0, 0});
+    int expected = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.way);
+        c.out();
+        world.StepFrames(6, 1.0f / 60.0f);
+        EXPECT_EQ(counter->entries, expected);
+        c.in();
+        world.StepFrames(6, 1.0f / 60.0f); // a long frame: its fixed steps follow one another
+        EXPECT_EQ(counter->entries, ++expected);
+        c.out();
+        world.StepFrames(6, 1.0f / 60.0f);
+    }
 }
 
 TEST_F(SceneFixture, RigidBodyFallsLandsAndKinematicHolds)
