@@ -6,7 +6,7 @@
 
 class ParkItem;
 
-class CarBox : public engine::Component
+class CarBox final : public engine::Component
 {
   public:
     // Box kinds: 0 free box, 1 shop box, 2 high-level box, 10 tutorial box (opened only by a tap).

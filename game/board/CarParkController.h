@@ -18,7 +18,7 @@ class TapHandle;
 class DragHandle;
 } // namespace engine
 
-class CarParkController : public engine::Component
+class CarParkController final : public engine::Component
 {
   public:
     static constexpr const char* HeroFolder = "Prefab/Zorv_Modle/Hero/";

@@ -12,7 +12,7 @@ namespace Com::Orvane::Scripts::Module::SpeedUp {
 class SpeedEvent;
 }
 
-class CarRoadController : public engine::Component
+class CarRoadController final : public engine::Component
 {
   public:
     // Path units of one lap: at runSpeed 1 a lap lasts hero_circle_time seconds.

@@ -7,7 +7,7 @@ namespace Com::Orvane::Scripts::Module::SpeedUp {
 class SpeedEvent;
 }
 
-class DriftingPoint : public engine::Component
+class DriftingPoint final : public engine::Component
 {
   public:
     const char* TypeName() const override { return "DriftingPoint"; }
