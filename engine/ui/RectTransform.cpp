@@ -101,22 +101,24 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size)
     sizeDelta[axis] = size - parent[axis] * (anchorMax[axis] - anchorMin[axis]);
 }
 
-void RectTransform::Compute(Rect& rect, glm::vec2& scale) const
+void RectTransform::Compute(Rect& rect, glm::vec2& scale, glm::vec2& ownSize) const
 {
     glm::vec2 own = glm::vec2(GetTransform().LocalScale());
     RectTransform* parent = ParentRect();
     if (!parent)
     {
-        glm::vec2 size = Size();
+        ownSize = Size();
         scale = GetGameObject().GetComponent<Canvas>() ? glm::vec2(1.0f) : own;
         rect.min = glm::vec2(0.0f);
-        rect.max = size * scale;
+        rect.max = ownSize * scale;
         return;
     }
     Rect parentRect;
     glm::vec2 parentScale;
-    parent->Compute(parentRect, parentScale);
-    glm::vec2 parentSize = parent->Size();
+    glm::vec2 parentSize;
+    parent->Compute(parentRect, parentScale, parentSize);
+    // Size() of a node under a parent rect, from the parent's size at hand.
+    ownSize = parentSize * (anchorMax - anchorMin) + sizeDelta;
     glm::vec2 lo = parentSize * anchorMin + OffsetMin();
     glm::vec2 hi = parentSize * anchorMax + OffsetMax();
     glm::vec2 size = hi - lo;
@@ -130,7 +132,8 @@ Rect RectTransform::WorldRect() const
 {
     Rect r;
     glm::vec2 s;
-    Compute(r, s);
+    glm::vec2 size;
+    Compute(r, s, size);
     return r;
 }
 
@@ -138,7 +141,8 @@ glm::vec2 RectTransform::WorldScale() const
 {
     Rect r;
     glm::vec2 s;
-    Compute(r, s);
+    glm::vec2 size;
+    Compute(r, s, size);
     return s;
 }
 

@@ -66,7 +66,8 @@ class RectTransform final : public Component, public ICloneable
     glm::vec2 WorldScale() const;
 
   private:
-    void Compute(Rect& rect, glm::vec2& scale) const;
+    // Also hands back Size(), so that a walk up the parents asks each of them once.
+    void Compute(Rect& rect, glm::vec2& scale, glm::vec2& ownSize) const;
     RectTransform* ParentRect() const;
 };
 
