@@ -175,7 +175,14 @@ HotkeyResult PressHotkey(engine::World& world, const std::string& key)
     CloseHotkeyHelp(world);
     if (name == "B")
     {
-        return ClickMain("buy", "bought");
+        // A greyed button is still pressed (the player hears why), but the key bought nothing.
+        bool enabled = MainPageConsole::State().value("buyEnabled", false);
+        HotkeyResult result = ClickMain("buy", "bought");
+        if (result.error.empty() && !enabled)
+        {
+            return {{}, "nothing bought: the buy button is greyed (too few coins)"};
+        }
+        return result;
     }
     if (name == "M")
     {

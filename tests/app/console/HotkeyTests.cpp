@@ -48,10 +48,10 @@ TEST(Hotkeys, MergeAllMergesEveryPairOnceFromItsLevel)
 TEST(Hotkeys, BuyHelpAndEscape)
 {
     lapmerge::GameRun run(Options());
-    auto a =
-        consoletest::Play(run, "advance 1\nset RoleGold 1000\nkey B\nadvance 1\nstate\nkey F1\nkey Escape\n"
-                               "key ?\nkey ?\nkey Escape\nkey Z\nkey\n");
-    ASSERT_EQ(a.size(), 12u);
+    auto a = consoletest::Play(
+        run, "advance 1\nset RoleGold 1000\nkey B\nadvance 1\nstate\nkey F1\nkey Escape\n"
+             "key ?\nkey ?\nkey Escape\nkey Z\nkey\nset RoleGold 0\nadvance 0.1\nkey B\nstate\n");
+    ASSERT_EQ(a.size(), 16u);
     ASSERT_TRUE(a[2]["ok"]) << a[2];
     EXPECT_EQ(Parked(a[4], 1), 1);
     EXPECT_EQ(a[4]["player"]["RoleGold"], "900");
@@ -62,6 +62,8 @@ TEST(Hotkeys, BuyHelpAndEscape)
     EXPECT_FALSE(a[9]["ok"]) << "no window open to close";
     EXPECT_FALSE(a[10]["ok"]);
     EXPECT_FALSE(a[11]["ok"]);
+    EXPECT_FALSE(a[14]["ok"]) << "a press that buys nothing is no purchase: " << a[14];
+    EXPECT_EQ(Parked(a[15], 1), 1);
 }
 
 } // namespace
