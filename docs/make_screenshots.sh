@@ -18,12 +18,13 @@ run() { xvfb-run -a -s "-screen 0 1600x1200x24" "$exe" "$@" > /dev/null 2>&1; }
 "$exe" --headless --bot --hours 6 --save "$work/hour6.db" --report /dev/null "${clock[@]}" > /dev/null
 
 # The console runs one line a frame (an advance plays its time at once), so the drag lands about
-# ten frames in and the sparks of the merge are still flying at 0.45 s.
-printf 'advance 1\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\ntap slot:3\nadvance 2\ndrag slot:1 slot:2\n' > "$work/merge"
+# ten frames in and the sparks of the merge are still flying at 0.45 s. Level 2 counts as reached
+# already (its celebration put away with the back key), so the merge is not covered by it.
+printf 'advance 1\nset RoleUnlockHero 2\nadvance 0.1\nadvance 0.1\nback\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\ntap slot:3\nadvance 2\ndrag slot:1 slot:2\n' > "$work/merge"
 for size in 450x800 360x840 1280x720; do
     rm -f "$work/fresh.db" "$work/merge.db"
     run --size "$size" --save "$work/fresh.db" "${clock[@]}" --screenshot "$out/fresh-$size.png" --after 3
-    run --size "$size" --save "$work/merge.db" "${clock[@]}" --run "$work/merge" --screenshot "$out/merge-$size.png" --after 0.45
+    run --size "$size" --save "$work/merge.db" "${clock[@]}" --skip-guide --run "$work/merge" --screenshot "$out/merge-$size.png" --after 0.45
     for save in hour1 hour6; do
         cp "$work/$save.db" "$work/$save-$size.db"
         run --size "$size" --save "$work/$save-$size.db" "${clock[@]}" --screenshot "$out/$save-$size.png" --after 4
