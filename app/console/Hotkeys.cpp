@@ -176,7 +176,7 @@ HotkeyResult PressHotkey(engine::World& world, const std::string& key)
     if (name == "B")
     {
         // A greyed button is still pressed (the player hears why), but the key bought nothing.
-        bool enabled = MainPageConsole::State().value("buyEnabled", false);
+        bool enabled = MainPageConsole::BuyEnabled();
         HotkeyResult result = ClickMain("buy", "bought");
         if (result.error.empty() && !enabled)
         {

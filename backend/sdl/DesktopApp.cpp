@@ -342,8 +342,6 @@ int DesktopApp::Run(DesktopHost& host)
 {
     using Clock = std::chrono::steady_clock;
     bool shotPending = !m_options.screenshotPath.empty();
-    // A timed screenshot plays fixed frames, so the picture depends on game time only.
-    bool fixedFrames = shotPending || (host.scripted && host.scripted());
     double played = 0.0;
     int result = 0;
     auto last = Clock::now();
@@ -360,7 +358,8 @@ int DesktopApp::Run(DesktopHost& host)
         {
             break;
         }
-        fixedFrames = shotPending || (host.scripted && host.scripted());
+        // A timed screenshot and a script play fixed frames, so what they see depends on game time only.
+        const bool fixedFrames = shotPending || (host.scripted && host.scripted());
         // Screenshot and script runs ignore focus: the test's window under Xvfb may never get it.
         SetPaused(host, !fixedFrames && (m_minimised || !m_focused));
 

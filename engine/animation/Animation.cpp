@@ -1,6 +1,5 @@
 #include "engine/animation/Animation.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 
@@ -17,7 +16,7 @@ void Animation::Deserialize(const nlohmann::json& fields, const TemplateContext&
 
 void Animation::OnEnable()
 {
-    if (m_set.playAutomatically && !m_set.defaultClip.empty() && m_set.states.empty())
+    if (m_set.StartsOnEnable())
     {
         Play(m_set.defaultClip);
     }
@@ -35,10 +34,9 @@ const AnimationClip* Animation::GetClip(const std::string& name) const
 
 bool Animation::Play(const std::string& name)
 {
-    int i = m_set.Find(name);
+    int i = m_set.FindToPlay(name, GetGameObject().Name());
     if (i < 0)
     {
-        Log::Warningf("ANIMATION: '{}' has no clip '{}'", GetGameObject().Name(), name);
         return false;
     }
     m_set.PlayOnly(static_cast<size_t>(i));
@@ -48,10 +46,9 @@ bool Animation::Play(const std::string& name)
 
 bool Animation::CrossFade(const std::string& name, float seconds)
 {
-    int i = m_set.Find(name);
+    int i = m_set.FindToPlay(name, GetGameObject().Name());
     if (i < 0)
     {
-        Log::Warningf("ANIMATION: '{}' has no clip '{}'", GetGameObject().Name(), name);
         return false;
     }
     if (seconds <= 0.0f || m_set.states.empty())

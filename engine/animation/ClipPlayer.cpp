@@ -172,7 +172,7 @@ void ClipPlayer::Deserialize(const nlohmann::json& fields, const TemplateContext
 
 void ClipPlayer::OnEnable()
 {
-    if (m_set.playAutomatically && !m_set.defaultClip.empty() && m_set.states.empty())
+    if (m_set.StartsOnEnable())
     {
         Play(m_set.defaultClip);
     }
@@ -190,10 +190,9 @@ const KeyframeClip* ClipPlayer::GetClip(const std::string& name) const
 
 bool ClipPlayer::Play(const std::string& name)
 {
-    int i = m_set.Find(name);
+    int i = m_set.FindToPlay(name, GetGameObject().Name());
     if (i < 0)
     {
-        Log::Warningf("ANIMATION: '{}' has no clip '{}'", GetGameObject().Name(), name);
         return false;
     }
     TakeRest();
@@ -204,10 +203,9 @@ bool ClipPlayer::Play(const std::string& name)
 
 bool ClipPlayer::CrossFade(const std::string& name, float seconds)
 {
-    int i = m_set.Find(name);
+    int i = m_set.FindToPlay(name, GetGameObject().Name());
     if (i < 0)
     {
-        Log::Warningf("ANIMATION: '{}' has no clip '{}'", GetGameObject().Name(), name);
         return false;
     }
     if (seconds <= 0.0f || m_set.states.empty())

@@ -4,6 +4,8 @@
 // and written, not how clips are found, started, faded and timed.
 //
 // Clip needs a `name` and a static `FromJson(json) -> std::optional<Clip>`.
+#include "engine/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -74,6 +76,20 @@ template <typename Clip> class ClipSet
         int i = Find(name);
         return i < 0 ? nullptr : &clips[static_cast<size_t>(i)];
     }
+
+    // The clip's index to play; -1 and one warning naming `owner` for a name it does not hold.
+    int FindToPlay(const std::string& name, const std::string& owner) const
+    {
+        int i = Find(name);
+        if (i < 0)
+        {
+            Log::Warningf("ANIMATION: '{}' has no clip '{}'", owner, name);
+        }
+        return i;
+    }
+
+    // Enabling the component starts the default clip unless something plays already.
+    bool StartsOnEnable() const { return playAutomatically && !defaultClip.empty() && states.empty(); }
 
     // The state of a playing clip, or null.
     const State* StateOf(const std::string& name) const

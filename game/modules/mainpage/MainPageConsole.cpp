@@ -45,6 +45,19 @@ nlohmann::json MainPageConsole::State()
     return page ? Snapshot(*page) : nlohmann::json();
 }
 
+namespace {
+bool BuyEnabledOn(const MainPageView& page)
+{
+    return page.m_BuyButton && page.m_BuyButton.Get()->Interactable();
+}
+} // namespace
+
+bool MainPageConsole::BuyEnabled()
+{
+    MainPageView* page = Page();
+    return page && BuyEnabledOn(*page);
+}
+
 engine::GameObject* MainPageConsole::ButtonNode(const MainPageView& page, const std::string& name)
 {
     auto nodeOf = [](const engine::Ref<Core::OVButton>& b) -> engine::GameObject* {
@@ -107,7 +120,7 @@ nlohmann::json MainPageConsole::Snapshot(const MainPageView& page)
     out["exp"] = page.m_ExpSlider ? page.m_ExpSlider.Get()->Value() : 0.0f;
     out["buyPrice"] = textOf(page.m_BuyText);
     out["buyLevel"] = page.heroName;
-    out["buyEnabled"] = page.m_BuyButton && page.m_BuyButton.Get()->Interactable();
+    out["buyEnabled"] = BuyEnabledOn(page);
     // The time shows on the speed button, which may itself be locked.
     out["boostTime"] = page.m_TimeText && page.m_TimeText.Get()->GetGameObject().ActiveSelf()
                            ? textOf(page.m_TimeText)

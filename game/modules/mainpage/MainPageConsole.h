@@ -20,6 +20,8 @@ class MainPageConsole
     static bool ButtonPath(const std::string& name, std::string& path, std::string& error);
     // The page's texts and buttons, or null while the page does not exist.
     static nlohmann::json State();
+    // The buy button can be pressed to buy (false while it is greyed or the page does not exist).
+    static bool BuyEnabled();
 
     // What `page` shows: its texts, the buy button, the boost time and badges, the feature buttons.
     static nlohmann::json Snapshot(const MainPageView& page);
