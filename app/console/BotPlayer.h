@@ -32,6 +32,11 @@ class BotPlayer
     static int64_t Price(int level);
 };
 
+// The bot's rhythm in frames of 1/60 s: a gesture's frames after it acts (a drag takes 0.2 s),
+// the wait before the next look when it did nothing (twice a second).
+constexpr int kGestureFrames = 18;
+constexpr int kLookFrames = 30;
+
 // The bot's decisions one at a time, for other drivers of the game (the economy simulator).
 class BotMind
 {

@@ -364,7 +364,7 @@ int RunBot(GameRun& run, double hours, const std::string& reportPath)
             nextRow += 60.0;
         }
         // A gesture needs its frames (a drag 0.2 s); idle looks come twice a second.
-        run.Advance(bot.Act() ? 0.3 : 0.5);
+        run.AdvanceFrames(bot.Act() ? kGestureFrames : kLookFrames);
     }
     Row(out, run.World().GetTime().time - start);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -152,9 +152,19 @@ std::string GameRun::SaveError() const
 
 void GameRun::Advance(double seconds)
 {
+    AdvanceBy([&] { m_world->Advance(seconds); });
+}
+
+void GameRun::AdvanceFrames(int frames)
+{
+    AdvanceBy([&] { m_world->AdvanceFrames(frames); });
+}
+
+void GameRun::AdvanceBy(const std::function<void()>& step)
+{
     {
         engine::World::Scope scope(*m_world);
-        m_world->Advance(seconds);
+        step();
         if (m_options.skipFirstGuide)
         {
             Com::Orvane::Scripts::Module::Guide::GuideCommand::HideGuides();

@@ -47,6 +47,8 @@ class GameRun
     std::string SaveError() const;
 
     void Advance(double seconds);
+    // Whole frames of 1/60 s (a player's rhythm counted in frames leaves no shorter last frame).
+    void AdvanceFrames(int frames);
     void Pause();
     void Resume();
     void Quit();
@@ -64,6 +66,7 @@ class GameRun
     std::string Screenshot(const std::string& path);
 
   private:
+    void AdvanceBy(const std::function<void()>& step);
     void BackUpAtQuit();
     void Boot(std::optional<int64_t> clockUtcTicks);
     void Reboot();

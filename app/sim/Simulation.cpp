@@ -36,9 +36,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The longest frame a fast-forward takes (half a second): a timer started inside a long frame
 // runs at its end at the latest.
 constexpr int kMaxFrames = 30;
-// A gesture's frames (a drag takes 0.2 s); an idle look comes twice a second, as the bot's.
-constexpr double kGestureSeconds = 0.3;
-constexpr double kLookSeconds = 0.5;
+// The wheel's turn before its prize page.
+constexpr int kSpinFrames = 240;
 // The player who uses every screen looks at them once a game minute.
 constexpr double kScreensEvery = 60.0;
 
@@ -176,34 +175,16 @@ void Simulation::StepWholeFrames(int frames, float frame)
     }
 }
 
-void Simulation::Advance(double seconds)
+void Simulation::Advance(int frames)
 {
-    auto& world = m_run->World();
     if (!m_options.fastForward)
     {
-        m_run->Advance(seconds);
-        m_steps += static_cast<int64_t>(std::ceil(seconds / kFrame));
+        m_run->AdvanceFrames(frames);
+        m_steps += frames;
         return;
     }
-    // The frames World::Advance would take: whole frames, then a shorter last one.
-    double left = seconds;
-    int whole = 0;
-    while (left > 1e-9)
-    {
-        float dt = static_cast<float>(std::min<double>(kFrame, left));
-        left -= dt;
-        if (dt == kFrame)
-        {
-            ++whole;
-            continue;
-        }
-        StepWholeFrames(whole, kFrame);
-        whole = 0;
-        world.Step(dt);
-        ++m_steps;
-    }
-    StepWholeFrames(whole, kFrame);
-    engine::World::Scope scope(world);
+    StepWholeFrames(frames, kFrame);
+    engine::World::Scope scope(m_run->World());
     Com::Orvane::Scripts::Module::Guide::GuideCommand::HideGuides();
 }
 
@@ -223,26 +204,26 @@ bool Simulation::LookAtScreens()
     const auto& free = state["turntable"]["free"];
     if (free.is_number() && free.get<int>() > 0 && Click("main:TurntableButton"))
     {
-        Advance(kGestureSeconds);
+        Advance(kGestureFrames);
         if (Click("view:TurntableView/freeButton"))
         {
-            Advance(4.0);
+            Advance(kSpinFrames);
             Click("view:RewardPageView/rewardButton");
-            Advance(kGestureSeconds);
+            Advance(kGestureFrames);
         }
         Click("view:TurntableView/closeButton");
-        Advance(kGestureSeconds);
+        Advance(kGestureFrames);
         did = true;
     }
     // The speed-up, when none runs.
     const auto& reserve = state["speedUp"]["reserve"];
     if (reserve.is_number() && reserve.get<double>() <= 0.0 && Click("main:SpeedButton"))
     {
-        Advance(kGestureSeconds);
+        Advance(kGestureFrames);
         Click("view:SpeedUpView/m_SpeedUpButton");
-        Advance(kGestureSeconds);
+        Advance(kGestureFrames);
         Click("view:SpeedUpView/m_ExitButton");
-        Advance(kGestureSeconds);
+        Advance(kGestureFrames);
         did = true;
     }
     // The shop's best vehicle that coins buy, when it leaves a slot for the next box.
@@ -262,12 +243,12 @@ bool Simulation::LookAtScreens()
         }
         if (best >= 0 && Click("main:ShopButton"))
         {
-            Advance(kGestureSeconds);
+            Advance(kGestureFrames);
             Click("view:ShopView/m_GridLayout/" + std::to_string(best) + "/BuyButton");
-            Advance(kGestureSeconds);
+            Advance(kGestureFrames);
             Click("view:JumpView/freeButton");
             Click("view:ShopView/m_CloseButton");
-            Advance(kGestureSeconds);
+            Advance(kGestureFrames);
             did = true;
         }
     }
@@ -381,7 +362,7 @@ void Simulation::Run(const std::function<void(const SimRow&)>& onRow)
             continue;
         }
         bool acted = Look();
-        Advance(acted ? kGestureSeconds : kLookSeconds);
+        Advance(acted ? kGestureFrames : kLookFrames);
     }
     if (m_nextMinute * 60.0 <= played() + 1e-6)
     {

@@ -71,7 +71,7 @@ class Simulation
     int64_t StepsTaken() const { return m_steps; }
 
   private:
-    void Advance(double seconds);
+    void Advance(int frames);
     void StepWholeFrames(int frames, float frame);
     int FramesUntil(double due, int frames, double scaled) const;
     bool Look();

@@ -8,9 +8,16 @@
 #include "engine/storage/MemoryStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
+
+size_t World::NextServiceKey()
+{
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 namespace {
 World* g_current = nullptr;
 }
@@ -35,7 +42,7 @@ World::~World()
         it->reset();
     }
     m_services.clear();
-    m_index.clear();
+    m_slots.clear();
     m_systems.clear();
     m_scene.reset();
     if (m_store)
@@ -194,6 +201,14 @@ void World::Advance(double seconds, float frame)
         float dt = static_cast<float>(std::min<double>(frame, left));
         Step(dt);
         left -= dt;
+    }
+}
+
+void World::AdvanceFrames(int frames, float frame)
+{
+    for (int i = 0; i < frames && !m_paused && !m_quit; ++i)
+    {
+        Step(frame);
     }
 }
 

@@ -61,18 +61,22 @@ class World
 
     template <typename T> T& Get()
     {
-        auto it = m_index.find(typeid(T));
-        if (it != m_index.end())
+        if (T* found = Find<T>())
         {
-            return *static_cast<T*>(m_services[it->second]->Pointer());
+            return *found;
         }
         auto holder = std::make_unique<Holder<T>>();
         m_constructing.push_back(typeid(T));
         holder->value = std::make_unique<T>();
         m_constructing.pop_back();
         T* raw = holder->value.get();
-        m_index.emplace(typeid(T), m_services.size());
+        size_t key = ServiceKey<T>();
+        if (m_slots.size() <= key)
+        {
+            m_slots.resize(key + 1, 0);
+        }
         m_services.push_back(std::move(holder));
+        m_slots[key] = m_services.size();
         if constexpr (std::is_base_of_v<System, T>)
         {
             AddSystem(raw);
@@ -81,25 +85,27 @@ class World
     }
     template <typename T> T* Find() const
     {
-        auto it = m_index.find(typeid(T));
-        return it == m_index.end() ? nullptr : static_cast<T*>(m_services[it->second]->Pointer());
+        // Asked many times a frame: an index by a number given to each type, not a hash of its name.
+        size_t key = ServiceKey<T>();
+        size_t slot = key < m_slots.size() ? m_slots[key] : 0;
+        return slot == 0 ? nullptr : static_cast<T*>(m_services[slot - 1]->Pointer());
     }
     template <typename T> bool Has() const { return Find<T>() != nullptr; }
     // Drops a service (a log-off clears models this way).
     template <typename T> void Remove()
     {
-        auto it = m_index.find(typeid(T));
-        if (it == m_index.end())
+        size_t key = ServiceKey<T>();
+        size_t slot = key < m_slots.size() ? m_slots[key] : 0;
+        if (slot == 0)
         {
             return;
         }
-        size_t slot = it->second;
-        m_index.erase(it);
+        m_slots[key] = 0;
         if constexpr (std::is_base_of_v<System, T>)
         {
-            RemoveSystem(static_cast<System*>(static_cast<T*>(m_services[slot]->Pointer())));
+            RemoveSystem(static_cast<System*>(static_cast<T*>(m_services[slot - 1]->Pointer())));
         }
-        m_services[slot].reset();
+        m_services[slot - 1].reset();
     }
 
     Scene& GetScene() { return *m_scene; }
@@ -126,6 +132,8 @@ class World
     void StepFrames(int frames, float frame);
     // Steps whole frames of `frame` seconds until `seconds` have passed (a shorter last frame).
     void Advance(double seconds, float frame = 1.0f / 60.0f);
+    // Steps `frames` whole frames of `frame` seconds, each on its own.
+    void AdvanceFrames(int frames, float frame = 1.0f / 60.0f);
 
     // The app goes to the background (true) or comes back (false). While paused no frame runs.
     void SetPaused(bool paused);
@@ -199,6 +207,13 @@ class World
     void PoseChanged() { ++m_poseCount; }
 
   private:
+    // A number for each service type, given on first use and the same in every world.
+    static size_t NextServiceKey();
+    template <typename T> static size_t ServiceKey()
+    {
+        static const size_t key = NextServiceKey();
+        return key;
+    }
     struct HolderBase
     {
         virtual ~HolderBase() = default;
@@ -216,7 +231,8 @@ class World
     std::unique_ptr<Routines> m_routines;
     std::unique_ptr<KeyValueStore> m_store;
     std::vector<std::unique_ptr<HolderBase>> m_services;
-    std::unordered_map<std::type_index, size_t> m_index;
+    // Slot + 1 in m_services of each service type by its ServiceKey; 0 while it has none.
+    std::vector<size_t> m_slots;
     std::vector<std::type_index> m_constructing;
     std::vector<System*> m_systems;
     Time m_time;
