@@ -123,6 +123,9 @@ Simulation::Simulation(SimOptions options) : m_options(std::move(options)), m_im
     {
         player.SetIsFristGuideOver(1);
     }
+    // Nobody listens: with the sound effects off no clip is played, so no timer ends one (a
+    // fast-forward's long frame stops at every timer).
+    player.SetMusicEffectOn(false);
 }
 
 Simulation::~Simulation() = default;
