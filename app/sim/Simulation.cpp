@@ -3,6 +3,7 @@
 #include "app/console/BotPlayer.h"
 #include "app/console/Console.h"
 #include "engine/core/World.h"
+#include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Routines.h"
 #include "engine/routine/Timers.h"
@@ -15,6 +16,7 @@
 #include "game/board/TrackFastForward.h"
 #include "game/board/TrackIncome.h"
 #include "game/modules/guide/GuideCommand.h"
+#include "game/modules/uav/UAVCommand.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/ViewConsole.h"
@@ -159,11 +161,28 @@ void Simulation::StepWholeFrames(int frames, float frame)
         engine::World::Scope scope(world);
         double scaled = static_cast<double>(frame * world.GetTime().timeScale);
         int n = std::min(frames, kMaxFrames);
-        // A gesture still being fed, a component waiting for its Start, a scene to load: each of
+        // Any other frame of a gesture, a component waiting for its Start, a scene to load: each of
         // those frames is played alone.
         auto& input = world.Get<engine::Input>();
-        if (input.IsScriptRunning() || input.IsPointerDown() || world.GetScene().IsStartPending() ||
-            world.IsSceneLoadPending())
+        double moveEnd = input.ScriptMoveEnd();
+        auto* uav = Com::Orvane::Scripts::Module::UAV::UAVCommand::Running();
+        if (moveEnd >= 0.0 && world.Get<engine::Gestures>().IsDragging() && !(uav && uav->FlyingDrone()) &&
+            !world.GetScene().IsStartPending() && !world.IsSceneLoadPending())
+        {
+            // A drag under way: the vehicle follows the finger and the drop is decided where it ends,
+            // so the frames up to the one that reaches the end point go as one. Not before the drag
+            // has started (its start is seen where the finger passed the threshold), nor while a
+            // drone flies: a held finger catches one on whichever frame it passes under it.
+            double at = world.GetTime().unscaledTime;
+            int k = 1;
+            while (k < n && at + k * static_cast<double>(frame) < moveEnd - 1e-9)
+            {
+                ++k;
+            }
+            n = k;
+        }
+        else if (input.IsScriptRunning() || input.IsPointerDown() || world.GetScene().IsStartPending() ||
+                 world.IsSceneLoadPending())
         {
             n = 1;
         }

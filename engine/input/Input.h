@@ -51,6 +51,16 @@ class Input : public System
     // Whether scripted taps or drags are still feeding events.
     bool IsScriptRunning() const { return !m_script.empty(); }
 
+    // While a scripted drag moves (its press handled, its end point not yet reached): the unscaled
+    // time at which it gets there; negative otherwise. A frame of any length feeds one move, to
+    // where the finger is at that frame's end.
+    double ScriptMoveEnd() const
+    {
+        return m_down && !m_script.empty() && m_script.front().interpolate
+                   ? m_script.front().startTime + m_script.front().duration
+                   : -1.0;
+    }
+
     // State after the events handled so far.
     bool IsPointerDown() const { return m_down; }
     glm::vec2 PointerPosition() const { return m_position; }
