@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <cmath>
 
 namespace engine {
@@ -118,13 +120,28 @@ void SplineFollower::Place()
     {
         return;
     }
+    // What SetPosition and LookAt do, with the path's and the parent's world matrices taken once
+    // instead of once per point: the same arithmetic, so the same pose to the last bit.
+    glm::vec3 world(0.0f);
+    glm::vec3 forward(0.0f);
+    path->PoseAt(m_distance, world, forward, m_face);
     Transform& t = GetTransform();
-    t.SetPosition(path->PointAt(m_distance));
-    if (m_face)
+    GameObject* parent = GetGameObject().Parent();
+    glm::mat4 parentWorld = parent ? parent->GetTransform().LocalToWorld() : glm::mat4(1.0f);
+    glm::vec3 local = parent ? glm::vec3(glm::inverse(parentWorld) * glm::vec4(world, 1.0f)) : world;
+    t.SetLocalPosition(local);
+    if (!m_face)
     {
-        glm::vec3 forward = path->TangentAt(m_distance);
-        t.LookAt(t.Position() + forward);
+        return;
     }
+    glm::vec3 position = parent ? glm::vec3(parentWorld * glm::vec4(local, 1.0f)) : local;
+    glm::vec3 dir = (position + forward) - position;
+    if (glm::length(dir) < 1e-6f)
+    {
+        return;
+    }
+    glm::quat rotation = glm::quatLookAtLH(glm::normalize(dir), glm::vec3(0, 1, 0));
+    t.SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * rotation : rotation);
 }
 
 void SplineFollower::ReportBetween(float from, float to)
@@ -223,6 +240,30 @@ void SplineFollower::Step(float dt, int frames)
     SplinePath* path = m_path.Get();
     if (!m_playing || !path || !path->IsValid() || m_speed <= 0.0f || dt <= 0.0f)
     {
+        return;
+    }
+    if (path->Closed() && onControlPoint.IsEmpty())
+    {
+        // A closed path reports nothing but control points: with nobody listening, nothing can
+        // change the follower between its steps, and Move's arithmetic runs alone.
+        float len = path->Length();
+        for (int i = 0; i < frames; ++i)
+        {
+            float left = m_speed * dt;
+            while (left > 0.0f)
+            {
+                float toEnd = len - m_distance;
+                if (left < toEnd)
+                {
+                    m_distance += left;
+                    break;
+                }
+                left -= toEnd;
+                m_distance = 0.0f;
+                ++m_laps;
+            }
+        }
+        Place();
         return;
     }
     Ref<SplineFollower> self(this);

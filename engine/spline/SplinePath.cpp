@@ -146,19 +146,46 @@ glm::vec3 SplinePath::PointAt(float distance) const
     return GetTransform().TransformPoint(LocalPointAt(distance));
 }
 
-glm::vec3 SplinePath::TangentAt(float distance) const
+void SplinePath::TangentSpan(float distance, float& a, float& b) const
 {
     float step = std::max(m_length * 1e-4f, 1e-3f);
-    float a = distance - step;
-    float b = distance + step;
+    a = distance - step;
+    b = distance + step;
     if (!m_closed)
     {
         a = std::max(a, 0.0f);
         b = std::min(b, m_length);
     }
-    glm::vec3 d = PointAt(b) - PointAt(a);
+}
+
+glm::vec3 SplinePath::Unit(const glm::vec3& d)
+{
     float len = glm::length(d);
     return len > 1e-9f ? d / len : glm::vec3(0, 0, 1);
+}
+
+glm::vec3 SplinePath::TangentAt(float distance) const
+{
+    float a = 0.0f;
+    float b = 0.0f;
+    TangentSpan(distance, a, b);
+    return Unit(PointAt(b) - PointAt(a));
+}
+
+void SplinePath::PoseAt(float distance, glm::vec3& point, glm::vec3& tangent, bool withTangent) const
+{
+    // PointAt's arithmetic: the same matrix, so the same points.
+    glm::mat4 toWorld = GetTransform().LocalToWorld();
+    auto at = [&](float d) { return glm::vec3(toWorld * glm::vec4(LocalPointAt(d), 1.0f)); };
+    point = at(distance);
+    if (!withTangent)
+    {
+        return;
+    }
+    float a = 0.0f;
+    float b = 0.0f;
+    TangentSpan(distance, a, b);
+    tangent = Unit(at(b) - at(a));
 }
 
 } // namespace engine

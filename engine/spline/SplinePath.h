@@ -41,12 +41,17 @@ class SplinePath final : public Component
     glm::vec3 LocalPointAt(float distance) const;
     glm::vec3 PointAt(float distance) const;
     glm::vec3 TangentAt(float distance) const;
+    // PointAt and (when asked) TangentAt at once, the path's world matrix taken once.
+    void PoseAt(float distance, glm::vec3& point, glm::vec3& tangent, bool withTangent = true) const;
 
   private:
     void Rebuild();
     glm::vec3 Segment(size_t seg, float u) const;
     size_t SegmentCount() const;
     float Wrap(float distance) const;
+    // The two distances TangentAt measures between.
+    void TangentSpan(float distance, float& a, float& b) const;
+    static glm::vec3 Unit(const glm::vec3& d);
 
     std::vector<glm::vec3> m_points;
     bool m_closed = false;
