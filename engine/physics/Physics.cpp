@@ -122,14 +122,9 @@ void Physics::ReportTriggers()
     // Taken before the callbacks: whatever they move is looked at in the next step.
     m_contactsPoseCount = poses;
     m_contactsCurrent = true;
-    struct Entry
-    {
-        Collider* collider;
-        WorldBox box;
-        glm::vec3 lo;
-        glm::vec3 hi;
-    };
-    std::vector<Entry> entries;
+    // The buffers are kept between steps so that a step allocates nothing.
+    auto& entries = m_entries;
+    entries.clear();
     entries.reserve(m_colliders.size());
     for (Collider* c : m_colliders)
     {
@@ -138,7 +133,8 @@ void Physics::ReportTriggers()
     }
     // Sweep along x: only boxes whose x ranges overlap are tested further.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.lo.x < b.lo.x; });
-    std::set<std::pair<uint64_t, uint64_t>> now;
+    auto& now = m_contactsFound;
+    now.clear();
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
     for (size_t i = 0; i < entries.size(); ++i)
     {
@@ -165,14 +161,16 @@ void Physics::ReportTriggers()
             uint64_t sa = a.collider->Serial();
             uint64_t sb = b.collider->Serial();
             std::pair<uint64_t, uint64_t> key = sa < sb ? std::pair(sa, sb) : std::pair(sb, sa);
-            now.insert(key);
-            if (!m_contacts.count(key))
+            now.push_back(key);
+            if (!std::binary_search(m_contacts.begin(), m_contacts.end(), key))
             {
                 entered.emplace_back(a.collider, b.collider);
             }
         }
     }
-    m_contacts = std::move(now);
+    // Each pair is met once per sweep (a collider is listed once), so sorting is all a set would add.
+    std::sort(now.begin(), now.end());
+    std::swap(m_contacts, now);
     // Callbacks may disable or destroy colliders: each side is checked before it is told.
     auto tell = [](const Ref<Collider>& self, const Ref<Collider>& other) {
         if (!self || !other)

@@ -5,6 +5,7 @@
 // that separates and touches again is. Contacts need no rigid body on either side.
 #include "engine/camera/Ray.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <glm/glm.hpp>
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -58,7 +58,17 @@ class Physics : public System
 
     std::vector<Collider*> m_colliders;
     std::vector<Rigidbody*> m_bodies;
-    std::set<std::pair<uint64_t, uint64_t>> m_contacts;
+    // The pairs in contact (serials, smaller first), sorted.
+    std::vector<std::pair<uint64_t, uint64_t>> m_contacts;
+    struct Entry
+    {
+        Collider* collider;
+        WorldBox box;
+        glm::vec3 lo;
+        glm::vec3 hi;
+    };
+    std::vector<Entry> m_entries;
+    std::vector<std::pair<uint64_t, uint64_t>> m_contactsFound;
     // The poses and the colliders the contacts above were found with: while neither changes (the
     // fixed steps of one long frame), the contacts stay and nothing new enters.
     uint64_t m_contactsPoseCount = 0;

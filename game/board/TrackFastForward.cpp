@@ -10,6 +10,7 @@
 #include "game/config/CfgHeroAttributemain.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -18,9 +19,8 @@ namespace {
 constexpr float kScanStep = 0.25f;
 constexpr float kEdgeGuard = 1.0f;
 
-engine::Collider* FinishCollider(engine::GameObject& road)
+engine::Collider* FinishCollider(CarScoreCommon* finish)
 {
-    auto* finish = road.GetComponentInChildren<CarScoreCommon>();
     if (!finish || !finish->GetGameObject().ActiveInHierarchy())
     {
         return nullptr;
@@ -108,22 +108,41 @@ int TrackFastForward::FramesAllowed(int frames, float frameDelta)
     {
         return frames;
     }
-    // A drift marker that changes the speed makes the laps depend on every marker passed: only
-    // frame-by-frame play gets those right.
-    for (auto* marker : road->GetComponentsInChildren<DriftingPoint>())
+    // One walk of the track's tree finds the markers, the finish and the vehicles, in the order and
+    // with the filters (active objects, components not being destroyed) of a search for each.
+    m_components = road->GetComponentsInChildren<engine::Component>();
+    m_cars.clear();
+    CarScoreCommon* finish = nullptr;
+    bool speedMarker = false;
+    for (auto* component : m_components)
     {
-        if (marker->m_Speed != 1.0f)
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(DriftingPoint))
         {
-            return 1;
+            // A drift marker that changes the speed makes the laps depend on every marker passed:
+            // only frame-by-frame play gets those right.
+            speedMarker = speedMarker || static_cast<DriftingPoint*>(component)->m_Speed != 1.0f;
+        }
+        else if (type == typeid(CarRoadController))
+        {
+            m_cars.push_back(static_cast<CarRoadController*>(component));
+        }
+        else if (!finish)
+        {
+            finish = dynamic_cast<CarScoreCommon*>(component);
         }
     }
-    m_finish = FinishCollider(*road);
+    if (speedMarker)
+    {
+        return 1;
+    }
+    m_finish = FinishCollider(finish);
     if (!m_finish)
     {
         return frames;
     }
     int allowed = frames;
-    for (auto* car : road->GetComponentsInChildren<CarRoadController>())
+    for (auto* car : m_cars)
     {
         auto* follower = car->Follower();
         auto* path = follower ? follower->Path() : nullptr;

@@ -35,5 +35,8 @@ class TrackFastForward
 
     std::map<int, Ranges> m_ranges;
     engine::Ref<engine::GameObject> m_road;
-    engine::Collider* m_finish = nullptr; // of this call of FramesAllowed only
+    // Of this call of FramesAllowed only.
+    engine::Collider* m_finish = nullptr;
+    std::vector<engine::Component*> m_components;
+    std::vector<CarRoadController*> m_cars;
 };

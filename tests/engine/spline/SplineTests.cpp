@@ -131,3 +131,52 @@ TEST(Spline, PathAndFollowerComeFromATemplate)
     world.Advance(1.0);
     EXPECT_NEAR(f->Distance(), 4.0f, 0.1f);
 }
+
+TEST(Spline, AFollowerNobodyHearsMovesAndStandsExactlyAsOneThatIsHeard)
+{
+    // Both followers ride the same path under moved, turned and scaled parents, one heard and one
+    // not: distances, laps and poses must agree to the last bit, in long frames and single ones,
+    // and the pose must be the one SetPosition and LookAt give.
+    World world;
+    auto* trackRoot = GameObject::Create("Road");
+    trackRoot->GetTransform().SetLocalPosition({3.0f, 1.0f, -2.0f});
+    trackRoot->GetTransform().SetLocalEulerAngles({0.0f, 33.0f, 0.0f});
+    trackRoot->GetTransform().SetLocalScale(glm::vec3(1.5f));
+    auto* path = GameObject::Create("path", trackRoot)->AddComponent<SplinePath>();
+    path->GetTransform().SetLocalEulerAngles({5.0f, 0.0f, 0.0f});
+    path->SetPoints(Ring(40.0f, 13), true);
+    auto* cars = GameObject::Create("cars", trackRoot);
+    cars->GetTransform().SetLocalEulerAngles({0.0f, -71.0f, 2.0f});
+    cars->GetTransform().SetLocalScale({1.2f, 0.8f, 1.1f});
+    auto make = [&](const char* name) {
+        auto* f = GameObject::Create(name, cars)->AddComponent<SplineFollower>();
+        f->SetPath(path);
+        f->SetSpeed(37.3f);
+        return f;
+    };
+    SplineFollower* unheard = make("unheard");
+    SplineFollower* heard = make("heard");
+    int points = 0;
+    heard->onControlPoint.Add([&](int) { ++points; });
+    for (int frames : {1, 7, 1, 30, 3, 60, 1, 29})
+    {
+        world.StepFrames(frames, 1.0f / 60.0f);
+        EXPECT_EQ(unheard->Distance(), heard->Distance()) << frames;
+        EXPECT_EQ(unheard->Laps(), heard->Laps()) << frames;
+        const Transform& a = unheard->GetTransform();
+        const Transform& b = heard->GetTransform();
+        EXPECT_EQ(a.LocalPosition(), b.LocalPosition()) << frames;
+        EXPECT_EQ(a.LocalRotation(), b.LocalRotation()) << frames;
+
+        // The pose the transform's own setters give at that distance.
+        auto* probe = GameObject::Create("probe", cars);
+        Transform& t = probe->GetTransform();
+        t.SetPosition(path->PointAt(unheard->Distance()));
+        t.LookAt(t.Position() + path->TangentAt(unheard->Distance()));
+        EXPECT_EQ(a.LocalPosition(), t.LocalPosition()) << frames;
+        EXPECT_EQ(a.LocalRotation(), t.LocalRotation()) << frames;
+        GameObject::DestroyImmediate(probe);
+    }
+    EXPECT_GT(unheard->Laps(), 0);
+    EXPECT_GT(points, 13);
+}
