@@ -118,7 +118,41 @@ float SplinePath::Wrap(float distance) const
     return std::clamp(distance, 0.0f, m_length);
 }
 
+size_t SplinePath::UpperIndex(float d, size_t hint) const
+{
+    // The one index with every sample before it at most d and the one at it past d: what
+    // upper_bound finds. A hint from a nearby distance is there in a step or two.
+    size_t n = m_table.size();
+    if (hint <= n)
+    {
+        for (int tries = 0; tries < 4; ++tries)
+        {
+            bool past = hint == n || m_table[hint] > d;
+            bool before = hint == 0 || m_table[hint - 1] <= d;
+            if (past && before)
+            {
+                return hint;
+            }
+            if (!past)
+            {
+                ++hint;
+            }
+            else
+            {
+                --hint;
+            }
+        }
+    }
+    return static_cast<size_t>(std::upper_bound(m_table.begin(), m_table.end(), d) - m_table.begin());
+}
+
 glm::vec3 SplinePath::LocalPointAt(float distance) const
+{
+    size_t hint = kNoHint;
+    return LocalPointAt(distance, hint);
+}
+
+glm::vec3 SplinePath::LocalPointAt(float distance, size_t& hint) const
 {
     if (m_points.empty())
     {
@@ -129,9 +163,9 @@ glm::vec3 SplinePath::LocalPointAt(float distance) const
         return m_points.front();
     }
     float d = Wrap(distance);
-    // Binary search in the arc-length table, then linear between the two samples.
-    auto it = std::upper_bound(m_table.begin(), m_table.end(), d);
-    size_t hi = std::min(static_cast<size_t>(it - m_table.begin()), m_table.size() - 1);
+    // Search in the arc-length table, then linear between the two samples.
+    hint = UpperIndex(d, hint);
+    size_t hi = std::min(hint, m_table.size() - 1);
     size_t lo = hi == 0 ? 0 : hi - 1;
     float span = m_table[hi] - m_table[lo];
     float f = span > 0.0f ? (d - m_table[lo]) / span : 0.0f;
@@ -176,7 +210,9 @@ void SplinePath::PoseAt(float distance, glm::vec3& point, glm::vec3& tangent, bo
 {
     // PointAt's arithmetic: the same matrix, so the same points.
     glm::mat4 toWorld = GetTransform().LocalToWorld();
-    auto at = [&](float d) { return glm::vec3(toWorld * glm::vec4(LocalPointAt(d), 1.0f)); };
+    // The three distances are close: each search starts where the last one ended.
+    size_t hint = kNoHint;
+    auto at = [&](float d) { return glm::vec3(toWorld * glm::vec4(LocalPointAt(d, hint), 1.0f)); };
     point = at(distance);
     if (!withTangent)
     {

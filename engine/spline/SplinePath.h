@@ -49,6 +49,10 @@ class SplinePath final : public Component
     glm::vec3 Segment(size_t seg, float u) const;
     size_t SegmentCount() const;
     float Wrap(float distance) const;
+    static constexpr size_t kNoHint = static_cast<size_t>(-1);
+    // The first arc-length sample past d, looked for first near `hint` (kNoHint: none).
+    size_t UpperIndex(float d, size_t hint) const;
+    glm::vec3 LocalPointAt(float distance, size_t& hint) const;
     // The two distances TangentAt measures between.
     void TangentSpan(float distance, float& a, float& b) const;
     static glm::vec3 Unit(const glm::vec3& d);

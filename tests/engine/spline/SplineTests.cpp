@@ -180,3 +180,28 @@ TEST(Spline, AFollowerNobodyHearsMovesAndStandsExactlyAsOneThatIsHeard)
     EXPECT_GT(unheard->Laps(), 0);
     EXPECT_GT(points, 13);
 }
+
+TEST(Spline, APoseAtOnceIsThePointAndTangentAskedApart)
+{
+    // The searches of one pose start from each other: at the ends, where a closed path wraps and an
+    // open one clamps, they must still land where separate searches do.
+    World world;
+    auto* holder = GameObject::Create("holder");
+    holder->GetTransform().SetLocalEulerAngles({10.0f, 20.0f, 30.0f});
+    holder->GetTransform().SetLocalScale(glm::vec3(2.0f));
+    auto* path = GameObject::Create("path", holder)->AddComponent<SplinePath>();
+    for (bool closed : {true, false})
+    {
+        path->SetPoints(Ring(25.0f, 9), closed);
+        float len = path->Length();
+        for (float d :
+             {0.0f, 1e-4f, 0.0015f, 7.3f, len * 0.5f, len - 0.0015f, len - 1e-4f, len, len + 3.0f, -2.0f})
+        {
+            glm::vec3 point(0.0f);
+            glm::vec3 tangent(0.0f);
+            path->PoseAt(d, point, tangent);
+            EXPECT_EQ(point, path->PointAt(d)) << closed << " " << d;
+            EXPECT_EQ(tangent, path->TangentAt(d)) << closed << " " << d;
+        }
+    }
+}
