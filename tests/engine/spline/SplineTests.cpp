@@ -151,7 +151,7 @@ TEST(Spline, AFollowerNobodyHearsMovesAndStandsExactlyAsOneThatIsHeard)
     auto make = [&](const char* name) {
         auto* f = GameObject::Create(name, cars)->AddComponent<SplineFollower>();
         f->SetPath(path);
-        f->SetSpeed(37.3f);
+        f->SetSpeed(151.3f);
         return f;
     };
     SplineFollower* unheard = make("unheard");
