@@ -103,16 +103,12 @@ bool HandleWindows(double now, double& nextTaskLook)
     {
         return false;
     }
-    auto& tasks = Com::Orvane::Scripts::Module::Task::TaskModel::Instance();
-    for (const auto* t : tasks.OfferedTasks())
+    std::string path;
+    std::string error;
+    if (Com::Orvane::Scripts::Module::Task::TaskModel::Instance().HasClaimableTask() &&
+        Com::Orvane::Scripts::Module::MainPage::MainPageConsole::ButtonPath("TaskButton", path, error))
     {
-        std::string path;
-        std::string error;
-        if (tasks.IsComplete(*t) &&
-            Com::Orvane::Scripts::Module::MainPage::MainPageConsole::ButtonPath("TaskButton", path, error))
-        {
-            return UiConsole::Click(path);
-        }
+        return UiConsole::Click(path);
     }
     return false;
 }

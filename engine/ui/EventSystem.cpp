@@ -61,45 +61,135 @@ bool InsideMasks(const GameObject* node, glm::vec2 canvasPoint)
     return true;
 }
 
-void CollectHits(GameObject* node, glm::vec2 p, std::vector<GameObject*>& hits, bool parentBlocks = false)
+// A node on the way down a ray cast with its rectangle, placed from its parent's only when asked:
+// asking each node's WorldRect walked all its parents again.
+struct Placed
+{
+    const Placed* parent = nullptr;
+    GameObject* node = nullptr;
+    RectTransform* rt = nullptr;
+    mutable bool placed = false;
+    mutable Rect rect;
+    mutable glm::vec2 scale{1.0f};
+    mutable glm::vec2 size{0.0f};
+
+    // Only for a node with a rectangle.
+    const Rect& WorldRect() const
+    {
+        if (!placed)
+        {
+            placed = true;
+            // The parent's rectangle is the parent of ours exactly when the parent node has one.
+            if (parent && parent->rt)
+            {
+                parent->WorldRect();
+                rt->PlaceUnder(parent->rect, parent->scale, parent->size, rect, scale, size);
+            }
+            else
+            {
+                rt->Compute(rect, scale, size);
+            }
+        }
+        return rect;
+    }
+};
+
+// Whether rays reach the node and its subtree at all. Below a node that takes rays only the node's
+// own group can still refuse them: walking every ancestor's groups again for each node made a tap
+// cost the square of the tree's depth.
+bool TakesRays(const GameObject* node, bool parentBlocks)
 {
     if (!node->ActiveInHierarchy())
     {
-        return;
+        return false;
     }
-    // Below a node that takes rays only the node's own group can still refuse them: walking every
-    // ancestor's groups again for each node made a tap cost the square of the tree's depth.
-    if (!parentBlocks && !CanvasGroup::BlocksRaycasts(node))
+    if (!parentBlocks)
+    {
+        return CanvasGroup::BlocksRaycasts(node);
+    }
+    auto* group = node->GetComponent<CanvasGroup>();
+    return !(group && group->Enabled() && !group->blocksRaycasts);
+}
+
+// The node itself is hit. Its masks are the walk's business: a subtree outside an enabled mask is
+// never entered, and the masks above the walk's root are checked once per canvas.
+bool IsHit(const Placed& at, glm::vec2 p)
+{
+    auto* g = at.node->GetComponent<Graphic>();
+    if (!g || !g->Enabled() || !g->raycastTarget || !at.rt)
+    {
+        return false;
+    }
+    const Rect& r = at.WorldRect();
+    return r.Size().x > 0 && r.Size().y > 0 && r.Contains(p);
+}
+
+// Whether a hit can lie below the node: not when it clips to a rectangle the point is outside of.
+bool ChildrenReachable(const Placed& at, glm::vec2 p)
+{
+    if (auto* m = at.node->GetComponent<Mask>(); m && m->Enabled() && at.rt)
+    {
+        return at.WorldRect().Contains(p);
+    }
+    return true;
+}
+
+Placed Place(const Placed* parent, GameObject* node)
+{
+    Placed at;
+    at.parent = parent;
+    at.node = node;
+    at.rt = node->GetComponent<RectTransform>();
+    return at;
+}
+
+// Every hit in drawing order (a node before its children, children in order).
+void CollectHits(const Placed* parent, GameObject* node, glm::vec2 p, std::vector<GameObject*>& hits)
+{
+    if (!TakesRays(node, parent != nullptr))
     {
         return;
     }
-    if (auto* group = parentBlocks ? node->GetComponent<CanvasGroup>() : nullptr;
-        group && group->Enabled() && !group->blocksRaycasts)
+    Placed at = Place(parent, node);
+    if (IsHit(at, p))
+    {
+        hits.push_back(node);
+    }
+    if (!ChildrenReachable(at, p))
     {
         return;
-    }
-    auto* g = node->GetComponent<Graphic>();
-    if (g && g->Enabled() && g->raycastTarget)
-    {
-        auto* rt = node->GetComponent<RectTransform>();
-        if (rt)
-        {
-            Rect r = rt->WorldRect();
-            if (r.Size().x > 0 && r.Size().y > 0 && r.Contains(p) && InsideMasks(node, p))
-            {
-                hits.push_back(node);
-            }
-        }
     }
     for (size_t i = 0; i < node->ChildCount(); ++i)
     {
-        CollectHits(node->Child(i), p, hits, true);
+        CollectHits(&at, node->Child(i), p, hits);
     }
+}
+
+// The last hit in drawing order, found walking that order backwards: children last to first, then
+// the node; the walk stops at the first hit.
+GameObject* TopHit(const Placed* parent, GameObject* node, glm::vec2 p)
+{
+    if (!TakesRays(node, parent != nullptr))
+    {
+        return nullptr;
+    }
+    Placed at = Place(parent, node);
+    if (ChildrenReachable(at, p))
+    {
+        for (size_t i = node->ChildCount(); i-- > 0;)
+        {
+            if (GameObject* hit = TopHit(&at, node->Child(i), p))
+            {
+                return hit;
+            }
+        }
+    }
+    return IsHit(at, p) ? node : nullptr;
 }
 
 } // namespace
 
-std::vector<GameObject*> EventSystem::RaycastAll(glm::vec2 screen) const
+std::vector<Canvas*> EventSystem::CanvasesInOrder() const
 {
     std::vector<Canvas*> canvases;
     for (const auto& c : m_canvases)
@@ -111,10 +201,19 @@ std::vector<GameObject*> EventSystem::RaycastAll(glm::vec2 screen) const
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(glm::vec2 screen) const
+{
     std::vector<GameObject*> hits;
-    for (Canvas* c : canvases)
+    for (Canvas* c : CanvasesInOrder())
     {
-        CollectHits(&c->GetGameObject(), c->ScreenToCanvas(screen), hits);
+        glm::vec2 p = c->ScreenToCanvas(screen);
+        if (InsideMasks(&c->GetGameObject(), p))
+        {
+            CollectHits(nullptr, &c->GetGameObject(), p, hits);
+        }
     }
     // Later in drawing order is drawn over earlier.
     std::reverse(hits.begin(), hits.end());
@@ -123,8 +222,21 @@ std::vector<GameObject*> EventSystem::RaycastAll(glm::vec2 screen) const
 
 GameObject* EventSystem::Raycast(glm::vec2 screen) const
 {
-    auto hits = RaycastAll(screen);
-    return hits.empty() ? nullptr : hits.front();
+    auto canvases = CanvasesInOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    {
+        GameObject* root = &(*it)->GetGameObject();
+        glm::vec2 p = (*it)->ScreenToCanvas(screen);
+        if (!InsideMasks(root, p))
+        {
+            continue;
+        }
+        if (GameObject* hit = TopHit(nullptr, root, p))
+        {
+            return hit;
+        }
+    }
+    return nullptr;
 }
 
 template <typename H> H* EventSystem::FindHandler(GameObject* from, GameObject** owner)

@@ -66,6 +66,8 @@ class EventSystem : public System
 
   private:
     template <typename H> static H* FindHandler(GameObject* from, GameObject** owner = nullptr);
+    // The active canvases, drawn first to drawn last.
+    std::vector<Canvas*> CanvasesInOrder() const;
     void UpdateHover(PointerEventData& e, GameObject* hit);
 
     std::vector<Ref<Canvas>> m_canvases;

@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-class Mask : public Component
+class Mask final : public Component
 {
   public:
     const char* TypeName() const override { return "Mask"; }

@@ -103,12 +103,12 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size)
 
 void RectTransform::Compute(Rect& rect, glm::vec2& scale, glm::vec2& ownSize) const
 {
-    glm::vec2 own = glm::vec2(GetTransform().LocalScale());
     RectTransform* parent = ParentRect();
     if (!parent)
     {
         ownSize = Size();
-        scale = GetGameObject().GetComponent<Canvas>() ? glm::vec2(1.0f) : own;
+        scale =
+            GetGameObject().GetComponent<Canvas>() ? glm::vec2(1.0f) : glm::vec2(GetTransform().LocalScale());
         rect.min = glm::vec2(0.0f);
         rect.max = ownSize * scale;
         return;
@@ -117,6 +117,13 @@ void RectTransform::Compute(Rect& rect, glm::vec2& scale, glm::vec2& ownSize) co
     glm::vec2 parentScale;
     glm::vec2 parentSize;
     parent->Compute(parentRect, parentScale, parentSize);
+    PlaceUnder(parentRect, parentScale, parentSize, rect, scale, ownSize);
+}
+
+void RectTransform::PlaceUnder(const Rect& parentRect, glm::vec2 parentScale, glm::vec2 parentSize,
+                               Rect& rect, glm::vec2& scale, glm::vec2& ownSize) const
+{
+    glm::vec2 own = glm::vec2(GetTransform().LocalScale());
     // Size() of a node under a parent rect, from the parent's size at hand.
     ownSize = parentSize * (anchorMax - anchorMin) + sizeDelta;
     glm::vec2 lo = parentSize * anchorMin + OffsetMin();

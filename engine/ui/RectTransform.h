@@ -65,9 +65,13 @@ class RectTransform final : public Component, public ICloneable
     // Product of the x/y local scales of this node and its UI parents.
     glm::vec2 WorldScale() const;
 
-  private:
-    // Also hands back Size(), so that a walk up the parents asks each of them once.
+    // The world rectangle, the world scale and Size() at once, so that a walk up the parents asks
+    // each of them once.
     void Compute(Rect& rect, glm::vec2& scale, glm::vec2& ownSize) const;
+    // The same for a node whose parent rectangle's Compute gave `parentRect`, `parentScale` and
+    // `parentSize`: a walk down the tree places each node from its parent in one step.
+    void PlaceUnder(const Rect& parentRect, glm::vec2 parentScale, glm::vec2 parentSize, Rect& rect,
+                    glm::vec2& scale, glm::vec2& ownSize) const;
     RectTransform* ParentRect() const;
 };
 

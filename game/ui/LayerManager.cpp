@@ -59,7 +59,7 @@ void LayerManager::createLayer(LayerEnum layer, glm::vec3 position)
     engine::GameObject* copy = engine::ui::CloneTree(node, bgs);
     copy->SetName("bg_" + LayerName(layer));
     RestRect(copy, position);
-    layerList[layer] = node;
+    layerList[static_cast<size_t>(layer)] = node;
     if (layer == LayerEnum::Hidlen)
     {
         RestRect(node);
@@ -68,18 +68,24 @@ void LayerManager::createLayer(LayerEnum layer, glm::vec3 position)
 
 engine::GameObject* LayerManager::GetLayerNode(LayerEnum layer) const
 {
-    auto it = layerList.find(layer);
-    return it == layerList.end() ? nullptr : it->second.Get();
+    auto i = static_cast<size_t>(layer);
+    return i < layerList.size() ? layerList[i].Get() : nullptr;
 }
 
 engine::GameObject* LayerManager::GetBgLayerNode(LayerEnum layer) const
 {
-    auto& node = m_bgLayers[layer];
+    auto i = static_cast<size_t>(layer);
+    if (i >= m_bgLayers.size())
+    {
+        return nullptr;
+    }
+    engine::GameObject* node = m_bgLayers[i].Get();
     if (!node)
     {
         node = engine::GameObject::Find("UIBackgrounds/bg_" + LayerName(layer));
+        m_bgLayers[i] = node;
     }
-    return node.Get();
+    return node;
 }
 
 void LayerManager::RestRect(engine::GameObject* node, glm::vec3 position)

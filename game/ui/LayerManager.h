@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/ui/LayerEnum.h"
 
-#include <map>
+#include <array>
 
 #include <glm/glm.hpp>
 
@@ -27,12 +27,13 @@ class LayerManager
     // The scene nodes "MainWindow" (a canvas) and "UIBackgrounds", made when the scene lacks them.
     static engine::GameObject* EnsureRoots();
 
-    std::map<LayerEnum, engine::Ref<engine::GameObject>> layerList;
+    // By layer number: a look at the open views asks for every layer several times a frame.
+    std::array<engine::Ref<engine::GameObject>, LayerCount> layerList;
 
   private:
     void createLayer(LayerEnum layer, glm::vec3 position);
-    // Found once: a look at the open views asks for every layer's background several times a frame.
-    mutable std::map<LayerEnum, engine::Ref<engine::GameObject>> m_bgLayers;
+    // Found once, and again only after the node is gone.
+    mutable std::array<engine::Ref<engine::GameObject>, LayerCount> m_bgLayers;
 };
 
 } // namespace Com::Orvane::Core

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace Com::Orvane::Core {
 
@@ -79,6 +80,14 @@ std::string Texts(engine::GameObject* node)
     return out;
 }
 
+// Whether `name` is the last dotted part of `fullName`, as ViewType::ShortName gives it, with no
+// string made: the bot asks for open views several times a look.
+bool IsShortName(std::string_view fullName, std::string_view name)
+{
+    auto dot = fullName.rfind('.');
+    return (dot == std::string_view::npos ? fullName : fullName.substr(dot + 1)) == name;
+}
+
 engine::ui::Selectable* SelectableOf(engine::GameObject* node)
 {
     return node->GetComponent<engine::ui::Selectable>();
@@ -103,9 +112,13 @@ BasicView* ViewConsole::FindOpenView(const std::string& name)
         {
             for (size_t k = 0; node && k < node->ChildCount(); ++k)
             {
-                auto* view = node->Child(k)->GetComponent<BasicView>();
-                if (view && view->GetGameObject().ActiveInHierarchy() &&
-                    ViewType{view->ViewFullName()}.ShortName() == name)
+                engine::GameObject* child = node->Child(k);
+                if (!child->ActiveInHierarchy())
+                {
+                    continue;
+                }
+                auto* view = child->GetComponent<BasicView>();
+                if (view && IsShortName(view->ViewFullName(), name))
                 {
                     return view;
                 }

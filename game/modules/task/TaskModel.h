@@ -64,6 +64,8 @@ class TaskModel
     static bool IsRankTask(int id) { return id >= 116 && id <= 125; }
     // The offered tasks for the console: id, progress, target, claimable, claimed.
     std::vector<const CfgTask*> OfferedTasks();
+    // Whether one of the offered tasks is complete (and so claimable), with no list built.
+    bool HasClaimableTask();
 
     // Red-point checks: each may only switch the task button's red point on.
     void CheckDailyMerge();
@@ -81,8 +83,14 @@ class TaskModel
     void Follow();
     void LightRedPoint();
     void EmptyHook() {}
+    bool IsClaimedIn(const std::map<std::string, bool>& state, int id) const;
+    // Walks the tasks of ids first..last the task list shows, calling visit(task, complete) in id
+    // order; stops and answers true when visit does.
+    template <typename Visit> bool VisitListedPart(int first, int last, Visit&& visit);
 
     std::vector<const CfgTask*> tasks;
+    // std::to_string(id) of task id (index id - 1): the claimed states' keys.
+    std::vector<std::string> idKeys;
     std::map<int, std::vector<const CfgTask*>> carLevelTaskMap;
 };
 

@@ -32,8 +32,15 @@ Core::GridItem Row(const CfgTask* task)
 
 bool TaskModel::IsClaimed(int id)
 {
-    const auto& state = PlayerInfoModel::Instance().TaskRewardState();
-    auto it = state.find(std::to_string(id));
+    return IsClaimedIn(PlayerInfoModel::Instance().TaskRewardState(), id);
+}
+
+bool TaskModel::IsClaimedIn(const std::map<std::string, bool>& state, int id) const
+{
+    // The state is keyed by the id's text; the ids' texts are made once.
+    const std::string* key =
+        id >= 1 && static_cast<size_t>(id) <= idKeys.size() ? &idKeys[static_cast<size_t>(id - 1)] : nullptr;
+    auto it = key ? state.find(*key) : state.find(std::to_string(id));
     return it != state.end() && it->second;
 }
 
@@ -76,10 +83,11 @@ bool TaskModel::IsComplete(const CfgTask& task)
     return Current(task) >= Target(task);
 }
 
-void TaskModel::ResolveTaskDataPart(Core::OVGridDataList& list, int index, int first, int last)
+template <typename Visit> bool TaskModel::VisitListedPart(int first, int last, Visit&& visit)
 {
     auto& player = PlayerInfoModel::Instance();
     int unlocked = player.RoleUnlockHero();
+    const auto& claimed = player.TaskRewardState();
     int previousSubtype = 0;
     bool previousComplete = false;
     bool previousClaimed = false;
@@ -91,7 +99,7 @@ void TaskModel::ResolveTaskDataPart(Core::OVGridDataList& list, int index, int f
             continue;
         }
         bool complete = IsComplete(*t);
-        if (IsClaimed(id))
+        if (IsClaimedIn(claimed, id))
         {
             previousClaimed = true;
         }
@@ -109,16 +117,9 @@ void TaskModel::ResolveTaskDataPart(Core::OVGridDataList& list, int index, int f
                     listed = !IsRankTask(id) ||
                              (previousClaimed && player.RoleAchievement() < GetCommAwardNum(*t));
                 }
-                if (listed)
+                if (listed && visit(t, complete))
                 {
-                    if (complete)
-                    {
-                        list.Insert(index, Row(t));
-                    }
-                    else
-                    {
-                        list.Insert(list.Count(), Row(t));
-                    }
+                    return true;
                 }
             }
             previousClaimed = false;
@@ -126,6 +127,30 @@ void TaskModel::ResolveTaskDataPart(Core::OVGridDataList& list, int index, int f
         previousSubtype = t->task_subtype;
         previousComplete = complete;
     }
+    return false;
+}
+
+void TaskModel::ResolveTaskDataPart(Core::OVGridDataList& list, int index, int first, int last)
+{
+    VisitListedPart(first, last, [&list, index](const CfgTask* t, bool complete) {
+        list.Insert(complete ? index : list.Count(), Row(t));
+        return false;
+    });
+}
+
+bool TaskModel::HasClaimableTask()
+{
+    const auto& claimed = PlayerInfoModel::Instance().TaskRewardState();
+    for (int id : {kDailyMerge, kDailyAd})
+    {
+        if (const CfgTask* t = Task(id); t && !IsClaimedIn(claimed, id) && IsComplete(*t))
+        {
+            return true;
+        }
+    }
+    auto complete = [](const CfgTask*, bool isComplete) { return isComplete; };
+    return VisitListedPart(kFirstCareer, kLastCareer, complete) ||
+           VisitListedPart(kFirstRank, kLastRank, complete);
 }
 
 std::shared_ptr<Core::OVGridDataList> TaskModel::TaskData()
