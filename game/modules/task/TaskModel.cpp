@@ -46,6 +46,7 @@ TaskModel::TaskModel()
     for (const auto& row : mgr.list)
     {
         tasks.push_back(row.get());
+        parsed.push_back({GetCompleteConditionFront(*row), GetCompleteConditionNum(*row)});
         idKeys.push_back(std::to_string(tasks.size()));
     }
     // The career chains: rows 2 to 62 (tasks 3 to 63), grouped by the vehicle level they count.

@@ -88,7 +88,18 @@ class TaskModel
     // order; stops and answers true when visit does.
     template <typename Visit> bool VisitListedPart(int first, int last, Visit&& visit);
 
+    // A row's numbers as the Get... functions read them from its texts; the table does not change
+    // while the model lives (the model keeps pointers to its rows).
+    struct Parsed
+    {
+        int conditionFront = 0;
+        int conditionNum = 0;
+    };
+    // The parsed numbers of a row of this model's table, or nullptr for another row.
+    const Parsed* ParsedOf(const CfgTask& task) const;
+
     std::vector<const CfgTask*> tasks;
+    std::vector<Parsed> parsed;
     // std::to_string(id) of task id (index id - 1): the claimed states' keys.
     std::vector<std::string> idKeys;
     std::map<int, std::vector<const CfgTask*>> carLevelTaskMap;

@@ -52,7 +52,14 @@ void TaskModel::MarkClaimed(int id)
 
 int TaskModel::Target(const CfgTask& task)
 {
-    return GetCompleteConditionNum(task);
+    const Parsed* parsed = ParsedOf(task);
+    return parsed ? parsed->conditionNum : GetCompleteConditionNum(task);
+}
+
+const TaskModel::Parsed* TaskModel::ParsedOf(const CfgTask& task) const
+{
+    auto i = static_cast<size_t>(task.ID - 1);
+    return task.ID >= 1 && i < tasks.size() && tasks[i] == &task ? &parsed[i] : nullptr;
 }
 
 int TaskModel::Current(const CfgTask& task)
@@ -68,8 +75,10 @@ int TaskModel::Current(const CfgTask& task)
         return player.CombineCarNum();
     case kDailyAd:
         return player.WatchedADNum();
-    default:
-        return player.GetAcquireCarNum(GetCompleteConditionFront(task));
+    default: {
+        const Parsed* p = ParsedOf(task);
+        return player.GetAcquireCarNum(p ? p->conditionFront : GetCompleteConditionFront(task));
+    }
     }
 }
 
@@ -78,7 +87,7 @@ bool TaskModel::IsComplete(const CfgTask& task)
     if (IsRankTask(task.ID))
     {
         // A smaller place is a better one; the stored ranking is never below 1.
-        return GetCompleteConditionNum(task) >= PlayerInfoModel::Instance().RoleRank();
+        return Target(task) >= PlayerInfoModel::Instance().RoleRank();
     }
     return Current(task) >= Target(task);
 }
@@ -89,7 +98,10 @@ template <typename Visit> bool TaskModel::VisitListedPart(int first, int last, V
     int unlocked = player.RoleUnlockHero();
     const auto& claimed = player.TaskRewardState();
     int previousSubtype = 0;
-    bool previousComplete = false;
+    // Whether the task before was complete, worked out only when asked: most tasks are claimed or
+    // locked, and IsComplete asks the player's counts.
+    const CfgTask* previous = nullptr;
+    auto previousComplete = [this, &previous] { return previous && IsComplete(*previous); };
     bool previousClaimed = false;
     for (int id = first; id <= last; ++id)
     {
@@ -98,7 +110,6 @@ template <typename Visit> bool TaskModel::VisitListedPart(int first, int last, V
         {
             continue;
         }
-        bool complete = IsComplete(*t);
         if (IsClaimedIn(claimed, id))
         {
             previousClaimed = true;
@@ -112,12 +123,12 @@ template <typename Visit> bool TaskModel::VisitListedPart(int first, int last, V
                 {
                     listed = true;
                 }
-                else if (previousComplete)
+                else if (previousComplete())
                 {
                     listed = !IsRankTask(id) ||
                              (previousClaimed && player.RoleAchievement() < GetCommAwardNum(*t));
                 }
-                if (listed && visit(t, complete))
+                if (listed && visit(t, IsComplete(*t)))
                 {
                     return true;
                 }
@@ -125,7 +136,7 @@ template <typename Visit> bool TaskModel::VisitListedPart(int first, int last, V
             previousClaimed = false;
         }
         previousSubtype = t->task_subtype;
-        previousComplete = complete;
+        previous = t;
     }
     return false;
 }

@@ -101,6 +101,53 @@ TEST(EventSystem, TopmostTargetTakesTheClickAndCanvasGroupsBlock)
     EXPECT_FALSE(es.IsPointerOverUI({5, 5}));
 }
 
+TEST(EventSystem, TheTopHitIsTheFrontOfAllHitsThroughScalesMasksAndCanvases)
+{
+    engine::World world;
+    auto* canvas = Canvas720();
+    auto* panel = Box("Panel", canvas, {0, 0}, {100, 100});
+    panel->GetTransform().SetLocalScale(glm::vec3(2.0f));
+    auto* child = Box("Child", panel, {30, 0}, {20, 20});
+    auto* clip = Box("Clip", canvas, {0, 300}, {100, 100});
+    clip->AddComponent<Mask>();
+    auto* inside = Box("Inside", clip, {0, 0}, {50, 50});
+    auto* outside = Box("Outside", clip, {200, 0}, {50, 50});
+    auto* hidden = Box("Hidden", canvas, {0, -300}, {100, 100});
+    auto* overlay = engine::GameObject::Create("Overlay");
+    overlay->AddComponent<Canvas>()->sortingOrder = 1;
+    RectTransform::Of(overlay);
+    auto* top = Box("Top", overlay, {0, 0}, {40, 40});
+    auto& es = EventSystem::Current();
+    glm::vec2 hiddenAt = EventSystem::ScreenCenter(hidden);
+    hidden->SetActive(false);
+    glm::vec2 centre = EventSystem::ScreenCenter(top);
+    struct Case
+    {
+        const char* what;
+        glm::vec2 at;
+        engine::GameObject* hit;
+    };
+    const Case cases[] = {
+        {"a later canvas draws over an earlier one", centre, top},
+        {"a scaled parent scales its rectangle", centre + glm::vec2(-90, 0), panel},
+        {"a child placed in its scaled parent's units", centre + glm::vec2(60, 0), child},
+        {"beyond the scaled parent", centre + glm::vec2(0, 110), nullptr},
+        {"inside a mask", EventSystem::ScreenCenter(inside), inside},
+        {"a child outside its mask is clipped away", EventSystem::ScreenCenter(outside), nullptr},
+        {"an inactive subtree", hiddenAt, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(es.Raycast(c.at), c.hit) << c.what;
+        auto all = es.RaycastAll(c.at);
+        EXPECT_EQ(all.empty() ? nullptr : all.front(), c.hit) << c.what;
+    }
+    // The mask clips only when enabled.
+    clip->GetComponent<Mask>()->SetEnabled(false);
+    EXPECT_EQ(es.Raycast(EventSystem::ScreenCenter(outside)), outside);
+    EXPECT_EQ(es.RaycastAll(EventSystem::ScreenCenter(top)), (std::vector<engine::GameObject*>{top, panel}));
+}
+
 TEST(Toggle, GroupKeepsOneOnAndAllowsSwitchOffWhenAsked)
 {
     engine::World world;

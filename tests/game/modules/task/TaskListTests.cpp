@@ -56,9 +56,22 @@ class TaskListTest : public ::testing::Test
     Player::PlayerInfoModel& player() { return Player::PlayerInfoModel::Instance(); }
     Task::TaskModel& model() { return Task::TaskModel::Instance(); }
     void Claim(int id) { model().MarkClaimed(id); }
+    // Whether an offered task can be claimed, as the list says it.
+    bool AnyOfferedComplete()
+    {
+        for (const CfgTask* t : model().OfferedTasks())
+        {
+            if (model().IsComplete(*t))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
     // The list as titles and "id:progress" entries, which is what the window shows.
     std::vector<std::string> Listed()
     {
+        EXPECT_EQ(model().HasClaimableTask(), AnyOfferedComplete()) << "the claimable check follows the list";
         std::vector<std::string> out;
         auto list = model().TaskData();
         for (const auto& item : list->mListDatas)
@@ -131,6 +144,27 @@ TEST_F(TaskListTest, RankTasksFollowTheRankingAndTheAchievementLevel)
     Claim(117);
     player().SetRoleAchievement(2);
     EXPECT_EQ(Listed(), (List{"Career", "118:1", "4:1"}));
+}
+
+TEST_F(TaskListTest, OnlyAnOfferedTaskIsClaimable)
+{
+    player().SetRoleRank(5000);
+    EXPECT_FALSE(model().HasClaimableTask());
+    player().SetWatchedADNum(3);
+    EXPECT_TRUE(model().HasClaimableTask()) << "a daily task";
+    Claim(2);
+    Claim(1);
+    Acquire(2, 1);
+    EXPECT_TRUE(model().HasClaimableTask()) << "a career task";
+    Claim(3);
+    Acquire(3, 2);
+    EXPECT_FALSE(model().HasClaimableTask()) << "level 3's task is done but not yet unlocked";
+    player().SetRoleUnlockHero(3);
+    EXPECT_TRUE(model().HasClaimableTask());
+    Claim(6);
+    player().SetRoleRank(50);
+    EXPECT_TRUE(model().HasClaimableTask()) << "a rank task";
+    EXPECT_EQ(Listed(), (List{"Career", "116:1", "4:1"}));
 }
 
 TEST_F(TaskListTest, TheFirstReadAfterMidnightStartsANewDay)
