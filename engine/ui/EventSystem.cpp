@@ -124,9 +124,14 @@ bool IsHit(const Placed& at, glm::vec2 p)
     return r.Size().x > 0 && r.Size().y > 0 && r.Contains(p);
 }
 
-// Whether a hit can lie below the node: not when it clips to a rectangle the point is outside of.
+// Whether a hit can lie below the node: not when it has no children, nor when it clips to a
+// rectangle the point is outside of.
 bool ChildrenReachable(const Placed& at, glm::vec2 p)
 {
+    if (at.node->ChildCount() == 0)
+    {
+        return false;
+    }
     if (auto* m = at.node->GetComponent<Mask>(); m && m->Enabled() && at.rt)
     {
         return at.WorldRect().Contains(p);
