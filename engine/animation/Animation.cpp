@@ -11,6 +11,7 @@ namespace engine {
 
 void Animation::Deserialize(const nlohmann::json& fields, const TemplateContext& /*context*/)
 {
+    Pose();
     m_set.Read(fields);
 }
 
@@ -24,6 +25,7 @@ void Animation::OnEnable()
 
 void Animation::AddClip(AnimationClip clip)
 {
+    Pose();
     m_set.Add(std::move(clip));
 }
 
@@ -64,6 +66,7 @@ void Animation::Stop()
 {
     m_set.states.clear();
     m_pose = AnimationPose{};
+    m_poseDirty = false;
 }
 
 bool Animation::IsPlaying(const std::string& name) const
@@ -97,7 +100,17 @@ void Animation::Advance(float dt)
     Blend();
 }
 
-void Animation::Blend()
+const AnimationPose& Animation::Pose() const
+{
+    if (m_poseDirty)
+    {
+        BlendNow();
+        m_poseDirty = false;
+    }
+    return m_pose;
+}
+
+void Animation::BlendNow() const
 {
     m_pose = AnimationPose{};
     glm::vec3 scaleDelta(0.0f);

@@ -21,6 +21,7 @@ class Animation : public Component
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     void OnEnable() override;
     void Update() override;
+    unsigned UpdatePhases() const override { return kUpdatePhase; }
 
     void AddClip(AnimationClip clip);
     const AnimationClip* GetClip(const std::string& name) const;
@@ -38,16 +39,20 @@ class Animation : public Component
     float Weight(const std::string& name) const;
     float ClipTime(const std::string& name) const;
 
-    const AnimationPose& Pose() const { return m_pose; }
+    const AnimationPose& Pose() const;
 
     // Advances by dt (the engine calls it from Update with the frame time).
     void Advance(float dt);
 
   private:
-    void Blend();
+    // The pose is blended when asked for (no renderer asks headless): every change of the playing
+    // states or of the clips marks it, and a clip replaced blends the old one first.
+    void Blend() { m_poseDirty = true; }
+    void BlendNow() const;
 
     ClipSet<AnimationClip> m_set;
-    AnimationPose m_pose;
+    mutable AnimationPose m_pose;
+    mutable bool m_poseDirty = false;
 };
 
 } // namespace engine

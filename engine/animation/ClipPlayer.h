@@ -72,6 +72,7 @@ class ClipPlayer : public Component
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     void OnEnable() override;
     void Update() override;
+    unsigned UpdatePhases() const override { return kUpdatePhase; }
 
     void AddClip(KeyframeClip clip);
     const KeyframeClip* GetClip(const std::string& name) const;

@@ -21,6 +21,7 @@ class Trail : public Component
     const char* TypeName() const override { return "Trail"; }
     void Deserialize(const nlohmann::json& fields, const TemplateContext& context) override;
     void LateUpdate() override;
+    unsigned UpdatePhases() const override { return kLateUpdatePhase; }
     void OnDisable() override { Clear(); }
 
     void Clear() { m_points.clear(); }

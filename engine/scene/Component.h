@@ -67,6 +67,10 @@ class Component : public Object
     // Whether the engine calls Update/FixedUpdate/LateUpdate; components that need none say so to
     // keep the frame cheap.
     virtual bool WantsUpdate() const { return true; }
+    // Of the three per-frame callbacks, those it has work in (asked when it is listed, once it
+    // wants updates); the frame calls only those.
+    static constexpr unsigned kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4;
+    virtual unsigned UpdatePhases() const { return kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase; }
 
   private:
     friend class GameObject;
@@ -78,9 +82,11 @@ class Component : public Object
     bool m_started = false;
     bool m_enabledCalled = false;
     bool m_destroyPending = false;
-    // Places in the scene's lists of active and updating components (-1: not listed).
-    int m_activeSlot = -1;
-    int m_updateSlot = -1;
+    // Places in the scene's lists of active components and of those with work in each phase
+    // (-1: not listed).
+    int m_slots[4] = {-1, -1, -1, -1};
+    // Its dynamic type's number for type tests, given when attached (-1: none).
+    int m_typeNumber = -1;
 };
 
 } // namespace engine

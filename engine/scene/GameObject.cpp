@@ -317,6 +317,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
 {
     Component* raw = component.get();
     raw->m_gameObject = this;
+    raw->m_typeNumber = detail::ComponentTypeNumber(typeid(*raw));
     m_components.push_back(std::move(component));
     m_world->GetScene().NoteActiveChanged();
     if (ActiveInHierarchy())
@@ -394,7 +395,7 @@ void GameObject::DestroyImmediate(GameObject* object)
 
 Component::~Component()
 {
-    if (m_activeSlot >= 0 || m_updateSlot >= 0)
+    if (std::any_of(std::begin(m_slots), std::end(m_slots), [](int slot) { return slot >= 0; }))
     {
         m_gameObject->GetWorld().GetScene().Unlist(*this);
     }

@@ -4,13 +4,13 @@
 // the end of the frame; Refs read null after that.
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -139,16 +139,32 @@ class GameObject : public Object
     friend class Component;
     GameObject(World& world, std::string name);
 
-    // Per-frame lookups ask for leaf types most: a final class matches only its own type, which
-    // one type comparison settles without walking the class tree.
+    // A type test answered once per dynamic type (see ComponentTypes.h), then read from a table.
     template <typename T> static T* As(Component* c)
     {
-        if constexpr (std::is_final_v<T>)
+        int number = c->m_typeNumber;
+        if (number < 0)
         {
-            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+            return dynamic_cast<T*>(c);
+        }
+        std::atomic<std::int8_t>& answer = detail::s_isA<T>[number];
+        std::int8_t known = answer.load(std::memory_order_relaxed);
+        if (known == 0)
+        {
+            known = dynamic_cast<T*>(c) ? 1 : 2;
+            answer.store(known, std::memory_order_relaxed);
+        }
+        if (known != 1)
+        {
+            return nullptr;
+        }
+        if constexpr (std::is_base_of_v<Component, T>)
+        {
+            return static_cast<T*>(c);
         }
         else
         {
+            // An interface beside Component: the cast across still needs the class tree.
             return dynamic_cast<T*>(c);
         }
     }

@@ -36,8 +36,9 @@ size_t Scene::ObjectCount() const
 size_t Scene::ActiveComponentCount()
 {
     RefreshLists();
+    const auto& active = m_lists[ActiveList];
     return static_cast<size_t>(
-        std::count_if(m_active.begin(), m_active.end(), [](const Component* c) { return c != nullptr; }));
+        std::count_if(active.begin(), active.end(), [](const Component* c) { return c != nullptr; }));
 }
 
 void Scene::RefreshLists()
@@ -46,16 +47,21 @@ void Scene::RefreshLists()
     {
         return;
     }
-    for (Component* c : m_active)
+    for (Component* c : m_lists[ActiveList])
     {
         if (c)
         {
-            c->m_activeSlot = -1;
-            c->m_updateSlot = -1;
+            std::fill(std::begin(c->m_slots), std::end(c->m_slots), -1);
         }
     }
-    m_active.clear();
-    m_updating.clear();
+    for (auto& list : m_lists)
+    {
+        list.clear();
+    }
+    auto add = [this](Component* c, List list) {
+        c->m_slots[list] = static_cast<int>(m_lists[list].size());
+        m_lists[list].push_back(c);
+    };
     auto visit = [&](auto& self, GameObject* o) -> void {
         if (!o->ActiveSelf() || o->m_building)
         {
@@ -65,12 +71,19 @@ void Scene::RefreshLists()
         {
             if (c->Enabled() && !c->m_destroyPending)
             {
-                c->m_activeSlot = static_cast<int>(m_active.size());
-                m_active.push_back(c.get());
-                if (c->WantsUpdate())
+                add(c.get(), ActiveList);
+                unsigned phases = c->WantsUpdate() ? c->UpdatePhases() : 0;
+                if (phases & Component::kFixedUpdatePhase)
                 {
-                    c->m_updateSlot = static_cast<int>(m_updating.size());
-                    m_updating.push_back(c.get());
+                    add(c.get(), FixedList);
+                }
+                if (phases & Component::kUpdatePhase)
+                {
+                    add(c.get(), UpdateList);
+                }
+                if (phases & Component::kLateUpdatePhase)
+                {
+                    add(c.get(), LateList);
                 }
             }
         }
@@ -88,25 +101,23 @@ void Scene::RefreshLists()
 
 void Scene::Unlist(Component& c)
 {
-    if (c.m_activeSlot >= 0 && static_cast<size_t>(c.m_activeSlot) < m_active.size() &&
-        m_active[static_cast<size_t>(c.m_activeSlot)] == &c)
+    for (int list = 0; list < ListCount; ++list)
     {
-        m_active[static_cast<size_t>(c.m_activeSlot)] = nullptr;
+        int slot = c.m_slots[list];
+        if (slot >= 0 && static_cast<size_t>(slot) < m_lists[list].size() &&
+            m_lists[list][static_cast<size_t>(slot)] == &c)
+        {
+            m_lists[list][static_cast<size_t>(slot)] = nullptr;
+        }
+        c.m_slots[list] = -1;
     }
-    if (c.m_updateSlot >= 0 && static_cast<size_t>(c.m_updateSlot) < m_updating.size() &&
-        m_updating[static_cast<size_t>(c.m_updateSlot)] == &c)
-    {
-        m_updating[static_cast<size_t>(c.m_updateSlot)] = nullptr;
-    }
-    c.m_activeSlot = -1;
-    c.m_updateSlot = -1;
     m_listsStale = true;
 }
 
-template <typename Fn> void Scene::ForEachActive(bool updatingOnly, Fn&& fn)
+template <typename Fn> void Scene::ForEachActive(List which, Fn&& fn)
 {
     RefreshLists();
-    const std::vector<Component*>& list = updatingOnly ? m_updating : m_active;
+    const std::vector<Component*>& list = m_lists[which];
     ++m_phaseDepth;
     // Components that became active during this pass wait for the next one, as they always have.
     for (size_t i = 0, n = list.size(); i < n; ++i)
@@ -129,7 +140,7 @@ void Scene::RunStart()
     }
     // Starts may enable more components: those bump the epoch and get their own pass.
     uint64_t epoch = m_startEpoch;
-    ForEachActive(false, [](Component* c) {
+    ForEachActive(ActiveList, [](Component* c) {
         if (!c->m_started)
         {
             c->m_started = true;
@@ -141,7 +152,7 @@ void Scene::RunStart()
 
 void Scene::RunFixedUpdate()
 {
-    ForEachActive(true, [](Component* c) {
+    ForEachActive(FixedList, [](Component* c) {
         if (c->m_started)
         {
             Guarded(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
@@ -151,16 +162,17 @@ void Scene::RunFixedUpdate()
 
 void Scene::RunUpdate()
 {
-    // With no Start pending, components that do not update need no visit.
+    // With no Start pending, components without an Update need no visit.
     uint64_t epoch = m_startEpoch;
     bool startsPending = m_startsDoneAt != epoch;
-    ForEachActive(!startsPending, [this](Component* c) {
+    ForEachActive(startsPending ? ActiveList : UpdateList, [this](Component* c) {
         if (!c->m_started)
         {
             c->m_started = true;
             Guarded(*c, "Start", [c] { c->Start(); });
         }
-        if (c->WantsUpdate() && (!m_listsStale || c->IsActiveAndEnabled()))
+        if (c->WantsUpdate() && (c->UpdatePhases() & Component::kUpdatePhase) &&
+            (!m_listsStale || c->IsActiveAndEnabled()))
         {
             Guarded(*c, "Update", [c] { c->Update(); });
         }
@@ -173,7 +185,7 @@ void Scene::RunUpdate()
 
 void Scene::RunLateUpdate()
 {
-    ForEachActive(true, [](Component* c) {
+    ForEachActive(LateList, [](Component* c) {
         if (c->m_started)
         {
             Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
@@ -184,7 +196,7 @@ void Scene::RunLateUpdate()
 std::vector<Ref<Component>> Scene::ActiveSnapshot()
 {
     std::vector<Ref<Component>> out;
-    ForEachActive(false, [&out](Component* c) { out.emplace_back(c); });
+    ForEachActive(ActiveList, [&out](Component* c) { out.emplace_back(c); });
     return out;
 }
 

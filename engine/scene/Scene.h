@@ -3,7 +3,8 @@
 // the deferred destruction queue.
 //
 // The phases do not walk the tree: the scene keeps the active components (enabled, on an object
-// active in the hierarchy) in scene order, and the subset that updates. Anything that changes who
+// active in the hierarchy) in scene order, and for each of FixedUpdate, Update and LateUpdate the
+// subset that has work in it. Anything that changes who
 // is active or the order (a component added or enabled, an object activated, re-parented, moved
 // among its siblings or finished building) marks the lists stale, and the next phase rebuilds them
 // once. While a phase runs the lists stay as they are: a destroyed component's entry is cleared in
@@ -73,6 +74,16 @@ class Scene
     friend class GameObject;
     friend class Component;
 
+    // Indexed by list: every active component, then those with work in each phase.
+    enum List
+    {
+        ActiveList,
+        FixedList,
+        UpdateList,
+        LateList,
+        ListCount
+    };
+
     template <typename Fn> static void Walk(GameObject* o, Fn& fn)
     {
         fn(*o);
@@ -83,7 +94,7 @@ class Scene
     }
     void RefreshLists();
     // Calls fn on each listed component that is still active (and started, when asked).
-    template <typename Fn> void ForEachActive(bool updatingOnly, Fn&& fn);
+    template <typename Fn> void ForEachActive(List list, Fn&& fn);
     std::vector<Ref<Component>> ActiveSnapshot();
     // A component going away leaves the lists at once, even in the middle of a phase.
     void Unlist(Component& c);
@@ -101,8 +112,7 @@ class Scene
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Ref<GameObject>> m_pendingObjects;
     std::vector<Ref<Component>> m_pendingComponents;
-    std::vector<Component*> m_active;
-    std::vector<Component*> m_updating;
+    std::vector<Component*> m_lists[ListCount];
     bool m_listsStale = true;
     // Phases running (a callback may broadcast pause or quit): the lists are rebuilt only at 0.
     int m_phaseDepth = 0;

@@ -12,8 +12,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
+
+namespace {
+
+// Bit for bit, so that a fit of -0 after one of +0 is still written as it always was.
+bool SameBits(const glm::vec3& a, const glm::vec3& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
 
 void ArtModel::Deserialize(const nlohmann::json& fields, const engine::TemplateContext& /*context*/)
 {
@@ -54,7 +65,7 @@ void ArtModel::LateUpdate()
         // A see-through tint (a vehicle out racing) is blended over its slot.
         renderer->material.transparent = material.transparent || m_look->tint.a < 1.0f;
     }
-    if (m_art.rfind("Hero/", 0) == 0)
+    if (m_art.starts_with("Hero/"))
     {
         FitVehicle(renderer);
     }
@@ -102,10 +113,19 @@ void ArtModel::FitVehicle(engine::render::MeshRenderer* renderer)
         motionOffset = body->GetTransform().LocalPosition();
     }
     glm::vec3 s = scale * motionScale;
-    GetTransform().SetLocalScale(s);
     // Centred on the vehicle's own point, standing on it.
-    GetTransform().SetLocalPosition(motionOffset +
-                                    glm::vec3(-center.x * s.x, -bounds.min.y * s.y, -center.z * s.z));
+    glm::vec3 at = motionOffset + glm::vec3(-center.x * s.x, -bounds.min.y * s.y, -center.z * s.z);
+    // Mostly the same fit as last frame: setting it again would only tell the world that a pose
+    // moved, and have trigger contacts looked for again.
+    engine::Transform& transform = GetTransform();
+    if (!SameBits(transform.LocalScale(), s))
+    {
+        transform.SetLocalScale(s);
+    }
+    if (!SameBits(transform.LocalPosition(), at))
+    {
+        transform.SetLocalPosition(at);
+    }
 }
 
 void ArtModel::ShowBadge(bool shown)

@@ -16,6 +16,7 @@ class HudTextLabel : public engine::Component
     const char* TypeName() const override { return "HudTextLabel"; }
     void Awake() override;
     void LateUpdate() override;
+    unsigned UpdatePhases() const override { return kLateUpdatePhase; }
 
   private:
     std::string m_shown;

@@ -59,3 +59,22 @@ TEST(Animation, CrossFadeBlendsOverItsTimeAndClipsLookDifferent)
     EXPECT_NE(pose("chuchang").scale.x, pose("hecheng").scale.x);
     EXPECT_NE(pose("hecheng").euler.y, 0.0f);
 }
+
+TEST(Animation, PoseIsTheBlendOfTheClipsAsTheyWereWhenPlayed)
+{
+    World world;
+    world.GetResources().AddText("Prefab/Test/Hero", kModel);
+    auto* anim = world.GetResources().Instantiate("Prefab/Test/Hero")->GetComponent<Animation>();
+    world.Advance(0.5);
+    // A clip replaced under the playing one shows from the next advance on, not before, however
+    // late the pose is asked for.
+    AnimationClip still;
+    still.name = "stand";
+    still.length = 2.0f;
+    anim->AddClip(still);
+    EXPECT_NEAR(anim->Pose().position.y, 0.1f, 0.01f);
+    world.Advance(0.5);
+    EXPECT_FLOAT_EQ(anim->Pose().position.y, 0.0f);
+    anim->Stop();
+    EXPECT_FLOAT_EQ(anim->Pose().scale.x, 1.0f);
+}

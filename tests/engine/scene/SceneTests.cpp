@@ -285,6 +285,109 @@ TEST(Scene, UpdatesFollowSceneOrderAfterMoves)
     EXPECT_EQ(world.GetScene().ActiveComponentCount(), 3u);
 }
 
+// Type tests are answered once per dynamic type and then read from a table: every kind of
+// relation must still come out as dynamic_cast says, the second time as the first.
+struct Shape : engine::Component
+{
+};
+struct Square final : Shape
+{
+};
+struct Plain : engine::Component
+{
+};
+struct Tagged
+{
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+// The interface second, so that the cast across moves the pointer.
+struct TaggedShape : Shape, Tagged
+{
+};
+
+template <typename T> void ExpectLookupsAsDynamicCast(engine::GameObject* o, const char* what)
+{
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (const auto& c : o->Components())
+        {
+            T* expected = dynamic_cast<T*>(c.get());
+            engine::GameObject* owner = &c->GetGameObject();
+            EXPECT_EQ(owner->GetComponent<T>(), expected)
+                << what << " on " << owner->Name() << ", pass " << pass;
+        }
+    }
+}
+
+TEST(Scene, TypeTestsAnswerAsDynamicCastForEveryRelation)
+{
+    engine::World world;
+    std::vector<engine::GameObject*> objects;
+    auto make = [&](const char* name, auto add) {
+        auto* o = engine::GameObject::Create(name);
+        add(o);
+        objects.push_back(o);
+    };
+    make("shape", [](engine::GameObject* o) { o->AddComponent<Shape>(); });
+    make("square", [](engine::GameObject* o) { o->AddComponent<Square>(); });
+    make("plain", [](engine::GameObject* o) { o->AddComponent<Plain>(); });
+    make("tagged", [](engine::GameObject* o) { o->AddComponent<TaggedShape>(); });
+    for (auto* o : objects)
+    {
+        ExpectLookupsAsDynamicCast<Shape>(o, "base");
+        ExpectLookupsAsDynamicCast<Square>(o, "final leaf");
+        ExpectLookupsAsDynamicCast<Plain>(o, "unrelated");
+        ExpectLookupsAsDynamicCast<Tagged>(o, "interface across");
+        ExpectLookupsAsDynamicCast<engine::Component>(o, "the root type");
+    }
+    ASSERT_NE(objects[3]->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(objects[3]->GetComponent<Tagged>()->tag, 7);
+
+    // A subtree collects every match in scene order, whatever the types around it.
+    auto* root = engine::GameObject::Create("root");
+    root->AddComponent<Plain>();
+    auto* first = engine::GameObject::Create("first", root)->AddComponent<Square>();
+    engine::GameObject::Create("between", root)->AddComponent<Plain>();
+    auto* second = engine::GameObject::Create("second", root)->AddComponent<TaggedShape>();
+    EXPECT_EQ(root->GetComponentsInChildren<Shape>(), (std::vector<Shape*>{first, second}));
+    EXPECT_EQ(root->GetComponentInChildren<Tagged>(), static_cast<Tagged*>(second));
+}
+
+// A component says which per-frame callbacks it has work in; it still starts, and only those run.
+struct LateOnly : Recorder
+{
+    using Recorder::Recorder;
+    unsigned UpdatePhases() const override { return kLateUpdatePhase; }
+};
+struct FixedAndUpdate : Recorder
+{
+    using Recorder::Recorder;
+    unsigned UpdatePhases() const override { return kFixedUpdatePhase | kUpdatePhase; }
+};
+
+TEST(Scene, OnlyThePhasesAComponentHasWorkInAreCalled)
+{
+    std::vector<std::string> log;
+    engine::World world;
+    engine::GameObject::Create("late")->AddComponent<LateOnly>(&log);
+    engine::GameObject::Create("both")->AddComponent<FixedAndUpdate>(&log);
+    auto* all = engine::GameObject::Create("all");
+    AddRecorder(all, log);
+    log.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"late:Start", "both:Start", "all:Start", "both:FixedUpdate",
+                                             "all:FixedUpdate", "both:Update", "all:Update",
+                                             "late:LateUpdate", "all:LateUpdate"}));
+    // Listed again after a change of who is active, the phases stay as said.
+    all->SetActive(false);
+    all->SetActive(true);
+    log.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"both:FixedUpdate", "all:FixedUpdate", "both:Update",
+                                             "all:Update", "late:LateUpdate", "all:LateUpdate"}));
+}
+
 TEST(Scene, FindByPathAndSiblingOrder)
 {
     engine::World world;
