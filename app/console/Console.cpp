@@ -3,6 +3,7 @@
 
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -244,6 +245,20 @@ nlohmann::json Console::State()
     for (auto& [name, field] : StateFields())
     {
         field(m_run, state);
+    }
+    return state;
+}
+
+nlohmann::json Console::State(const std::vector<std::string>& fields)
+{
+    nlohmann::json state = nlohmann::json::object();
+    engine::World::Scope scope(m_run.World());
+    for (auto& [name, field] : StateFields())
+    {
+        if (std::find(fields.begin(), fields.end(), name) != fields.end())
+        {
+            field(m_run, state);
+        }
     }
     return state;
 }

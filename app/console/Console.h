@@ -33,6 +33,8 @@ class Console
 
     static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
     nlohmann::json State();
+    // Only the named fields, for a driver that reads a few of them often.
+    nlohmann::json State(const std::vector<std::string>& fields);
 
   private:
     GameRun& m_run;

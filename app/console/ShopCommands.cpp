@@ -76,10 +76,15 @@ nlohmann::json ShopState()
 nlohmann::json JumpState()
 {
     auto* view = OpenView<Module::Jump::JumpView>();
-    auto end = engine::DateTime::FromTicks(Module::Jump::JumpModel::Instance().TriggerCD() +
-                                           Module::Jump::JumpModel::CoolDownTicks);
-    nlohmann::json s{{"showing", view != nullptr},
-                     {"coolDownEnd", Com::Orvane::Core::Utils::TimeUtils::DateTime2DateTimeStr(end)}};
+    // Read without starting it: a look at the state must not start the cool-down the game starts
+    // at its own first check (null until then).
+    auto started = Module::Jump::JumpModel::Instance().StartedTriggerCD();
+    nlohmann::json s{{"showing", view != nullptr}, {"coolDownEnd", nullptr}};
+    if (started)
+    {
+        auto end = engine::DateTime::FromTicks(*started + Module::Jump::JumpModel::CoolDownTicks);
+        s["coolDownEnd"] = Com::Orvane::Core::Utils::TimeUtils::DateTime2DateTimeStr(end);
+    }
     s["up"] = view ? nlohmann::json(view->upCard.level) : nlohmann::json();
     s["down"] = view ? nlohmann::json(view->downCard.level) : nlohmann::json();
     return s;

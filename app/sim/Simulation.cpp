@@ -220,7 +220,10 @@ bool Simulation::Click(const std::string& address)
 bool Simulation::LookAtScreens()
 {
     Console console(*m_run);
-    nlohmann::json state = console.State();
+    // Only what this player looks at: the whole snapshot reads models a player's look never
+    // touches, and some of those reads start what the game starts later (the jump prompt's
+    // cool-down begins on its first read).
+    nlohmann::json state = console.State({"turntable", "speedUp", "shop"});
     bool did = false;
     // The wheel's free spins, each paid on the reward page.
     const auto& free = state["turntable"]["free"];

@@ -44,6 +44,15 @@ int64_t JumpModel::TriggerCD()
     return GameDataManager::GetLong(kTriggerKey, Core::NetTime::Now().ticks);
 }
 
+std::optional<int64_t> JumpModel::StartedTriggerCD() const
+{
+    if (!GameDataManager::HasKey(kTriggerKey))
+    {
+        return std::nullopt;
+    }
+    return GameDataManager::GetLong(kTriggerKey, 0);
+}
+
 void JumpModel::SetTriggerCD(int64_t ticks)
 {
     GameDataManager::SetLong(kTriggerKey, ticks);

@@ -2,6 +2,7 @@
 // When a purchase offers a jump: at most once a minute of the game clock, only within five levels of
 // the gold buy limit, at the chance of the free-upgrade row for that distance.
 #include <cstdint>
+#include <optional>
 
 class CfgHeroAttributemain;
 class CfgFreeUpgrade;
@@ -25,6 +26,9 @@ class JumpModel
 
     // Ticks of the game clock at the last offer; the first read stores the current time.
     int64_t TriggerCD();
+    // The cool-down's start if the game has started it, without starting it (TriggerCD starts it
+    // on its first read).
+    std::optional<int64_t> StartedTriggerCD() const;
     void SetTriggerCD(int64_t ticks);
 };
 

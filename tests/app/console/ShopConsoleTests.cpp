@@ -313,6 +313,23 @@ TEST_F(JumpRun, OffersOnlyNearTheBuyLimitAndOnceAMinute)
     EXPECT_EQ(Trigger(9)->id, 10);
 }
 
+TEST_F(JumpRun, ALookAtTheStateStartsNoCoolDown)
+{
+    Play(run, "set RoleUnlockHero 12\nadvance 0.1\n");
+    EXPECT_TRUE(State()["jump"]["coolDownEnd"].is_null());
+    In([] {
+        for (auto& row : ::DBConfigManager::Instance().cfgFreeUpgradeMgr().list)
+        {
+            row->rate = 99;
+        }
+    });
+    Play(run, "clock +61\n");
+    EXPECT_TRUE(State()["jump"]["coolDownEnd"].is_null());
+    EXPECT_EQ(Trigger(9)->id, 9)
+        << "the game's own first query starts the cool-down, a minute after the look";
+    EXPECT_TRUE(State()["jump"]["coolDownEnd"].is_string());
+}
+
 TEST_F(JumpRun, EveryAnswerDeliversAPaidVehicle)
 {
     Play(run, "set RoleUnlockHero 12\nset RoleGold 100000000\nset RoleDimond 100\nadvance 0.1\nback\nclick "
