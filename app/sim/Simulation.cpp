@@ -51,6 +51,27 @@ struct StrategyName
 constexpr StrategyName kStrategies[] = {
     {SimStrategy::Idle, "idle"}, {SimStrategy::Attentive, "attentive"}, {SimStrategy::Screens, "screens"}};
 
+// The first of the next `frames` frames of `step` seconds from `now` at whose end `due` has come,
+// as the timers and routines test it (all of them when it does not come).
+int FramesUntil(double now, double due, int frames, double step)
+{
+    if (!(due < std::numeric_limits<double>::infinity()))
+    {
+        return frames;
+    }
+    double k = std::ceil((due - now) / step);
+    int n = static_cast<int>(std::clamp(k, 1.0, static_cast<double>(frames)));
+    while (n > 1 && now + (n - 1) * step >= due - 1e-9)
+    {
+        --n;
+    }
+    while (n < frames && now + n * step < due - 1e-9)
+    {
+        ++n;
+    }
+    return n;
+}
+
 } // namespace
 
 std::optional<SimStrategy> ParseStrategy(const std::string& name)
@@ -132,27 +153,6 @@ Simulation::Simulation(SimOptions options) : m_options(std::move(options)), m_im
 
 Simulation::~Simulation() = default;
 
-int Simulation::FramesUntil(double due, int frames, double scaled) const
-{
-    // The first of the next frames at whose end `due` has come, as the timers and routines test it.
-    double now = m_run->World().GetTime().time;
-    if (!(due < std::numeric_limits<double>::infinity()))
-    {
-        return frames;
-    }
-    double k = std::ceil((due - now) / scaled);
-    int n = static_cast<int>(std::clamp(k, 1.0, static_cast<double>(frames)));
-    while (n > 1 && now + (n - 1) * scaled >= due - 1e-9)
-    {
-        --n;
-    }
-    while (n < frames && now + n * scaled < due - 1e-9)
-    {
-        ++n;
-    }
-    return n;
-}
-
 void Simulation::StepWholeFrames(int frames, float frame)
 {
     auto& world = m_run->World();
@@ -161,34 +161,30 @@ void Simulation::StepWholeFrames(int frames, float frame)
         engine::World::Scope scope(world);
         double scaled = static_cast<double>(frame * world.GetTime().timeScale);
         int n = std::min(frames, kMaxFrames);
-        // Any other frame of a gesture, a component waiting for its Start, a scene to load: each of
-        // those frames is played alone.
         auto& input = world.Get<engine::Input>();
+        double now = world.GetTime().time;
+        bool alone = world.GetScene().IsStartPending() || world.IsSceneLoadPending();
         double moveEnd = input.ScriptMoveEnd();
         auto* uav = Com::Orvane::Scripts::Module::UAV::UAVCommand::Running();
-        if (moveEnd >= 0.0 && world.Get<engine::Gestures>().IsDragging() && !(uav && uav->FlyingDrone()) &&
-            !world.GetScene().IsStartPending() && !world.IsSceneLoadPending())
+        if (!alone && moveEnd >= 0.0 && world.Get<engine::Gestures>().IsDragging() &&
+            !(uav && uav->FlyingDrone()))
         {
             // A drag under way: the vehicle follows the finger and the drop is decided where it ends,
             // so the frames up to the one that reaches the end point go as one. Not before the drag
             // has started (its start is seen where the finger passed the threshold), nor while a
-            // drone flies: a held finger catches one on whichever frame it passes under it.
-            double at = world.GetTime().unscaledTime;
-            int k = 1;
-            while (k < n && at + k * static_cast<double>(frame) < moveEnd - 1e-9)
-            {
-                ++k;
-            }
-            n = k;
+            // drone flies: a held finger catches one on whichever frame it passes under it. The
+            // finger moves on unscaled time.
+            n = FramesUntil(world.GetTime().unscaledTime, moveEnd, n, static_cast<double>(frame));
         }
-        else if (input.IsScriptRunning() || input.IsPointerDown() || world.GetScene().IsStartPending() ||
-                 world.IsSceneLoadPending())
+        else if (alone || input.IsScriptRunning() || input.IsPointerDown())
         {
+            // A component waiting for its Start, a scene to load, any other frame of a gesture:
+            // each of those frames is played alone.
             n = 1;
         }
-        n = FramesUntil(world.GetTimers().NextDue(), n, scaled);
-        n = FramesUntil(world.GetRoutines().NextWake(world.GetTime().time), n, scaled);
-        n = FramesUntil(world.GetTime().time + world.Get<engine::Tweens>().NextEnd(), n, scaled);
+        n = FramesUntil(now, world.GetTimers().NextDue(), n, scaled);
+        n = FramesUntil(now, world.GetRoutines().NextWake(now), n, scaled);
+        n = FramesUntil(now, now + world.Get<engine::Tweens>().NextEnd(), n, scaled);
         n = world.Get<engine::Splines>().FramesAllowed(n, static_cast<float>(scaled));
         n = m_impl->track.FramesAllowed(n, static_cast<float>(scaled));
         world.StepFrames(n, frame);

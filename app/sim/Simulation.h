@@ -73,7 +73,6 @@ class Simulation
   private:
     void Advance(int frames);
     void StepWholeFrames(int frames, float frame);
-    int FramesUntil(double due, int frames, double scaled) const;
     bool Look();
     bool LookAtScreens();
     bool Click(const std::string& address);

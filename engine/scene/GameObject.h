@@ -120,26 +120,8 @@ class GameObject : public Object
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
-    // Deferred: the object and its subtree go at the end of the frame.
-    static void Destroy(GameObject* object);
-    static void Destroy(Component* component);
-    // At once (for tools and tear-down; the game uses Destroy).
-    static void DestroyImmediate(GameObject* object);
-    bool IsDestroyPending() const { return m_destroyPending; }
-
-    // Kept when a new scene is loaded (root objects only, as the engine keeps whole trees).
-    void SetDontDestroyOnLoad(bool keep = true) { m_dontDestroyOnLoad = keep; }
-    bool DontDestroyOnLoad() const { return m_dontDestroyOnLoad; }
-
-    // While building from a template, the tree stays inert; Activate wakes it up.
-    void SetBuilding(bool building);
-
-  private:
-    friend class Scene;
-    friend class Component;
-    GameObject(World& world, std::string name);
-
-    // A type test answered once per dynamic type (see ComponentTypes.h), then read from a table.
+    // `c` as a T, or null: a type test answered once per dynamic type (see ComponentTypes.h), then
+    // read from a table. For walks over components that ask several types of each.
     template <typename T> static T* As(Component* c)
     {
         int number = c->m_typeNumber;
@@ -168,6 +150,25 @@ class GameObject : public Object
             return dynamic_cast<T*>(c);
         }
     }
+
+    // Deferred: the object and its subtree go at the end of the frame.
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+    // At once (for tools and tear-down; the game uses Destroy).
+    static void DestroyImmediate(GameObject* object);
+    bool IsDestroyPending() const { return m_destroyPending; }
+
+    // Kept when a new scene is loaded (root objects only, as the engine keeps whole trees).
+    void SetDontDestroyOnLoad(bool keep = true) { m_dontDestroyOnLoad = keep; }
+    bool DontDestroyOnLoad() const { return m_dontDestroyOnLoad; }
+
+    // While building from a template, the tree stays inert; Activate wakes it up.
+    void SetBuilding(bool building);
+
+  private:
+    friend class Scene;
+    friend class Component;
+    GameObject(World& world, std::string name);
 
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {

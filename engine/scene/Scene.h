@@ -4,11 +4,11 @@
 //
 // The phases do not walk the tree: the scene keeps the active components (enabled, on an object
 // active in the hierarchy) in scene order, and for each of FixedUpdate, Update and LateUpdate the
-// subset that has work in it. Anything that changes who
-// is active or the order (a component added or enabled, an object activated, re-parented, moved
-// among its siblings or finished building) marks the lists stale, and the next phase rebuilds them
-// once. While a phase runs the lists stay as they are: a destroyed component's entry is cleared in
-// place, and each entry is checked again before its callback.
+// subset that has work in it. Anything that changes who is active or the order (a component added
+// or enabled, an object activated, re-parented, moved among its siblings or finished building)
+// marks the lists stale, and the next phase rebuilds them once. While a phase runs the lists stay
+// as they are: a destroyed component's entry is cleared in place, and each entry is checked again
+// before its callback.
 #include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
 

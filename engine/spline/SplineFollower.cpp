@@ -176,7 +176,7 @@ void SplineFollower::ReportBetween(float from, float to)
     }
 }
 
-float SplineFollower::ClosedDistanceAfter(float distance, float speed, float dt, float len)
+float SplineFollower::ClosedDistanceAfter(float distance, float speed, float dt, float len, int* laps)
 {
     // The arithmetic of Move on a closed path, step for step.
     float left = speed * dt;
@@ -189,6 +189,10 @@ float SplineFollower::ClosedDistanceAfter(float distance, float speed, float dt,
         }
         left -= toEnd;
         distance = 0.0f;
+        if (laps)
+        {
+            ++*laps;
+        }
     }
     return distance;
 }
@@ -249,19 +253,7 @@ void SplineFollower::Step(float dt, int frames)
         float len = path->Length();
         for (int i = 0; i < frames; ++i)
         {
-            float left = m_speed * dt;
-            while (left > 0.0f)
-            {
-                float toEnd = len - m_distance;
-                if (left < toEnd)
-                {
-                    m_distance += left;
-                    break;
-                }
-                left -= toEnd;
-                m_distance = 0.0f;
-                ++m_laps;
-            }
+            m_distance = ClosedDistanceAfter(m_distance, m_speed, dt, len, &m_laps);
         }
         Place();
         return;

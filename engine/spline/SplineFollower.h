@@ -58,8 +58,9 @@ class SplineFollower : public Component
     // Called by the Splines service each frame; a frame taken for several moves in as many steps.
     void Step(float dt, int frames = 1);
     // Where a follower at `distance` on a closed path of length `len` is after one step of `dt` at
-    // `speed`, by the same arithmetic as Step: a fast-forward predicts frame by frame with it.
-    static float ClosedDistanceAfter(float distance, float speed, float dt, float len);
+    // `speed`, by the same arithmetic as Step: a fast-forward predicts frame by frame with it. Each
+    // pass over the end adds one to `*laps` when given.
+    static float ClosedDistanceAfter(float distance, float speed, float dt, float len, int* laps = nullptr);
     // Of the next `frames` steps of `dt`, the first at which a control point or the path's end
     // will be reported to a listener (or an open path ends); `frames` when none. A fast-forward
     // ends its long frame there, so what listens hears it on the frame it would frame by frame.

@@ -92,7 +92,12 @@ glm::vec2 RectTransform::Size() const
     {
         return canvas->CanvasSize();
     }
-    return ParentSize() * (anchorMax - anchorMin) + sizeDelta;
+    return SizeUnder(ParentSize());
+}
+
+glm::vec2 RectTransform::SizeUnder(glm::vec2 parentSize) const
+{
+    return parentSize * (anchorMax - anchorMin) + sizeDelta;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size)
@@ -124,8 +129,7 @@ void RectTransform::PlaceUnder(const Rect& parentRect, glm::vec2 parentScale, gl
                                Rect& rect, glm::vec2& scale, glm::vec2& ownSize) const
 {
     glm::vec2 own = glm::vec2(GetTransform().LocalScale());
-    // Size() of a node under a parent rect, from the parent's size at hand.
-    ownSize = parentSize * (anchorMax - anchorMin) + sizeDelta;
+    ownSize = SizeUnder(parentSize);
     glm::vec2 lo = parentSize * anchorMin + OffsetMin();
     glm::vec2 hi = parentSize * anchorMax + OffsetMax();
     glm::vec2 size = hi - lo;

@@ -73,6 +73,8 @@ class RectTransform final : public Component, public ICloneable
     void PlaceUnder(const Rect& parentRect, glm::vec2 parentScale, glm::vec2 parentSize, Rect& rect,
                     glm::vec2& scale, glm::vec2& ownSize) const;
     RectTransform* ParentRect() const;
+    // Size() under a parent rectangle of `parentSize`.
+    glm::vec2 SizeUnder(glm::vec2 parentSize) const;
 };
 
 } // namespace engine::ui

@@ -10,7 +10,6 @@
 #include "game/config/CfgHeroAttributemain.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace {
 
@@ -116,20 +115,19 @@ int TrackFastForward::FramesAllowed(int frames, float frameDelta)
     bool speedMarker = false;
     for (auto* component : m_components)
     {
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(DriftingPoint))
+        if (auto* marker = engine::GameObject::As<DriftingPoint>(component))
         {
             // A drift marker that changes the speed makes the laps depend on every marker passed:
             // only frame-by-frame play gets those right.
-            speedMarker = speedMarker || static_cast<DriftingPoint*>(component)->m_Speed != 1.0f;
+            speedMarker = speedMarker || marker->m_Speed != 1.0f;
         }
-        else if (type == typeid(CarRoadController))
+        else if (auto* car = engine::GameObject::As<CarRoadController>(component))
         {
-            m_cars.push_back(static_cast<CarRoadController*>(component));
+            m_cars.push_back(car);
         }
         else if (!finish)
         {
-            finish = dynamic_cast<CarScoreCommon*>(component);
+            finish = engine::GameObject::As<CarScoreCommon>(component);
         }
     }
     if (speedMarker)

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 
 namespace Com::Orvane::Core {
 
@@ -80,14 +79,6 @@ std::string Texts(engine::GameObject* node)
     return out;
 }
 
-// Whether `name` is the last dotted part of `fullName`, as ViewType::ShortName gives it, with no
-// string made: the bot asks for open views several times a look.
-bool IsShortName(std::string_view fullName, std::string_view name)
-{
-    auto dot = fullName.rfind('.');
-    return (dot == std::string_view::npos ? fullName : fullName.substr(dot + 1)) == name;
-}
-
 engine::ui::Selectable* SelectableOf(engine::GameObject* node)
 {
     return node->GetComponent<engine::ui::Selectable>();
@@ -118,7 +109,8 @@ BasicView* ViewConsole::FindOpenView(const std::string& name)
                     continue;
                 }
                 auto* view = child->GetComponent<BasicView>();
-                if (view && IsShortName(view->ViewFullName(), name))
+                // No string made: the bot asks for open views several times a look.
+                if (view && ViewType::ShortNameOf(view->ViewFullName()) == name)
                 {
                     return view;
                 }

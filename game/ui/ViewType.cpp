@@ -16,8 +16,13 @@ std::set<std::string>& Names()
 
 std::string ViewType::ShortName() const
 {
+    return std::string(ShortNameOf(fullName));
+}
+
+std::string_view ViewType::ShortNameOf(std::string_view fullName)
+{
     auto dot = fullName.rfind('.');
-    return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
+    return dot == std::string_view::npos ? fullName : fullName.substr(dot + 1);
 }
 
 bool ViewRegistry::Register(const std::string& fullName)

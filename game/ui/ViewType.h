@@ -7,6 +7,7 @@
 #include "engine/resources/ComponentRegistry.h"
 
 #include <string>
+#include <string_view>
 
 namespace Com::Orvane::Core {
 
@@ -16,6 +17,8 @@ struct ViewType
 
     template <typename T> static ViewType Of() { return ViewType{T::FullName}; }
     std::string ShortName() const;
+    // The last dotted part of a full name, without a copy.
+    static std::string_view ShortNameOf(std::string_view fullName);
     bool IsEmpty() const { return fullName.empty(); }
     bool operator==(const ViewType&) const = default;
 };

@@ -8,12 +8,7 @@ namespace {
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.skipFirstGuide = true;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 3;
-    return o;
+    return consoletest::FixedStart(3);
 }
 
 int Parked(const nlohmann::json& state, int level)

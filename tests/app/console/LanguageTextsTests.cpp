@@ -120,12 +120,7 @@ std::set<std::string> ShownTexts(lapmerge::GameRun& run, const std::string& view
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 7;
-    o.skipFirstGuide = true;
-    return o;
+    return consoletest::FixedStart(7);
 }
 
 // Runs a game under the locale, restoring the environment afterwards.

@@ -18,12 +18,7 @@ using nlohmann::json;
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 5;
-    o.skipFirstGuide = true;
-    return o;
+    return consoletest::FixedStart(5);
 }
 
 json Mail(int id, const char* title, const char* attachment, int status = 0)

@@ -18,12 +18,7 @@ using consoletest::Play;
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.skipFirstGuide = true;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 5;
-    return o;
+    return consoletest::FixedStart(5);
 }
 
 std::vector<std::string> Buttons(const nlohmann::json& state)

@@ -54,12 +54,7 @@ nlohmann::json State(lapmerge::GameRun& run)
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.skipFirstGuide = true;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 5;
-    return o;
+    return consoletest::FixedStart(5);
 }
 
 MainPageView* Page(lapmerge::GameRun& run)

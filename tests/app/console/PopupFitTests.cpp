@@ -61,12 +61,7 @@ TEST(PanelFit, ShrinksAndLiftsOnlyWhatDoesNotFit)
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.skipFirstGuide = true;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 7;
-    return o;
+    return consoletest::FixedStart(7);
 }
 
 // Popups that open without data, by their full names.

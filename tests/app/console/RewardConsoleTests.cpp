@@ -32,12 +32,7 @@ using Module::Reward::RewardType;
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.skipFirstGuide = true;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 7;
-    return o;
+    return consoletest::FixedStart(7);
 }
 
 class RewardRun : public ::testing::Test

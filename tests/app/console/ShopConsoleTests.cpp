@@ -33,12 +33,7 @@ using Module::Player::PlayerInfoModel;
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 7;
-    o.skipFirstGuide = true;
-    return o;
+    return consoletest::FixedStart(7);
 }
 
 // A raised vehicle level is celebrated first: the back key puts the celebration away.
