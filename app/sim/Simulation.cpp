@@ -138,6 +138,8 @@ Simulation::Simulation(SimOptions options) : m_options(std::move(options)), m_im
     run.clockLocalTicks = *engine::Clock::Parse("2026-01-05 08:00:00");
     run.utcOffsetSeconds = 0;
     run.rewardedAds = false;
+    // The save is thrown away at the end: kept in memory, its commits and backups write no file.
+    run.savePath = ":memory:";
     m_run = std::make_unique<GameRun>(std::move(run));
     engine::World::Scope scope(m_run->World());
     // The first guide is played past at once, as the bot does.

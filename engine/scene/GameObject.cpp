@@ -105,8 +105,16 @@ void GameObject::SetActive(bool active)
     {
         return;
     }
+    bool wasActive = !active && ActiveInHierarchy();
     m_activeSelf = active;
-    m_world->GetScene().NoteActiveChanged();
+    if (wasActive)
+    {
+        m_world->GetScene().NoteDeactivated(*this);
+    }
+    else if (active)
+    {
+        m_world->GetScene().NoteActiveChanged();
+    }
     RefreshActivation();
 }
 

@@ -84,22 +84,7 @@ class GameObject : public Object
     }
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
     {
-        if (!includeInactive && !ActiveInHierarchy())
-        {
-            return nullptr;
-        }
-        if (auto* t = GetComponent<T>())
-        {
-            return t;
-        }
-        for (const auto& child : m_children)
-        {
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive))
-            {
-                return t;
-            }
-        }
-        return nullptr;
+        return includeInactive || ActiveInHierarchy() ? FindBelow<T>(includeInactive) : nullptr;
     }
     template <typename T> T* GetComponentInParent() const
     {
@@ -172,10 +157,33 @@ class GameObject : public Object
 
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {
-        if (!includeInactive && !ActiveInHierarchy())
+        if (includeInactive || ActiveInHierarchy())
         {
-            return;
+            CollectBelow<T>(out, includeInactive);
         }
+    }
+    // This object is taken (active in the hierarchy, or inactive ones asked for): a child is active
+    // in the hierarchy when it is active itself and not being built.
+    template <typename T> T* FindBelow(bool includeInactive) const
+    {
+        if (auto* t = GetComponent<T>())
+        {
+            return t;
+        }
+        for (const auto& child : m_children)
+        {
+            if (includeInactive || (child->m_activeSelf && !child->m_building))
+            {
+                if (auto* t = child->FindBelow<T>(includeInactive))
+                {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <typename T> void CollectBelow(std::vector<T*>& out, bool includeInactive) const
+    {
         for (const auto& c : m_components)
         {
             if (auto* t = As<T>(c.get()); t && !c->m_destroyPending)
@@ -185,7 +193,10 @@ class GameObject : public Object
         }
         for (const auto& child : m_children)
         {
-            child->CollectInChildren<T>(out, includeInactive);
+            if (includeInactive || (child->m_activeSelf && !child->m_building))
+            {
+                child->CollectBelow<T>(out, includeInactive);
+            }
         }
     }
 

@@ -97,6 +97,7 @@ void Scene::RefreshLists()
         visit(visit, root.get());
     }
     m_listsStale = false;
+    m_holes = 0;
 }
 
 void Scene::Unlist(Component& c)
@@ -111,7 +112,36 @@ void Scene::Unlist(Component& c)
         }
         c.m_slots[list] = -1;
     }
-    m_listsStale = true;
+    // The others keep their order; the holes are skipped, and swept out once they are many.
+    if (++m_holes > m_lists[ActiveList].size() / 2 + 256)
+    {
+        m_listsStale = true;
+    }
+}
+
+void Scene::UnlistTree(GameObject& tree)
+{
+    for (const auto& c : tree.Components())
+    {
+        if (std::any_of(std::begin(c->m_slots), std::end(c->m_slots), [](int slot) { return slot >= 0; }))
+        {
+            Unlist(*c);
+        }
+    }
+    for (size_t i = 0; i < tree.ChildCount(); ++i)
+    {
+        UnlistTree(*tree.Child(i));
+    }
+}
+
+void Scene::NoteDeactivated(GameObject& tree)
+{
+    if (m_phaseDepth > 0 || m_listsStale)
+    {
+        m_listsStale = true;
+        return;
+    }
+    UnlistTree(tree);
 }
 
 template <typename Fn> void Scene::ForEachActive(List which, Fn&& fn)

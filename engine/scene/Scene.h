@@ -68,6 +68,10 @@ class Scene
     bool IsStartPending() const { return m_startsDoneAt != m_startEpoch; }
     // Who is active, or the scene order, changed: the next phase rebuilds its lists.
     void NoteActiveChanged() { m_listsStale = true; }
+    // A tree that was active went inactive. Between phases its components just leave the lists:
+    // what stays is in the order a rebuild would give. During a phase the lists are rebuilt after
+    // it, as for any change (the tree may come back before its turn in the same phase).
+    void NoteDeactivated(GameObject& tree);
     size_t ActiveComponentCount();
 
   private:
@@ -98,6 +102,7 @@ class Scene
     std::vector<Ref<Component>> ActiveSnapshot();
     // A component going away leaves the lists at once, even in the middle of a phase.
     void Unlist(Component& c);
+    void UnlistTree(GameObject& tree);
     void AddRoot(std::unique_ptr<GameObject> object, int index = -1);
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
     int RootIndex(const GameObject* object) const;
@@ -114,6 +119,8 @@ class Scene
     std::vector<Ref<Component>> m_pendingComponents;
     std::vector<Component*> m_lists[ListCount];
     bool m_listsStale = true;
+    // Entries left empty by components that left the lists since the last rebuild.
+    size_t m_holes = 0;
     // Phases running (a callback may broadcast pause or quit): the lists are rebuilt only at 0.
     int m_phaseDepth = 0;
 };

@@ -68,8 +68,25 @@ glm::mat4 Transform::LocalMatrix() const
 
 glm::mat4 Transform::LocalToWorld() const
 {
-    GameObject* parent = m_owner.Parent();
-    return parent ? parent->GetTransform().LocalToWorld() * LocalMatrix() : LocalMatrix();
+    uint64_t poses = m_owner.GetWorld().PoseCount();
+    if (m_worldPoses != poses)
+    {
+        GameObject* parent = m_owner.Parent();
+        m_world = parent ? parent->GetTransform().LocalToWorld() * LocalMatrix() : LocalMatrix();
+        m_worldPoses = poses;
+    }
+    return m_world;
+}
+
+glm::mat4 Transform::WorldToLocal() const
+{
+    uint64_t poses = m_owner.GetWorld().PoseCount();
+    if (m_inversePoses != poses)
+    {
+        m_inverse = glm::inverse(LocalToWorld());
+        m_inversePoses = poses;
+    }
+    return m_inverse;
 }
 
 glm::vec3 Transform::Position() const

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
@@ -38,7 +40,7 @@ class Transform
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorld() const;
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::mat4 WorldToLocal() const;
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& world);
@@ -64,6 +66,12 @@ class Transform
     void Changed();
 
     GameObject& m_owner;
+    // The world matrix as of the world's pose count it was computed at: while no pose anywhere
+    // changed (nothing moved or was reparented), it is the same product again.
+    mutable glm::mat4 m_world{1.0f};
+    mutable uint64_t m_worldPoses = ~uint64_t{0};
+    mutable glm::mat4 m_inverse{1.0f};
+    mutable uint64_t m_inversePoses = ~uint64_t{0};
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};

@@ -58,14 +58,21 @@ void ArtModel::LateUpdate()
         }
         m_look = look;
     }
-    auto* renderer = GetGameObject().GetComponent<engine::render::MeshRenderer>();
-    if (renderer && m_look)
+    // Most pieces (the track's scenery) take no tint and need no fit: nothing to look up.
+    ModelLook* look = m_look.Get();
+    bool vehicle = m_art.starts_with("Hero/");
+    if (!look && !vehicle)
     {
-        renderer->material.color = material.color * m_look->tint;
-        // A see-through tint (a vehicle out racing) is blended over its slot.
-        renderer->material.transparent = material.transparent || m_look->tint.a < 1.0f;
+        return;
     }
-    if (m_art.starts_with("Hero/"))
+    auto* renderer = GetGameObject().GetComponent<engine::render::MeshRenderer>();
+    if (renderer && look)
+    {
+        renderer->material.color = material.color * look->tint;
+        // A see-through tint (a vehicle out racing) is blended over its slot.
+        renderer->material.transparent = material.transparent || look->tint.a < 1.0f;
+    }
+    if (vehicle)
     {
         FitVehicle(renderer);
     }

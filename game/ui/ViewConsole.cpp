@@ -95,16 +95,21 @@ std::string ViewConsole::UiPath(const engine::GameObject* node)
 
 BasicView* ViewConsole::FindOpenView(const std::string& name)
 {
+    // The layers are looked up once, and a hidden layer's views are not looked at one by one.
+    const LayerManager& layers = LayerManager::Instance();
     for (int i = LayerCount - 1; i >= 0; --i)
     {
         auto layer = static_cast<LayerEnum>(i);
-        for (auto* node :
-             {LayerManager::Instance().GetLayerNode(layer), LayerManager::Instance().GetBgLayerNode(layer)})
+        for (auto* node : {layers.GetLayerNode(layer), layers.GetBgLayerNode(layer)})
         {
-            for (size_t k = 0; node && k < node->ChildCount(); ++k)
+            if (!node || node->ChildCount() == 0 || !node->ActiveInHierarchy())
+            {
+                continue;
+            }
+            for (size_t k = 0; k < node->ChildCount(); ++k)
             {
                 engine::GameObject* child = node->Child(k);
-                if (!child->ActiveInHierarchy())
+                if (!child->ActiveSelf() || !child->ActiveInHierarchy())
                 {
                     continue;
                 }

@@ -176,6 +176,13 @@ TEST(Scene, ChangesMadeDuringUpdateReachTheFrame)
     const std::vector<Case> cases = {
         {"b disabled", [](auto*, Recorder* rb, auto&) { rb->SetEnabled(false); }, {"b:OnDisable"}, {}},
         {"b's object deactivated", [](auto* b, auto*, auto&) { b->SetActive(false); }, {"b:OnDisable"}, {}},
+        {"b's object deactivated and activated again",
+         [](auto* b, auto*, auto&) {
+             b->SetActive(false);
+             b->SetActive(true);
+         },
+         {"b:OnDisable", "b:OnEnable", "b:Update", "b:LateUpdate"},
+         {"b:Update", "b:LateUpdate"}},
         {"b destroyed (deferred)",
          [](auto* b, auto*, auto&) { engine::GameObject::Destroy(b); },
          {"b:Update", "b:LateUpdate", "b:OnDisable", "b:OnDestroy"},
@@ -283,6 +290,20 @@ TEST(Scene, UpdatesFollowSceneOrderAfterMoves)
     c->SetParent(nullptr);
     EXPECT_EQ(updates(), (std::vector<std::string>{"b:Update", "a:Update", "c:Update"}));
     EXPECT_EQ(world.GetScene().ActiveComponentCount(), 3u);
+    // Deactivations between frames leave the lists without a rebuild; what comes back takes its
+    // place in scene order again.
+    c->SetParent(a);
+    b->SetActive(false);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a:Update", "c:Update"}));
+    a->SetActive(false);
+    EXPECT_EQ(updates(), (std::vector<std::string>{}));
+    EXPECT_EQ(world.GetScene().ActiveComponentCount(), 0u);
+    b->SetActive(true);
+    a->SetActive(true);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b:Update", "a:Update", "c:Update"}));
+    c->SetActive(false);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b:Update", "a:Update"}));
+    EXPECT_EQ(world.GetScene().ActiveComponentCount(), 2u);
 }
 
 // Type tests are answered once per dynamic type and then read from a table: every kind of
@@ -527,6 +548,50 @@ TEST(Transform, LocalMatrixIsTranslateRotateScale)
                 EXPECT_NEAR(got[col][row], expected[col][row], 1e-6f) << col << "," << row;
             }
         }
+    }
+}
+
+// A world pose read again after a change above it (a parent moved, turned, scaled, or another
+// parent) is the product of the local matrices as they are now, never the one read before.
+TEST(Transform, AWorldPoseReadAgainFollowsEveryChangeAbove)
+{
+    engine::World world;
+    auto* root = engine::GameObject::Create("root");
+    auto* mid = engine::GameObject::Create("mid", root);
+    auto* leaf = engine::GameObject::Create("leaf", mid);
+    auto* other = engine::GameObject::Create("other");
+    other->GetTransform().SetLocalPosition({5, 0, -2});
+    leaf->GetTransform().SetLocalPosition({1, 2, 3});
+    // Root first, as the world matrix is built.
+    auto product = [&] {
+        std::vector<engine::GameObject*> up;
+        for (auto* o = leaf; o; o = o->Parent())
+        {
+            up.push_back(o);
+        }
+        glm::mat4 chain = up.back()->GetTransform().LocalMatrix();
+        for (size_t i = up.size() - 1; i-- > 0;)
+        {
+            chain = chain * up[i]->GetTransform().LocalMatrix();
+        }
+        return chain;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root moved", [&] { root->GetTransform().SetLocalPosition({0, 4, 0}); }},
+        {"mid turned", [&] { mid->GetTransform().SetLocalEulerAngles({0, 90, 30}); }},
+        {"root scaled", [&] { root->GetTransform().SetLocalScale({2, 2, 0.5f}); }},
+        {"mid placed in the world", [&] { mid->GetTransform().SetPosition({-3, 1, 1}); }},
+        {"leaf under another parent", [&] { leaf->SetParent(other); }},
+        {"the new parent moved", [&] { other->GetTransform().SetLocalPosition({0, -1, 9}); }},
+    };
+    EXPECT_EQ(leaf->GetTransform().LocalToWorld(), product());
+    for (const auto& [what, change] : changes)
+    {
+        change();
+        EXPECT_EQ(leaf->GetTransform().LocalToWorld(), product()) << what;
+        EXPECT_EQ(leaf->GetTransform().WorldToLocal(), glm::inverse(product())) << what;
+        glm::vec3 expected(product()[3]);
+        EXPECT_LT(glm::length(leaf->GetTransform().Position() - expected), 1e-4f) << what;
     }
 }
 
