@@ -4,16 +4,19 @@
 #include "app/console/ConsoleCommands.h"
 #include "app/console/StartupTables.h"
 #include "app/sim/Pacing.h"
+#include "app/sim/SimJobs.h"
 #include "app/sim/SimPlots.h"
 #include "app/sim/Simulation.h"
 #include "game/boot/GameTypes.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -26,6 +29,7 @@ int main(int argc, char** argv)
     uint64_t seed = 1;
     std::string csvPath, plotPath, tablesDir, pacingPath;
     bool frameByFrame = false;
+    int jobs = 0;
     app.add_option("--strategy", strategyNames,
                    "idle, attentive, screens (repeat or list; default: all three)")
         ->delimiter(',');
@@ -38,6 +42,10 @@ int main(int argc, char** argv)
     app.add_option("--pacing", pacingPath, "rewrite the pacing section of this README (the tables README)");
     app.add_flag("--frame-by-frame", frameByFrame,
                  "play every frame instead of fast-forwarding idle stretches");
+    app.add_option("--jobs", jobs,
+                   "strategies played at once, each in a process of its own (default: all of them, up to "
+                   "the number of cores; 1 plays them one after the other)")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     double played = hours > 0.0 ? hours : (days > 0.0 ? days : 1.0) * 24.0;
@@ -90,26 +98,66 @@ int main(int argc, char** argv)
     std::ostream& csv = csvPath.empty() ? std::cout : csvFile;
     csv << lapmerge::SimCsvHeader() << '\n';
 
-    std::vector<lapmerge::SimSeries> series;
-    for (auto strategy : strategies)
+    lapmerge::SimOptions base;
+    base.hours = played;
+    base.seed = seed;
+    base.tablesDir = tablesDir;
+    base.fastForward = !frameByFrame;
+    if (jobs == 0)
     {
-        lapmerge::SimOptions options;
-        options.strategy = strategy;
-        options.hours = played;
-        options.seed = seed;
-        options.tablesDir = tablesDir;
-        options.fastForward = !frameByFrame;
-        lapmerge::SimSeries s{lapmerge::StrategyName(strategy), {}};
-        auto wallStart = std::chrono::steady_clock::now();
-        lapmerge::Simulation sim(options);
-        sim.Run([&](const lapmerge::SimRow& row) {
-            s.rows.push_back(row);
-            csv << lapmerge::SimCsvRow(s.name, row) << '\n';
-        });
-        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::fprintf(stderr, "lapmerge-sim: %s played %.2f h in %.1f s (%lld steps)\n", s.name.c_str(),
-                     played, wall, static_cast<long long>(sim.StepsTaken()));
-        series.push_back(std::move(s));
+        jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    }
+    jobs = std::min(jobs, static_cast<int>(strategies.size()));
+    auto report = [played](const std::string& name, double wall, int64_t steps) {
+        std::fprintf(stderr, "lapmerge-sim: %s played %.2f h in %.1f s (%lld steps)\n", name.c_str(), played,
+                     wall, static_cast<long long>(steps));
+    };
+    std::vector<lapmerge::SimSeries> series;
+    if (jobs <= 1)
+    {
+        // One after the other in this process, each row written as it is made.
+        for (auto strategy : strategies)
+        {
+            lapmerge::SimOptions options = base;
+            options.strategy = strategy;
+            lapmerge::SimSeries s{lapmerge::StrategyName(strategy), {}};
+            auto wallStart = std::chrono::steady_clock::now();
+            lapmerge::Simulation sim(options);
+            sim.Run([&](const lapmerge::SimRow& row) {
+                s.rows.push_back(row);
+                csv << lapmerge::SimCsvRow(s.name, row) << '\n';
+            });
+            report(s.name, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+                   sim.StepsTaken());
+            series.push_back(std::move(s));
+        }
+    }
+    else
+    {
+        csv.flush();
+        bool failed = false;
+        for (auto& run : lapmerge::RunSideBySide(strategies, base, jobs))
+        {
+            if (!run.error.empty())
+            {
+                std::fprintf(stderr, "lapmerge-sim: the %s player's run failed: %s\n", run.series.name.c_str(),
+                             run.error.c_str());
+                failed = true;
+                continue;
+            }
+            report(run.series.name, run.wallSeconds, run.steps);
+            for (const auto& row : run.series.rows)
+            {
+                csv << lapmerge::SimCsvRow(run.series.name, row) << '\n';
+            }
+            series.push_back(std::move(run.series));
+        }
+        if (failed)
+        {
+            // Nothing drawn from a part of the players: the rows of those that ended are written.
+            csv.flush();
+            return 3;
+        }
     }
     csv.flush();
     if (!csv)

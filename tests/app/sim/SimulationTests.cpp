@@ -5,6 +5,7 @@
 #include "app/console/GameRun.h"
 #include "app/console/StartupTables.h"
 #include "app/sim/Pacing.h"
+#include "app/sim/SimJobs.h"
 #include "app/sim/SimPlots.h"
 #include "app/sim/Simulation.h"
 
@@ -164,6 +165,17 @@ TEST(Simulation, RowsHaveTheDocumentedColumnsAndExactCoins)
     r.online = false;
     EXPECT_EQ(lapmerge::SimCsvRow("idle", r),
               "idle,61,123456789012345678901234567890,1235,17,9,40,812,5,6,0");
+    // A row sent back from a run played side by side comes back whole, its income to the last bit.
+    r.income = 0.1 + 0.2;
+    SimRow back;
+    ASSERT_TRUE(lapmerge::DecodeSimRow(lapmerge::EncodeSimRow(r), back));
+    EXPECT_EQ(lapmerge::SimCsvRow("idle", back), lapmerge::SimCsvRow("idle", r));
+    EXPECT_EQ(back.income, r.income);
+    EXPECT_EQ(back.online, r.online);
+    for (const char* bad : {"", "R\t1\t2", "R\tx\t5\t0x1p+0\t1\t1\t0\t0\t0\t0\t1", "R\t1\t5\t0x1p+0\t1\t1\t0\t0\t0\t0\t2"})
+    {
+        EXPECT_FALSE(lapmerge::DecodeSimRow(bad, back)) << bad;
+    }
 }
 
 TEST(Simulation, ABrokenTableIsRefusedWithWhereItIsBroken)

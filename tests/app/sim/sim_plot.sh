@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A short run of lapmerge-sim writes its CSV and its PNG plot; a broken table copy is refused before
-# any play with the table named.
+# A short run of lapmerge-sim writes its CSV and its PNG plot, the same rows whether its players play
+# side by side or one after the other; a broken table copy is refused before any play with the
+# table named.
 set -euo pipefail
 sim=$1
 dir=$(mktemp -d)
@@ -11,6 +12,9 @@ head -n 1 "$dir/rows.csv" | grep -qx "strategy,minute,gold,income_per_sec,highes
 # Minutes 0 to 3 of each of the two players.
 [ "$(grep -c '^attentive,' "$dir/rows.csv")" -eq 4 ]
 [ "$(grep -c '^idle,' "$dir/rows.csv")" -eq 4 ]
+# The two played side by side (the default) give the rows of the two played one after the other.
+"$sim" --strategy attentive,idle --hours 0.05 --jobs 1 --csv "$dir/one-by-one.csv" 2> /dev/null
+cmp "$dir/rows.csv" "$dir/one-by-one.csv"
 [ "$(head -c 4 "$dir/plot.png" | tail -c 3)" = PNG ]
 [ "$(stat -c %s "$dir/plot.png")" -gt 1000 ]
 
