@@ -174,7 +174,8 @@ bool DecodeSimRow(const std::string& line, SimRow& r)
     }
 }
 
-std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, const SimOptions& base, int jobs)
+std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, const SimOptions& base,
+                                  int jobs)
 {
     std::vector<SimRun> runs(strategies.size());
     for (size_t i = 0; i < strategies.size(); ++i)

@@ -20,7 +20,8 @@ struct SimRun
 
 // Plays each strategy with `base` (its strategy replaced), up to `jobs` at once, and answers the
 // runs in the order of `strategies`. A run that fails leaves the others playing.
-std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, const SimOptions& base, int jobs);
+std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, const SimOptions& base,
+                                  int jobs);
 
 // One row as a line of the pipe, and back; the income goes as a hexadecimal float, exactly.
 std::string EncodeSimRow(const SimRow& row);

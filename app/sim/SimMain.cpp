@@ -127,7 +127,8 @@ int main(int argc, char** argv)
                 s.rows.push_back(row);
                 csv << lapmerge::SimCsvRow(s.name, row) << '\n';
             });
-            report(s.name, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+            report(s.name,
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
                    sim.StepsTaken());
             series.push_back(std::move(s));
         }
@@ -140,8 +141,8 @@ int main(int argc, char** argv)
         {
             if (!run.error.empty())
             {
-                std::fprintf(stderr, "lapmerge-sim: the %s player's run failed: %s\n", run.series.name.c_str(),
-                             run.error.c_str());
+                std::fprintf(stderr, "lapmerge-sim: the %s player's run failed: %s\n",
+                             run.series.name.c_str(), run.error.c_str());
                 failed = true;
                 continue;
             }

@@ -205,6 +205,9 @@ class World
     // depends only on poses (trigger contacts) is skipped while the count stays the same.
     uint64_t PoseCount() const { return m_poseCount; }
     void PoseChanged() { ++m_poseCount; }
+    // A number for each world matrix computed, never given twice: a child's matrix is kept while
+    // the one of its parent it was made from is still the parent's.
+    uint64_t NextMatrixSerial() { return ++m_matrixSerial; }
 
   private:
     // A number for each service type, given on first use and the same in every world.
@@ -252,6 +255,7 @@ class World
     std::string m_clipboardText;
     uint64_t m_clipboardCount = 0;
     uint64_t m_poseCount = 0;
+    uint64_t m_matrixSerial = 0;
     std::function<std::string()> m_clipboardReader;
     RelaunchJob m_relaunch;
     World* m_previousCurrent = nullptr;

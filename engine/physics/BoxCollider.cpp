@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -79,7 +80,16 @@ void BoxCollider::SetSize(const glm::vec3& s)
 
 WorldBox BoxCollider::Bounds() const
 {
-    glm::mat4 m = GetGameObject().GetTransform().LocalToWorld();
+    const Transform& transform = GetGameObject().GetTransform();
+    uint64_t serial = transform.WorldSerial();
+    glm::vec3 center = Center();
+    // Bit for bit: the same inputs give the same box.
+    if (serial == m_boundsSerial && std::memcmp(&center, &m_boundsCenter, sizeof center) == 0 &&
+        std::memcmp(&m_size, &m_boundsSize, sizeof m_size) == 0)
+    {
+        return m_bounds;
+    }
+    glm::mat4 m = transform.LocalToWorld();
     WorldBox box;
     box.center = glm::vec3(m * glm::vec4(Center(), 1.0f));
     for (int i = 0; i < 3; ++i)
@@ -89,6 +99,10 @@ WorldBox BoxCollider::Bounds() const
         box.axis[i] = len > 1e-12f ? col / len : glm::vec3(i == 0, i == 1, i == 2);
         box.half[i] = std::abs(m_size[i]) * 0.5f * len;
     }
+    m_bounds = box;
+    m_boundsSerial = serial;
+    m_boundsCenter = center;
+    m_boundsSize = m_size;
     return box;
 }
 

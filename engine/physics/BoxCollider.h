@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
+#include <cstdint>
+
 namespace engine {
 
 // A box of `size` around `center`, both in the object's local space (scaled with the object).
@@ -18,6 +20,11 @@ class BoxCollider : public Collider
 
   private:
     glm::vec3 m_size{1.0f};
+    // The box as last worked out, from the world matrix of that serial, that centre and that size.
+    mutable WorldBox m_bounds;
+    mutable uint64_t m_boundsSerial = 0;
+    mutable glm::vec3 m_boundsCenter{0.0f};
+    mutable glm::vec3 m_boundsSize{0.0f};
 };
 
 } // namespace engine

@@ -66,25 +66,47 @@ glm::mat4 Transform::LocalMatrix() const
                      glm::vec4(r[2] * m_localScale.z, 0.0f), glm::vec4(m_localPosition, 1.0f));
 }
 
+const glm::mat4& Transform::World() const
+{
+    engine::World& world = m_owner.GetWorld();
+    uint64_t poses = world.PoseCount();
+    if (m_worldPoses == poses)
+    {
+        return m_world;
+    }
+    GameObject* parent = m_owner.Parent();
+    const Transform* up = parent ? &parent->GetTransform() : nullptr;
+    uint64_t upSerial = 0;
+    if (up)
+    {
+        up->World();
+        upSerial = up->m_worldSerial;
+    }
+    if (m_worldSerial == 0 || m_worldLocal != m_localVersion || m_worldParent != up ||
+        m_worldParentSerial != upSerial)
+    {
+        m_world = up ? up->m_world * LocalMatrix() : LocalMatrix();
+        m_worldSerial = world.NextMatrixSerial();
+        m_worldLocal = m_localVersion;
+        m_worldParent = up;
+        m_worldParentSerial = upSerial;
+    }
+    m_worldPoses = poses;
+    return m_world;
+}
+
 glm::mat4 Transform::LocalToWorld() const
 {
-    uint64_t poses = m_owner.GetWorld().PoseCount();
-    if (m_worldPoses != poses)
-    {
-        GameObject* parent = m_owner.Parent();
-        m_world = parent ? parent->GetTransform().LocalToWorld() * LocalMatrix() : LocalMatrix();
-        m_worldPoses = poses;
-    }
-    return m_world;
+    return World();
 }
 
 glm::mat4 Transform::WorldToLocal() const
 {
-    uint64_t poses = m_owner.GetWorld().PoseCount();
-    if (m_inversePoses != poses)
+    const glm::mat4& m = World();
+    if (m_inverseSerial != m_worldSerial)
     {
-        m_inverse = glm::inverse(LocalToWorld());
-        m_inversePoses = poses;
+        m_inverse = glm::inverse(m);
+        m_inverseSerial = m_worldSerial;
     }
     return m_inverse;
 }
@@ -152,6 +174,7 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& up)
 
 void Transform::Changed()
 {
+    ++m_localVersion;
     m_owner.GetWorld().PoseChanged();
 }
 

@@ -40,6 +40,13 @@ class Transform
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorld() const;
+    // Names the world matrix as it is now: the same number means the same matrix, bit for bit, so
+    // what is worked out from it may be kept under that number.
+    uint64_t WorldSerial() const
+    {
+        World();
+        return m_worldSerial;
+    }
     glm::mat4 WorldToLocal() const;
 
     glm::vec3 Position() const;
@@ -66,12 +73,19 @@ class Transform
     void Changed();
 
     GameObject& m_owner;
-    // The world matrix as of the world's pose count it was computed at: while no pose anywhere
-    // changed (nothing moved or was reparented), it is the same product again.
+    // The world matrix is kept with what it was made from: this transform's local values (their
+    // version), its parent and the parent's matrix (its serial). While all three are the same it is
+    // the same product again; while no pose anywhere changed it is not even checked.
+    const glm::mat4& World() const;
     mutable glm::mat4 m_world{1.0f};
+    mutable uint64_t m_worldSerial = 0; // 0: never made
+    mutable uint64_t m_worldLocal = 0;  // the local version it was made from
+    mutable const Transform* m_worldParent = nullptr;
+    mutable uint64_t m_worldParentSerial = 0;
     mutable uint64_t m_worldPoses = ~uint64_t{0};
     mutable glm::mat4 m_inverse{1.0f};
-    mutable uint64_t m_inversePoses = ~uint64_t{0};
+    mutable uint64_t m_inverseSerial = 0;
+    uint64_t m_localVersion = 1;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};

@@ -172,7 +172,8 @@ TEST(Simulation, RowsHaveTheDocumentedColumnsAndExactCoins)
     EXPECT_EQ(lapmerge::SimCsvRow("idle", back), lapmerge::SimCsvRow("idle", r));
     EXPECT_EQ(back.income, r.income);
     EXPECT_EQ(back.online, r.online);
-    for (const char* bad : {"", "R\t1\t2", "R\tx\t5\t0x1p+0\t1\t1\t0\t0\t0\t0\t1", "R\t1\t5\t0x1p+0\t1\t1\t0\t0\t0\t0\t2"})
+    for (const char* bad :
+         {"", "R\t1\t2", "R\tx\t5\t0x1p+0\t1\t1\t0\t0\t0\t0\t1", "R\t1\t5\t0x1p+0\t1\t1\t0\t0\t0\t0\t2"})
     {
         EXPECT_FALSE(lapmerge::DecodeSimRow(bad, back)) << bad;
     }

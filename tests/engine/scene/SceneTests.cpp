@@ -551,8 +551,8 @@ TEST(Transform, LocalMatrixIsTranslateRotateScale)
     }
 }
 
-// A world pose read again after a change above it (a parent moved, turned, scaled, or another
-// parent) is the product of the local matrices as they are now, never the one read before.
+// A world pose read again after a change to it or above it (a parent moved, turned, scaled, or
+// another parent) is the product of the local matrices as they are now, never one kept from before.
 TEST(Transform, AWorldPoseReadAgainFollowsEveryChangeAbove)
 {
     engine::World world;
@@ -577,12 +577,31 @@ TEST(Transform, AWorldPoseReadAgainFollowsEveryChangeAbove)
         return chain;
     };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"root moved", [&] { root->GetTransform().SetLocalPosition({0, 4, 0}); }},
-        {"mid turned", [&] { mid->GetTransform().SetLocalEulerAngles({0, 90, 30}); }},
-        {"root scaled", [&] { root->GetTransform().SetLocalScale({2, 2, 0.5f}); }},
-        {"mid placed in the world", [&] { mid->GetTransform().SetPosition({-3, 1, 1}); }},
+        {"root moved",
+         [&] {
+             root->GetTransform().SetLocalPosition({0, 4, 0});
+         }},
+        {"leaf turned",
+         [&] {
+             leaf->GetTransform().SetLocalEulerAngles({10, 0, 0});
+         }},
+        {"mid turned",
+         [&] {
+             mid->GetTransform().SetLocalEulerAngles({0, 90, 30});
+         }},
+        {"root scaled",
+         [&] {
+             root->GetTransform().SetLocalScale({2, 2, 0.5f});
+         }},
+        {"mid placed in the world",
+         [&] {
+             mid->GetTransform().SetPosition({-3, 1, 1});
+         }},
         {"leaf under another parent", [&] { leaf->SetParent(other); }},
-        {"the new parent moved", [&] { other->GetTransform().SetLocalPosition({0, -1, 9}); }},
+        {"the new parent moved",
+         [&] {
+             other->GetTransform().SetLocalPosition({0, -1, 9});
+         }},
     };
     EXPECT_EQ(leaf->GetTransform().LocalToWorld(), product());
     for (const auto& [what, change] : changes)
