@@ -44,11 +44,9 @@ bool WriteAll(int fd, const std::string& text)
     int code = 0;
     try
     {
-        auto start = std::chrono::steady_clock::now();
-        Simulation sim(options);
         std::string out;
         bool ok = true;
-        sim.Run([&](const SimRow& row) {
+        SimRun run = PlayStrategy(options, [&](const SimRow& row) {
             out += EncodeSimRow(row);
             out += '\n';
             if (out.size() > (1u << 16))
@@ -57,9 +55,8 @@ bool WriteAll(int fd, const std::string& text)
                 out.clear();
             }
         });
-        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         char end[64];
-        std::snprintf(end, sizeof end, "E\t%" PRId64 "\t%.3f\n", sim.StepsTaken(), wall);
+        std::snprintf(end, sizeof end, "E\t%" PRId64 "\t%.3f\n", run.steps, run.wallSeconds);
         out += end;
         code = ok && WriteAll(fd, out) ? 0 : 3;
     }
@@ -124,6 +121,21 @@ std::string ExitText(int status)
 }
 
 } // namespace
+
+SimRun PlayStrategy(const SimOptions& options, const std::function<void(const SimRow&)>& onRow)
+{
+    SimRun run;
+    run.series.name = StrategyName(options.strategy);
+    auto start = std::chrono::steady_clock::now();
+    Simulation sim(options);
+    sim.Run([&](const SimRow& row) {
+        run.series.rows.push_back(row);
+        onRow(row);
+    });
+    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.steps = sim.StepsTaken();
+    return run;
+}
 
 std::string EncodeSimRow(const SimRow& r)
 {

@@ -5,6 +5,7 @@
 #include "app/sim/Simulation.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct SimRun
     double wallSeconds = 0.0;
     std::string error; // why the run gave no result; empty when it played to the end
 };
+
+// Plays one strategy in this process, handing over each row as it is made (and keeping it in the
+// series), timed.
+SimRun PlayStrategy(const SimOptions& options, const std::function<void(const SimRow&)>& onRow);
 
 // Plays each strategy with `base` (its strategy replaced), up to `jobs` at once, and answers the
 // runs in the order of `strategies`. A run that fails leaves the others playing.

@@ -12,7 +12,6 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -108,11 +107,7 @@ int main(int argc, char** argv)
         jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
     jobs = std::min(jobs, static_cast<int>(strategies.size()));
-    auto report = [played](const std::string& name, double wall, int64_t steps) {
-        std::fprintf(stderr, "lapmerge-sim: %s played %.2f h in %.1f s (%lld steps)\n", name.c_str(), played,
-                     wall, static_cast<long long>(steps));
-    };
-    std::vector<lapmerge::SimSeries> series;
+    std::vector<lapmerge::SimRun> runs;
     if (jobs <= 1)
     {
         // One after the other in this process, each row written as it is made.
@@ -120,45 +115,44 @@ int main(int argc, char** argv)
         {
             lapmerge::SimOptions options = base;
             options.strategy = strategy;
-            lapmerge::SimSeries s{lapmerge::StrategyName(strategy), {}};
-            auto wallStart = std::chrono::steady_clock::now();
-            lapmerge::Simulation sim(options);
-            sim.Run([&](const lapmerge::SimRow& row) {
-                s.rows.push_back(row);
-                csv << lapmerge::SimCsvRow(s.name, row) << '\n';
-            });
-            report(s.name,
-                   std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
-                   sim.StepsTaken());
-            series.push_back(std::move(s));
+            const char* name = lapmerge::StrategyName(strategy);
+            runs.push_back(lapmerge::PlayStrategy(options, [&](const lapmerge::SimRow& row) {
+                csv << lapmerge::SimCsvRow(name, row) << '\n';
+            }));
         }
     }
     else
     {
         csv.flush();
-        bool failed = false;
-        for (auto& run : lapmerge::RunSideBySide(strategies, base, jobs))
+        runs = lapmerge::RunSideBySide(strategies, base, jobs);
+    }
+    std::vector<lapmerge::SimSeries> series;
+    bool failed = false;
+    for (auto& run : runs)
+    {
+        if (!run.error.empty())
         {
-            if (!run.error.empty())
-            {
-                std::fprintf(stderr, "lapmerge-sim: the %s player's run failed: %s\n",
-                             run.series.name.c_str(), run.error.c_str());
-                failed = true;
-                continue;
-            }
-            report(run.series.name, run.wallSeconds, run.steps);
+            std::fprintf(stderr, "lapmerge-sim: the %s player's run failed: %s\n", run.series.name.c_str(),
+                         run.error.c_str());
+            failed = true;
+            continue;
+        }
+        std::fprintf(stderr, "lapmerge-sim: %s played %.2f h in %.1f s (%lld steps)\n",
+                     run.series.name.c_str(), played, run.wallSeconds, static_cast<long long>(run.steps));
+        if (jobs > 1)
+        {
             for (const auto& row : run.series.rows)
             {
                 csv << lapmerge::SimCsvRow(run.series.name, row) << '\n';
             }
-            series.push_back(std::move(run.series));
         }
-        if (failed)
-        {
-            // Nothing drawn from a part of the players: the rows of those that ended are written.
-            csv.flush();
-            return 3;
-        }
+        series.push_back(std::move(run.series));
+    }
+    if (failed)
+    {
+        // Nothing drawn from a part of the players: the rows of those that ended are written.
+        csv.flush();
+        return 3;
     }
     csv.flush();
     if (!csv)

@@ -91,7 +91,7 @@ WorldBox BoxCollider::Bounds() const
     }
     glm::mat4 m = transform.LocalToWorld();
     WorldBox box;
-    box.center = glm::vec3(m * glm::vec4(Center(), 1.0f));
+    box.center = glm::vec3(m * glm::vec4(center, 1.0f));
     for (int i = 0; i < 3; ++i)
     {
         glm::vec3 col(m[i]);

@@ -85,6 +85,7 @@ class Component : public Object
     // Places in the scene's lists of active components and of those with work in each phase
     // (-1: not listed).
     int m_slots[4] = {-1, -1, -1, -1};
+    bool Listed() const { return m_slots[0] >= 0 || m_slots[1] >= 0 || m_slots[2] >= 0 || m_slots[3] >= 0; }
     // Its dynamic type's number for type tests, given when attached (-1: none).
     int m_typeNumber = -1;
 };

@@ -403,7 +403,7 @@ void GameObject::DestroyImmediate(GameObject* object)
 
 Component::~Component()
 {
-    if (std::any_of(std::begin(m_slots), std::end(m_slots), [](int slot) { return slot >= 0; }))
+    if (Listed())
     {
         m_gameObject->GetWorld().GetScene().Unlist(*this);
     }

@@ -162,8 +162,10 @@ class GameObject : public Object
             CollectBelow<T>(out, includeInactive);
         }
     }
-    // This object is taken (active in the hierarchy, or inactive ones asked for): a child is active
-    // in the hierarchy when it is active itself and not being built.
+    // Under a parent active in the hierarchy: whether this object is too (ActiveInHierarchy without
+    // walking the parents again).
+    bool ActiveBelowActive() const { return m_activeSelf && !m_building; }
+    // Searches from an object that is taken (active in the hierarchy, or inactive ones asked for).
     template <typename T> T* FindBelow(bool includeInactive) const
     {
         if (auto* t = GetComponent<T>())
@@ -172,7 +174,7 @@ class GameObject : public Object
         }
         for (const auto& child : m_children)
         {
-            if (includeInactive || (child->m_activeSelf && !child->m_building))
+            if (includeInactive || child->ActiveBelowActive())
             {
                 if (auto* t = child->FindBelow<T>(includeInactive))
                 {
@@ -193,7 +195,7 @@ class GameObject : public Object
         }
         for (const auto& child : m_children)
         {
-            if (includeInactive || (child->m_activeSelf && !child->m_building))
+            if (includeInactive || child->ActiveBelowActive())
             {
                 child->CollectBelow<T>(out, includeInactive);
             }

@@ -102,6 +102,7 @@ void Scene::RefreshLists()
 
 void Scene::Unlist(Component& c)
 {
+    static_assert(sizeof(Component::m_slots) / sizeof(int) == ListCount, "a slot for each list");
     for (int list = 0; list < ListCount; ++list)
     {
         int slot = c.m_slots[list];
@@ -123,7 +124,7 @@ void Scene::UnlistTree(GameObject& tree)
 {
     for (const auto& c : tree.Components())
     {
-        if (std::any_of(std::begin(c->m_slots), std::end(c->m_slots), [](int slot) { return slot >= 0; }))
+        if (c->Listed())
         {
             Unlist(*c);
         }

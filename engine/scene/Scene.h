@@ -6,9 +6,11 @@
 // active in the hierarchy) in scene order, and for each of FixedUpdate, Update and LateUpdate the
 // subset that has work in it. Anything that changes who is active or the order (a component added
 // or enabled, an object activated, re-parented, moved among its siblings or finished building)
-// marks the lists stale, and the next phase rebuilds them once. While a phase runs the lists stay
-// as they are: a destroyed component's entry is cleared in place, and each entry is checked again
-// before its callback.
+// marks the lists stale, and the next phase rebuilds them once. What only takes components away
+// leaves holes instead: a destroyed component's entry is cleared in place, and so are a tree's
+// entries when it is deactivated between phases (during a phase that marks the lists stale like any
+// change). While a phase runs the lists stay as they are, and after any change each entry is
+// checked again before its callback.
 #include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
 

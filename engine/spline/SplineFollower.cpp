@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <cmath>
 
 namespace engine {
@@ -120,28 +118,15 @@ void SplineFollower::Place()
     {
         return;
     }
-    // What SetPosition and LookAt do, with the path's and the parent's world matrices taken once
-    // instead of once per point: the same arithmetic, so the same pose to the last bit.
     glm::vec3 world(0.0f);
     glm::vec3 forward(0.0f);
     path->PoseAt(m_distance, world, forward, m_face);
     Transform& t = GetTransform();
-    GameObject* parent = GetGameObject().Parent();
-    glm::mat4 parentWorld = parent ? parent->GetTransform().LocalToWorld() : glm::mat4(1.0f);
-    glm::vec3 local = parent ? glm::vec3(glm::inverse(parentWorld) * glm::vec4(world, 1.0f)) : world;
-    t.SetLocalPosition(local);
-    if (!m_face)
+    t.SetPosition(world);
+    if (m_face)
     {
-        return;
+        t.LookAt(t.Position() + forward);
     }
-    glm::vec3 position = parent ? glm::vec3(parentWorld * glm::vec4(local, 1.0f)) : local;
-    glm::vec3 dir = (position + forward) - position;
-    if (glm::length(dir) < 1e-6f)
-    {
-        return;
-    }
-    glm::quat rotation = glm::quatLookAtLH(glm::normalize(dir), glm::vec3(0, 1, 0));
-    t.SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * rotation : rotation);
 }
 
 void SplineFollower::ReportBetween(float from, float to)

@@ -109,11 +109,10 @@ int TrackFastForward::FramesAllowed(int frames, float frameDelta)
     }
     // One walk of the track's tree finds the markers, the finish and the vehicles, in the order and
     // with the filters (active objects, components not being destroyed) of a search for each.
-    m_components = road->GetComponentsInChildren<engine::Component>();
     m_cars.clear();
     CarScoreCommon* finish = nullptr;
     bool speedMarker = false;
-    for (auto* component : m_components)
+    for (auto* component : road->GetComponentsInChildren<engine::Component>())
     {
         if (auto* marker = engine::GameObject::As<DriftingPoint>(component))
         {

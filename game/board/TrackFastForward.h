@@ -37,6 +37,5 @@ class TrackFastForward
     engine::Ref<engine::GameObject> m_road;
     // Of this call of FramesAllowed only.
     engine::Collider* m_finish = nullptr;
-    std::vector<engine::Component*> m_components;
     std::vector<CarRoadController*> m_cars;
 };

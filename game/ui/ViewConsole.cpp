@@ -109,7 +109,7 @@ BasicView* ViewConsole::FindOpenView(const std::string& name)
             for (size_t k = 0; k < node->ChildCount(); ++k)
             {
                 engine::GameObject* child = node->Child(k);
-                if (!child->ActiveSelf() || !child->ActiveInHierarchy())
+                if (!child->ActiveInHierarchy())
                 {
                     continue;
                 }
