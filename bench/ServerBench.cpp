@@ -1,7 +1,14 @@
-// Load on the game server over loopback: 200 simulated players, each running the game's full sync
-// chain (clock, main data down and up, career down and up, new-mail check) as fast as answers come,
-// each over its own keep-alive connection.
-// Reports requests per second and the 99th-percentile latency for each store.
+// Load on the game server over loopback, against a server in this process with its default settings.
+//
+// BM_Players: game-like players, each on its own device (its own address of 127/8) and its own
+// kept-alive connection: it makes its account, runs the sync chain (clock, main data down and up,
+// career down and up) at its start and every 120 s, and checks its mail every 5 s. The players start
+// spread over the first minute. Reported: players who waited 60 s or more for an answer (the game
+// shows its no-network warning after a minute; must be 0), requests over the game's 10 s time-out,
+// p50 and p99.
+// BM_SlowClients: the same with 1,000 players while one host holds 1,000 connections that send a
+// request a byte a second and another opens 3,000 connections that send nothing.
+// BM_SyncChain: 200 players running the chain back to back, for the throughput.
 #include "server/GameServer.h"
 #include "server/TempPostgres.h"
 
@@ -15,6 +22,7 @@
 #include <filesystem>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <random>
 #include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -23,21 +31,10 @@
 
 namespace {
 
-constexpr int kPlayers = 200;
-constexpr auto kDuration = std::chrono::seconds(5);
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-struct LoadResult
-{
-    std::size_t requests = 0;
-    std::size_t failures = 0;
-    double seconds = 0;
-    double p50Ms = 0;
-    double p99Ms = 0;
-    // CPU time of the simulated players and of the rest of the process (the server): players that
-    // take much of it leave the server less, which shows as latency.
-    double playersCpuS = 0;
-    double serverCpuS = 0;
-};
+constexpr int kDrivers = 4;
 
 double CpuSeconds(int who)
 {
@@ -46,11 +43,6 @@ double CpuSeconds(int who)
     return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
-
-// The players' side of the load: a few threads drive all the players' connections through epoll,
-// so the players cost the machine a small share of what they measure (a thread per player made
-// hundreds of threads compete with the server's own for the cores, which showed as latency).
-constexpr int kDrivers = 4;
 
 std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields)
 {
@@ -86,65 +78,87 @@ std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& f
     return out;
 }
 
-// One simulated player: its connection and where it stands in the sync chain.
+// The steps a player runs: its first contact, the sync chain, the mail check.
+enum Step
+{
+    kAccount,
+    kTime,
+    kPlayer,
+    kPlayerModi,
+    kCareer,
+    kCareerModi,
+    kMail,
+};
+
 struct Player
 {
     int fd = -1;
-    bool connecting = false;
+    std::string address; // its own device's address
     std::string account;
+    std::string secret;
     std::int64_t round = 1;
-    int step = 0;
+    std::vector<Step> queue; // what it asks next, in order
+    bool busy = false;
+    Clock::time_point nextChain, nextMail;
     std::string out;
     std::size_t sent = 0;
     std::string in;
-    std::chrono::steady_clock::time_point started;
+    Clock::time_point started;
+    // Back to back: every answer starts the next chain step at once.
+    bool flat = false;
+    int flatStep = 1;
 };
 
-constexpr int kChainSteps = 6;
-
-std::string Request(const Player& p, int port)
+std::string Request(const Player& p, Step step, int port)
 {
     std::string version = std::to_string(1700000000 + p.round);
-    std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    std::string head = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    std::string secret = "X-Account-Secret: " + p.secret + "\r\n";
     auto get = [&](const std::string& path, const std::string& query) {
-        return "GET " + path + (query.empty() ? "" : "?" + query) + " HTTP/1.1\r\n" + host + "\r\n";
+        return "GET " + path + (query.empty() ? "" : "?" + query) + " HTTP/1.1\r\n" + head + "\r\n";
     };
-    auto post = [&](const std::string& path, const std::string& body) {
-        return "POST " + path + " HTTP/1.1\r\n" + host +
+    auto post = [&](const std::string& path, const std::string& body, bool withSecret) {
+        return "POST " + path + " HTTP/1.1\r\n" + head + (withSecret ? secret : "") +
                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                std::to_string(body.size()) + "\r\n\r\n" + body;
     };
-    switch (p.step)
+    switch (step)
     {
-    case 0:
+    case kAccount:
+        return post("/account", FormEncode({{"id_account", p.account}}), false);
+    case kTime:
         return get("/time", "");
-    case 1:
+    case kPlayer:
         return get("/player", FormEncode({{"id_account", p.account}, {"task", "1"}}));
-    case 2:
-        return post("/playerModi", FormEncode({{"id_account", p.account},
-                                               {"time_update", version},
-                                               {"nickname", "Bench"},
-                                               {"level", "12"},
-                                               {"exp", "340"},
-                                               {"coin", "123456789012345678901234567890"},
-                                               {"diamond", "250"},
-                                               {"money", "7"},
-                                               {"task", R"({"state":{"1":3,"2":1},"acquire":{"1":1}})"}}));
-    case 3:
+    case kPlayerModi:
+        return post("/playerModi",
+                    FormEncode({{"id_account", p.account},
+                                {"time_update", version},
+                                {"nickname", "Bench"},
+                                {"level", "12"},
+                                {"exp", "340"},
+                                {"coin", "123456789012345678901234567890"},
+                                {"diamond", "250"},
+                                {"money", "7"},
+                                {"task", R"({"state":{"1":3,"2":1},"acquire":{"1":1}})"}}),
+                    true);
+    case kCareer:
         return get("/career", FormEncode({{"id_account", p.account}}));
-    case 4:
-        return post("/careerModi", FormEncode({{"id_account", p.account},
-                                               {"time_update", version},
-                                               {"income_total", std::to_string(p.round * 1000)},
-                                               {"badge", "3"}}));
-    default:
+    case kCareerModi:
+        return post("/careerModi",
+                    FormEncode({{"id_account", p.account},
+                                {"time_update", version},
+                                {"income_total", std::to_string(p.round * 1000)},
+                                {"badge", "3"}}),
+                    true);
+    case kMail:
         return get("/emailSearch", FormEncode({{"id_account", p.account}, {"filter", "3"}}));
     }
+    return {};
 }
 
-// A whole answer in `in`: its status and whether the server closes the connection after it; false
-// while more bytes are due.
-bool Answer(const std::string& in, int& status, bool& closes, std::size_t& length)
+// A whole answer at the front of `in`: its status, its body and whether the server closes after it.
+bool Answer(const std::string& in, int& status, std::string& body, bool& closes)
 {
     auto head = in.find("\r\n\r\n");
     if (head == std::string::npos)
@@ -154,17 +168,17 @@ bool Answer(const std::string& in, int& status, bool& closes, std::size_t& lengt
     std::string lower = in.substr(0, head);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
-    std::size_t body = 0;
+    std::size_t length = 0;
     if (auto at = lower.find("\r\ncontent-length:"); at != std::string::npos)
     {
-        body = std::strtoul(lower.c_str() + at + 17, nullptr, 10);
+        length = std::strtoul(lower.c_str() + at + 17, nullptr, 10);
     }
-    length = head + 4 + body;
-    if (in.size() < length)
+    if (in.size() < head + 4 + length)
     {
         return false;
     }
     status = in.size() > 12 ? std::atoi(in.c_str() + 9) : 0;
+    body = in.substr(head + 4, length);
     closes = lower.find("\r\nconnection: close") != std::string::npos;
     return true;
 }
@@ -173,34 +187,43 @@ struct DriverResult
 {
     std::vector<float> latencies;
     std::size_t failures = 0;
+    std::size_t overTimeOut = 0;
+    std::size_t starved = 0; // players who once waited 60 s or more
     double cpuS = 0;
 };
 
-void Drive(std::vector<Player>& players, int port, const std::atomic<bool>& stop, DriverResult& result)
+sockaddr_in Loopback(int port)
 {
-    int ep = epoll_create1(0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<std::uint16_t>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    auto open = [&](std::size_t i) {
-        Player& p = players[i];
-        p.fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        int one = 1;
-        setsockopt(p.fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        p.connecting = connect(p.fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0;
-        epoll_event ev{};
-        // Edge-triggered: a connected socket is always writable, and reads drain to EAGAIN.
-        ev.events = EPOLLIN | EPOLLOUT | EPOLLET;
-        ev.data.u64 = i;
-        epoll_ctl(ep, EPOLL_CTL_ADD, p.fd, &ev);
-    };
-    auto begin = [&](Player& p) {
-        p.out = Request(p, port);
-        p.sent = 0;
-        p.in.clear();
-        p.started = std::chrono::steady_clock::now();
-    };
+    return addr;
+}
+
+int ConnectFrom(const std::string& from, int port, int ep, std::uint64_t tag)
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    sockaddr_in addr = Loopback(port);
+    connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    epoll_event ev{};
+    // Edge-triggered: a connected socket is always writable, and reads drain to EAGAIN.
+    ev.events = EPOLLIN | EPOLLOUT | EPOLLET | EPOLLRDHUP;
+    ev.data.u64 = tag;
+    epoll_ctl(ep, EPOLL_CTL_ADD, fd, &ev);
+    return fd;
+}
+
+void Drive(std::vector<Player>& players, int port, Clock::time_point end, DriverResult& result)
+{
+    int ep = epoll_create1(0);
+    std::vector<Clock::duration> longestWait(players.size(), Clock::duration::zero());
     auto writeOut = [&](Player& p) {
         while (p.sent < p.out.size())
         {
@@ -212,133 +235,300 @@ void Drive(std::vector<Player>& players, int port, const std::atomic<bool>& stop
             p.sent += static_cast<std::size_t>(n);
         }
     };
-    auto reconnect = [&](std::size_t i) {
-        epoll_ctl(ep, EPOLL_CTL_DEL, players[i].fd, nullptr);
-        ::close(players[i].fd);
-        open(i);
+    auto begin = [&](std::size_t i) {
+        Player& p = players[i];
+        if (p.fd < 0)
+        {
+            p.fd = ConnectFrom(p.address, port, ep, i);
+        }
+        p.busy = true;
+        p.out = Request(p, p.queue.front(), port);
+        p.sent = 0;
+        p.in.clear();
+        p.started = Clock::now();
+        writeOut(p);
+    };
+    auto drop = [&](Player& p) {
+        epoll_ctl(ep, EPOLL_CTL_DEL, p.fd, nullptr);
+        ::close(p.fd);
+        p.fd = -1;
     };
     for (std::size_t i = 0; i < players.size(); ++i)
     {
-        open(i);
-        begin(players[i]);
+        if (players[i].flat)
+        {
+            begin(i);
+        }
     }
-    std::vector<epoll_event> events(players.size());
+    std::vector<epoll_event> events(std::max<std::size_t>(1, players.size()));
     char buffer[16384];
-    while (!stop.load(std::memory_order_relaxed))
+    while (Clock::now() < end)
     {
-        int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), 50);
+        auto now = Clock::now();
+        for (std::size_t i = 0; i < players.size(); ++i)
+        {
+            Player& p = players[i];
+            if (p.busy || p.flat)
+            {
+                if (p.busy)
+                {
+                    longestWait[i] = std::max(longestWait[i], now - p.started);
+                }
+                continue;
+            }
+            if (now >= p.nextChain)
+            {
+                if (p.secret.empty())
+                {
+                    p.queue.push_back(kAccount);
+                }
+                for (Step s : {kTime, kPlayer, kPlayerModi, kCareer, kCareerModi})
+                {
+                    p.queue.push_back(s);
+                }
+                p.nextChain = now + 120s;
+                p.nextMail = std::max(p.nextMail, now + 5s);
+            }
+            else if (now >= p.nextMail)
+            {
+                p.queue.push_back(kMail);
+                p.nextMail = now + 5s;
+            }
+            if (!p.queue.empty())
+            {
+                begin(i);
+            }
+        }
+        int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), 10);
         for (int e = 0; e < n; ++e)
         {
             std::size_t i = events[e].data.u64;
             Player& p = players[i];
-            if (events[e].events & (EPOLLERR | EPOLLHUP))
+            if (p.fd < 0)
             {
-                ++result.failures;
-                reconnect(i);
-                begin(p);
                 continue;
             }
             if (events[e].events & EPOLLOUT)
             {
-                p.connecting = false;
                 writeOut(p);
             }
-            if (!(events[e].events & EPOLLIN))
-            {
-                continue;
-            }
             ssize_t got = 0;
+            bool eof = false;
             while ((got = ::recv(p.fd, buffer, sizeof buffer, 0)) > 0)
             {
                 p.in.append(buffer, static_cast<std::size_t>(got));
             }
+            eof = got == 0 || (events[e].events & (EPOLLERR | EPOLLHUP));
             int status = 0;
             bool closes = false;
-            std::size_t length = 0;
-            if (Answer(p.in, status, closes, length))
+            std::string body;
+            if (p.busy && Answer(p.in, status, body, closes))
             {
-                auto now = std::chrono::steady_clock::now();
-                result.latencies.push_back(std::chrono::duration<float, std::milli>(now - p.started).count());
+                auto took = Clock::now() - p.started;
+                result.latencies.push_back(std::chrono::duration<float, std::milli>(took).count());
+                result.overTimeOut += took >= 10s;
+                longestWait[i] = std::max(longestWait[i], took);
                 result.failures += status != 200;
-                if (++p.step == kChainSteps)
+                if (p.queue.front() == kAccount)
                 {
-                    p.step = 0;
+                    auto at = body.find("\"secret\":\"");
+                    if (at != std::string::npos)
+                    {
+                        p.secret = body.substr(at + 10, 64);
+                    }
+                }
+                p.queue.erase(p.queue.begin());
+                if (p.queue.empty())
+                {
                     ++p.round;
                 }
-                if (closes)
+                p.busy = false;
+                if (closes || eof)
                 {
-                    reconnect(i);
+                    drop(p);
                 }
-                begin(p);
-                if (!closes)
+                if (p.flat)
                 {
-                    writeOut(p);
+                    p.queue.push_back(static_cast<Step>(p.flatStep));
+                    p.flatStep = p.flatStep == kMail ? kTime : p.flatStep + 1;
+                    begin(i);
+                }
+                else if (!p.queue.empty())
+                {
+                    begin(i);
                 }
             }
-            else if (got == 0)
+            else if (eof)
             {
-                // Closed before the whole answer came.
-                ++result.failures;
-                reconnect(i);
-                begin(p);
+                // Closed with a request unanswered: asked again on a new connection.
+                result.failures += p.busy ? 1 : 0;
+                drop(p);
+                if (p.busy)
+                {
+                    begin(i);
+                }
             }
         }
     }
-    for (auto& p : players)
+    auto now = Clock::now();
+    for (std::size_t i = 0; i < players.size(); ++i)
     {
-        ::close(p.fd);
+        if (players[i].busy)
+        {
+            longestWait[i] = std::max(longestWait[i], now - players[i].started);
+        }
+        result.starved += longestWait[i] >= 60s ? 1 : 0;
+        if (players[i].fd >= 0)
+        {
+            ::close(players[i].fd);
+        }
     }
     ::close(ep);
     result.cpuS = CpuSeconds(RUSAGE_THREAD);
 }
 
-LoadResult DriveLoad(const std::string& db)
+// Connections from one host that never finish a request: `trickle` send one a byte a second, the
+// others send nothing; each is opened again as soon as the server closes it.
+void Attack(const std::string& from, int count, bool trickle, int port, Clock::time_point end,
+            std::atomic<std::size_t>& reopened)
 {
+    int ep = epoll_create1(0);
+    std::vector<int> fds(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        fds[static_cast<std::size_t>(i)] = ConnectFrom(from, port, ep, static_cast<std::uint64_t>(i));
+    }
+    const std::string request =
+        "GET /time HTTP/1.1\r\nHost: x\r\nX-Slow: " + std::string(200, 's') + "\r\n\r\n";
+    std::vector<std::size_t> at(fds.size(), 0);
+    auto nextByte = Clock::now();
+    std::vector<epoll_event> events(fds.size());
+    char buffer[4096];
+    while (Clock::now() < end)
+    {
+        int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), 50);
+        for (int e = 0; e < n; ++e)
+        {
+            auto i = events[e].data.u64;
+            ssize_t got = 0;
+            while ((got = ::recv(fds[i], buffer, sizeof buffer, 0)) > 0)
+            {
+            }
+            if (got == 0 || (events[e].events & (EPOLLERR | EPOLLHUP | EPOLLRDHUP)))
+            {
+                epoll_ctl(ep, EPOLL_CTL_DEL, fds[i], nullptr);
+                ::close(fds[i]);
+                fds[i] = ConnectFrom(from, port, ep, i);
+                at[i] = 0;
+                ++reopened;
+            }
+        }
+        if (trickle && Clock::now() >= nextByte)
+        {
+            nextByte += 1s;
+            for (std::size_t i = 0; i < fds.size(); ++i)
+            {
+                ::send(fds[i], request.data() + (at[i]++ % request.size()), 1, MSG_NOSIGNAL);
+            }
+        }
+    }
+    for (int fd : fds)
+    {
+        ::close(fd);
+    }
+    ::close(ep);
+}
+
+struct LoadResult
+{
+    DriverResult players;
+    double seconds = 0;
+    double p50Ms = 0;
+    double p99Ms = 0;
+    double processCpuS = 0;
+    lapserver::HttpServer::Stats server;
+    std::size_t attackReopened = 0;
+};
+
+// The device address of player `i`: 127.1.0.1 onwards, 250 to a block.
+std::string DeviceAddress(int i)
+{
+    return "127.1." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
+}
+
+LoadResult DriveLoad(const std::string& db, int playerCount, std::chrono::seconds duration, bool flat,
+                     bool attack)
+{
+    // Each connection is a descriptor on both ends: raise the limit as far as the system lets us.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max = std::max<rlim_t>(files.rlim_max, 65536);
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0)
+    {
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     lapserver::GameStore store(lapserver::OpenDatabase(db));
-    lapserver::ServerOptions options;
-    options.threads = kPlayers + 16;
-    lapserver::GameServer server(store, options);
+    lapserver::GameServer server(store, lapserver::ServerOptions{});
     int port = server.Bind("127.0.0.1", 0);
     std::thread serving([&] { server.Listen(); });
 
-    std::atomic<bool> stop{false};
+    std::mt19937 random(7);
     std::vector<std::vector<Player>> groups(kDrivers);
-    for (int p = 0; p < kPlayers; ++p)
+    auto start = Clock::now();
+    for (int i = 0; i < playerCount; ++i)
     {
-        Player player;
-        player.account = "bench-player-" + std::to_string(p);
-        groups[p % kDrivers].push_back(std::move(player));
+        Player p;
+        p.address = DeviceAddress(i);
+        p.account = "bench-player-" + std::to_string(i);
+        p.flat = flat;
+        // Game-like players start spread over the first minute; back-to-back ones all at once.
+        p.nextChain = start + (flat ? 0ms : std::chrono::milliseconds(random() % 60000));
+        p.nextMail = p.nextChain + 5s;
+        if (flat)
+        {
+            p.queue = {kAccount};
+        }
+        groups[static_cast<std::size_t>(i % kDrivers)].push_back(std::move(p));
     }
     std::vector<DriverResult> results(kDrivers);
     double processCpuBefore = CpuSeconds(RUSAGE_SELF);
-    std::vector<std::thread> drivers;
-    auto start = std::chrono::steady_clock::now();
+    auto end = start + duration;
+    std::vector<std::thread> threads;
     for (int d = 0; d < kDrivers; ++d)
     {
-        drivers.emplace_back([&, d] { Drive(groups[d], port, stop, results[d]); });
+        threads.emplace_back([&, d] {
+            Drive(groups[static_cast<std::size_t>(d)], port, end, results[static_cast<std::size_t>(d)]);
+        });
     }
-    std::this_thread::sleep_for(kDuration);
-    stop = true;
-    for (auto& t : drivers)
+    std::atomic<std::size_t> reopened{0};
+    if (attack)
+    {
+        threads.emplace_back([&] { Attack("127.0.0.2", 1000, true, port, end, reopened); });
+        threads.emplace_back([&] { Attack("127.0.0.3", 3000, false, port, end, reopened); });
+    }
+    for (auto& t : threads)
     {
         t.join();
     }
-    auto end = std::chrono::steady_clock::now();
-    double processCpu = CpuSeconds(RUSAGE_SELF) - processCpuBefore;
+    LoadResult r;
+    r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    r.processCpuS = CpuSeconds(RUSAGE_SELF) - processCpuBefore;
+    r.server = server.Stats();
+    r.attackReopened = reopened;
     server.Stop();
     serving.join();
 
-    LoadResult r;
-    std::vector<float> all;
+    std::vector<float>& all = r.players.latencies;
     for (auto& d : results)
     {
         all.insert(all.end(), d.latencies.begin(), d.latencies.end());
-        r.failures += d.failures;
-        r.playersCpuS += d.cpuS;
+        r.players.failures += d.failures;
+        r.players.overTimeOut += d.overTimeOut;
+        r.players.starved += d.starved;
+        r.players.cpuS += d.cpuS;
     }
-    r.requests = all.size();
-    r.serverCpuS = processCpu - r.playersCpuS;
-    r.seconds = std::chrono::duration<double>(end - start).count();
     if (!all.empty())
     {
         auto at = [&](double q) {
@@ -352,46 +542,175 @@ LoadResult DriveLoad(const std::string& db)
     return r;
 }
 
-void Report(benchmark::State& state, const LoadResult& r)
+void Report(benchmark::State& state, int players, const LoadResult& r)
 {
-    state.counters["requests_per_s"] = static_cast<double>(r.requests) / r.seconds;
+    state.counters["players"] = players;
+    state.counters["starved_60s"] = static_cast<double>(r.players.starved);
+    state.counters["over_10s"] = static_cast<double>(r.players.overTimeOut);
+    state.counters["failures"] = static_cast<double>(r.players.failures);
+    state.counters["requests"] = static_cast<double>(r.players.latencies.size());
+    state.counters["requests_per_s"] = static_cast<double>(r.players.latencies.size()) / r.seconds;
     state.counters["p50_ms"] = r.p50Ms;
     state.counters["p99_ms"] = r.p99Ms;
-    state.counters["failures"] = static_cast<double>(r.failures);
-    state.counters["players"] = kPlayers;
-    state.counters["players_cpu_s"] = r.playersCpuS;
-    state.counters["server_cpu_s"] = r.serverCpuS;
-}
-
-void BM_SyncChainSqlite(benchmark::State& state)
-{
-    auto dir = std::filesystem::temp_directory_path() / ("lapmerge-server-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    for (auto _ : state)
+    state.counters["players_cpu_s"] = r.players.cpuS;
+    state.counters["server_cpu_s"] = r.processCpuS - r.players.cpuS;
+    state.counters["refused"] = static_cast<double>(r.server.refused);
+    state.counters["evicted"] = static_cast<double>(r.server.evicted);
+    if (r.attackReopened > 0)
     {
-        Report(state, DriveLoad((dir / "server.db").string()));
+        state.counters["attack_reopened"] = static_cast<double>(r.attackReopened);
     }
-    std::filesystem::remove_all(dir);
 }
 
-// Argument 1: the cluster flushes every commit to disk (fsync on), as a production one does; 0: it
-// does not, so the figures show the server and not this machine's disk.
-void BM_SyncChainPostgres(benchmark::State& state)
+// A fresh database per run: a SQLite file in a temporary folder, or a database of a throw-away
+// PostgreSQL cluster (fsync on, as production runs), started once.
+std::string FreshDatabase(bool postgres, benchmark::State& state)
 {
-    lapserver::testing::TempPostgres pg(state.range(0) != 0);
-    if (pg.Url().empty())
+    if (postgres)
     {
-        state.SkipWithError(("PostgreSQL cannot start here: " + pg.Why()).c_str());
+        static lapserver::testing::TempPostgres pg(true);
+        if (pg.Url().empty())
+        {
+            state.SkipWithError(("PostgreSQL cannot start here: " + pg.Why()).c_str());
+            return {};
+        }
+        return pg.FreshDatabaseUrl();
+    }
+    static int runs = 0;
+    auto dir = std::filesystem::temp_directory_path() / ("lapmerge-server-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return (dir / ("server-" + std::to_string(++runs) + ".db")).string();
+}
+
+// Arguments: players, store (0 SQLite, 1 PostgreSQL), seconds.
+void BM_Players(benchmark::State& state)
+{
+    int players = static_cast<int>(state.range(0));
+    std::string db = FreshDatabase(state.range(1) != 0, state);
+    if (db.empty())
+    {
         return;
     }
-    std::string url = pg.FreshDatabaseUrl();
     for (auto _ : state)
     {
-        Report(state, DriveLoad(url));
+        Report(state, players, DriveLoad(db, players, std::chrono::seconds(state.range(2)), false, false));
     }
 }
 
-BENCHMARK(BM_SyncChainSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_SyncChainPostgres)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+void BM_SlowClients(benchmark::State& state)
+{
+    std::string db = FreshDatabase(state.range(0) != 0, state);
+    if (db.empty())
+    {
+        return;
+    }
+    for (auto _ : state)
+    {
+        Report(state, 1000, DriveLoad(db, 1000, std::chrono::seconds(state.range(1)), false, true));
+    }
+}
+
+void BM_SyncChain(benchmark::State& state)
+{
+    std::string db = FreshDatabase(state.range(0) != 0, state);
+    if (db.empty())
+    {
+        return;
+    }
+    for (auto _ : state)
+    {
+        Report(state, 200, DriveLoad(db, 200, 5s, true, false));
+    }
+}
+
+// Career reads (the ranking place) with many accounts, straight on the store from 16 threads for
+// 5 s; the rebuild of the ranking is timed too. Arguments: accounts, store (0 SQLite, 1 PostgreSQL).
+void BM_CareerReads(benchmark::State& state)
+{
+    const auto accounts = state.range(0);
+    bool postgres = state.range(1) != 0;
+    std::string db = FreshDatabase(postgres, state);
+    if (db.empty())
+    {
+        return;
+    }
+    lapserver::GameStore store(lapserver::OpenDatabase(db));
+    {
+        // Incomes of one to twelve digits, spread, many of them shared.
+        auto conn = lapserver::OpenDatabase(db)->Open();
+        std::string income = "CAST((g * 7919) % 1000000000007 AS TEXT)";
+        std::string rows = postgres ? "SELECT g FROM generate_series(1, CAST($1 AS BIGINT)) g"
+                                    : "WITH RECURSIVE s(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM s WHERE "
+                                      "g < $1) SELECT g FROM s";
+        conn->Query("INSERT INTO accounts (id_account, created, career_time, income_total, income_len) SELECT"
+                    " 'acct-' || g, 0, 1, " +
+                        income + ", LENGTH(" + income + ") FROM (" + rows + ") AS n",
+                    {static_cast<std::int64_t>(accounts)});
+        if (postgres)
+        {
+            conn->Query("ANALYZE accounts");
+        }
+    }
+    auto rebuildStart = Clock::now();
+    store.RefreshRanks(1, 0);
+    double rebuildS = std::chrono::duration<double>(Clock::now() - rebuildStart).count();
+    for (auto _ : state)
+    {
+        std::vector<std::vector<float>> latencies(16);
+        std::vector<std::thread> readers;
+        auto end = Clock::now() + 5s;
+        for (int t = 0; t < 16; ++t)
+        {
+            readers.emplace_back([&, t] {
+                std::mt19937 random(static_cast<unsigned>(t));
+                while (Clock::now() < end)
+                {
+                    auto started = Clock::now();
+                    auto career = store.GetCareer("acct-" + std::to_string(1 + random() % accounts));
+                    benchmark::DoNotOptimize(career);
+                    latencies[static_cast<std::size_t>(t)].push_back(
+                        std::chrono::duration<float, std::milli>(Clock::now() - started).count());
+                }
+            });
+        }
+        for (auto& t : readers)
+        {
+            t.join();
+        }
+        std::vector<float> all;
+        for (auto& l : latencies)
+        {
+            all.insert(all.end(), l.begin(), l.end());
+        }
+        std::sort(all.begin(), all.end());
+        state.counters["reads_per_s"] = static_cast<double>(all.size()) / 5.0;
+        state.counters["p50_ms"] = all.empty() ? 0 : all[all.size() / 2];
+        state.counters["p99_ms"] = all.empty() ? 0 : all[all.size() * 99 / 100];
+        state.counters["rank_rebuild_s"] = rebuildS;
+        state.counters["accounts"] = static_cast<double>(accounts);
+    }
+}
+
+// Seconds of a game-like run: over a minute, so a player kept waiting that long shows.
+constexpr int kRunSeconds = 70;
+
+BENCHMARK(BM_Players)
+    ->ArgsProduct({{200, 1000, 10000}, {0, 1}, {kRunSeconds}})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_SlowClients)
+    ->Args({0, kRunSeconds})
+    ->Args({1, kRunSeconds})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_CareerReads)
+    ->ArgsProduct({{200000, 1000000}, {0, 1}})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_SyncChain)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

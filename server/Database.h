@@ -44,9 +44,14 @@ class Database
     virtual bool SerialiseWrites() const = 0;
     // Connections kept open at most (PostgreSQL has a server-side cap).
     virtual std::size_t MaxConnections() const = 0;
+    // A statement answering the database's clock in epoch seconds, where every server process shares
+    // it; empty where the store lives with one process (its own clock is as good).
+    virtual std::string ClockQuery() const = 0;
 };
 
 // "postgresql://..." or "postgres://..." opens PostgreSQL; anything else is a SQLite file.
-std::unique_ptr<Database> OpenDatabase(const std::string& db);
+// `connections` caps the pool (0: the store's default, 32 for PostgreSQL).
+std::unique_ptr<Database> OpenDatabase(const std::string& db, std::size_t connections = 0);
+constexpr std::size_t kDefaultPostgresConnections = 32;
 
 } // namespace lapserver

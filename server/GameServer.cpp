@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace lapserver {
 namespace {
@@ -15,11 +16,17 @@ constexpr int kCodeNoSuchMail = 2;
 constexpr int kCodeNotAllowed = 3;
 constexpr int kCodeServerError = 4;
 constexpr int kCodeUnknownEndpoint = 5;
+constexpr int kCodeAccountTaken = 6;
+constexpr int kCodeTooManyAccounts = 7;
+constexpr int kCodeAlreadyTaken = 8;
+constexpr int kCodeBusy = 9;
 constexpr int kCodeNoAccount = 1001;
 
-constexpr std::size_t kMaxBody = 256 * 1024;
-// The kernel caps it further at net.core.somaxconn.
-constexpr int kListenBacklog = 1024;
+// The account's secret travels in this header, never in a URL, so no proxy or access log holds it.
+constexpr const char* kSecretHeader = "x-account-secret";
+// A version may run ahead of this server's clock by this much (the game's clock is the server's,
+// give or take the machines' skew); a version further ahead would lock out every later save.
+constexpr std::int64_t kVersionSlack = 24 * 3600;
 constexpr std::size_t kMaxAccount = 128;
 constexpr std::size_t kMaxName = 256;
 constexpr std::size_t kMaxDigits = 4096;
@@ -32,7 +39,12 @@ struct BadInput
     std::string msg;
 };
 
-void Answer(httplib::Response& res, int code, const json& result = nullptr, const std::string& msg = "")
+struct NotAllowed
+{
+    std::string msg;
+};
+
+void Answer(HttpResponse& res, int code, const json& result = nullptr, const std::string& msg = "")
 {
     json body = {{"code", code}};
     if (!result.is_null())
@@ -46,6 +58,8 @@ void Answer(httplib::Response& res, int code, const json& result = nullptr, cons
     res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
+// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above U+10FFFF, no NUL
+// (PostgreSQL refuses all of these, and the game could not show them).
 bool IsUtf8(const std::string& s)
 {
     std::size_t i = 0;
@@ -56,33 +70,41 @@ bool IsUtf8(const std::string& s)
         {
             return false;
         }
-        std::size_t extra = 0;
-        if (c >= 0x80)
+        if (c < 0x80)
         {
-            if (c >= 0xC2 && c <= 0xDF)
-            {
-                extra = 1;
-            }
-            else if (c >= 0xE0 && c <= 0xEF)
-            {
-                extra = 2;
-            }
-            else if (c >= 0xF0 && c <= 0xF4)
-            {
-                extra = 3;
-            }
-            else
-            {
-                return false;
-            }
+            ++i;
+            continue;
         }
-        if (i + extra >= s.size() && extra > 0)
+        std::size_t extra = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // the allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF)
+        {
+            extra = 1;
+        }
+        else if (c >= 0xE0 && c <= 0xEF)
+        {
+            extra = 2;
+            lo = c == 0xE0 ? 0xA0 : 0x80;
+            hi = c == 0xED ? 0x9F : 0xBF;
+        }
+        else if (c >= 0xF0 && c <= 0xF4)
+        {
+            extra = 3;
+            lo = c == 0xF0 ? 0x90 : 0x80;
+            hi = c == 0xF4 ? 0x8F : 0xBF;
+        }
+        else
+        {
+            return false;
+        }
+        if (i + extra >= s.size())
         {
             return false;
         }
         for (std::size_t k = 1; k <= extra; ++k)
         {
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2)
+            auto b = static_cast<unsigned char>(s[i + k]);
+            if (k == 1 ? (b < lo || b > hi) : (b >> 6) != 0x2)
             {
                 return false;
             }
@@ -92,7 +114,7 @@ bool IsUtf8(const std::string& s)
     return true;
 }
 
-std::string Text(const httplib::Request& req, const char* name, std::size_t maxBytes)
+std::string Text(const HttpRequest& req, const char* name, std::size_t maxBytes)
 {
     if (!req.has_param(name))
     {
@@ -111,7 +133,7 @@ std::string Text(const httplib::Request& req, const char* name, std::size_t maxB
     return v;
 }
 
-std::string Account(const httplib::Request& req)
+std::string Account(const HttpRequest& req)
 {
     std::string id = Text(req, "id_account", kMaxAccount);
     bool ok = !id.empty();
@@ -127,7 +149,7 @@ std::string Account(const httplib::Request& req)
     return id;
 }
 
-std::int64_t Number(const httplib::Request& req, const char* name, std::int64_t lo, std::int64_t hi)
+std::int64_t Number(const HttpRequest& req, const char* name, std::int64_t lo, std::int64_t hi)
 {
     std::string v = Text(req, name, 20);
     std::size_t used = 0;
@@ -149,7 +171,7 @@ std::int64_t Number(const httplib::Request& req, const char* name, std::int64_t 
     return n;
 }
 
-std::string Amount(const httplib::Request& req, const char* name)
+std::string Amount(const HttpRequest& req, const char* name)
 {
     auto v = CanonicalDecimal(Text(req, name, kMaxDigits), kMaxDigits);
     if (!v)
@@ -157,7 +179,23 @@ std::string Amount(const httplib::Request& req, const char* name)
         throw BadInput{std::string("field \"") + name +
                        "\" must be a non-negative whole number in decimal digits"};
     }
+    if (v->size() > GameStore::kMaxCoinDigits)
+    {
+        throw BadInput{std::string("field \"") + name + "\" has more than " +
+                       std::to_string(GameStore::kMaxCoinDigits) + " digits, more than the game can earn"};
+    }
     return *v;
+}
+
+// The account's secret from its header; writes are refused without one.
+std::string Secret(const HttpRequest& req)
+{
+    std::string secret = req.get_header_value(kSecretHeader);
+    if (secret.empty() || secret.size() > 128)
+    {
+        throw NotAllowed{"writing to an account needs its secret in the header X-Account-Secret"};
+    }
+    return secret;
 }
 
 constexpr std::int64_t kInt32Max = 2147483647;
@@ -184,67 +222,145 @@ bool SameSecret(const std::string& a, const std::string& b)
     return diff == 0;
 }
 
-} // namespace
-
-GameServer::GameServer(GameStore& store, ServerOptions options)
-    : m_store(store), m_options(std::move(options))
+void AnswerWrite(HttpResponse& res, WriteResult result)
 {
-    std::size_t threads = m_options.threads == 0 ? 1 : m_options.threads;
-    // Each keep-alive connection holds a worker while it is open, so many players need many workers.
-    m_http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    m_http.set_payload_max_length(kMaxBody);
-    m_http.set_keep_alive_max_count(1000);
-    // Answers go out in more than one write; without this, delayed acknowledgements stall each by 40 ms.
-    m_http.set_tcp_nodelay(true);
-    // The last socket handed here is the one that was bound; Bind() widens its backlog.
-    m_http.set_socket_options([this](socket_t sock) {
-        httplib::default_socket_options(sock);
-        m_listenSocket = sock;
-    });
-    m_http.set_read_timeout(10, 0);
-    m_http.set_write_timeout(10, 0);
-    Routes();
+    switch (result)
+    {
+    case WriteResult::Stored:
+        Answer(res, 0, {{"stored", true}});
+        break;
+    case WriteResult::Older:
+        // The server's copy is newer (another device or process saved later): it stays.
+        Answer(res, 0, {{"stored", false}}, "the server holds a newer version; it was kept");
+        break;
+    case WriteResult::NoAccount:
+        Answer(res, kCodeNoAccount, nullptr, "no such account");
+        break;
+    case WriteResult::NotAllowed:
+        throw NotAllowed{"the account's secret is wrong"};
+    }
 }
 
-std::int64_t GameServer::Now() const
+std::int64_t SystemNow()
 {
-    if (m_options.clock)
-    {
-        return m_options.clock();
-    }
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
+} // namespace
+
+GameServer::GameServer(GameStore& store, ServerOptions options)
+    : m_store(store), m_options(std::move(options)), m_http(m_options.limits)
+{
+    Routes();
+}
+
+GameServer::~GameServer()
+{
+    Stop();
+}
+
+std::int64_t GameServer::Now()
+{
+    if (m_options.clock)
+    {
+        return m_options.clock();
+    }
+    if (auto db = m_store.DatabaseNow())
+    {
+        return *db;
+    }
+    return SystemNow();
+}
+
 int GameServer::Bind(const std::string& host, int port)
 {
-    m_listenSocket = INVALID_SOCKET;
-    int bound = port == 0 ? m_http.bind_to_any_port(host) : (m_http.bind_to_port(host, port) ? port : -1);
-    // cpp-httplib listens with a backlog of 5: players connecting together overflow it and wait out
-    // the kernel's SYN retries (1 s, then 3 s, 7 s). Listening again on the socket only widens it.
-    if (bound > 0 && m_listenSocket != INVALID_SOCKET)
-    {
-        ::listen(m_listenSocket, kListenBacklog);
-    }
-    return bound;
+    return m_http.Bind(host, port);
 }
 
 bool GameServer::Listen()
 {
-    return m_http.listen_after_bind();
+    {
+        std::lock_guard lock(m_stopMutex);
+        m_stopping = false;
+    }
+    std::thread ranks([this] { RefreshRanksLoop(); });
+    bool ok = m_http.Run();
+    {
+        std::lock_guard lock(m_stopMutex);
+        m_stopping = true;
+    }
+    m_stopped.notify_all();
+    ranks.join();
+    return ok;
 }
 
 void GameServer::Stop()
 {
-    m_http.stop();
+    {
+        std::lock_guard lock(m_stopMutex);
+        m_stopping = true;
+    }
+    m_stopped.notify_all();
+    m_http.Stop();
+}
+
+// The ranking places are rebuilt in the background: a career read then costs one index step
+// whatever the number of accounts.
+void GameServer::RefreshRanksLoop()
+{
+    std::int64_t period = std::max<std::int64_t>(1, m_options.rankRefreshSeconds);
+    std::unique_lock lock(m_stopMutex);
+    while (!m_stopping)
+    {
+        lock.unlock();
+        try
+        {
+            m_store.RefreshRanks(Now(), period);
+        }
+        catch (const std::exception& e)
+        {
+            std::cerr << "lapmerge-server: rebuilding the ranking failed: " << e.what() << "\n";
+        }
+        lock.lock();
+        m_stopped.wait_for(lock, std::chrono::seconds(std::min<std::int64_t>(period, 5)),
+                           [this] { return m_stopping; });
+    }
+}
+
+bool GameServer::TakeAccountToken(const std::string& peer)
+{
+    auto now = std::chrono::steady_clock::now();
+    double capacity = std::max(1.0, m_options.accountsPerHour);
+    std::lock_guard lock(m_bucketsMutex);
+    if (m_buckets.size() > 100000)
+    {
+        // Forget the addresses whose buckets have filled up again.
+        for (auto it = m_buckets.begin(); it != m_buckets.end();)
+        {
+            double age = std::chrono::duration<double>(now - it->second.at).count();
+            it = it->second.tokens + age * capacity / 3600 >= capacity ? m_buckets.erase(it) : std::next(it);
+        }
+    }
+    auto [it, fresh] = m_buckets.try_emplace(peer, Bucket{capacity, now});
+    Bucket& b = it->second;
+    double age = std::chrono::duration<double>(now - b.at).count();
+    b.tokens = std::min(capacity, b.tokens + age * m_options.accountsPerHour / 3600);
+    b.at = now;
+    if (b.tokens < 1)
+    {
+        return false;
+    }
+    b.tokens -= 1;
+    return true;
 }
 
 void GameServer::Routes()
 {
     // Wraps a handler: bad input and storage failures become envelopes, never a dropped connection.
     auto guarded = [](auto handler) {
-        return [handler](const httplib::Request& req, httplib::Response& res) {
+        return [handler](const HttpRequest& req, HttpResponse& res) {
             try
             {
                 handler(req, res);
@@ -254,8 +370,14 @@ void GameServer::Routes()
                 res.status = 400;
                 Answer(res, kCodeBadInput, nullptr, bad.msg);
             }
+            catch (const NotAllowed& no)
+            {
+                res.status = 403;
+                Answer(res, kCodeNotAllowed, nullptr, no.msg);
+            }
             catch (const std::exception& e)
             {
+                // The path only: a query string could hold anything a client put there.
                 std::cerr << "lapmerge-server: " << req.method << " " << req.path << " failed: " << e.what()
                           << "\n";
                 res.status = 500;
@@ -264,9 +386,9 @@ void GameServer::Routes()
             }
         };
     };
-    auto admin = [this](const httplib::Request& req) {
+    auto admin = [this](const HttpRequest& req) {
         const std::string prefix = "Bearer ";
-        std::string given = req.get_header_value("Authorization");
+        std::string given = req.get_header_value("authorization");
         if (m_options.adminToken.empty() || given.rfind(prefix, 0) != 0 ||
             !SameSecret(given.substr(prefix.size()), m_options.adminToken))
         {
@@ -274,196 +396,258 @@ void GameServer::Routes()
         }
         return true;
     };
+    auto get = [this](const char* path, HttpHandler h) { m_http.Route("GET", path, std::move(h)); };
+    auto post = [this](const char* path, HttpHandler h) { m_http.Route("POST", path, std::move(h)); };
 
-    m_http.Get("/time", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::to_string(Now()), "text/plain");
-    });
+    get("/time", guarded([this](const HttpRequest&, HttpResponse& res) {
+            res.set_content(std::to_string(Now()), "text/plain");
+        }));
 
-    m_http.Get("/player", guarded([this](const httplib::Request& req, httplib::Response& res) {
-                   auto data = m_store.GetMain(Account(req));
-                   if (!data)
-                   {
-                       Answer(res, kCodeNoAccount, nullptr, "no such account");
-                       return;
-                   }
-                   // "coin" is decimal text: the game's coins outgrow 64 bits.
-                   Answer(res, 0,
-                          {{"time_update", data->time_update},
-                           {"nickname", data->nickname},
-                           {"level", data->level},
-                           {"exp", data->exp},
-                           {"coin", data->coin},
-                           {"diamond", data->diamond},
-                           {"money", data->money},
-                           {"task", data->task}});
-               }));
+    // The first contact: the server makes the account's secret and hands it over once.
+    post("/account", guarded([this](const HttpRequest& req, HttpResponse& res) {
+             std::string wanted = req.has_param("id_account") ? Account(req) : "";
+             if (!TakeAccountToken(req.peer))
+             {
+                 res.status = 429;
+                 Answer(res, kCodeTooManyAccounts, nullptr,
+                        "too many new accounts from this address; try again later");
+                 return;
+             }
+             NewAccount made = m_store.CreateAccount(wanted, Now());
+             if (!made.created)
+             {
+                 res.status = 409;
+                 Answer(res, kCodeAccountTaken, nullptr,
+                        "the account id is taken; continue it with its secret, or ask for a new account");
+                 return;
+             }
+             Answer(res, 0, {{"id_account", made.id_account}, {"secret", made.secret}});
+         }));
 
-    m_http.Post("/playerModi", guarded([this](const httplib::Request& req, httplib::Response& res) {
-                    std::string account = Account(req);
-                    MainData d;
-                    d.time_update = Number(req, "time_update", 0, kInt64Max);
-                    d.nickname = Text(req, "nickname", kMaxName);
-                    d.level = Number(req, "level", 0, kInt32Max);
-                    d.exp = Number(req, "exp", 0, kInt32Max);
-                    d.coin = Amount(req, "coin");
-                    d.diamond = Number(req, "diamond", 0, kInt64Max);
-                    d.money = Number(req, "money", 0, kInt64Max);
-                    d.task = Text(req, "task", kMaxTask);
-                    m_store.PutMain(account, d, Now());
-                    Answer(res, 0, json::object());
-                }));
+    // Continuing on another device: the secret names its account.
+    get("/account", guarded([this](const HttpRequest& req, HttpResponse& res) {
+            auto account = m_store.AccountOfSecret(Secret(req));
+            if (!account)
+            {
+                throw NotAllowed{"no account has this secret"};
+            }
+            Answer(res, 0, {{"id_account", *account}});
+        }));
 
-    m_http.Get("/career", guarded([this](const httplib::Request& req, httplib::Response& res) {
-                   auto data = m_store.GetCareer(Account(req));
-                   if (!data)
-                   {
-                       Answer(res, kCodeNoAccount, nullptr, "no such account");
-                       return;
-                   }
-                   Answer(res, 0,
-                          {{"time_update", data->time_update},
-                           {"income_total", data->income_total},
-                           {"badge", data->badge},
-                           {"rank", data->rank}});
-               }));
+    get("/player", guarded([this](const HttpRequest& req, HttpResponse& res) {
+            auto data = m_store.GetMain(Account(req));
+            if (!data)
+            {
+                Answer(res, kCodeNoAccount, nullptr, "no such account");
+                return;
+            }
+            // "coin" is decimal text: the game's coins outgrow 64 bits.
+            Answer(res, 0,
+                   {{"time_update", data->time_update},
+                    {"nickname", data->nickname},
+                    {"level", data->level},
+                    {"exp", data->exp},
+                    {"coin", data->coin},
+                    {"diamond", data->diamond},
+                    {"money", data->money},
+                    {"task", data->task}});
+        }));
 
-    m_http.Post("/careerModi", guarded([this](const httplib::Request& req, httplib::Response& res) {
-                    std::string account = Account(req);
-                    CareerData d;
-                    d.time_update = Number(req, "time_update", 0, kInt64Max);
-                    d.income_total = Amount(req, "income_total");
-                    d.badge = Number(req, "badge", 0, kInt32Max);
-                    m_store.PutCareer(account, d, Now());
-                    Answer(res, 0, json::object());
-                }));
+    post("/playerModi", guarded([this](const HttpRequest& req, HttpResponse& res) {
+             std::string account = Account(req);
+             MainData d;
+             d.time_update = Number(req, "time_update", 0, SystemNow() + kVersionSlack);
+             d.nickname = Text(req, "nickname", kMaxName);
+             d.level = Number(req, "level", 0, kInt32Max);
+             d.exp = Number(req, "exp", 0, kInt32Max);
+             d.coin = Amount(req, "coin");
+             d.diamond = Number(req, "diamond", 0, GameStore::kMaxDiamonds);
+             d.money = Number(req, "money", 0, kInt64Max);
+             d.task = Text(req, "task", kMaxTask);
+             AnswerWrite(res, m_store.PutMain(account, Secret(req), d));
+         }));
 
-    m_http.Get("/airway", guarded([this](const httplib::Request& req, httplib::Response& res) {
-                   auto airway = m_store.GetAirway(Account(req));
-                   if (!airway)
-                   {
-                       Answer(res, kCodeNoAccount, nullptr, "no such account");
-                       return;
-                   }
-                   Answer(res, 0, {{"airway", *airway}});
-               }));
+    get("/career", guarded([this](const HttpRequest& req, HttpResponse& res) {
+            auto data = m_store.GetCareer(Account(req));
+            if (!data)
+            {
+                Answer(res, kCodeNoAccount, nullptr, "no such account");
+                return;
+            }
+            Answer(res, 0,
+                   {{"time_update", data->time_update},
+                    {"income_total", data->income_total},
+                    {"badge", data->badge},
+                    {"rank", data->rank}});
+        }));
 
-    m_http.Post("/airwayModi", guarded([this](const httplib::Request& req, httplib::Response& res) {
-                    std::string account = Account(req);
-                    m_store.PutAirway(account, Text(req, "airway", kMaxTask), Now());
-                    Answer(res, 0, json::object());
-                }));
+    post("/careerModi", guarded([this](const HttpRequest& req, HttpResponse& res) {
+             std::string account = Account(req);
+             CareerData d;
+             d.time_update = Number(req, "time_update", 0, SystemNow() + kVersionSlack);
+             d.income_total = Amount(req, "income_total");
+             d.badge = Number(req, "badge", 0, kInt32Max);
+             AnswerWrite(res, m_store.PutCareer(account, Secret(req), d));
+         }));
 
-    // Places only: the account ids stay private, since an id is all it takes to write an account.
-    m_http.Get("/rankList", guarded([this](const httplib::Request& req, httplib::Response& res) {
-                   std::int64_t limit = req.has_param("limit") ? Number(req, "limit", 1, 100) : 50;
-                   json list = json::array();
-                   for (const auto& e : m_store.RankList(limit))
-                   {
-                       list.push_back(
-                           {{"rank", e.rank}, {"nickname", e.nickname}, {"income_total", e.income_total}});
-                   }
-                   Answer(res, 0, list);
-               }));
+    get("/airway", guarded([this](const HttpRequest& req, HttpResponse& res) {
+            auto airway = m_store.GetAirway(Account(req));
+            if (!airway)
+            {
+                Answer(res, kCodeNoAccount, nullptr, "no such account");
+                return;
+            }
+            Answer(res, 0, {{"airway", *airway}});
+        }));
 
-    m_http.Get("/emailSearch", guarded([this](const httplib::Request& req, httplib::Response& res) {
-                   std::string account = Account(req);
-                   MailFilter filter = MailFilter::All;
-                   if (req.has_param("filter"))
-                   {
-                       std::int64_t f = Number(req, "filter", 0, 3);
-                       if (f == 2)
-                       {
-                           filter = MailFilter::NotDone;
-                       }
-                       else if (f == 3)
-                       {
-                           filter = MailFilter::NotRead;
-                       }
-                       else if (f != 0)
-                       {
-                           throw BadInput{"\"filter\" must be 0 (all), 2 (not done) or 3 (not read)"};
-                       }
-                   }
-                   json list = json::array();
-                   for (const auto& m : m_store.SearchMail(account, filter))
-                   {
-                       list.push_back(MailJson(m));
-                   }
-                   Answer(res, 0, list);
-               }));
+    post("/airwayModi", guarded([this](const HttpRequest& req, HttpResponse& res) {
+             std::string account = Account(req);
+             AnswerWrite(res, m_store.PutAirway(account, Secret(req), Text(req, "airway", kMaxTask)));
+         }));
 
-    // Only the mail of the account sent along changes, so no client can mark another player's mail.
-    m_http.Post("/emailStatus", guarded([this](const httplib::Request& req, httplib::Response& res) {
-                    std::string account = Account(req);
-                    std::int64_t id = Number(req, "id_email", 1, kInt64Max);
-                    std::int64_t status = Number(req, "status", 0, 2);
-                    if (m_store.SetMailStatus(account, id, status) == StatusResult::NoSuchMail)
-                    {
-                        Answer(res, kCodeNoSuchMail, nullptr, "no such mail for this account");
-                        return;
-                    }
-                    Answer(res, 0, json::object());
-                }));
+    // Places only: the account ids stay private.
+    get("/rankList", guarded([this](const HttpRequest& req, HttpResponse& res) {
+            std::int64_t limit = req.has_param("limit") ? Number(req, "limit", 1, 100) : 50;
+            json list = json::array();
+            for (const auto& e : m_store.RankList(limit))
+            {
+                list.push_back(
+                    {{"rank", e.rank}, {"nickname", e.nickname}, {"income_total", e.income_total}});
+            }
+            Answer(res, 0, list);
+        }));
 
-    m_http.Post("/emailSend", guarded([this, admin](const httplib::Request& req, httplib::Response& res) {
-                    if (!admin(req))
-                    {
-                        res.status = 401;
-                        Answer(res, kCodeNotAllowed, nullptr, "sending mail needs the operator token");
-                        return;
-                    }
-                    bool all = req.has_param("all") && req.get_param_value("all") == "1";
-                    std::string to = all ? "" : Account(req);
-                    if (all && req.has_param("id_account"))
-                    {
-                        throw BadInput{"give either \"id_account\" or \"all\"=1, not both"};
-                    }
-                    std::string title = Text(req, "title", kMaxTitle);
-                    std::string text = Text(req, "text", kMaxText);
-                    std::string attach = req.has_param("attach") ? Text(req, "attach", kMaxTitle) : "";
-                    std::int64_t id = m_store.SendMail(to, title, text, attach, Now());
-                    std::cerr << "lapmerge-server: mail " << id << " sent to " << (all ? "every account" : to)
-                              << "\n";
-                    Answer(res, 0, {{"id", id}});
-                }));
+    get("/emailSearch", guarded([this](const HttpRequest& req, HttpResponse& res) {
+            std::string account = Account(req);
+            MailFilter filter = MailFilter::All;
+            if (req.has_param("filter"))
+            {
+                std::int64_t f = Number(req, "filter", 0, 3);
+                if (f == 2)
+                {
+                    filter = MailFilter::NotDone;
+                }
+                else if (f == 3)
+                {
+                    filter = MailFilter::NotRead;
+                }
+                else if (f != 0)
+                {
+                    throw BadInput{"\"filter\" must be 0 (all), 2 or 3 (not done)"};
+                }
+            }
+            json list = json::array();
+            for (const auto& m : m_store.SearchMail(account, filter))
+            {
+                list.push_back(MailJson(m));
+            }
+            Answer(res, 0, list);
+        }));
 
-    m_http.Get("/accounts", guarded([this, admin](const httplib::Request& req, httplib::Response& res) {
-                   if (!admin(req))
-                   {
-                       res.status = 401;
-                       Answer(res, kCodeNotAllowed, nullptr, "listing accounts needs the operator token");
-                       return;
-                   }
-                   json list = json::array();
-                   for (const auto& a : m_store.Accounts())
-                   {
-                       list.push_back({{"id_account", a.id_account},
-                                       {"nickname", a.nickname},
-                                       {"level", a.level},
-                                       {"coin", a.coin},
-                                       {"income_total", a.income_total},
-                                       {"rank", a.rank}});
-                   }
-                   Answer(res, 0, list);
-               }));
+    // Only the mail of the account sent along changes, and only with that account's secret.
+    post("/emailStatus", guarded([this](const HttpRequest& req, HttpResponse& res) {
+             std::string account = Account(req);
+             std::int64_t id = Number(req, "id_email", 1, kInt64Max);
+             std::int64_t status = Number(req, "status", 0, 2);
+             switch (m_store.SetMailStatus(account, Secret(req), id, status))
+             {
+             case StatusResult::NoSuchMail:
+                 Answer(res, kCodeNoSuchMail, nullptr, "no such mail for this account");
+                 return;
+             case StatusResult::NotAllowed:
+                 throw NotAllowed{"the account's secret is wrong"};
+             case StatusResult::NeedsClaim:
+                 throw BadInput{"a mail with an attachment is done by claiming it (/emailClaim)"};
+             case StatusResult::Changed:
+                 break;
+             }
+             Answer(res, 0, json::object());
+         }));
 
-    m_http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
-        if (!res.body.empty())
+    // Taking an attachment: the server decides, once, and answers what was granted.
+    post("/emailClaim", guarded([this](const HttpRequest& req, HttpResponse& res) {
+             std::string account = Account(req);
+             std::int64_t id = Number(req, "id_email", 1, kInt64Max);
+             ClaimResult claim = m_store.ClaimMail(account, Secret(req), id);
+             switch (claim.outcome)
+             {
+             case ClaimResult::Granted:
+                 Answer(res, 0, {{"id", claim.id}, {"attachment", claim.attachment}});
+                 return;
+             case ClaimResult::AlreadyTaken:
+                 Answer(res, kCodeAlreadyTaken, {{"id", claim.id}}, "already taken");
+                 return;
+             case ClaimResult::NoSuchMail:
+                 Answer(res, kCodeNoSuchMail, nullptr, "no such mail for this account");
+                 return;
+             case ClaimResult::NotAllowed:
+                 throw NotAllowed{"the account's secret is wrong"};
+             }
+         }));
+
+    post("/emailSend", guarded([this, admin](const HttpRequest& req, HttpResponse& res) {
+             if (!admin(req))
+             {
+                 res.status = 401;
+                 Answer(res, kCodeNotAllowed, nullptr, "sending mail needs the operator token");
+                 return;
+             }
+             bool all = req.has_param("all") && req.get_param_value("all") == "1";
+             std::string to = all ? "" : Account(req);
+             if (all && req.has_param("id_account"))
+             {
+                 throw BadInput{"give either \"id_account\" or \"all\"=1, not both"};
+             }
+             std::string title = Text(req, "title", kMaxTitle);
+             std::string text = Text(req, "text", kMaxText);
+             std::string attach = req.has_param("attach") ? Text(req, "attach", kMaxTitle) : "";
+             if (!all && !m_store.HasAccount(to))
+             {
+                 Answer(res, kCodeNoAccount, nullptr, "no such account");
+                 return;
+             }
+             std::int64_t id = m_store.SendMail(to, title, text, attach, Now());
+             std::cerr << "lapmerge-server: mail " << id << " sent to " << (all ? "every account" : to)
+                       << "\n";
+             Answer(res, 0, {{"id", id}});
+         }));
+
+    get("/accounts", guarded([this, admin](const HttpRequest& req, HttpResponse& res) {
+            if (!admin(req))
+            {
+                res.status = 401;
+                Answer(res, kCodeNotAllowed, nullptr, "listing accounts needs the operator token");
+                return;
+            }
+            json list = json::array();
+            for (const auto& a : m_store.Accounts())
+            {
+                list.push_back({{"id_account", a.id_account},
+                                {"nickname", a.nickname},
+                                {"level", a.level},
+                                {"coin", a.coin},
+                                {"income_total", a.income_total},
+                                {"rank", a.rank}});
+            }
+            Answer(res, 0, list);
+        }));
+
+    m_http.OnRefusal([limits = m_options.limits](HttpRefusal why, const HttpRequest& req, HttpResponse& res) {
+        switch (why)
         {
-            return;
-        }
-        if (res.status == 404)
-        {
+        case HttpRefusal::NoRoute:
             Answer(res, kCodeUnknownEndpoint, nullptr, "no endpoint " + req.path);
-        }
-        else if (res.status == 413)
-        {
+            break;
+        case HttpRefusal::TooLarge:
             Answer(res, kCodeBadInput, nullptr,
-                   "the request is larger than " + std::to_string(kMaxBody) + " bytes");
-        }
-        else
-        {
+                   "the request is larger than " + std::to_string(limits.maxBody) + " bytes");
+            break;
+        case HttpRefusal::Malformed:
             Answer(res, kCodeBadInput, nullptr, "bad request (HTTP " + std::to_string(res.status) + ")");
+            break;
+        case HttpRefusal::Busy:
+            Answer(res, kCodeBusy, nullptr, "the server has too many connections; try again shortly");
+            break;
         }
     });
 }

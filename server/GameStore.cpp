@@ -1,5 +1,8 @@
 #include "server/GameStore.h"
 
+#include <algorithm>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <utility>
 
 namespace lapserver {
@@ -34,6 +37,41 @@ std::optional<std::string> CanonicalDecimal(const std::string& text, std::size_t
     return first == std::string::npos ? std::string("0") : text.substr(first);
 }
 
+namespace {
+
+std::string Hex(const unsigned char* data, std::size_t n)
+{
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(n * 2);
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        out += digits[data[i] >> 4];
+        out += digits[data[i] & 15];
+    }
+    return out;
+}
+
+} // namespace
+
+std::string SecretHash(const std::string& secret)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(secret.data(), secret.size(), digest, &n, EVP_sha256(), nullptr);
+    return Hex(digest, n);
+}
+
+std::string NewSecret()
+{
+    unsigned char bytes[32];
+    if (RAND_bytes(bytes, sizeof bytes) != 1)
+    {
+        throw DbError("the system's random generator failed");
+    }
+    return Hex(bytes, sizeof bytes);
+}
+
 GameStore::GameStore(std::unique_ptr<Database> db) : m_db(std::move(db))
 {
     auto conn = m_db->Open();
@@ -53,6 +91,7 @@ GameStore::GameStore(std::unique_ptr<Database> db) : m_db(std::move(db))
     }
     Release(std::move(conn));
     ++m_open;
+    Migrate();
 }
 
 // Waiters are served in arrival order and a released connection goes straight to the oldest one.
@@ -317,31 +356,43 @@ std::optional<MainData> GameStore::GetMain(const std::string& account)
     });
 }
 
-void GameStore::PutMain(const std::string& account, const MainData& d, std::int64_t now)
+WriteResult GameStore::WhyNotWritten(DbConnection& c, const std::string& account, const std::string& hash)
 {
-    WriteOne([&](DbConnection& c) {
-        c.Query(
-            "INSERT INTO accounts (id_account, created, main_time, nickname, level, exp, coin, diamond, "
-            "money,"
-            " task) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10) ON CONFLICT (id_account) DO UPDATE SET"
-            " main_time = excluded.main_time, nickname = excluded.nickname, level = excluded.level,"
-            " exp = excluded.exp, coin = excluded.coin, diamond = excluded.diamond, money = excluded.money,"
-            " task = excluded.task",
-            {account, now, d.time_update, d.nickname, d.level, d.exp, d.coin, d.diamond, d.money, d.task});
+    auto rows = c.Query("SELECT secret_hash FROM accounts WHERE id_account = $1", {account});
+    if (rows.empty())
+    {
+        return WriteResult::NoAccount;
+    }
+    return rows[0][0] && *rows[0][0] == hash ? WriteResult::Older : WriteResult::NotAllowed;
+}
+
+WriteResult GameStore::PutMain(const std::string& account, const std::string& secret, const MainData& d)
+{
+    std::string hash = SecretHash(secret);
+    return WriteOne([&](DbConnection& c) {
+        // One statement checks the secret, keeps the newer version and writes.
+        auto rows = c.Query(
+            "UPDATE accounts SET main_time = $3, nickname = $4, level = $5, exp = $6, coin = $7,"
+            " diamond = $8, money = $9, task = $10 WHERE id_account = $1 AND secret_hash = $2"
+            " AND (main_time IS NULL OR main_time <= $3) RETURNING id_account",
+            {account, hash, d.time_update, d.nickname, d.level, d.exp, d.coin, d.diamond, d.money, d.task});
+        return rows.empty() ? WhyNotWritten(c, account, hash) : WriteResult::Stored;
     });
 }
 
 std::optional<CareerData> GameStore::GetCareer(const std::string& account)
 {
     return Read([&](DbConnection& c) -> std::optional<CareerData> {
-        // The place comes in the same statement, one round trip instead of two. Canonical decimal
-        // texts order by length first, then by their digits: the accounts ahead are one range of the
-        // income index.
-        auto rows = c.Query("SELECT a.career_time, a.income_total, a.badge, (SELECT 1 + COUNT(*) FROM"
-                            " accounts r WHERE (r.income_len, r.income_total) > (a.income_len,"
-                            " a.income_total)) FROM accounts a WHERE a.id_account = $1 AND"
-                            " a.career_time IS NOT NULL",
-                            {account});
+        // The place is looked up in the ranking kept by RefreshRanks: the best-placed income not above
+        // this account's gives its place (one step down an index, whatever the number of accounts);
+        // below every ranked income it comes after all of them.
+        auto rows =
+            c.Query("SELECT a.career_time, a.income_total, a.badge, COALESCE((SELECT r.place FROM ranks r"
+                    " WHERE (r.income_len, r.income_total) <= (a.income_len, a.income_total) ORDER BY "
+                    "r.income_len DESC, r.income_total DESC"
+                    " LIMIT 1), (SELECT ranked + 1 FROM rank_meta WHERE id = 1)) FROM accounts a"
+                    " WHERE a.id_account = $1 AND a.career_time IS NOT NULL",
+                    {account});
         if (rows.empty())
         {
             return std::nullopt;
@@ -350,15 +401,17 @@ std::optional<CareerData> GameStore::GetCareer(const std::string& account)
     });
 }
 
-void GameStore::PutCareer(const std::string& account, const CareerData& d, std::int64_t now)
+WriteResult GameStore::PutCareer(const std::string& account, const std::string& secret, const CareerData& d)
 {
-    WriteOne([&](DbConnection& c) {
-        c.Query("INSERT INTO accounts (id_account, created, career_time, income_total, income_len, badge)"
-                " VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (id_account) DO UPDATE SET"
-                " career_time = excluded.career_time, income_total = excluded.income_total,"
-                " income_len = excluded.income_len, badge = excluded.badge",
-                {account, now, d.time_update, d.income_total,
-                 static_cast<std::int64_t>(d.income_total.size()), d.badge});
+    std::string hash = SecretHash(secret);
+    return WriteOne([&](DbConnection& c) {
+        auto rows =
+            c.Query("UPDATE accounts SET career_time = $3, income_total = $4, income_len = $5, badge = $6"
+                    " WHERE id_account = $1 AND secret_hash = $2 AND (career_time IS NULL OR"
+                    " career_time <= $3) RETURNING id_account",
+                    {account, hash, d.time_update, d.income_total,
+                     static_cast<std::int64_t>(d.income_total.size()), d.badge});
+        return rows.empty() ? WhyNotWritten(c, account, hash) : WriteResult::Stored;
     });
 }
 
@@ -375,21 +428,24 @@ std::optional<std::string> GameStore::GetAirway(const std::string& account)
     });
 }
 
-void GameStore::PutAirway(const std::string& account, const std::string& airway, std::int64_t now)
+WriteResult GameStore::PutAirway(const std::string& account, const std::string& secret,
+                                 const std::string& airway)
 {
-    WriteOne([&](DbConnection& c) {
-        c.Query("INSERT INTO accounts (id_account, created, airway) VALUES ($1, $2, $3)"
-                " ON CONFLICT (id_account) DO UPDATE SET airway = excluded.airway",
-                {account, now, airway});
+    std::string hash = SecretHash(secret);
+    return WriteOne([&](DbConnection& c) {
+        auto rows = c.Query("UPDATE accounts SET airway = $3 WHERE id_account = $1 AND secret_hash = $2"
+                            " RETURNING id_account",
+                            {account, hash, airway});
+        return rows.empty() ? WhyNotWritten(c, account, hash) : WriteResult::Stored;
     });
 }
 
 std::vector<RankEntry> GameStore::RankList(std::int64_t limit)
 {
     return Read([&](DbConnection& c) {
-        auto rows = c.Query("SELECT id_account, nickname, income_total FROM accounts"
+        auto rows = c.Query("SELECT id_account, nickname, income_total FROM accounts WHERE income_len <= $2"
                             " ORDER BY income_len DESC, income_total DESC, id_account LIMIT $1",
-                            {limit});
+                            {limit, static_cast<std::int64_t>(kMaxCoinDigits)});
         std::vector<RankEntry> out;
         for (const auto& r : rows)
         {
@@ -401,6 +457,81 @@ std::vector<RankEntry> GameStore::RankList(std::int64_t limit)
             out.push_back(std::move(e));
         }
         return out;
+    });
+}
+
+bool GameStore::RefreshRanks(std::int64_t now, std::int64_t minAge)
+{
+    return Write([&](DbConnection& c) {
+        // Claimed first, so of several processes on one database one rebuilds and the others skip.
+        if (c.Query("UPDATE rank_meta SET refreshed = $1 WHERE id = 1 AND refreshed <= $2 RETURNING id",
+                    {now, now - minAge})
+                .empty())
+        {
+            return false;
+        }
+        c.Query("DELETE FROM ranks");
+        // Equal incomes share a place: RANK() is 1 + the accounts ahead. Only incomes the game can
+        // reach are ranked (uploads beyond them are refused; this keeps out any stored before).
+        c.Query(
+            "INSERT INTO ranks (income_len, income_total, place) SELECT DISTINCT income_len, income_total,"
+            " RANK() OVER (ORDER BY income_len DESC, income_total DESC) FROM accounts WHERE income_len <= $1",
+            {static_cast<std::int64_t>(kMaxCoinDigits)});
+        c.Query("UPDATE rank_meta SET ranked = (SELECT COUNT(*) FROM accounts WHERE income_len <= $1) WHERE "
+                "id = 1",
+                {static_cast<std::int64_t>(kMaxCoinDigits)});
+        return true;
+    });
+}
+
+std::optional<std::int64_t> GameStore::DatabaseNow()
+{
+    std::string sql = m_db->ClockQuery();
+    if (sql.empty())
+    {
+        return std::nullopt;
+    }
+    return Read([&](DbConnection& c) -> std::optional<std::int64_t> {
+        auto rows = c.Query(sql);
+        if (rows.empty() || !rows[0][0])
+        {
+            return std::nullopt;
+        }
+        return ToInt(rows[0][0]);
+    });
+}
+
+NewAccount GameStore::CreateAccount(const std::string& wanted, std::int64_t now)
+{
+    NewAccount out;
+    out.secret = NewSecret();
+    std::string hash = SecretHash(out.secret);
+    out.id_account = wanted.empty() ? "p-" + NewSecret().substr(0, 20) : wanted;
+    out.created = WriteOne([&](DbConnection& c) {
+        // A new id, or one from before secrets that has none: either way it takes this secret.
+        return !c.Query("INSERT INTO accounts (id_account, created, secret_hash) VALUES ($1, $2, $3)"
+                        " ON CONFLICT (id_account) DO UPDATE SET secret_hash = excluded.secret_hash"
+                        " WHERE accounts.secret_hash IS NULL RETURNING id_account",
+                        {out.id_account, now, hash})
+                    .empty();
+    });
+    if (!out.created)
+    {
+        out.secret.clear();
+    }
+    return out;
+}
+
+std::optional<std::string> GameStore::AccountOfSecret(const std::string& secret)
+{
+    std::string hash = SecretHash(secret);
+    return Read([&](DbConnection& c) -> std::optional<std::string> {
+        auto rows = c.Query("SELECT id_account FROM accounts WHERE secret_hash = $1", {hash});
+        if (rows.empty())
+        {
+            return std::nullopt;
+        }
+        return rows[0][0];
     });
 }
 
@@ -417,49 +548,101 @@ std::int64_t GameStore::SendMail(const std::string& to, const std::string& title
 
 std::vector<Mail> GameStore::SearchMail(const std::string& account, MailFilter filter)
 {
-    std::string where;
-    switch (filter)
-    {
-    case MailFilter::All:
-        break;
-    case MailFilter::NotDone:
-        where = " AND COALESCE(s.status, 0) <> 2";
-        break;
-    case MailFilter::NotRead:
-        where = " AND COALESCE(s.status, 0) = 0";
-        break;
-    }
+    // Filters 2 and 3 both mean "not done": a mail read but not taken must stay within reach.
+    std::string where = filter == MailFilter::All ? "" : " AND COALESCE(s.status, 0) <> 2";
     return Read([&](DbConnection& c) {
-        auto rows =
-            c.Query("SELECT m.id, m.title, m.content, m.time_send, COALESCE(s.status, 0), m.attachment"
-                    " FROM mail m LEFT JOIN mail_status s ON s.id_email = m.id AND s.id_account = $1"
-                    " WHERE (m.to_account = $1 OR m.to_account = '')" +
-                        where + " ORDER BY m.id",
-                    {account});
+        // The account's own mail and the mail to everyone, each read in id order from the index on
+        // (to_account, id), then merged here: an ORDER BY over both would sort in a temporary b-tree.
         std::vector<Mail> out;
-        for (const auto& r : rows)
+        for (const char* to : {"$1", "''"})
         {
-            out.push_back(
-                Mail{ToInt(r[0]), ToText(r[1]), ToText(r[2]), ToInt(r[3]), ToInt(r[4]), ToText(r[5])});
+            auto rows =
+                c.Query(std::string("SELECT m.id, m.title, m.content, m.time_send, COALESCE(s.status, 0),"
+                                    " m.attachment FROM mail m LEFT JOIN mail_status s ON s.id_email ="
+                                    " m.id AND s.id_account = $1 WHERE m.to_account = ") +
+                            to + where + " ORDER BY m.id",
+                        {account});
+            std::size_t mid = out.size();
+            for (const auto& r : rows)
+            {
+                out.push_back(
+                    Mail{ToInt(r[0]), ToText(r[1]), ToText(r[2]), ToInt(r[3]), ToInt(r[4]), ToText(r[5])});
+            }
+            std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(mid), out.end(),
+                               [](const Mail& a, const Mail& b) { return a.id < b.id; });
         }
         return out;
     });
 }
 
-StatusResult GameStore::SetMailStatus(const std::string& account, std::int64_t id, std::int64_t status)
+namespace {
+
+// The account's secret matches; called inside the write's transaction.
+bool SecretMatches(DbConnection& c, const std::string& account, const std::string& hash)
 {
+    auto rows = c.Query("SELECT secret_hash FROM accounts WHERE id_account = $1", {account});
+    return !rows.empty() && rows[0][0] && *rows[0][0] == hash;
+}
+
+} // namespace
+
+StatusResult GameStore::SetMailStatus(const std::string& account, const std::string& secret, std::int64_t id,
+                                      std::int64_t status)
+{
+    std::string hash = SecretHash(secret);
     return Write([&](DbConnection& c) {
-        auto mail = c.Query("SELECT id FROM mail WHERE id = $1 AND (to_account = $2 OR to_account = '')",
-                            {id, account});
+        if (!SecretMatches(c, account, hash))
+        {
+            return StatusResult::NotAllowed;
+        }
+        auto mail =
+            c.Query("SELECT attachment FROM mail WHERE id = $1 AND (to_account = $2 OR to_account = '')",
+                    {id, account});
         if (mail.empty())
         {
             return StatusResult::NoSuchMail;
+        }
+        if (status >= 2 && !ToText(mail[0][0]).empty())
+        {
+            return StatusResult::NeedsClaim;
         }
         c.Query("INSERT INTO mail_status (id_email, id_account, status) VALUES ($1, $2, $3)"
                 " ON CONFLICT (id_email, id_account) DO UPDATE SET status = CASE WHEN excluded.status >"
                 " mail_status.status THEN excluded.status ELSE mail_status.status END",
                 {id, account, status});
         return StatusResult::Changed;
+    });
+}
+
+ClaimResult GameStore::ClaimMail(const std::string& account, const std::string& secret, std::int64_t id)
+{
+    std::string hash = SecretHash(secret);
+    return Write([&](DbConnection& c) {
+        ClaimResult out;
+        out.id = id;
+        if (!SecretMatches(c, account, hash))
+        {
+            out.outcome = ClaimResult::NotAllowed;
+            return out;
+        }
+        auto mail =
+            c.Query("SELECT attachment FROM mail WHERE id = $1 AND (to_account = $2 OR to_account = '')",
+                    {id, account});
+        if (mail.empty())
+        {
+            out.outcome = ClaimResult::NoSuchMail;
+            return out;
+        }
+        // The status turns to done in one statement that only one claim can win: a second one, from
+        // this process or another, finds it done already and returns no row.
+        bool won = !c.Query("INSERT INTO mail_status (id_email, id_account, status) VALUES ($1, $2, 2)"
+                            " ON CONFLICT (id_email, id_account) DO UPDATE SET status = 2"
+                            " WHERE mail_status.status < 2 RETURNING id_email",
+                            {id, account})
+                        .empty();
+        out.outcome = won ? ClaimResult::Granted : ClaimResult::AlreadyTaken;
+        out.attachment = won ? ToText(mail[0][0]) : "";
+        return out;
     });
 }
 
@@ -484,6 +667,27 @@ std::vector<AccountSummary> GameStore::Accounts()
                                          ToInt(r[5])});
         }
         return out;
+    });
+}
+
+// Stores made before accounts had secrets get the column; a store that has it answers at once.
+void GameStore::Migrate()
+{
+    bool has = true;
+    try
+    {
+        Read([](DbConnection& c) { c.Query("SELECT secret_hash FROM accounts LIMIT 1"); });
+    }
+    catch (const DbError&)
+    {
+        has = false;
+    }
+    if (!has)
+    {
+        Read([](DbConnection& c) { c.Query("ALTER TABLE accounts ADD COLUMN secret_hash TEXT"); });
+    }
+    Read([](DbConnection& c) {
+        c.Query("CREATE INDEX IF NOT EXISTS accounts_secret ON accounts (secret_hash)");
     });
 }
 

@@ -113,7 +113,10 @@ class PostgresConnection : public DbConnection
 class PostgresDatabase : public Database
 {
   public:
-    explicit PostgresDatabase(std::string url) : m_url(std::move(url)) {}
+    PostgresDatabase(std::string url, std::size_t connections)
+        : m_url(std::move(url)), m_connections(connections == 0 ? kDefaultPostgresConnections : connections)
+    {
+    }
     std::unique_ptr<DbConnection> Open() override { return std::make_unique<PostgresConnection>(m_url); }
     std::vector<std::string> Schema() const override
     {
@@ -124,7 +127,7 @@ class PostgresDatabase : public Database
             "DEFAULT 0,"
             " money BIGINT NOT NULL DEFAULT 0, task TEXT NOT NULL DEFAULT '', career_time BIGINT,"
             " income_total TEXT COLLATE \"C\" NOT NULL DEFAULT '0', income_len INTEGER NOT NULL DEFAULT 1,"
-            " badge INTEGER NOT NULL DEFAULT 0, airway TEXT)",
+            " badge INTEGER NOT NULL DEFAULT 0, airway TEXT, secret_hash TEXT)",
             "CREATE INDEX IF NOT EXISTS accounts_income ON accounts (income_len, income_total)",
             "CREATE TABLE IF NOT EXISTS mail (id BIGSERIAL PRIMARY KEY, to_account TEXT NOT NULL,"
             " title TEXT NOT NULL, content TEXT NOT NULL, attachment TEXT NOT NULL, time_send BIGINT NOT "
@@ -132,32 +135,45 @@ class PostgresDatabase : public Database
             "CREATE INDEX IF NOT EXISTS mail_to ON mail (to_account)",
             "CREATE TABLE IF NOT EXISTS mail_status (id_email BIGINT NOT NULL, id_account TEXT NOT NULL,"
             " status INTEGER NOT NULL, PRIMARY KEY (id_email, id_account))",
+            "CREATE INDEX IF NOT EXISTS mail_to_id ON mail (to_account, id)",
+            "CREATE TABLE IF NOT EXISTS ranks (income_len INTEGER NOT NULL, income_total TEXT COLLATE \"C\" "
+            "NOT NULL,"
+            " place BIGINT NOT NULL, PRIMARY KEY (income_len, income_total))",
+            "CREATE TABLE IF NOT EXISTS rank_meta (id INTEGER PRIMARY KEY, refreshed BIGINT NOT NULL,"
+            " ranked BIGINT NOT NULL)",
+            "INSERT INTO rank_meta (id, refreshed, ranked) VALUES (1, 0, 0) ON CONFLICT (id) DO NOTHING",
         };
     }
     bool SerialiseWrites() const override { return false; }
-    // PostgreSQL allows 100 connections by default; leave room for other server processes.
-    std::size_t MaxConnections() const override { return 32; }
+    // PostgreSQL allows 100 connections by default: the pools of all server processes must fit in it.
+    std::size_t MaxConnections() const override { return m_connections; }
+    // Every process on this database answers the same clock, whatever the machines' clocks say.
+    std::string ClockQuery() const override
+    {
+        return "SELECT CAST(FLOOR(EXTRACT(EPOCH FROM now())) AS BIGINT)";
+    }
 
   private:
     std::string m_url;
+    std::size_t m_connections;
 };
 
 } // namespace
 
-std::unique_ptr<Database> OpenPostgresDatabase(const std::string& url)
+std::unique_ptr<Database> OpenPostgresDatabase(const std::string& url, std::size_t connections)
 {
-    return std::make_unique<PostgresDatabase>(url);
+    return std::make_unique<PostgresDatabase>(url, connections);
 }
 
-std::unique_ptr<Database> OpenSqliteDatabase(const std::string& path);
+std::unique_ptr<Database> OpenSqliteDatabase(const std::string& path, std::size_t connections);
 
-std::unique_ptr<Database> OpenDatabase(const std::string& db)
+std::unique_ptr<Database> OpenDatabase(const std::string& db, std::size_t connections)
 {
     if (db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0)
     {
-        return OpenPostgresDatabase(db);
+        return OpenPostgresDatabase(db, connections);
     }
-    return OpenSqliteDatabase(db);
+    return OpenSqliteDatabase(db, connections);
 }
 
 } // namespace lapserver

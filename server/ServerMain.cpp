@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -34,7 +35,7 @@ bool SplitListen(const std::string& listen, std::string& host, int& port)
     return port <= 65535;
 }
 
-int Serve(lapserver::GameStore& store, const std::string& listen, std::size_t threads)
+int Serve(lapserver::GameStore& store, const std::string& listen, lapserver::ServerOptions options)
 {
     std::string host;
     int port = 0;
@@ -44,13 +45,34 @@ int Serve(lapserver::GameStore& store, const std::string& listen, std::size_t th
                   << "\"\n";
         return 2;
     }
-    lapserver::ServerOptions options;
+    // Stop cleanly on SIGINT/SIGTERM: a thread waits for them, since a handler may not stop the server.
+    // Blocked before any thread starts, so that every thread the server makes inherits the mask.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     // The token comes from the environment only: a command line is visible to every user of the machine.
     if (const char* token = std::getenv("LAPMERGE_ADMIN_TOKEN"))
     {
         options.adminToken = token;
     }
-    options.threads = threads;
+    // Every connection is a descriptor: take what the system allows, and keep the connection limit
+    // within it (with room for the database's and the log's).
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0)
+    {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+        std::size_t room = files.rlim_cur > 256 ? static_cast<std::size_t>(files.rlim_cur) - 256 : 16;
+        if (options.limits.maxConnections > room)
+        {
+            std::cerr << "lapmerge-server: " << files.rlim_cur << " open files allowed; serving at most "
+                      << room << " connections\n";
+            options.limits.maxConnections = room;
+        }
+    }
     lapserver::GameServer server(store, options);
     int bound = server.Bind(host, port);
     if (bound <= 0)
@@ -59,12 +81,6 @@ int Serve(lapserver::GameStore& store, const std::string& listen, std::size_t th
         return 1;
     }
 
-    // Stop cleanly on SIGINT/SIGTERM: a thread waits for them, since a handler may not stop the server.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::thread waiter([&] {
         int sig = 0;
         sigwait(&signals, &sig);
@@ -98,11 +114,45 @@ int main(int argc, char** argv)
 
     auto* serve = app.add_subcommand("serve", "answer the game's requests");
     std::string listen = "127.0.0.1:8080";
-    std::size_t threads = 256;
+    lapserver::ServerOptions options;
+    auto& limits = options.limits;
+    std::size_t connections = 0;
+    std::int64_t deadlineMs = limits.requestDeadline.count();
+    std::int64_t idleMs = limits.idleTimeout.count();
     serve->add_option("--listen", listen, "HOST:PORT; port 0 picks a free port and prints it")
         ->capture_default_str();
-    serve->add_option("--threads", threads, "worker threads (one per open connection)")
+    serve->add_option("--threads", limits.workers, "workers running the requests (they wait on the database)")
         ->check(CLI::Range(1, 4096))
+        ->capture_default_str();
+    serve->add_option("--io-threads", limits.ioThreads, "threads driving the connections")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
+    serve
+        ->add_option("--max-connections", limits.maxConnections,
+                     "connections open at once; beyond it the longest idle one is closed")
+        ->check(CLI::Range(1, 1000000))
+        ->capture_default_str();
+    serve->add_option("--per-address", limits.perAddress, "connections of one client address at once")
+        ->check(CLI::Range(1, 1000000))
+        ->capture_default_str();
+    serve->add_option("--request-deadline-ms", deadlineMs, "from a request's first byte to its last")
+        ->check(CLI::Range(100, 600000))
+        ->capture_default_str();
+    serve->add_option("--idle-timeout-ms", idleMs, "a kept-alive connection's wait for its next request")
+        ->check(CLI::Range(100, 3600000))
+        ->capture_default_str();
+    serve
+        ->add_option("--db-connections", connections,
+                     "database connections this process keeps at most (PostgreSQL: 32; the sum over all "
+                     "processes must fit in max_connections, 100 by default)")
+        ->check(CLI::Range(1, 10000));
+    serve
+        ->add_option("--accounts-per-hour", options.accountsPerHour,
+                     "new accounts one client address may make")
+        ->check(CLI::Range(1.0, 1e6))
+        ->capture_default_str();
+    serve->add_option("--rank-refresh", options.rankRefreshSeconds, "seconds between rebuilds of the ranking")
+        ->check(CLI::Range(1, 86400))
         ->capture_default_str();
 
     auto* mail = app.add_subcommand("mail", "operator mail")->require_subcommand(1);
@@ -122,6 +172,7 @@ int main(int argc, char** argv)
     list->add_option("--to", listTo, "the account id")->required();
 
     auto* accounts = app.add_subcommand("accounts", "list the accounts, one JSON object a line");
+    auto* ranks = app.add_subcommand("ranks", "rebuild the ranking places now");
 
     CLI11_PARSE(app, argc, argv);
     if (send->parsed() && to.empty() && !all)
@@ -132,13 +183,25 @@ int main(int argc, char** argv)
 
     try
     {
-        lapserver::GameStore store(lapserver::OpenDatabase(db));
+        lapserver::GameStore store(lapserver::OpenDatabase(db, connections));
         if (serve->parsed())
         {
-            return Serve(store, listen, threads);
+            limits.requestDeadline = std::chrono::milliseconds(deadlineMs);
+            limits.idleTimeout = std::chrono::milliseconds(idleMs);
+            return Serve(store, listen, options);
+        }
+        if (ranks->parsed())
+        {
+            store.RefreshRanks(store.DatabaseNow().value_or(EpochNow()), 0);
+            return 0;
         }
         if (send->parsed())
         {
+            if (!all && !store.HasAccount(to))
+            {
+                std::cerr << "lapmerge-server: there is no account \"" << to << "\"; nothing was sent\n";
+                return 1;
+            }
             std::int64_t id = store.SendMail(all ? "" : to, title, text, attach, EpochNow());
             std::cout << nlohmann::json{{"id", id}}.dump() << "\n";
             return 0;

@@ -1,6 +1,7 @@
 #include "server/Database.h"
 
 #include <map>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace lapserver {
@@ -133,7 +134,10 @@ class SqliteConnection : public DbConnection
 class SqliteDatabase : public Database
 {
   public:
-    explicit SqliteDatabase(std::string path) : m_path(std::move(path)) {}
+    SqliteDatabase(std::string path, std::size_t connections)
+        : m_path(std::move(path)), m_connections(connections == 0 ? 256 : connections)
+    {
+    }
     std::unique_ptr<DbConnection> Open() override { return std::make_unique<SqliteConnection>(m_path); }
     std::vector<std::string> Schema() const override
     {
@@ -144,7 +148,7 @@ class SqliteDatabase : public Database
             "DEFAULT 0,"
             " money INTEGER NOT NULL DEFAULT 0, task TEXT NOT NULL DEFAULT '', career_time INTEGER,"
             " income_total TEXT NOT NULL DEFAULT '0', income_len INTEGER NOT NULL DEFAULT 1,"
-            " badge INTEGER NOT NULL DEFAULT 0, airway TEXT)",
+            " badge INTEGER NOT NULL DEFAULT 0, airway TEXT, secret_hash TEXT)",
             "CREATE INDEX IF NOT EXISTS accounts_income ON accounts (income_len, income_total)",
             "CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY AUTOINCREMENT, to_account TEXT NOT NULL,"
             " title TEXT NOT NULL, content TEXT NOT NULL, attachment TEXT NOT NULL, time_send INTEGER NOT "
@@ -152,20 +156,33 @@ class SqliteDatabase : public Database
             "CREATE INDEX IF NOT EXISTS mail_to ON mail (to_account)",
             "CREATE TABLE IF NOT EXISTS mail_status (id_email INTEGER NOT NULL, id_account TEXT NOT NULL,"
             " status INTEGER NOT NULL, PRIMARY KEY (id_email, id_account))",
+            "CREATE INDEX IF NOT EXISTS mail_to_id ON mail (to_account, id)",
+            "CREATE TABLE IF NOT EXISTS ranks (income_len INTEGER NOT NULL, income_total TEXT NOT NULL,"
+            " place INTEGER NOT NULL, PRIMARY KEY (income_len, income_total))",
+            "CREATE TABLE IF NOT EXISTS rank_meta (id INTEGER PRIMARY KEY, refreshed INTEGER NOT NULL,"
+            " ranked INTEGER NOT NULL)",
+            "INSERT INTO rank_meta (id, refreshed, ranked) VALUES (1, 0, 0) ON CONFLICT (id) DO NOTHING",
         };
     }
     bool SerialiseWrites() const override { return true; }
-    std::size_t MaxConnections() const override { return 256; }
+    std::size_t MaxConnections() const override { return m_connections; }
+    // One process per file: its own clock is the clock.
+    std::string ClockQuery() const override { return {}; }
 
   private:
     std::string m_path;
+    std::size_t m_connections;
 };
 
 } // namespace
 
-std::unique_ptr<Database> OpenSqliteDatabase(const std::string& path)
+std::unique_ptr<Database> OpenSqliteDatabase(const std::string& path, std::size_t connections)
 {
-    return std::make_unique<SqliteDatabase>(path);
+    // SQLite's memory statistics take one process-wide lock around every allocation, which the
+    // server's threads then queue on; they must be switched off before SQLite's first use.
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+    return std::make_unique<SqliteDatabase>(path, connections);
 }
 
 } // namespace lapserver

@@ -96,7 +96,14 @@ class CurlTransport : public HttpTransport
             curl_easy_setopt(t.easy, CURLOPT_POST, 1L);
             curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, t.request.body.data());
             curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(t.request.body.size()));
-            t.headers = curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str());
+            t.headers = curl_slist_append(t.headers, ("Content-Type: " + request.contentType).c_str());
+        }
+        for (const auto& [name, value] : request.headers)
+        {
+            t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+        }
+        if (t.headers)
+        {
             curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
         }
         curl_multi_add_handle(m_multi, t.easy);

@@ -17,6 +17,8 @@ struct HttpRequest
     std::string url;            // with its query
     std::string contentType;    // POST only
     std::string body;           // POST only
+    // Extra request headers (name, value), e.g. a credential that must stay out of the URL.
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
 struct HttpResult

@@ -6,6 +6,8 @@
 #include "game/persistence/NetworkPanel.h"
 #include "game/persistence/RequestDomain.h"
 
+#include <algorithm>
+
 namespace Com::Orvane::Core {
 
 DataSyncManager& DataSyncManager::Instance()
@@ -33,9 +35,22 @@ void DataSyncManager::Tick()
 {
     int sec = currSec;
     ++currSec;
-    if (sec % 120 == 0)
+    if (NetTime::IsNetTime())
     {
+        m_clockRetryWait = 0;
+        if (sec % 120 == 0)
+        {
+            ServerTimeStep();
+        }
+    }
+    else if (sec >= m_nextClockTry && !m_clockAsked)
+    {
+        // Until the server's clock has answered, it is asked again after a few seconds, then
+        // twice as long each time up to the usual 120: a server that was down at the start is
+        // found soon after it is back.
         ServerTimeStep();
+        m_clockRetryWait = m_clockRetryWait == 0 ? kFirstClockRetry : std::min(m_clockRetryWait * 2, 120);
+        m_nextClockTry = sec + m_clockRetryWait;
     }
     if (!NetTime::IsNetTime())
     {
@@ -59,7 +74,8 @@ void DataSyncManager::Tick()
 void DataSyncManager::ServerTimeStep()
 {
     ++m_serverTimeSteps;
-    NetTime::SyncNetTime();
+    // One clock request at a time: a retry never piles onto one still waiting for its answer.
+    m_clockAsked = NetTime::SyncNetTime([this] { m_clockAsked = false; });
 }
 
 void DataSyncManager::PlayerSync()

@@ -43,6 +43,11 @@ class DataSyncManager
     int m_playerSyncs = 0;
     int m_serverTimeSteps = 0;
     int m_mailChecks = 0;
+    // The clock's retries while it has not answered: the next second to ask, the wait before it.
+    static constexpr int kFirstClockRetry = 5;
+    int m_nextClockTry = 0;
+    int m_clockRetryWait = 0;
+    bool m_clockAsked = false;
 };
 
 } // namespace Com::Orvane::Core

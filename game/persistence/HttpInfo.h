@@ -21,6 +21,8 @@ class HttpInfo
     float _timeOut = 10.0f;
     HttpFields _formData;
     std::string _byteData;
+    // Sent as request headers, never in the URL (the account's secret travels here).
+    HttpFields _headers;
     HttpCallback callbackDel;
 
     // The outcome: an error text (empty when the transfer succeeded) and the body.

@@ -27,9 +27,10 @@ std::string WithQuery(const std::string& url, const HttpFields& fields)
 namespace {
 
 HttpInfo Request(const char* type, const std::string& url, const HttpFields& data,
-                 const std::string& byteData, HttpCallback callback, float timeOut)
+                 const std::string& byteData, HttpCallback callback, float timeOut, const HttpFields& headers)
 {
     HttpInfo info;
+    info._headers = headers;
     info._url = url;
     info._type = type;
     info._formData = data;
@@ -42,15 +43,15 @@ HttpInfo Request(const char* type, const std::string& url, const HttpFields& dat
 } // namespace
 
 void HttpManager::HttpGet(const std::string& url, const HttpFields& data, const std::string& byteData,
-                          HttpCallback callback, float timeOut)
+                          HttpCallback callback, float timeOut, const HttpFields& headers)
 {
-    StartHttp(Request("GET", url, data, byteData, std::move(callback), timeOut));
+    StartHttp(Request("GET", url, data, byteData, std::move(callback), timeOut, headers));
 }
 
 void HttpManager::HttpPost(const std::string& url, const HttpFields& data, const std::string& byteData,
-                           HttpCallback callback, float timeOut)
+                           HttpCallback callback, float timeOut, const HttpFields& headers)
 {
-    StartHttp(Request("POST", url, data, byteData, std::move(callback), timeOut));
+    StartHttp(Request("POST", url, data, byteData, std::move(callback), timeOut, headers));
 }
 
 HttpManager::Stats HttpManager::GetStats()
@@ -84,6 +85,7 @@ void HttpManager::Runners::Start(HttpInfo info)
     runner->name = "HttpTask" + NetTime::Now().ToString();
     engine::HttpRequest request;
     request.method = info._type;
+    request.headers = info._headers;
     if (info._type == "POST")
     {
         request.url = info._url;

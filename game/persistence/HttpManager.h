@@ -15,9 +15,9 @@ class HttpManager
 {
   public:
     static void HttpGet(const std::string& url, const HttpFields& data, const std::string& byteData,
-                        HttpCallback callback, float timeOut);
+                        HttpCallback callback, float timeOut, const HttpFields& headers = {});
     static void HttpPost(const std::string& url, const HttpFields& data, const std::string& byteData,
-                         HttpCallback callback, float timeOut);
+                         HttpCallback callback, float timeOut, const HttpFields& headers = {});
 
     // What the game knows of its server link, for the console and the no-network panel.
     struct Stats

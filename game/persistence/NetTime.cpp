@@ -61,16 +61,20 @@ bool NetTime::ApplyServerTime(const std::string& body)
     return true;
 }
 
-void NetTime::SyncNetTime()
+bool NetTime::SyncNetTime(std::function<void()> finished)
 {
     if (!RequestDomain::HasHost())
     {
-        return;
+        return false;
     }
     OVDebug::Log("同步服务器时间...");
     HttpManager::HttpGet(
         RequestDomain::NetTime(), {}, "",
-        [](const HttpInfo* info) {
+        [finished](const HttpInfo* info) {
+            if (finished)
+            {
+                finished();
+            }
             if (!info)
             {
                 return;
@@ -83,6 +87,7 @@ void NetTime::SyncNetTime()
             ApplyServerTime(info->text);
         },
         10.0f);
+    return true;
 }
 
 int64_t NetTime::OffsetSeconds()

@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Com::Orvane::Core {
@@ -23,8 +24,9 @@ class NetTime
     // Takes a server clock answer: the body is epoch seconds as decimal text; anything else changes
     // nothing. True when the answer was taken.
     static bool ApplyServerTime(const std::string& body);
-    // Asks the game server for its clock (nothing without a server set).
-    static void SyncNetTime();
+    // Asks the game server for its clock (nothing without a server set); `finished` runs when the
+    // request ends, answered or not. True when a request was made.
+    static bool SyncNetTime(std::function<void()> finished = nullptr);
     // Seconds the game clock runs ahead of the device clock (0 before a server answer).
     static int64_t OffsetSeconds();
 

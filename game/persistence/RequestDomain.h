@@ -25,6 +25,8 @@ class RequestDomain
     static std::string CareerModi() { return Host() + "/careerModi"; }
     static std::string EmailSearch() { return Host() + "/emailSearch"; }
     static std::string EmailStatus() { return Host() + "/emailStatus"; }
+    static std::string EmailClaim() { return Host() + "/emailClaim"; }
+    static std::string Account() { return Host() + "/account"; }
     static std::string Airway() { return Host() + "/airway"; }
     static std::string AirwayModi() { return Host() + "/airwayModi"; }
     static std::string RankList() { return Host() + "/rankList"; }

@@ -32,6 +32,8 @@ class PlayerInfoModel
     std::string IdAccount();
     // Continues another device's account; answers an error text, empty when taken.
     std::string SetIdAccount(const std::string& id);
+    // Continues the account whose secret this is (the server names it); `done` says whether it did.
+    void ContinueWithSecret(const std::string& secret, std::function<void(bool)> done);
     int RoleLevel();
     void SetRoleLevel(int v);
     int64_t RoleExp();

@@ -2,6 +2,7 @@
 // version rules and uploaded with a fresh version.
 #include "engine/core/World.h"
 #include "game/core/OVDebug.h"
+#include "game/persistence/AccountSecret.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/HttpManager.h"
 #include "game/persistence/NetTime.h"
@@ -12,6 +13,7 @@
 
 namespace Com::Orvane::Scripts::Module::Player {
 
+using Core::AccountSecret;
 using Core::HttpInfo;
 using Core::HttpManager;
 using Core::OVDebug;
@@ -195,11 +197,32 @@ std::string PlayerInfoModel::SetIdAccount(const std::string& id)
         return {};
     }
     Core::GameDataManager::SetString(kIdAccountKey, id);
+    // The secret was the old account's; the new one's comes with its first contact or its secret.
+    AccountSecret::Set("");
     // Another account's records are newer than anything of this device: the next sync takes them.
     SetDataVersion(0);
     SetCareerDataVersion(0);
     callbacks().c_IdAccount.Invoke(id);
     return {};
+}
+
+void PlayerInfoModel::ContinueWithSecret(const std::string& secret, std::function<void(bool)> done)
+{
+    if (secret.empty() || secret.size() > 128)
+    {
+        done(false);
+        return;
+    }
+    AccountSecret::Resolve(secret, [secret, done](const std::string* id) {
+        if (!id || !Instance().SetIdAccount(*id).empty())
+        {
+            done(false);
+            return;
+        }
+        // Set after the id, which clears the old account's secret.
+        AccountSecret::Set(secret);
+        done(true);
+    });
 }
 
 void PlayerInfoModel::ApplyMainData(const json& r)
@@ -265,6 +288,26 @@ void PlayerInfoModel::ApplyCareerData(const json& r)
 
 void PlayerInfoModel::SyncPlayerData(std::function<void()> callback)
 {
+    if (!AccountSecret::Has())
+    {
+        // The first contact makes the account's secret; the chain runs once it is there.
+        bool chosen = !Core::GameDataManager::GetString(kIdAccountKey, "").empty();
+        AccountSecret::Ensure(IdAccount(), chosen, [callback](const std::string* id) {
+            if (!id)
+            {
+                return;
+            }
+            auto& model = Instance();
+            if (*id != model.IdAccount())
+            {
+                // A new account made for this device: its progress goes up as it is.
+                Core::GameDataManager::SetString(kIdAccountKey, *id);
+                model.callbacks().c_IdAccount.Invoke(*id);
+            }
+            model.SyncPlayerData(callback);
+        });
+        return;
+    }
     HttpManager::HttpGet(
         RequestDomain::Player(), {{"id_account", IdAccount()}, {"task", "1"}}, "",
         [callback](const HttpInfo* info) {
@@ -290,7 +333,8 @@ void PlayerInfoModel::UpdateMain(std::function<void()> callback)
          {"diamond", std::to_string(RoleDimond())},
          {"money", std::to_string(RoleCurrency())},
          {"task", GetTaskData()}},
-        "", [callback](const HttpInfo* info) { FinishUpload(info, callback); }, kTimeOut);
+        "", [callback](const HttpInfo* info) { FinishUpload(info, callback); }, kTimeOut,
+        AccountSecret::Headers());
 }
 
 void PlayerInfoModel::SyncCareerData(std::function<void()> callback)
@@ -315,7 +359,8 @@ void PlayerInfoModel::UpdateCareer(std::function<void()> callback)
          {"time_update", std::to_string(CareerDataVersion())},
          {"income_total", Canonical(RoleHistoryGold())},
          {"badge", std::to_string(RoleAchievement())}},
-        "", [callback](const HttpInfo* info) { FinishUpload(info, callback); }, kTimeOut);
+        "", [callback](const HttpInfo* info) { FinishUpload(info, callback); }, kTimeOut,
+        AccountSecret::Headers());
 }
 
 } // namespace Com::Orvane::Scripts::Module::Player

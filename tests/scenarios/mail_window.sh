@@ -28,6 +28,10 @@ for _ in $(seq 100); do
 done
 port=$(sed -n 's/.*:\([0-9]*\)$/\1/p' "$dir/server.log")
 [ -n "$port" ] || fail "the server did not start: $(cat "$dir/server.log")"
+# Mail goes only to an account the server has: racer-w makes its first contact here; the game then
+# reads its mail by its id (the shots take nothing, so it needs no secret).
+python3 -c 'import sys, urllib.request; urllib.request.urlopen("http://127.0.0.1:%s/account" % sys.argv[1], b"id_account=racer-w")' "$port" \
+    > /dev/null || fail "the account racer-w could not be made"
 "$server" --db "$dir/server.db" mail send --to racer-w --title "Race day" \
     --text "Thanks for racing with us! Here is a gift for the weekend." --attach "{'6':500,'5':20,'7':3}" > /dev/null
 "$server" --db "$dir/server.db" mail send --to racer-w --title "Welcome" --text "Merge, race and earn." > /dev/null

@@ -34,7 +34,12 @@ class FakeConnection : public lapserver::DbConnection
     std::vector<lapserver::SqlRow> Query(const std::string&,
                                          const std::vector<lapserver::SqlParam>& params) override
     {
-        std::string account = params.empty() ? "" : std::get<std::string>(params[0]);
+        // The store's own statements at its start (schema, migration) are not the test's.
+        if (params.empty())
+        {
+            return {};
+        }
+        std::string account = std::get<std::string>(params[0]);
         std::unique_lock lock(m_b.mutex);
         if (account == "hold" || account == "broken")
         {
@@ -75,6 +80,7 @@ class FakeDatabase : public lapserver::Database
     std::vector<std::string> Schema() const override { return {}; }
     bool SerialiseWrites() const override { return false; }
     std::size_t MaxConnections() const override { return m_connections; }
+    std::string ClockQuery() const override { return {}; }
 
   private:
     FakeBackend& m_b;

@@ -18,6 +18,11 @@ TEST(GameStoreGroups, ConcurrentWritesAllLandWithTheirOwnResults)
         constexpr int kThreads = 24;
         constexpr int kEach = 20;
         std::vector<std::vector<std::int64_t>> ids(kThreads);
+        std::vector<std::string> secrets;
+        for (int t = 0; t < kThreads; ++t)
+        {
+            secrets.push_back(store.CreateAccount("p" + std::to_string(t), 1700000000).secret);
+        }
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t)
         {
@@ -28,7 +33,7 @@ TEST(GameStoreGroups, ConcurrentWritesAllLandWithTheirOwnResults)
                     lapserver::MainData d;
                     d.time_update = k + 1;
                     d.coin = std::to_string(1000 * t + k);
-                    store.PutMain(account, d, 1700000000);
+                    EXPECT_EQ(store.PutMain(account, secrets[t], d), lapserver::WriteResult::Stored);
                     ids[t].push_back(store.SendMail(account, "m" + std::to_string(k), "x", "", 1700000000));
                 }
             });

@@ -48,7 +48,10 @@ class ServerProcess
   public:
     ServerProcess(const std::string& db, const std::string& adminToken)
     {
-        m_errPath = std::string("/tmp/lapmerge-server-err-") + std::to_string(getpid()) + ".log";
+        // One log per server, also when a test runs several at once.
+        static int servers = 0;
+        m_errPath = std::string("/tmp/lapmerge-server-err-") + std::to_string(getpid()) + "-" +
+                    std::to_string(++servers) + ".log";
         int fds[2];
         if (pipe(fds) != 0)
         {

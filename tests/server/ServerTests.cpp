@@ -2,11 +2,14 @@
 #include "server/ServerProcess.h"
 #include "server/TempPostgres.h"
 
+#include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace {
 
@@ -70,24 +73,56 @@ class ServerTest : public ::testing::TestWithParam<std::string>
         EXPECT_TRUE(res) << path;
         return res ? json::parse(res->body, nullptr, false) : json();
     }
+    // The account's secret, made at its first contact as the game does.
+    std::string SecretOf(const std::string& account)
+    {
+        auto it = m_secrets.find(account);
+        if (it != m_secrets.end())
+        {
+            return it->second;
+        }
+        json made = Post("/account", {{"id_account", account}});
+        EXPECT_EQ(made["code"], 0) << made.dump();
+        std::string secret = made["result"]["secret"];
+        m_secrets[account] = secret;
+        return secret;
+    }
+    httplib::Headers As(const std::string& account) { return {{"X-Account-Secret", SecretOf(account)}}; }
     json UploadMain(const std::string& account, const std::string& version, const std::string& coin)
     {
-        return Post("/playerModi", {{"id_account", account},
-                                    {"time_update", version},
-                                    {"nickname", "Racer " + account},
-                                    {"level", "8"},
-                                    {"exp", "40"},
-                                    {"coin", coin},
-                                    {"diamond", "12"},
-                                    {"money", "3"},
-                                    {"task", R"({"state":{"1":2},"acquire":{}})"}});
+        return Post("/playerModi",
+                    {{"id_account", account},
+                     {"time_update", version},
+                     {"nickname", "Racer " + account},
+                     {"level", "8"},
+                     {"exp", "40"},
+                     {"coin", coin},
+                     {"diamond", "12"},
+                     {"money", "3"},
+                     {"task", R"({"state":{"1":2},"acquire":{}})"}},
+                    As(account));
     }
     json UploadCareer(const std::string& account, const std::string& income)
     {
-        return Post("/careerModi", {{"id_account", account},
-                                    {"time_update", "1700000000"},
-                                    {"income_total", income},
-                                    {"badge", "2"}});
+        return Post("/careerModi",
+                    {{"id_account", account},
+                     {"time_update", "1700000000"},
+                     {"income_total", income},
+                     {"badge", "2"}},
+                    As(account));
+    }
+    void RefreshRanks() { ASSERT_EQ(RunServerCommand({"--db", m_db, "ranks"}), 0); }
+    json Status(const std::string& account, std::int64_t mail, int status)
+    {
+        return Post(
+            "/emailStatus",
+            {{"id_account", account}, {"id_email", std::to_string(mail)}, {"status", std::to_string(status)}},
+            As(account));
+    }
+    json Claim(const std::string& account, std::int64_t mail)
+    {
+        return Post("/emailClaim", {{"id_account", account}, {"id_email", std::to_string(mail)}},
+                    As(account));
     }
     json SendMail(const httplib::Params& fields)
     {
@@ -98,6 +133,7 @@ class ServerTest : public ::testing::TestWithParam<std::string>
     std::string m_db;
     std::unique_ptr<ServerProcess> m_server;
     std::unique_ptr<httplib::Client> m_client;
+    std::map<std::string, std::string> m_secrets;
 };
 
 TEST_P(ServerTest, ClockIsPlainEpochSeconds)
@@ -157,6 +193,7 @@ TEST_P(ServerTest, RankPlacesFollowLifetimeIncomeAsBigNumbers)
     {
         ASSERT_EQ(UploadCareer(c.account, c.income)["code"], 0);
     }
+    RefreshRanks();
     for (const auto& c : cases)
     {
         EXPECT_EQ(Get("/career", {{"id_account", c.account}})["result"]["rank"], c.rank) << c.account;
@@ -172,10 +209,14 @@ TEST_P(ServerTest, RankPlacesFollowLifetimeIncomeAsBigNumbers)
         EXPECT_EQ(accounts["result"][i]["id_account"], cases[i].account);
         EXPECT_EQ(accounts["result"][i]["rank"], cases[i].rank) << cases[i].account;
     }
+    // An income that rose since the last rebuild is placed among the others at once.
+    ASSERT_EQ(UploadCareer("p5", "11")["code"], 0);
+    EXPECT_EQ(Get("/career", {{"id_account", "p5"}})["result"]["rank"], 2);
     json list = Get("/rankList", {{"limit", "3"}});
     ASSERT_EQ(list["result"].size(), 3u);
     EXPECT_EQ(list["result"][0]["income_total"], "100000000000000000000000");
-    EXPECT_EQ(list["result"][2]["rank"], 2);
+    EXPECT_EQ(list["result"][1]["rank"], 2);
+    EXPECT_EQ(list["result"][2]["rank"], 3);
     // The list never shows account ids: an id is all it takes to write an account.
     EXPECT_FALSE(list["result"][0].contains("id_account"));
 }
@@ -204,6 +245,12 @@ TEST_P(ServerTest, BadInputGetsAClearEnvelopeAndWritesNothing)
         {"id_account", "a'; DROP TABLE accounts; --", false},
         {"id_account", std::string(129, 'x'), false},
         {"nickname", "\xff\xfe", false},
+        {"nickname", "\xed\xa0\x80", false},     // a surrogate
+        {"nickname", "\xc0\xaf", false},         // an overlong '/'
+        {"nickname", "\xf4\x90\x80\x80", false}, // above U+10FFFF
+        {"diamond", "9223372036854775807", false},
+        {"coin", std::string(300, '9'), false},
+        {"time_update", "9223372036854775807", false},
         {"task", std::string(70 * 1024, 'x'), false},
     };
     for (const auto& c : cases)
@@ -214,8 +261,8 @@ TEST_P(ServerTest, BadInputGetsAClearEnvelopeAndWritesNothing)
         {
             fields.emplace(c.field, c.value);
         }
-        json answer = Post("/playerModi", fields);
-        EXPECT_NE(answer["code"], 0) << c.field;
+        json answer = Post("/playerModi", fields, As("keep"));
+        EXPECT_EQ(answer["code"], 1) << c.field << " " << answer.dump();
         EXPECT_TRUE(answer["msg"].is_string() && !answer["msg"].get<std::string>().empty()) << c.field;
     }
     json kept = Get("/player", {{"id_account", "keep"}, {"task", "1"}});
@@ -223,7 +270,9 @@ TEST_P(ServerTest, BadInputGetsAClearEnvelopeAndWritesNothing)
     EXPECT_EQ(kept["result"]["time_update"], 100);
 
     EXPECT_EQ(Get("/emailSearch", {{"id_account", "keep"}, {"filter", "7"}})["code"], 1);
-    EXPECT_EQ(Post("/emailStatus", {{"id_account", "keep"}, {"id_email", "1"}, {"status", "3"}})["code"], 1);
+    EXPECT_EQ(Post("/emailStatus", {{"id_account", "keep"}, {"id_email", "1"}, {"status", "3"}},
+                   As("keep"))["code"],
+              1);
     EXPECT_EQ(Get("/nowhere")["code"], 5);
     auto huge =
         m_client->Post("/playerModi", std::string(300 * 1024, 'a'), "application/x-www-form-urlencoded");
@@ -241,6 +290,8 @@ TEST_P(ServerTest, MailStatusesFiltersAndOwnership)
         SendMail({{"id_account", "alice"}, {"title", "For you"}, {"text", "Hi"}, {"attach", "{'6':500}"}});
     ASSERT_EQ(toAlice["code"], 0) << toAlice.dump();
     std::int64_t aliceMail = toAlice["result"]["id"];
+    json note = SendMail({{"id_account", "alice"}, {"title", "Note"}, {"text", "No gift"}});
+    std::int64_t aliceNote = note["result"]["id"];
     // The operator command writes to the same store as the running server.
     std::string out;
     ASSERT_EQ(RunServerCommand(
@@ -258,42 +309,163 @@ TEST_P(ServerTest, MailStatusesFiltersAndOwnership)
         }
         return got;
     };
-    EXPECT_EQ(ids("alice", "3"), (std::vector<std::int64_t>{aliceMail, news}));
+    EXPECT_EQ(ids("alice", "3"), (std::vector<std::int64_t>{aliceMail, aliceNote, news}));
     EXPECT_EQ(ids("bob", "3"), (std::vector<std::int64_t>{news}));
 
-    // Bob cannot mark Alice's mail, even knowing its id.
-    EXPECT_EQ(Post("/emailStatus",
-                   {{"id_account", "bob"}, {"id_email", std::to_string(aliceMail)}, {"status", "2"}})["code"],
-              2);
-    EXPECT_EQ(ids("alice", "2"), (std::vector<std::int64_t>{aliceMail, news}));
+    // Bob cannot mark or claim Alice's mail, even knowing its id; nor write as Alice with his secret.
+    EXPECT_EQ(Status("bob", aliceMail, 1)["code"], 2);
+    EXPECT_EQ(Claim("bob", aliceMail)["code"], 2);
+    EXPECT_EQ(Post("/emailClaim", {{"id_account", "alice"}, {"id_email", std::to_string(aliceMail)}},
+                   As("bob"))["code"],
+              3);
 
-    // Read leaves the mail listed as not done; done removes it; a late "read" never reopens it.
-    ASSERT_EQ(
-        Post("/emailStatus",
-             {{"id_account", "alice"}, {"id_email", std::to_string(aliceMail)}, {"status", "1"}})["code"],
-        0);
-    EXPECT_EQ(ids("alice", "3"), (std::vector<std::int64_t>{news}));
-    EXPECT_EQ(ids("alice", "2"), (std::vector<std::int64_t>{aliceMail, news}));
-    ASSERT_EQ(
-        Post("/emailStatus",
-             {{"id_account", "alice"}, {"id_email", std::to_string(aliceMail)}, {"status", "2"}})["code"],
-        0);
-    ASSERT_EQ(
-        Post("/emailStatus",
-             {{"id_account", "alice"}, {"id_email", std::to_string(aliceMail)}, {"status", "1"}})["code"],
-        0);
+    // Read leaves a mail within reach of both filters: read but not taken is not done.
+    ASSERT_EQ(Status("alice", aliceMail, 1)["code"], 0);
+    EXPECT_EQ(ids("alice", "3"), (std::vector<std::int64_t>{aliceMail, aliceNote, news}));
+    EXPECT_EQ(ids("alice", "2"), (std::vector<std::int64_t>{aliceMail, aliceNote, news}));
+    // An attachment is done only by a claim, which answers what it grants, once.
+    EXPECT_EQ(Status("alice", aliceMail, 2)["code"], 1);
+    json claim = Claim("alice", aliceMail);
+    ASSERT_EQ(claim["code"], 0) << claim.dump();
+    EXPECT_EQ(claim["result"]["attachment"], "{'6':500}");
+    json again = Claim("alice", aliceMail);
+    EXPECT_EQ(again["code"], 8);
+    EXPECT_EQ(again["msg"], "already taken");
+    EXPECT_FALSE(again.contains("result") && again["result"].contains("attachment"));
+    // A mail without one is done by its status; a late "read" never reopens a done mail.
+    ASSERT_EQ(Status("alice", aliceNote, 2)["code"], 0);
+    ASSERT_EQ(Status("alice", aliceMail, 1)["code"], 0);
     EXPECT_EQ(ids("alice", "2"), (std::vector<std::int64_t>{news}));
     // Broadcast mail keeps a status per account.
     EXPECT_EQ(ids("bob", "2"), (std::vector<std::int64_t>{news}));
 
     json full = Get("/emailSearch", {{"id_account", "alice"}});
-    ASSERT_EQ(full["result"].size(), 2u);
+    ASSERT_EQ(full["result"].size(), 3u);
     const json& m = full["result"][0];
     EXPECT_EQ(m["email_title"], "For you");
     EXPECT_EQ(m["email_content"], "Hi");
     EXPECT_EQ(m["attachment"], "{'6':500}");
     EXPECT_EQ(m["status"], 2);
     EXPECT_TRUE(m["time_send"].is_number_integer());
+
+    // Mail to an account that does not exist is refused, by the endpoint and by the command.
+    EXPECT_EQ(SendMail({{"id_account", "nobody"}, {"title", "T"}, {"text", "X"}})["code"], 1001);
+    EXPECT_NE(RunServerCommand({"--db", m_db, "mail", "send", "--to", "no such account with spaces",
+                                "--title", "T", "--text", "X"}),
+              0);
+    EXPECT_NE(
+        RunServerCommand({"--db", m_db, "mail", "send", "--to", "nobody", "--title", "T", "--text", "X"}), 0);
+}
+
+TEST_P(ServerTest, ClaimsOfOneMailRacingGrantItOnce)
+{
+    ASSERT_EQ(UploadMain("racer", "1", "0")["code"], 0);
+    std::int64_t mail = SendMail(
+        {{"id_account", "racer"}, {"title", "Gift"}, {"text", "x"}, {"attach", "{'5':20}"}})["result"]["id"];
+    std::string secret = SecretOf("racer");
+    std::atomic<int> granted{0}, taken{0};
+    std::vector<std::thread> devices;
+    for (int d = 0; d < 8; ++d)
+    {
+        devices.emplace_back([&] {
+            httplib::Client c("127.0.0.1", m_server->Port());
+            auto res = c.Post("/emailClaim", {{"X-Account-Secret", secret}},
+                              httplib::Params{{"id_account", "racer"}, {"id_email", std::to_string(mail)}});
+            json body = res ? json::parse(res->body, nullptr, false) : json();
+            (body["code"] == 0 ? granted : taken) += body["code"] == 0 || body["code"] == 8 ? 1 : 0;
+        });
+    }
+    for (auto& t : devices)
+    {
+        t.join();
+    }
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(taken, 7);
+}
+
+TEST_P(ServerTest, WritesNeedTheAccountSecretWhichMovesTheGame)
+{
+    // The first contact makes the account and its secret; the id alone writes nothing.
+    json made = Post("/account", {{"id_account", "dev-1"}});
+    ASSERT_EQ(made["code"], 0) << made.dump();
+    std::string secret = made["result"]["secret"];
+    EXPECT_EQ(made["result"]["id_account"], "dev-1");
+    EXPECT_GE(secret.size(), 32u);
+    EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(Post("/account", {{"id_account", "dev-1"}})["code"], 6);
+    httplib::Params save = {{"id_account", "dev-1"}, {"time_update", "100"}, {"nickname", "N"},
+                            {"level", "1"},          {"exp", "1"},           {"coin", "0"},
+                            {"diamond", "0"},        {"money", "0"},         {"task", "{}"}};
+    EXPECT_EQ(Post("/playerModi", save)["code"], 3);
+    EXPECT_EQ(Post("/playerModi", save, {{"X-Account-Secret", std::string(64, 'a')}})["code"], 3);
+    EXPECT_EQ(
+        Post("/careerModi",
+             {{"id_account", "dev-1"}, {"time_update", "1"}, {"income_total", "9"}, {"badge", "0"}})["code"],
+        3);
+    EXPECT_EQ(Post("/airwayModi", {{"id_account", "dev-1"}, {"airway", "x"}})["code"], 3);
+    // An account that never made contact has nothing to write to.
+    EXPECT_EQ(Post("/playerModi",
+                   {{"id_account", "ghost"},
+                    {"time_update", "1"},
+                    {"nickname", "N"},
+                    {"level", "1"},
+                    {"exp", "1"},
+                    {"coin", "0"},
+                    {"diamond", "0"},
+                    {"money", "0"},
+                    {"task", "{}"}},
+                   {{"X-Account-Secret", secret}})["code"],
+              1001);
+    ASSERT_EQ(Post("/playerModi", save, {{"X-Account-Secret", secret}})["code"], 0);
+
+    // A version never goes backwards: the older save is kept out, the newer one is taken.
+    save.erase("time_update");
+    save.emplace("time_update", "50");
+    save.erase("coin");
+    save.emplace("coin", "1");
+    json older = Post("/playerModi", save, {{"X-Account-Secret", secret}});
+    EXPECT_EQ(older["code"], 0);
+    EXPECT_EQ(older["result"]["stored"], false);
+    EXPECT_EQ(Get("/player", {{"id_account", "dev-1"}})["result"]["time_update"], 100);
+
+    // Another device continues the account with its secret, which names the account.
+    auto res = m_client->Get("/account", httplib::Headers{{"X-Account-Secret", secret}});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(json::parse(res->body)["result"]["id_account"], "dev-1");
+    res = m_client->Get("/account", httplib::Headers{{"X-Account-Secret", std::string(64, '0')}});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(json::parse(res->body)["code"], 3);
+    // No id: the server makes one.
+    json fresh = Post("/account", {});
+    ASSERT_EQ(fresh["code"], 0);
+    EXPECT_NE(fresh["result"]["id_account"], "dev-1");
+
+    // The secret is in no log.
+    EXPECT_EQ(m_server->Stop(), 0);
+    EXPECT_EQ(m_server->ErrorLog().find(secret), std::string::npos);
+}
+
+TEST_P(ServerTest, AccountCreationIsLimitedPerAddress)
+{
+    int made = 0;
+    json last;
+    for (int i = 0; i < 30; ++i)
+    {
+        last = Post("/account", {});
+        made += last["code"] == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(made, 20);
+    EXPECT_EQ(last["code"], 7);
+}
+
+TEST_P(ServerTest, FormBodiesUpToTheLimitAreRead)
+{
+    ASSERT_EQ(UploadMain("big", "1", "0")["code"], 0);
+    // A field the endpoint does not know pads the body to just under 256 KiB.
+    httplib::Params fields = {
+        {"id_account", "big"}, {"airway", "route"}, {"pad", std::string(250 * 1024, 'p')}};
+    EXPECT_EQ(Post("/airwayModi", fields, As("big"))["code"], 0);
+    EXPECT_EQ(Get("/airway", {{"id_account", "big"}})["result"]["airway"], "route");
 }
 
 TEST_P(ServerTest, OperatorEndpointsNeedTheTokenWhichIsNeverLogged)

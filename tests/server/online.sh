@@ -46,12 +46,26 @@ grep -q '"coin":"987654321987654321987654321"' "$dir/accounts" || { cat "$dir/ac
 "$server" --db "$dir/server.db" mail send --to racer-1 --title "Race day" --text "A gift" --attach "{'6':500,'5':20}" \
     > /dev/null
 
-# Device two: a fresh save continues racer-1; the next 120-second sync takes the server's progress,
-# and the mail check lights the new-mail flag.
-cat > "$dir/two" <<'SCRIPT'
+# The account's secret, made by the server at device one's first contact, is kept in its save.
+secret=$(python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT value FROM prefs WHERE key = ?", ("AccountSecret",)).fetchone()[0])' "$dir/one.db")
+[ ${#secret} -ge 32 ] || fail "device one has no account secret"
+grep -q "$secret" "$dir/out" "$dir/server.err" && fail "the account secret was shown or logged"
+
+# Device two: a fresh save continues racer-1 by its secret, typed into the settings page's account
+# field; the next 120-second sync takes the server's progress, and the mail check lights the flag.
+cat > "$dir/two" <<SCRIPT
 advance 2
 net wait
-set IdAccount racer-1
+click main:role
+advance 0.5
+click view:InfomationPageView/settingToggle
+advance 0.5
+type view:InfomationPageView/accountInput $secret
+click view:InfomationPageView/accountButton
+advance 0.1
+net wait
+advance 0.1
+get IdAccount
 advance 120
 net wait
 advance 1
@@ -61,7 +75,9 @@ get HasNewEmail
 SCRIPT
 "$game" --headless --skip-guide --save "$dir/two.db" --server "$url" --run "$dir/two" > "$dir/out" \
     || fail "device two failed"
+grep -q '"name":"IdAccount","ok":true,"value":"racer-1"' "$dir/out" || fail "device two did not continue racer-1 by its secret"
 grep -q '"value":"987654321987654321987654321"' "$dir/out" || fail "device two did not get the progress"
+grep -q "$secret" "$dir/out" && fail "the account secret was shown"
 grep -q '"name":"HasNewEmail","ok":true,"value":true' "$dir/out" || fail "device two did not see the new mail"
 
 # Device two opens the mail as a player would (the mail button comes with vehicle level 10), reads
@@ -108,6 +124,7 @@ assert lists[-1]["fields"]["noEmailNotice"]["active"], lists[-1]
 CHECK
 "$server" --db "$dir/server.db" mail list --to racer-1 > "$dir/mail"
 grep -q '"status":2' "$dir/mail" || { cat "$dir/mail"; fail "the server does not have the mail as done"; }
+grep -q "$secret" "$dir/out" "$dir/server.err" && fail "the account secret was shown or logged"
 
 # Offline: with no server set nothing reaches out and nothing is logged about it.
 "$game" --headless --save "$dir/three.db" --run <(printf 'advance 130\nstate\n') > "$dir/out" 2> "$dir/err"

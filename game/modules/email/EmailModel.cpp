@@ -3,11 +3,14 @@
 #include "engine/core/World.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/reward/RewardPageModel.h"
+#include "game/persistence/AccountSecret.h"
+#include "game/persistence/GameDataManager.h"
 #include "game/persistence/HttpManager.h"
 #include "game/persistence/RequestDomain.h"
 #include "game/player/PlayerInfoModel.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <pcre2.h>
@@ -24,6 +27,11 @@ using Player::PlayerInfoModel;
 namespace {
 
 constexpr float kTimeOut = 10.0f;
+constexpr std::int64_t kCodeAlreadyTaken = 8;
+// The mail ids whose attachment this save was granted, newest last: a grant is never repeated,
+// whatever the server answers later.
+constexpr const char* kGrantedKey = "EmailGranted";
+constexpr std::size_t kGrantedKept = 500;
 constexpr const char* kPairPattern = "\\n*'\\n*(\\w+)\\n*'\\n*:\\n*(\\d+)\\n*";
 
 std::optional<EmailInfo> ReadMail(const json& m)
@@ -47,6 +55,40 @@ std::optional<EmailInfo> ReadMail(const json& m)
     info.attachment = text("attachment");
     info.rewardlist = EmailModel::ResolveRewardlist(info.attachment);
     return info;
+}
+
+std::vector<int64_t> GrantedIds()
+{
+    std::vector<int64_t> ids;
+    auto list = json::parse(Core::GameDataManager::GetString(kGrantedKey, "[]"), nullptr, false);
+    if (list.is_array())
+    {
+        for (const auto& v : list)
+        {
+            if (v.is_number_integer())
+            {
+                ids.push_back(v.get<int64_t>());
+            }
+        }
+    }
+    return ids;
+}
+
+bool WasGranted(int64_t id)
+{
+    auto ids = GrantedIds();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void RememberGranted(int64_t id)
+{
+    auto ids = GrantedIds();
+    ids.push_back(id);
+    if (ids.size() > kGrantedKept)
+    {
+        ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(kGrantedKept));
+    }
+    Core::GameDataManager::SetString(kGrantedKey, json(ids).dump());
 }
 
 } // namespace
@@ -210,34 +252,63 @@ void EmailModel::SendStatus(int64_t id, int status)
                 Instance().ResetDataList();
             }
         },
-        kTimeOut);
+        kTimeOut, Core::AccountSecret::Headers());
 }
 
 bool EmailModel::TakeRewards(int64_t id)
 {
-    for (auto& mail : lastList)
+    auto it = std::find_if(lastList.begin(), lastList.end(), [id](const EmailInfo& m) { return m.id == id; });
+    if (it == lastList.end() || it->status >= 2 || !RequestDomain::HasHost())
     {
-        if (mail.id != id)
-        {
-            continue;
-        }
-        if (mail.status >= 2)
-        {
-            return false;
-        }
-        // Marked done here first, so a second tap before the server's answer grants nothing more.
-        mail.status = 2;
-        for (auto& reward : mail.rewardlist)
-        {
-            if (reward.rewardFunc)
-            {
-                reward.rewardFunc(reward);
-            }
-        }
-        SendStatus(id, 2);
-        return true;
+        return false;
     }
-    return false;
+    // Done here at once, so a second tap before the server's answer claims nothing more.
+    it->status = 2;
+    // The server decides: it grants an attachment once, whatever number of devices or repeated
+    // requests claim it, and answers what it granted. Only that answer is granted here.
+    HttpManager::HttpPost(
+        RequestDomain::EmailClaim(),
+        {{"id_email", std::to_string(id)}, {"id_account", PlayerInfoModel::Instance().IdAccount()}}, "",
+        [id](const HttpInfo* info) {
+            json body = info && (info->error.empty() || info->error.rfind("HTTP ", 0) == 0)
+                            ? json::parse(info->text, nullptr, false)
+                            : json();
+            auto& model = Instance();
+            if (!body.is_object() || !body.contains("code") || !body["code"].is_number_integer())
+            {
+                // No answer: the mail may be claimed again later; the server still grants it once.
+                for (auto& m : model.lastList)
+                {
+                    if (m.id == id && m.status == 2)
+                    {
+                        m.status = 1;
+                    }
+                }
+                OVDebug::Error("EMAIL: the claim of mail " + std::to_string(id) + " got no answer");
+                return;
+            }
+            if (body["code"] == 0 && body.contains("result") && body["result"].is_object() &&
+                body["result"].contains("attachment") && body["result"]["attachment"].is_string() &&
+                !WasGranted(id))
+            {
+                RememberGranted(id);
+                for (auto& reward : ResolveRewardlist(body["result"]["attachment"].get<std::string>()))
+                {
+                    if (reward.rewardFunc)
+                    {
+                        reward.rewardFunc(reward);
+                    }
+                }
+            }
+            else if (body["code"] != kCodeAlreadyTaken)
+            {
+                OVDebug::Log("EMAIL: the claim of mail " + std::to_string(id) +
+                             " was refused: " + body.dump());
+            }
+            model.ResetDataList();
+        },
+        kTimeOut, Core::AccountSecret::Headers());
+    return true;
 }
 
 json EmailModel::State() const

@@ -28,8 +28,9 @@ class EmailModel
 
     // Tells the server the mail's new status (1 read, 2 done); a success refreshes the list.
     void SendStatus(int64_t id, int status);
-    // Grants the rewards of a listed mail through the reward functions and marks it done.
-    // False when the mail is not in the list shown or is already done.
+    // Claims a listed mail's attachment from the server, which marks it done and answers what it
+    // grants; that is granted through the reward functions, once per mail id. False when the mail
+    // is not in the list shown or is already done.
     bool TakeRewards(int64_t id);
 
     const std::vector<EmailInfo>& LastList() const { return lastList; }

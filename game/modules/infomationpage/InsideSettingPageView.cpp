@@ -174,18 +174,16 @@ void InsideSettingPageView::OnAccountSubmit()
     {
         return;
     }
-    std::string id = input->text();
-    auto first = id.find_first_not_of(" \t");
-    auto last = id.find_last_not_of(" \t");
-    id = first == std::string::npos ? std::string() : id.substr(first, last - first + 1);
-    auto& language = Core::LanguageManager::Instance();
-    if (!PlayerInfoModel::Instance().SetIdAccount(id).empty())
-    {
-        AlertPopup::Alert::Show(language.Text("alert_account_invalid"));
-        return;
-    }
+    // The field takes the other device's account secret: the id alone, shown and copied, moves nothing.
+    std::string secret = input->text();
+    auto first = secret.find_first_not_of(" \t");
+    auto last = secret.find_last_not_of(" \t");
+    secret = first == std::string::npos ? std::string() : secret.substr(first, last - first + 1);
     input->SetText("");
-    AlertPopup::Alert::Show(language.Text("alert_account_set"));
+    PlayerInfoModel::Instance().ContinueWithSecret(secret, [](bool taken) {
+        auto& language = Core::LanguageManager::Instance();
+        AlertPopup::Alert::Show(language.Text(taken ? "alert_account_set" : "alert_account_unknown"));
+    });
 }
 
 void InsideSettingPageView::OnAccountIdChanged(const std::string& id)

@@ -44,8 +44,8 @@ class InsideSettingPageView : public engine::Component
     // One of three, in a group: unit suffixes, scientific, engineering.
     engine::Ref<Core::OVToggle> notationUnits, notationScientific, notationEngineering;
 
-    // Continues the account typed into the input, as `set IdAccount ID` does: the next sync takes
-    // that account's progress from the server.
+    // Continues the account whose secret is typed into the input: the server names the account and
+    // the next sync takes its progress.
     void OnAccountSubmit();
 
   private:

@@ -91,14 +91,18 @@ TEST_F(MailRun, ListReadTakeAndDone)
     EXPECT_EQ(f["rewardScrollView"]["rows"].size(), 2u) << f.dump();
     EXPECT_NE(LastStatus().find("id_email=7&status=1"), std::string::npos) << LastStatus();
 
-    // Taking the attachment grants both rewards once, marks the mail done and closes the popup.
+    // Taking the attachment claims it and closes the popup; the server's answer grants both rewards once.
     auto a = Play(run, "click view:EmailContentView/rewardButton\nadvance 0.2\nstate\n");
+    EXPECT_EQ(a.back()["player"]["RoleDimond"], 0);
+    const auto* claim = fake->Last("http://game.test/emailClaim");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_NE(claim->request.body.find("id_email=7"), std::string::npos) << claim->request.body;
+    EXPECT_FALSE(Inspect("EmailContentView")["ok"]) << "the popup closed";
+    Reply("/emailClaim", {{"code", 0}, {"result", {{"id", 7}, {"attachment", "{'6':500,'5':20}"}}}});
+    a = Play(run, "state\n");
     EXPECT_EQ(a.back()["player"]["RoleDimond"], 20);
     EXPECT_EQ(a.back()["player"]["RoleGold"], "500");
-    EXPECT_NE(LastStatus().find("id_email=7&status=2"), std::string::npos) << LastStatus();
-    EXPECT_FALSE(Inspect("EmailContentView")["ok"]) << "the popup closed";
-    // The accepted status brings the list again: only the welcome mail is left.
-    Reply("/emailStatus", {{"code", 0}});
+    // The granted claim brings the list again: only the welcome mail is left.
     Reply("/emailSearch", {{"code", 0}, {"result", json::array({Mail(8, "Welcome", "", 1)})}});
     list = Inspect("EmailView");
     ASSERT_EQ(list["fields"]["emailScrollView"]["rows"].size(), 1u) << list.dump();

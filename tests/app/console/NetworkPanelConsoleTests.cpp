@@ -58,10 +58,17 @@ TEST(NetworkPanelRun, ShownAfterAMinuteWithoutTheServerAndHiddenByItsAnswer)
     EXPECT_TRUE(panel->IsShown());
     EXPECT_TRUE(a.back()["net"]["noNetworkWarning"]);
 
-    // The server answers again: the warning goes.
-    Play(run, "advance 50\n"); // the next clock request, at 120 s
-    ASSERT_FALSE(fake->sent.empty());
-    fake->Answer(fake->sent.back().id, "1700000000");
+    // The server answers again: the warning goes. Unanswered, the clock is asked again after 5, 10,
+    // 20, 40 and 80 s, each request waiting out its 10 s: the next one is answered.
+    const lapmerge::testing::FakeTransport::Sent* ask = nullptr;
+    for (int step = 0; step < 1300 && !ask; ++step)
+    {
+        Play(run, "advance 0.1\n");
+        const auto* last = fake->Last("http://game.test/time");
+        ask = last && !last->aborted ? last : nullptr;
+    }
+    ASSERT_NE(ask, nullptr) << "the clock was not asked again within two minutes";
+    fake->Answer(ask->id, "1700000000");
     Play(run, "advance 1.5\n");
     EXPECT_FALSE(panel->IsShown());
 

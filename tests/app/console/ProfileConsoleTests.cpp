@@ -3,8 +3,11 @@
 #include "app/console/Console.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "game/persistence/HttpManager.h"
+#include "game/persistence/RequestDomain.h"
 #include "game/ui/AudioManager.h"
 #include "tests/app/console/ConsoleScript.h"
+#include "tests/game/persistence/FakeTransport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -121,36 +124,61 @@ TEST_F(ProfileRun, RenameKeepsToTheRuleAndReachesThePage)
     EXPECT_EQ(a[6]["fields"]["playerNameText"]["text"], "Ada  Swift");
 }
 
-TEST_F(ProfileRun, AnAccountIdEnteredOnTheSettingsPageIsContinuedAsTheConsoleDoes)
+TEST_F(ProfileRun, AnAccountSecretEnteredOnTheSettingsPageContinuesItsAccount)
 {
+    lapmerge::testing::FakeTransport* fake = nullptr;
+    {
+        engine::World::Scope scope(run.World());
+        auto t = std::make_unique<lapmerge::testing::FakeTransport>();
+        fake = t.get();
+        Com::Orvane::Core::HttpManager::SetTransport(std::move(t));
+        Com::Orvane::Core::RequestDomain::SetHost("http://game.test");
+    }
     Play(run, "set DataVersion 500\n");
     auto f = Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n");
     std::string own = f["userId"]["text"];
     struct Case
     {
         const char* typed;
+        const char* secret;  // what goes to the server
+        const char* answer;  // the server's answer to the secret, or nothing when none is asked
         const char* account; // the account afterwards
         const char* alert;
     };
+    const char* unknown = "No account has this secret (or the server did not answer)";
     const Case cases[] = {
-        {"bad id!", "", "An account id is 1 to 128 letters, digits or - _ . :"},
-        {"   ", "", "An account id is 1 to 128 letters, digits or - _ . :"},
-        {"  racer-9  ", "racer-9", "Account set: its progress comes with the next sync"},
+        {"   ", "", nullptr, "", unknown},
+        {"not-a-secret", "not-a-secret", R"({"code":3,"msg":"no account has this secret"})", "", unknown},
+        {"  0123abcd  ", "0123abcd", R"({"code":0,"result":{"id_account":"racer-9"}})", "racer-9",
+         "Account set: its progress comes with the next sync"},
     };
     for (const auto& c : cases)
     {
         // Each case on a freshly opened page, whose input starts empty.
         Close();
         Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n");
-        auto a = Play(run, std::string("type view:InfomationPageView/accountInput \"") + c.typed +
-                               "\"\nclick view:InfomationPageView/accountButton\nadvance 0.2\nstate\n"
-                               "inspect view:InfomationPageView\n");
+        fake->sent.clear();
+        Play(run, std::string("type view:InfomationPageView/accountInput \"") + c.typed +
+                      "\"\nclick view:InfomationPageView/accountButton\nadvance 0.1\n");
+        if (c.answer)
+        {
+            ASSERT_FALSE(fake->sent.empty()) << c.typed;
+            const auto& ask = fake->sent.back().request;
+            EXPECT_EQ(ask.url, "http://game.test/account") << c.typed;
+            // The secret goes in a header, trimmed, and never in the URL.
+            ASSERT_EQ(ask.headers.size(), 1u) << c.typed;
+            EXPECT_EQ(ask.headers[0], (std::pair<std::string, std::string>{"X-Account-Secret", c.secret}));
+            EXPECT_EQ(ask.url.find(c.secret), std::string::npos);
+            bool refused = std::string(c.answer).find("\"code\":0") == std::string::npos;
+            fake->Answer(fake->sent.back().id, c.answer, refused ? "HTTP 403" : "");
+        }
+        auto a = Play(run, "advance 0.2\nstate\ninspect view:InfomationPageView\n");
         std::string account = *c.account ? c.account : own;
-        EXPECT_EQ(a[3]["player"]["IdAccount"], account) << c.typed;
-        EXPECT_EQ(a[3]["alerts"], nlohmann::json::array({c.alert})) << c.typed;
-        EXPECT_EQ(a[4]["fields"]["userId"]["text"], account) << c.typed;
+        EXPECT_EQ(a[1]["player"]["IdAccount"], account) << c.typed;
+        EXPECT_EQ(a[1]["alerts"], nlohmann::json::array({c.alert})) << c.typed;
+        EXPECT_EQ(a[2]["fields"]["userId"]["text"], account) << c.typed;
     }
-    // As after `set IdAccount`, the other account's records are taken on the next sync.
+    // The other account's records are taken on the next sync.
     EXPECT_EQ(Play(run, "get DataVersion\n")[0]["value"], 0);
 }
 

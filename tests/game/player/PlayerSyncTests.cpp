@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
+#include "game/persistence/AccountSecret.h"
 #include "game/persistence/FakeTransport.h"
+#include "game/persistence/GameDataManager.h"
 #include "game/persistence/HttpManager.h"
 #include "game/persistence/NetTime.h"
 #include "game/persistence/RequestDomain.h"
@@ -52,6 +54,7 @@ struct SyncTest : ::testing::Test
         RequestDomain::SetHost(kHost);
         world.GetClock().SetLocalOffset(0);
         world.GetClock().SetUtc(*engine::Clock::Parse("2030-01-01 00:00:00"));
+        AccountSecret::Set("test-secret");
     }
     // Answers the last request to `path` and runs a frame.
     void Reply(const std::string& path, const json& body)
@@ -185,11 +188,17 @@ TEST_F(SyncTest, FailedExchangesChangeNothingAndEndTheChain)
     EXPECT_EQ(model.DataVersion(), 0);
 }
 
-TEST_F(SyncTest, AnotherDevicesAccountIsTakenOnTheNextSync)
+TEST_F(SyncTest, AnotherDevicesAccountIsContinuedByItsSecret)
 {
     model.SetDataVersion(now);
-    EXPECT_FALSE(model.SetIdAccount("bad id with spaces").empty());
-    EXPECT_EQ(model.SetIdAccount("phone-account-1"), "");
+    bool taken = false;
+    model.ContinueWithSecret("phone-secret", [&](bool ok) { taken = ok; });
+    const auto& ask = fake->sent.back().request;
+    EXPECT_EQ(ask.url, std::string(kHost) + "/account");
+    EXPECT_EQ(ask.headers,
+              (std::vector<std::pair<std::string, std::string>>{{"X-Account-Secret", "phone-secret"}}));
+    Reply("/account", {{"code", 0}, {"result", {{"id_account", "phone-account-1"}}}});
+    EXPECT_TRUE(taken);
     EXPECT_EQ(model.IdAccount(), "phone-account-1");
     EXPECT_EQ(model.DataVersion(), 0);
     RunChain();
@@ -198,6 +207,83 @@ TEST_F(SyncTest, AnotherDevicesAccountIsTakenOnTheNextSync)
     Reply("/player", {{"code", 0}, {"result", {{"time_update", 1000}, {"coin", "777"}, {"level", 30}}}});
     EXPECT_EQ(model.RoleGold(), "777");
     EXPECT_EQ(model.RoleLevel(), 30);
+    const auto* up = fake->Last(std::string(kHost) + "/playerModi");
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->request.headers,
+              (std::vector<std::pair<std::string, std::string>>{{"X-Account-Secret", "phone-secret"}}));
+
+    // A secret no account has changes nothing.
+    model.ContinueWithSecret("wrong", [&](bool ok) { taken = ok; });
+    fake->Answer(fake->sent.back().id, R"({"code":3,"msg":"no account has this secret"})", "HTTP 403");
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(model.IdAccount(), "phone-account-1");
+}
+
+TEST_F(SyncTest, TheFirstContactMakesTheSecretWhichWritesCarryOutsideTheUrl)
+{
+    struct Case
+    {
+        const char* name;
+        bool chosen;         // the player set the id (else it is the device's own)
+        bool taken;          // the server has that id with a secret of its own
+        bool syncs;          // a chain follows
+        const char* account; // the id synced
+    };
+    const Case cases[] = {
+        {"a fresh device", false, false, true, nullptr},
+        {"a device whose id another save holds", false, true, true, "p-fresh"},
+        {"an id set by hand that is another device's", true, true, false, "typed-id"},
+    };
+    for (const auto& c : cases)
+    {
+        AccountSecret::Set("");
+        Com::Orvane::Core::GameDataManager::DeleteKey("IdAccount");
+        if (c.chosen)
+        {
+            ASSERT_EQ(model.SetIdAccount("typed-id"), "");
+        }
+        std::string own = model.IdAccount();
+        fake->sent.clear();
+        RunChain();
+        ASSERT_EQ(fake->sent.size(), 1u) << c.name;
+        EXPECT_EQ(fake->sent[0].request.url, std::string(kHost) + "/account") << c.name;
+        EXPECT_EQ(Form(fake->sent[0].request.body)["id_account"], own) << c.name;
+        if (!c.taken)
+        {
+            Reply("/account", {{"code", 0}, {"result", {{"id_account", own}, {"secret", "s-1"}}}});
+        }
+        else
+        {
+            fake->Answer(fake->sent.back().id, R"({"code":6,"msg":"taken"})", "HTTP 409");
+            world.Step(1.0f / 60.0f);
+            if (!c.chosen)
+            {
+                // A new account is asked for, with no id.
+                ASSERT_EQ(fake->sent.size(), 2u) << c.name;
+                EXPECT_EQ(fake->sent[1].request.body, "") << c.name;
+                Reply("/account", {{"code", 0}, {"result", {{"id_account", "p-fresh"}, {"secret", "s-1"}}}});
+            }
+        }
+        auto* main = fake->Last(std::string(kHost) + "/player");
+        EXPECT_EQ(main != nullptr, c.syncs) << c.name;
+        EXPECT_EQ(model.IdAccount(), c.account ? std::string(c.account) : own) << c.name;
+        if (!c.syncs)
+        {
+            EXPECT_FALSE(AccountSecret::Has()) << c.name;
+            continue;
+        }
+        Reply("/player", {{"code", 1001}});
+        auto* up = fake->Last(std::string(kHost) + "/playerModi");
+        ASSERT_NE(up, nullptr) << c.name;
+        EXPECT_EQ(up->request.headers,
+                  (std::vector<std::pair<std::string, std::string>>{{"X-Account-Secret", "s-1"}}));
+        for (const auto& s : fake->sent)
+        {
+            EXPECT_EQ(s.request.url.find("s-1"), std::string::npos) << s.request.url;
+            EXPECT_EQ(s.request.body.find("s-1"), std::string::npos) << s.request.body;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/modules/email/EmailDefinition.h"
 #include "game/modules/email/EmailModel.h"
 #include "game/modules/redpoint/RedPointDefinition.h"
+#include "game/persistence/AccountSecret.h"
 #include "game/persistence/FakeTransport.h"
 #include "game/persistence/HttpManager.h"
 #include "game/persistence/RequestDomain.h"
@@ -98,29 +99,45 @@ TEST_F(EmailTest, PollingFollowsTheServer)
     EXPECT_FALSE(player.HasNewEmail());
 }
 
-TEST_F(EmailTest, TakingAnAttachmentGrantsOnceAndMarksItDoneForThisAccount)
+TEST_F(EmailTest, AnAttachmentIsGrantedAsTheServersClaimAnswersOncePerMail)
 {
+    Com::Orvane::Core::AccountSecret::Set("mail-secret");
     player.SetRoleDimond(10);
     int lists = 0;
     EmailModel::Instance().GetMailDataList([&](const std::vector<Email::EmailInfo>&) { ++lists; });
-    Reply({{"code", 0}, {"result", json::array({Mail(7, "{'5':20}"), Mail(8, "")})}});
+    Reply({{"code", 0}, {"result", json::array({Mail(7, "{'5':20}"), Mail(8, ""), Mail(9, "{'5':1}")})}});
     ASSERT_EQ(lists, 1);
-    ASSERT_EQ(EmailModel::Instance().LastList().size(), 2u);
+    ASSERT_EQ(EmailModel::Instance().LastList().size(), 3u);
     EXPECT_TRUE(EmailModel::Instance().LastList()[1].rewardlist.empty());
 
     ASSERT_TRUE(EmailModel::Instance().TakeRewards(7));
-    EXPECT_EQ(player.RoleDimond(), 30);
-    EXPECT_FALSE(EmailModel::Instance().TakeRewards(7)) << "a second tap grants nothing";
-    EXPECT_EQ(player.RoleDimond(), 30);
-    const auto& status = fake->sent.back().request;
-    EXPECT_EQ(status.url, "http://game.test/emailStatus");
-    EXPECT_EQ(status.body, "id_email=7&status=2&id_account=" + player.IdAccount());
-    // The accepted status refreshes the list.
-    Reply({{"code", 0}});
+    EXPECT_FALSE(EmailModel::Instance().TakeRewards(7)) << "a second tap claims nothing";
+    const auto& claim = fake->sent.back().request;
+    EXPECT_EQ(claim.url, "http://game.test/emailClaim");
+    EXPECT_EQ(claim.body, "id_email=7&id_account=" + player.IdAccount());
+    EXPECT_EQ(claim.headers,
+              (std::vector<std::pair<std::string, std::string>>{{"X-Account-Secret", "mail-secret"}}));
+    // Nothing is granted before the server decides, and then what its answer says, not the list.
+    EXPECT_EQ(player.RoleDimond(), 10);
+    Reply({{"code", 0}, {"result", {{"id", 7}, {"attachment", "{'5':25}"}}}});
+    EXPECT_EQ(player.RoleDimond(), 35);
+    // The granted claim refreshes the list.
     EXPECT_NE(fake->sent.back().request.url.find("/emailSearch"), std::string::npos);
-    Reply({{"code", 0}, {"result", json::array({Mail(8, "")})}});
+    Reply({{"code", 0}, {"result", json::array({Mail(7, "{'5':20}"), Mail(8, ""), Mail(9, "{'5':1}")})}});
     EXPECT_EQ(lists, 2);
-    EXPECT_EQ(EmailModel::Instance().State()["list"].size(), 1u);
+
+    // The same mail answered as granted again (a replayed answer, a confused server) grants nothing.
+    ASSERT_TRUE(EmailModel::Instance().TakeRewards(7));
+    Reply({{"code", 0}, {"result", {{"id", 7}, {"attachment", "{'5':25}"}}}});
+    EXPECT_EQ(player.RoleDimond(), 35);
+    Reply({{"code", 0}, {"result", json::array({Mail(9, "{'5':1}")})}});
+
+    // Taken already on another device: nothing is granted here.
+    ASSERT_TRUE(EmailModel::Instance().TakeRewards(9));
+    Reply({{"code", 8}, {"msg", "already taken"}, {"result", {{"id", 9}}}});
+    EXPECT_EQ(player.RoleDimond(), 35);
+    Reply({{"code", 0}, {"result", json::array()}});
+    EXPECT_EQ(EmailModel::Instance().State()["list"].size(), 0u);
 }
 
 } // namespace
