@@ -388,16 +388,13 @@ void Drive(std::vector<Player>& players, int port, Clock::time_point end, Driver
 }
 
 // Connections from one host that never finish a request: `trickle` send one a byte a second, the
-// others send nothing; each is opened again as soon as the server closes it.
+// others send nothing; each is opened again a second after the server closes it.
 void Attack(const std::string& from, int count, bool trickle, int port, Clock::time_point end,
             std::atomic<std::size_t>& reopened)
 {
     int ep = epoll_create1(0);
-    std::vector<int> fds(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-    {
-        fds[static_cast<std::size_t>(i)] = ConnectFrom(from, port, ep, static_cast<std::uint64_t>(i));
-    }
+    std::vector<int> fds(static_cast<std::size_t>(count), -1);
+    std::vector<Clock::time_point> reopenAt(fds.size(), Clock::now());
     const std::string request =
         "GET /time HTTP/1.1\r\nHost: x\r\nX-Slow: " + std::string(200, 's') + "\r\n\r\n";
     std::vector<std::size_t> at(fds.size(), 0);
@@ -406,10 +403,24 @@ void Attack(const std::string& from, int count, bool trickle, int port, Clock::t
     char buffer[4096];
     while (Clock::now() < end)
     {
+        auto now = Clock::now();
+        for (std::size_t i = 0; i < fds.size(); ++i)
+        {
+            if (fds[i] < 0 && now >= reopenAt[i])
+            {
+                fds[i] = ConnectFrom(from, port, ep, i);
+                at[i] = 0;
+                ++reopened;
+            }
+        }
         int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), 50);
         for (int e = 0; e < n; ++e)
         {
             auto i = events[e].data.u64;
+            if (fds[i] < 0)
+            {
+                continue;
+            }
             ssize_t got = 0;
             while ((got = ::recv(fds[i], buffer, sizeof buffer, 0)) > 0)
             {
@@ -418,9 +429,8 @@ void Attack(const std::string& from, int count, bool trickle, int port, Clock::t
             {
                 epoll_ctl(ep, EPOLL_CTL_DEL, fds[i], nullptr);
                 ::close(fds[i]);
-                fds[i] = ConnectFrom(from, port, ep, i);
-                at[i] = 0;
-                ++reopened;
+                fds[i] = -1;
+                reopenAt[i] = Clock::now() + 1s;
             }
         }
         if (trickle && Clock::now() >= nextByte)
@@ -428,13 +438,19 @@ void Attack(const std::string& from, int count, bool trickle, int port, Clock::t
             nextByte += 1s;
             for (std::size_t i = 0; i < fds.size(); ++i)
             {
-                ::send(fds[i], request.data() + (at[i]++ % request.size()), 1, MSG_NOSIGNAL);
+                if (fds[i] >= 0)
+                {
+                    ::send(fds[i], request.data() + (at[i]++ % request.size()), 1, MSG_NOSIGNAL);
+                }
             }
         }
     }
     for (int fd : fds)
     {
-        ::close(fd);
+        if (fd >= 0)
+        {
+            ::close(fd);
+        }
     }
     ::close(ep);
 }

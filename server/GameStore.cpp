@@ -380,19 +380,24 @@ WriteResult GameStore::PutMain(const std::string& account, const std::string& se
     });
 }
 
+std::string GameStore::CareerStatement()
+{
+    // Two exact ranges of the rank table's key: the same number of digits and no more coins, else
+    // fewer digits. (A row-value comparison would bound only the first column in SQLite.)
+    return "SELECT a.career_time, a.income_total, a.badge, COALESCE((SELECT r.place FROM ranks r WHERE"
+           " r.income_len = a.income_len AND r.income_total <= a.income_total ORDER BY r.income_total DESC"
+           " LIMIT 1), (SELECT r.place FROM ranks r WHERE r.income_len < a.income_len ORDER BY r.income_len"
+           " DESC, r.income_total DESC LIMIT 1), (SELECT ranked + 1 FROM rank_meta WHERE id = 1)) FROM"
+           " accounts a WHERE a.id_account = $1 AND a.career_time IS NOT NULL";
+}
+
 std::optional<CareerData> GameStore::GetCareer(const std::string& account)
 {
     return Read([&](DbConnection& c) -> std::optional<CareerData> {
         // The place is looked up in the ranking kept by RefreshRanks: the best-placed income not above
         // this account's gives its place (one step down an index, whatever the number of accounts);
         // below every ranked income it comes after all of them.
-        auto rows =
-            c.Query("SELECT a.career_time, a.income_total, a.badge, COALESCE((SELECT r.place FROM ranks r"
-                    " WHERE (r.income_len, r.income_total) <= (a.income_len, a.income_total) ORDER BY "
-                    "r.income_len DESC, r.income_total DESC"
-                    " LIMIT 1), (SELECT ranked + 1 FROM rank_meta WHERE id = 1)) FROM accounts a"
-                    " WHERE a.id_account = $1 AND a.career_time IS NOT NULL",
-                    {account});
+        auto rows = c.Query(CareerStatement(), {account});
         if (rows.empty())
         {
             return std::nullopt;
@@ -546,22 +551,32 @@ std::int64_t GameStore::SendMail(const std::string& to, const std::string& title
     });
 }
 
-std::vector<Mail> GameStore::SearchMail(const std::string& account, MailFilter filter)
+std::vector<std::string> GameStore::MailSearchStatements(MailFilter filter)
 {
     // Filters 2 and 3 both mean "not done": a mail read but not taken must stay within reach.
     std::string where = filter == MailFilter::All ? "" : " AND COALESCE(s.status, 0) <> 2";
+    std::vector<std::string> out;
+    // The account's own mail and the mail to everyone, each read in id order from the index on
+    // (to_account, id), then merged by SearchMail: an ORDER BY over both would sort in a temporary
+    // b-tree.
+    for (const char* to : {"$1", "''"})
+    {
+        out.push_back(std::string("SELECT m.id, m.title, m.content, m.time_send, COALESCE(s.status, 0),"
+                                  " m.attachment FROM mail m LEFT JOIN mail_status s ON s.id_email ="
+                                  " m.id AND s.id_account = $1 WHERE m.to_account = ") +
+                      to + where + " ORDER BY m.id");
+    }
+    return out;
+}
+
+std::vector<Mail> GameStore::SearchMail(const std::string& account, MailFilter filter)
+{
+    auto statements = MailSearchStatements(filter);
     return Read([&](DbConnection& c) {
-        // The account's own mail and the mail to everyone, each read in id order from the index on
-        // (to_account, id), then merged here: an ORDER BY over both would sort in a temporary b-tree.
         std::vector<Mail> out;
-        for (const char* to : {"$1", "''"})
+        for (const auto& sql : statements)
         {
-            auto rows =
-                c.Query(std::string("SELECT m.id, m.title, m.content, m.time_send, COALESCE(s.status, 0),"
-                                    " m.attachment FROM mail m LEFT JOIN mail_status s ON s.id_email ="
-                                    " m.id AND s.id_account = $1 WHERE m.to_account = ") +
-                            to + where + " ORDER BY m.id",
-                        {account});
+            auto rows = c.Query(sql, {account});
             std::size_t mid = out.size();
             for (const auto& r : rows)
             {

@@ -137,6 +137,10 @@ class GameStore
     std::int64_t SendMail(const std::string& to, const std::string& title, const std::string& content,
                           const std::string& attachment, std::int64_t now);
     std::vector<Mail> SearchMail(const std::string& account, MailFilter filter);
+    // The statements of a search and of a career read, each taking the account as $1 (for a look at
+    // their query plans).
+    static std::vector<std::string> MailSearchStatements(MailFilter filter);
+    static std::string CareerStatement();
     // Changes only a mail addressed to `account`; a status never goes back (a done mail stays done).
     StatusResult SetMailStatus(const std::string& account, const std::string& secret, std::int64_t id,
                                std::int64_t status);

@@ -65,3 +65,52 @@ TEST(GameStoreGroups, ConcurrentWritesAllLandWithTheirOwnResults)
 }
 
 } // namespace
+
+namespace {
+
+// SQLite's plan of each statement: one line per step.
+std::vector<std::string> Plan(lapserver::DbConnection& c, const std::string& sql)
+{
+    std::vector<std::string> steps;
+    for (const auto& row : c.Query("EXPLAIN QUERY PLAN " + sql, {std::string("p1")}))
+    {
+        steps.push_back(row.back().value_or(""));
+    }
+    return steps;
+}
+
+TEST(GameStorePlans, MailSearchAndCareerReadAreServedByIndexesWithoutSorting)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("lapmerge-plan-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::string path = (dir / "server.db").string();
+        lapserver::GameStore store(lapserver::OpenDatabase(path));
+        auto conn = lapserver::OpenDatabase(path)->Open();
+        for (auto filter : {lapserver::MailFilter::All, lapserver::MailFilter::NotDone})
+        {
+            for (const auto& sql : lapserver::GameStore::MailSearchStatements(filter))
+            {
+                auto plan = Plan(*conn, sql);
+                std::string all;
+                for (const auto& step : plan)
+                {
+                    all += step + "\n";
+                }
+                EXPECT_EQ(all.find("TEMP B-TREE"), std::string::npos) << all;
+                EXPECT_NE(all.find("mail_to_id"), std::string::npos) << all;
+                EXPECT_EQ(all.find("SCAN m"), std::string::npos) << all;
+            }
+        }
+        std::string all;
+        for (const auto& step : Plan(*conn, lapserver::GameStore::CareerStatement()))
+        {
+            all += step + "\n";
+        }
+        EXPECT_EQ(all.find("TEMP B-TREE"), std::string::npos) << all;
+        EXPECT_EQ(all.find("SCAN r"), std::string::npos) << all;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Runs the real lapmerge-server on a free loopback port for a test, and stops it afterwards.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -58,6 +60,13 @@ class ServerProcess
             return;
         }
         m_pid = fork();
+        if (m_pid < 0)
+        {
+            m_why = std::string("fork failed: ") + std::strerror(errno);
+            close(fds[0]);
+            close(fds[1]);
+            return;
+        }
         if (m_pid == 0)
         {
             dup2(fds[1], STDOUT_FILENO);
@@ -86,6 +95,10 @@ class ServerProcess
         {
             m_port = std::atoi(line.c_str() + colon + 1);
         }
+        if (m_port <= 0)
+        {
+            m_why = "the server said \"" + line + "\" and exited with " + std::to_string(Stop());
+        }
     }
     ~ServerProcess()
     {
@@ -110,11 +123,12 @@ class ServerProcess
         m_exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return m_exit;
     }
+    // The server's standard error, and why it did not start when it did not.
     std::string ErrorLog() const
     {
         std::ifstream in(m_errPath);
         std::stringstream s;
-        s << in.rdbuf();
+        s << m_why << in.rdbuf();
         return s.str();
     }
 
@@ -123,6 +137,7 @@ class ServerProcess
     int m_port = 0;
     int m_exit = -1;
     std::string m_errPath;
+    std::string m_why;
 };
 
 } // namespace lapserver::testing
