@@ -26,6 +26,7 @@
 #include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -472,24 +473,11 @@ std::string DeviceAddress(int i)
     return "127.1." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
 }
 
-LoadResult DriveLoad(const std::string& db, int playerCount, std::chrono::seconds duration, bool flat,
-                     bool attack)
+// The players' side, in a process of its own: a process may hold only so many descriptors, and
+// 10,000 players' connections on both ends would not fit in one. Answers the merged results.
+DriverResult RunPlayers(int port, int playerCount, std::chrono::seconds duration, bool flat, bool attack,
+                        std::size_t& reopenedOut)
 {
-    // Each connection is a descriptor on both ends: raise the limit as far as the system lets us.
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max = std::max<rlim_t>(files.rlim_max, 65536);
-    if (setrlimit(RLIMIT_NOFILE, &files) != 0)
-    {
-        getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
-    lapserver::GameStore store(lapserver::OpenDatabase(db));
-    lapserver::GameServer server(store, lapserver::ServerOptions{});
-    int port = server.Bind("127.0.0.1", 0);
-    std::thread serving([&] { server.Listen(); });
-
     std::mt19937 random(7);
     std::vector<std::vector<Player>> groups(kDrivers);
     auto start = Clock::now();
@@ -509,7 +497,6 @@ LoadResult DriveLoad(const std::string& db, int playerCount, std::chrono::second
         groups[static_cast<std::size_t>(i % kDrivers)].push_back(std::move(p));
     }
     std::vector<DriverResult> results(kDrivers);
-    double processCpuBefore = CpuSeconds(RUSAGE_SELF);
     auto end = start + duration;
     std::vector<std::thread> threads;
     for (int d = 0; d < kDrivers; ++d)
@@ -528,23 +515,111 @@ LoadResult DriveLoad(const std::string& db, int playerCount, std::chrono::second
     {
         t.join();
     }
-    LoadResult r;
-    r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    r.processCpuS = CpuSeconds(RUSAGE_SELF) - processCpuBefore;
-    r.server = server.Stats();
-    r.attackReopened = reopened;
-    server.Stop();
-    serving.join();
-
-    std::vector<float>& all = r.players.latencies;
+    reopenedOut = reopened;
+    DriverResult all;
     for (auto& d : results)
     {
-        all.insert(all.end(), d.latencies.begin(), d.latencies.end());
-        r.players.failures += d.failures;
-        r.players.overTimeOut += d.overTimeOut;
-        r.players.starved += d.starved;
-        r.players.cpuS += d.cpuS;
+        all.latencies.insert(all.latencies.end(), d.latencies.begin(), d.latencies.end());
+        all.failures += d.failures;
+        all.overTimeOut += d.overTimeOut;
+        all.starved += d.starved;
     }
+    all.cpuS = CpuSeconds(RUSAGE_SELF);
+    return all;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t n)
+{
+    const char* p = static_cast<const char*>(data);
+    while (n > 0)
+    {
+        ssize_t w = ::write(fd, p, n);
+        if (w <= 0)
+        {
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, void* data, std::size_t n)
+{
+    char* p = static_cast<char*>(data);
+    while (n > 0)
+    {
+        ssize_t r = ::read(fd, p, n);
+        if (r <= 0)
+        {
+            return false;
+        }
+        p += r;
+        n -= static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
+LoadResult DriveLoad(const std::string& db, int playerCount, std::chrono::seconds duration, bool flat,
+                     bool attack)
+{
+    int toPlayers[2], fromPlayers[2];
+    if (pipe(toPlayers) != 0 || pipe(fromPlayers) != 0)
+    {
+        return {};
+    }
+    // Forked before the server starts any thread.
+    pid_t child = fork();
+    if (child == 0)
+    {
+        int port = 0;
+        ReadAll(toPlayers[0], &port, sizeof port);
+        std::size_t reopened = 0;
+        DriverResult r = RunPlayers(port, playerCount, duration, flat, attack, reopened);
+        std::size_t counts[] = {r.latencies.size(), r.failures, r.overTimeOut, r.starved, reopened};
+        WriteAll(fromPlayers[1], counts, sizeof counts);
+        WriteAll(fromPlayers[1], &r.cpuS, sizeof r.cpuS);
+        WriteAll(fromPlayers[1], r.latencies.data(), r.latencies.size() * sizeof(float));
+        _exit(0);
+    }
+    ::close(toPlayers[0]);
+    ::close(fromPlayers[1]);
+    // Each connection is a descriptor: take as many as the system lets this process have.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    LoadResult r;
+    {
+        lapserver::GameStore store(lapserver::OpenDatabase(db));
+        lapserver::GameServer server(store, lapserver::ServerOptions{});
+        int port = server.Bind("127.0.0.1", 0);
+        std::thread serving([&] { server.Listen(); });
+        double cpuBefore = CpuSeconds(RUSAGE_SELF);
+        auto start = Clock::now();
+        WriteAll(toPlayers[1], &port, sizeof port);
+        std::size_t counts[5] = {};
+        if (ReadAll(fromPlayers[0], counts, sizeof counts) &&
+            ReadAll(fromPlayers[0], &r.players.cpuS, sizeof(double)))
+        {
+            r.players.latencies.resize(counts[0]);
+            ReadAll(fromPlayers[0], r.players.latencies.data(), counts[0] * sizeof(float));
+            r.players.failures = counts[1];
+            r.players.overTimeOut = counts[2];
+            r.players.starved = counts[3];
+            r.attackReopened = counts[4];
+        }
+        r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        r.processCpuS = CpuSeconds(RUSAGE_SELF) - cpuBefore;
+        r.server = server.Stats();
+        server.Stop();
+        serving.join();
+    }
+    ::close(toPlayers[1]);
+    ::close(fromPlayers[0]);
+    waitpid(child, nullptr, 0);
+
+    std::vector<float>& all = r.players.latencies;
     if (!all.empty())
     {
         auto at = [&](double q) {
@@ -569,7 +644,7 @@ void Report(benchmark::State& state, int players, const LoadResult& r)
     state.counters["p50_ms"] = r.p50Ms;
     state.counters["p99_ms"] = r.p99Ms;
     state.counters["players_cpu_s"] = r.players.cpuS;
-    state.counters["server_cpu_s"] = r.processCpuS - r.players.cpuS;
+    state.counters["server_cpu_s"] = r.processCpuS;
     state.counters["refused"] = static_cast<double>(r.server.refused);
     state.counters["evicted"] = static_cast<double>(r.server.evicted);
     if (r.attackReopened > 0)

@@ -96,6 +96,7 @@ class Connection;
 
 struct HttpServer::Impl
 {
+    // Without workers an idle pool of one thread stays; the handlers run on the socket threads.
     explicit Impl(HttpLimits l) : limits(l), workers(std::max<std::size_t>(1, l.workers)) {}
 
     HttpLimits limits;
@@ -236,6 +237,15 @@ class Connection : public std::enable_shared_from_this<Connection>
         req->peer = m_peer;
         bool keepAlive = msg.keep_alive();
         m_stream.expires_never();
+        if (m_server.limits.workers == 0)
+        {
+            // Run here: the socket threads are many, and a request that waits on the database holds
+            // only its own thread while the others go on serving every connection.
+            HttpResponse res;
+            m_server.Handle(*req, res);
+            Write(std::move(res), keepAlive);
+            return;
+        }
         // The handler may wait on the database: off the socket threads, back onto this strand after.
         asio::post(m_server.workers, [self = shared_from_this(), req, keepAlive] {
             HttpResponse res;

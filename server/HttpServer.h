@@ -1,7 +1,7 @@
 #pragma once
-// The server's HTTP/1.1 front on Boost.Beast over Asio: a few threads drive every connection through
-// epoll, and the handlers, which wait on the database, run on a pool of workers of their own, so a
-// kept-alive connection costs a socket and a little memory, never a thread.
+// The server's HTTP/1.1 front on Boost.Beast over Asio: a pool of threads drives every connection
+// through epoll and runs the handlers as requests complete, so a kept-alive connection costs a socket
+// and a little memory, never a thread.
 //
 // What keeps slow or idle clients from crowding out the players: a request must arrive whole within
 // its deadline (counted from its first byte, not per receive); a connection waits for its next
@@ -31,9 +31,12 @@ struct HttpLimits
     std::chrono::milliseconds idleTimeout{60000};
     std::size_t maxBody = 256 * 1024;
     std::size_t maxHeader = 16 * 1024;
-    // Threads driving the sockets, and workers running the handlers (they wait on the database).
-    std::size_t ioThreads = 4;
-    std::size_t workers = 64;
+    // Threads driving the sockets and running the handlers, which wait on the database: a waiting
+    // handler holds only its own thread, the others go on serving every connection. `workers` above
+    // 0 runs the handlers on a pool of their own instead, at the cost of two thread hand-overs a
+    // request (which halved the throughput on a crowded machine).
+    std::size_t ioThreads = 64;
+    std::size_t workers = 0;
 };
 
 struct HttpRequest

@@ -121,11 +121,11 @@ int main(int argc, char** argv)
     std::int64_t idleMs = limits.idleTimeout.count();
     serve->add_option("--listen", listen, "HOST:PORT; port 0 picks a free port and prints it")
         ->capture_default_str();
-    serve->add_option("--threads", limits.workers, "workers running the requests (they wait on the database)")
+    serve
+        ->add_option("--threads", limits.ioThreads,
+                     "threads serving the connections and running the requests (a request waiting on the "
+                     "database holds only its own)")
         ->check(CLI::Range(1, 4096))
-        ->capture_default_str();
-    serve->add_option("--io-threads", limits.ioThreads, "threads driving the connections")
-        ->check(CLI::Range(1, 256))
         ->capture_default_str();
     serve
         ->add_option("--max-connections", limits.maxConnections,
