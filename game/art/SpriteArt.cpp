@@ -269,6 +269,21 @@ void PaintMultiplier(Image& img, glm::vec2 c, float r)
                     kGreen);
 }
 
+void PaintMergeAll(Image& img, glm::vec2 c, float r)
+{
+    // Two plates of one level meet in a bigger one of the next: what a merge does, for every pair.
+    const glm::vec4 plate{0.35f, 0.65f, 0.95f, 1};
+    img.FillCircle(c + glm::vec2(-0.62f, 0.45f) * r, r * 0.3f, plate);
+    img.FillCircle(c + glm::vec2(0.62f, 0.45f) * r, r * 0.3f, plate);
+    img.FillLine(c + glm::vec2(-0.42f, 0.22f) * r, c + glm::vec2(-0.2f, -0.02f) * r, r * 0.12f, kGoldLight);
+    img.FillLine(c + glm::vec2(0.42f, 0.22f) * r, c + glm::vec2(0.2f, -0.02f) * r, r * 0.12f, kGoldLight);
+    img.FillCircle(c + glm::vec2(0.0f, -0.35f) * r, r * 0.48f, kGoldLight);
+    img.FillCircle(c + glm::vec2(0.0f, -0.35f) * r, r * 0.38f, kGreen);
+    // A plus on the merged plate: one level up.
+    img.FillRect(c + glm::vec2(-0.22f, -0.41f) * r, c + glm::vec2(0.22f, -0.29f) * r, {1, 1, 1, 1});
+    img.FillRect(c + glm::vec2(-0.06f, -0.57f) * r, c + glm::vec2(0.06f, -0.13f) * r, {1, 1, 1, 1});
+}
+
 void PaintShopBag(Image& img, glm::vec2 c, float r)
 {
     // A shopping bag: handle, body, a coin on its front.
@@ -423,10 +438,10 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
     std::string p = path.substr(7);
     // The main page's feature buttons, one picture each.
     static const std::pair<const char*, Kind> kEntryIcons[] = {
-        {"Shop", Kind::ShopBag},  {"Task", Kind::Checklist},  {"Turntable", Kind::Wheel},
-        {"Rank", Kind::Medal},    {"Gain", Kind::Multiplier}, {"Time", Kind::Clock},
-        {"Mail", Kind::Envelope}, {"Coin", Kind::Coin},       {"Currency", Kind::Banknote},
-        {"SpeedUp", Kind::Speed},
+        {"Shop", Kind::ShopBag},  {"Task", Kind::Checklist},    {"Turntable", Kind::Wheel},
+        {"Rank", Kind::Medal},    {"Gain", Kind::Multiplier},   {"Time", Kind::Clock},
+        {"Mail", Kind::Envelope}, {"Coin", Kind::Coin},         {"Currency", Kind::Banknote},
+        {"SpeedUp", Kind::Speed}, {"MergeAll", Kind::MergeAll},
     };
     if (StartsWith(p, "Common_Icon/Main_EnterIcon_"))
     {
@@ -626,6 +641,9 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
         break;
     case Kind::Multiplier:
         PaintMultiplier(img, c, 60);
+        break;
+    case Kind::MergeAll:
+        PaintMergeAll(img, c, 60);
         break;
     case Kind::Banknote:
         PaintBanknote(img, c, 60);

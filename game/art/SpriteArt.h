@@ -30,6 +30,7 @@ class SpriteArt
         Clock,
         GiftBox,
         Multiplier,
+        MergeAll,
         Banknote,
         ShopBag,
         Checklist,

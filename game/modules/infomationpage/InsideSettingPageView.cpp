@@ -2,7 +2,9 @@
 #include "game/core/LanguageManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -53,6 +55,8 @@ void InsideSettingPageView::Deserialize(const nlohmann::json& fields, const engi
     notationUnits = get("notationUnits", static_cast<Core::OVToggle*>(nullptr));
     notationScientific = get("notationScientific", static_cast<Core::OVToggle*>(nullptr));
     notationEngineering = get("notationEngineering", static_cast<Core::OVToggle*>(nullptr));
+    languageEnglish = get("languageEnglish", static_cast<Core::OVToggle*>(nullptr));
+    languageChinese = get("languageChinese", static_cast<Core::OVToggle*>(nullptr));
 }
 
 void InsideSettingPageView::MoveKnob(engine::GameObject* knob, bool on)
@@ -92,6 +96,7 @@ void InsideSettingPageView::Load()
     MoveKnob(m_MusicOn.Get(), effects);
     MoveKnob(m_BackMusicOn.Get(), music);
     ShowNotation();
+    ShowLanguage();
     if (auto* t = userId.Get())
     {
         t->SetText(player.IdAccount());
@@ -165,6 +170,55 @@ void InsideSettingPageView::Load()
     {
         t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnNotationEngineering));
     }
+    if (auto* t = languageEnglish.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnLanguageEnglish));
+    }
+    if (auto* t = languageChinese.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnLanguageChinese));
+    }
+}
+
+void InsideSettingPageView::ShowLanguage()
+{
+    bool chinese = Core::LanguageManager::Instance().Language() == "zh";
+    if (auto* t = languageEnglish.Get())
+    {
+        t->SetIsOn(!chinese, false);
+    }
+    if (auto* t = languageChinese.Get())
+    {
+        t->SetIsOn(chinese, false);
+    }
+}
+
+void InsideSettingPageView::OnLanguageEnglish(bool on)
+{
+    if (on)
+    {
+        ChooseLanguage("en");
+    }
+}
+
+void InsideSettingPageView::OnLanguageChinese(bool on)
+{
+    if (on)
+    {
+        ChooseLanguage("zh");
+    }
+}
+
+void InsideSettingPageView::ChooseLanguage(const std::string& language)
+{
+    auto& manager = Core::LanguageManager::Instance();
+    if (manager.Language() == language || !manager.SetLanguage(language))
+    {
+        return;
+    }
+    // Views, captions and table texts took their language when they were made: a relaunch on the
+    // same save (the choice is already in it) shows all of them again in the new one.
+    engine::World::Current().RequestRelaunch([](engine::KeyValueStore&) { return std::string(); });
 }
 
 void InsideSettingPageView::OnAccountSubmit()

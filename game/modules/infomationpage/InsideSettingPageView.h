@@ -1,7 +1,7 @@
 #pragma once
 // The profile's settings page: the two sound switches with their knobs, the volumes, full screen,
-// the number notation, the save's export and import through the clipboard, the account id (copyable,
-// and the id of another device's account can be entered to continue it here) and the version.
+// the number notation, the language, the save's export and import through the clipboard, the account id
+// (copyable, and the id of another device's account can be entered to continue it here) and the version.
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
@@ -43,6 +43,9 @@ class InsideSettingPageView : public engine::Component
     engine::Ref<engine::ui::InputField> accountInput;
     // One of three, in a group: unit suffixes, scientific, engineering.
     engine::Ref<Core::OVToggle> notationUnits, notationScientific, notationEngineering;
+    // One of two, in a group: English, 中文. A change restarts the game on its save in that language,
+    // so that every text on screen is shown again in it.
+    engine::Ref<Core::OVToggle> languageEnglish, languageChinese;
 
     // Continues the account typed into the input, as `set IdAccount ID` does: the next sync takes
     // that account's progress from the server.
@@ -59,6 +62,10 @@ class InsideSettingPageView : public engine::Component
     void OnNotationScientific(bool on);
     void OnNotationEngineering(bool on);
     void ShowNotation();
+    void ShowLanguage();
+    void OnLanguageEnglish(bool on);
+    void OnLanguageChinese(bool on);
+    static void ChooseLanguage(const std::string& language);
     static void MoveKnob(engine::GameObject* knob, bool on);
     bool m_wired = false;
 };

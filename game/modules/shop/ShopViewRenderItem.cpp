@@ -1,4 +1,5 @@
 #include "game/modules/shop/ShopViewRenderItem.h"
+#include "game/core/LanguageManager.h"
 #include "game/ui/AmountText.h"
 
 #include "engine/scene/GameObject.h"
@@ -184,7 +185,7 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
     {
         b->SetEnable(true);
     }
-    Text(HeroNameText, r.hero_name);
+    Text(HeroNameText, Core::LanguageManager::Instance().TableText(r.hero_name));
     std::string picture = "Images/Hero_main/" + r.hero_pic;
     Sprite(HeroPictureImage.Get(), picture);
     Sprite(UnlockButton.Get(), picture);
@@ -193,7 +194,8 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
         p->color = {1, 1, 1, 1};
     }
     Core::AmountText::Show(EarningsText.Get(),
-                           ShopModel::TableAmount(r.profit_per_sec, r.profit_per_sec_unit), "", "/sec");
+                           ShopModel::TableAmount(r.profit_per_sec, r.profit_per_sec_unit), "",
+                           Core::LanguageManager::Instance().Text("per_second", "/s"));
     Text(ButtonLock, "");
 
     const auto* u = ShopInfoModel::Hero(player.RoleUnlockHero());
@@ -357,7 +359,7 @@ void ShopViewRenderItem::SetEquip(const CfgEquipmentInfomain& e)
         Sprite(BuyIconImage.Get(), "Images/Activity_main/Activity_32");
         Place(BuyIconImage.Get(), 0, 0);
     }
-    Text(HeroNameText, e.equip_name);
+    Text(HeroNameText, Core::LanguageManager::Instance().TableText(e.equip_name));
     Place(HeroNameText.Get(), 20, 149);
     Place(HeroPictureImage.Get(), 13, -38);
     if (auto* p = HeroPictureImage.Get())
@@ -366,13 +368,17 @@ void ShopViewRenderItem::SetEquip(const CfgEquipmentInfomain& e)
     }
     if (e.equip_type == 1)
     {
-        Text(EquipEarningsText, "All kart gains increase by" + Percent(e.equip_value) + "%");
+        Text(EquipEarningsText,
+             Core::LanguageManager::Instance().Fill("equip_runway_effect", "All kart gains increase by {}%",
+                                                    {Percent(e.equip_value)}));
         Sprite(HeroPictureImage.Get(), "Images/Equipment_main/Equip_Card_0" + std::to_string(e.id));
     }
     else
     {
         Sprite(HeroPictureImage.Get(), "Images/Equipment_main/Equip_run_0" + std::to_string(e.id - 10));
-        Text(EquipEarningsText, "All karting prices are reduced by" + Percent(e.equip_value) + "%");
+        Text(EquipEarningsText, Core::LanguageManager::Instance().Fill("equip_discount_effect",
+                                                                       "All kart prices are reduced by {}%",
+                                                                       {Percent(e.equip_value)}));
     }
 }
 

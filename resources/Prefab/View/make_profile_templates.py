@@ -153,16 +153,28 @@ def volume(name, y, caption):
 SETTING_FIELDS = ["musicEffectToggle", "backgroundMusicToggle", "m_MusicOn", "m_BackMusicOn", "musicVolumeSlider",
                   "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton",
                   "accountInput", "accountButton", "notationUnits", "notationScientific", "notationEngineering",
-                  "exportButton", "importButton"]
+                  "exportButton", "importButton", "languageEnglish", "languageChinese"]
 SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn",
                  "notationUnits": "Notation/notationUnits", "notationScientific": "Notation/notationScientific",
-                 "notationEngineering": "Notation/notationEngineering"}
+                 "notationEngineering": "Notation/notationEngineering", "languageEnglish": "Language/languageEnglish",
+                 "languageChinese": "Language/languageChinese"}
 
 
 def notation_choice(name, x, caption):
     path = "Panel/Pages/settingPage/Notation/" + name
     return node(name, [rect(CENTER, (x, 0), (180, 52)), image([0.16, 0.24, 0.42, 1]),
                        {"type": "OVToggle", "isOn": name == "notationUnits", "group": "Panel/Pages/settingPage/Notation",
+                        "graphic": path + "/On"}], [
+        node("On", [stretch(), image(TAB_ON, raycast=False)]),
+        label("Caption", caption, stretch(), 24),
+    ])
+
+
+def language_choice(name, x, caption, on):
+    # Each language is named in its own script, so a player finds theirs whichever is shown.
+    path = "Panel/Pages/settingPage/Language/" + name
+    return node(name, [rect(CENTER, (x, 0), (145, 52)), image([0.16, 0.24, 0.42, 1]),
+                       {"type": "OVToggle", "isOn": on, "group": "Panel/Pages/settingPage/Language",
                         "graphic": path + "/On"}], [
         node("On", [stretch(), image(TAB_ON, raycast=False)]),
         label("Caption", caption, stretch(), 24),
@@ -192,17 +204,22 @@ def setting_page():
                        notation_choice("notationScientific", 0, "Scientific"),
                        notation_choice("notationEngineering", 195, "Engineering"),
                    ]),
-                   label("SaveCaption", "Save", rect(TOP, (-150, -455), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   button("exportButton", rect(TOP, (55, -455), (170, 56)), BLUE, [label("Caption", "Export", stretch(), 26)]),
-                   button("importButton", rect(TOP, (220, -455), (150, 56)), BLUE, [label("Caption", "Import", stretch(), 26)]),
-                   label("IdCaption", "Account", rect(TOP, (-150, -520), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   label("userId", "", rect(TOP, (0, -560), (560, 36)), 20, GOLD),
-                   button("copyIdButton", rect(TOP, (170, -520), (180, 56)), BLUE, [label("Caption", "Copy", stretch(), 26)]),
-                   account_input(-610),
-                   button("accountButton", rect(TOP, (220, -610), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
-                   label("VersionCaption", "Version", rect(TOP, (-150, -675), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   label("versionText", "", rect(TOP, (170, -675), (200, 50)), 28, GOLD),
-                   button("feedbackButton", rect(TOP, (0, -740), (300, 64)), GREEN, [label("Caption", "Feedback", stretch(), 28)])])
+                   label("LanguageCaption", "Language", rect(TOP, (-150, -455), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   node("Language", [rect(TOP, (135, -455), (300, 52)), {"type": "ToggleGroup", "allowSwitchOff": False}], [
+                       language_choice("languageEnglish", -75, "English", True),
+                       language_choice("languageChinese", 75, "中文", False),
+                   ]),
+                   label("SaveCaption", "Save", rect(TOP, (-150, -520), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   button("exportButton", rect(TOP, (55, -520), (170, 56)), BLUE, [label("Caption", "Export", stretch(), 26)]),
+                   button("importButton", rect(TOP, (220, -520), (150, 56)), BLUE, [label("Caption", "Import", stretch(), 26)]),
+                   label("IdCaption", "Account", rect(TOP, (-150, -585), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("userId", "", rect(TOP, (0, -625), (560, 36)), 20, GOLD),
+                   button("copyIdButton", rect(TOP, (170, -585), (180, 56)), BLUE, [label("Caption", "Copy", stretch(), 26)]),
+                   account_input(-675),
+                   button("accountButton", rect(TOP, (220, -675), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
+                   label("VersionCaption", "Version", rect(TOP, (-150, -740), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("versionText", "", rect(TOP, (20, -740), (120, 50)), 28, GOLD),
+                   button("feedbackButton", rect(TOP, (210, -740), (180, 56)), GREEN, [label("Caption", "Feedback", stretch(), 26)])])
     return node("settingPage", [stretch(), dict(type="InsideSettingPageView", **fields)], children, active=False)
 
 

@@ -189,7 +189,7 @@ def main_page_view():
         # Merge all: shown from its player level; the layout stands it above the speed button.
         node("m_MergeAllButton", [rect(BOTTOM_LEFT, (24, 344), (120, 120), pivot=[0, 0]), image([0.55, 0.3, 0.8, 0.95]),
                                   {"type": "OVButton", "isPlayerSound": True}], [
-            label("Key", "M", rect(CENTER, (0, 14), (100, 70)), 56, GOLD),
+            icon("Icon", "Images/Common_Icon/Main_EnterIcon_MergeAll", rect(CENTER, (0, 14), (84, 84))),
             label("Caption", "Merge all", rect(BOTTOM, (0, 4), (120, 30), pivot=[0.5, 0]), 22),
         ], active=False),
         node("m_Delete", [rect(BOTTOM_RIGHT, (-100, 110), (120, 120), pivot=[0.5, 0.5]),
