@@ -495,6 +495,14 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
         return Kind::Medal;
     }
     // The guide's pointer on a button or a board object, its dragging hand and the ring of the hole.
+    if (p == "Widget/Switch_Track")
+    {
+        return Kind::SwitchTrack;
+    }
+    if (p == "Widget/Knob")
+    {
+        return Kind::Knob;
+    }
     if (p == "Guide/Guide_Finger")
     {
         return Kind::Finger;
@@ -597,6 +605,15 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
     }
     case Kind::Speed:
         PaintSpeed(img, c, 60);
+        break;
+    case Kind::SwitchTrack:
+        // Drawn at the switch's own shape (about 2 : 1), so its ends stay round.
+        img = Image(128, 64);
+        img.FillRoundedRect({1, 1}, {127, 63}, 31, {1, 1, 1, 1});
+        break;
+    case Kind::Knob:
+        img.FillCircle(c + glm::vec2(0, 4), 58, {0, 0, 0, 0.25f});
+        img.FillCircle(c, 58, {1, 1, 1, 1});
         break;
     case Kind::Vehicle:
         img = Image(256, 160);

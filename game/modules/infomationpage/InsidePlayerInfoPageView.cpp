@@ -233,8 +233,9 @@ void InsidePlayerInfoPageView::OnProfit(double profit)
 {
     if (auto* t = incomePerSec.Get())
     {
-        // Truncated to whole coins; a broken income reads as none rather than overflowing the cast.
-        double whole = std::isfinite(profit) ? std::trunc(profit) : 0.0;
+        // Rounded to whole coins as the top bar's income is, so both read the same; a broken income
+        // reads as none rather than overflowing the cast.
+        double whole = std::isfinite(profit) ? std::round(profit) : 0.0;
         int64_t coins = whole <= 0.0 ? 0 : whole >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(whole);
         Core::AmountText::Show(t, std::to_string(coins));
     }

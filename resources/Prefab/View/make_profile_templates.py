@@ -134,30 +134,39 @@ def honour_page(count=10):
 
 
 def switch(name, knob, y, caption):
-    return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50)), 28, WHITE, "MiddleLeft"),
-            node(name, [rect(TOP, (135, y), (300, 64)), image([0.16, 0.24, 0.42, 1]),
-                        {"type": "OVToggle", "isOn": True, "graphic": "Panel/Pages/settingPage/%s/OnBack" % name}], [
-                node("OnBack", [stretch(), image([0.22, 0.66, 0.32, 1], raycast=False)]),
-                node(knob, [rect(CENTER, (-133.5, 3.5), (30, 56)), image(KNOB, raycast=False)]),
+    # A switch as players know it: the knob right and the track green while on (OVSwitch places
+    # them from the toggle's state, however it was set).
+    path = "Panel/Pages/settingPage/%s" % name
+    return [label("Caption" + name, caption, rect(TOP, (-110, y), (340, 50)), 28, WHITE, "MiddleLeft"),
+            node(name, [rect(TOP, (225, y), (112, 56)), image([0.45, 0.48, 0.55, 1], "Images/Widget/Switch_Track"),
+                        {"type": "OVToggle", "isOn": True},
+                        {"type": "OVSwitch", "knob": path + "/" + knob, "track": path}], [
+                node(knob, [rect(CENTER, (28, 0), (48, 48)), image(KNOB, "Images/Widget/Knob", raycast=False)]),
             ])]
 
 
 def volume(name, y, caption):
+    # The bar with a round handle at the value, and the value in percent beside it.
+    path = "Panel/Pages/settingPage/%s" % name
     return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50)), 28, WHITE, "MiddleLeft"),
-            node(name, [rect(TOP, (135, y), (300, 30)), image([0.02, 0.04, 0.08, 1]),
-                        {"type": "Slider", "fillRect": "Panel/Pages/settingPage/%s/Fill" % name, "value": 1, "interactable": True,
-                         "transition": "None"}],
-                 [node("Fill", [stretch(), image([0.3, 0.7, 0.95, 1], raycast=False)])])]
+            node(name, [rect(TOP, (110, y), (230, 16)), image([0.02, 0.04, 0.08, 1], "Images/Widget/Switch_Track"),
+                        {"type": "Slider", "fillRect": path + "/Fill", "handleRect": path + "/Handle", "value": 1,
+                         "interactable": True, "transition": "None"}],
+                 [node("Fill", [stretch(), image([0.3, 0.7, 0.95, 1], "Images/Widget/Switch_Track", raycast=False)]),
+                  node("Handle", [rect(CENTER, (0, 0), (40, 40)), image(KNOB, "Images/Widget/Knob", raycast=False)])]),
+            label(name + "Value", "", rect(TOP, (270, y), (70, 40)), 24, GOLD, "MiddleRight")]
 
 
 SETTING_FIELDS = ["musicEffectToggle", "backgroundMusicToggle", "m_MusicOn", "m_BackMusicOn", "musicVolumeSlider",
                   "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton",
                   "accountInput", "accountButton", "notationUnits", "notationScientific", "notationEngineering",
-                  "exportButton", "importButton", "languageEnglish", "languageChinese"]
+                  "exportButton", "importButton", "languageEnglish", "languageChinese", "musicVolumeText",
+                  "effectsVolumeText"]
 SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn",
                  "notationUnits": "Notation/notationUnits", "notationScientific": "Notation/notationScientific",
                  "notationEngineering": "Notation/notationEngineering", "languageEnglish": "Language/languageEnglish",
-                 "languageChinese": "Language/languageChinese"}
+                 "languageChinese": "Language/languageChinese", "musicVolumeText": "musicVolumeSliderValue",
+                 "effectsVolumeText": "effectsVolumeSliderValue"}
 
 
 def notation_choice(name, x, caption):
@@ -273,6 +282,26 @@ def edit_name_view():
 
 BOTTOM_C = [0.5, 0]
 
+
+def feedback_view():
+    return node("FeedbackView", [stretch(), view_component(
+        "Com.Orvane.Scripts.Module.InfomationPage.FeedbackView", inputField="Panel/inputField",
+        sendButton="Panel/sendButton", closeButton="Panel/closeButton")],
+        [backdrop(), panel((600, 520), [
+            label("Title", "Feedback", rect(TOP, (0, -50), (560, 60)), 40, GOLD),
+            label("Hint", "What do you like, what should change?", rect(TOP, (0, -120), (520, 40)), 24),
+            node("inputField", [rect(CENTER, (0, 10), (520, 160)), image([0.95, 0.95, 0.97, 1]),
+                                {"type": "InputField", "textComponent": "Panel/inputField/Text",
+                                 "placeholder": "Panel/inputField/Placeholder"}], [
+                label("Placeholder", "Your words", stretch(-12), 26, [0.5, 0.5, 0.55, 1], "UpperLeft"),
+                label("Text", "", stretch(-12), 26, [0.1, 0.1, 0.15, 1], "UpperLeft"),
+            ]),
+            label("Note", "Kept in a file beside your save, with the game's version", rect(BOTTOM_C, (0, 150), (540, 36)), 20,
+                  [0.7, 0.7, 0.75, 1]),
+            button("sendButton", rect(BOTTOM_C, (0, 50), (300, 80)), GREEN, [label("Caption", "Send", stretch(), 32)]),
+            close_button(),
+        ])])
+
 STAT_ROWS = [("playTimeText", "Time played"), ("coinsEarnedText", "Coins earned"),
              ("vehiclesBoughtText", "Vehicles bought"), ("mergesText", "Merges"), ("lapsText", "Laps"),
              ("bestIncomeText", "Best income per second")]
@@ -320,3 +349,4 @@ if __name__ == "__main__":
     write("InfomationPage/InfomationPageView", infomation_page_view())
     write("InfomationPage/EditNameView", edit_name_view())
     write("InfomationPage/StatisticsView", statistics_view())
+    write("InfomationPage/FeedbackView", feedback_view())
