@@ -1,12 +1,14 @@
 #include "game/art/SpriteArt.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "game/art/BoardArt.h"
 #include "game/art/VehicleArt.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <string>
 
 using engine::render::Image;
 
@@ -112,6 +114,52 @@ void PaintSpeed(Image& img, glm::vec2 c, float r)
                     kGoldLight);
 }
 
+// Segment digits, as on the apron's plates: a..g are top, top right, bottom right, bottom, bottom
+// left, top left, middle.
+void PaintDigits(Image& img, glm::vec2 centre, float height, const std::string& text, const glm::vec4& ink)
+{
+    static constexpr unsigned kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    float dw = height * 0.55f, stroke = height * 0.16f, gap = height * 0.18f;
+    float total = dw * text.size() + gap * (text.size() - 1);
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        unsigned bits = kSegments[static_cast<size_t>(text[i] - '0') % 10];
+        glm::vec2 lo(centre.x - total * 0.5f + i * (dw + gap), centre.y - height * 0.5f);
+        glm::vec2 hi = lo + glm::vec2(dw, height);
+        float midY = (lo.y + hi.y) * 0.5f;
+        auto bar = [&](unsigned bit, glm::vec2 a, glm::vec2 b) {
+            if (bits & bit)
+            {
+                img.FillRect(a, b, ink);
+            }
+        };
+        bar(0x01, lo, {hi.x, lo.y + stroke});
+        bar(0x02, {hi.x - stroke, lo.y}, {hi.x, midY + stroke * 0.5f});
+        bar(0x04, {hi.x - stroke, midY - stroke * 0.5f}, hi);
+        bar(0x08, {lo.x, hi.y - stroke}, hi);
+        bar(0x10, {lo.x, midY - stroke * 0.5f}, {lo.x + stroke, hi.y});
+        bar(0x20, lo, {lo.x + stroke, midY + stroke * 0.5f});
+        bar(0x40, {lo.x, midY - stroke * 0.5f}, {hi.x, midY + stroke * 0.5f});
+    }
+}
+
+// The level's round plate in the apron's colours, with its number: the same mark on every screen.
+void PaintLevelPlate(Image& img, glm::vec2 c, float r, int level)
+{
+    glm::vec4 plate = BoardArt::BadgeColor(level);
+    float luma = 0.299f * plate.r + 0.587f * plate.g + 0.114f * plate.b;
+    img.FillCircle(c, r, {0.05f, 0.05f, 0.08f, 1});
+    img.FillCircle(c, r * 0.86f, plate);
+    std::string text = std::to_string(std::max(level, 0));
+    float height = r * (text.size() == 1 ? 1.0f : 0.8f);
+    if (text.size() > 2)
+    {
+        height = r * 0.55f;
+    }
+    PaintDigits(img, c, height, text,
+                luma > 0.5f ? glm::vec4(0.05f, 0.05f, 0.08f, 1) : glm::vec4(1, 1, 1, 1));
+}
+
 void PaintVehicle(Image& img, int level)
 {
     VehicleArt::Look look = VehicleArt::LookOf(level);
@@ -151,11 +199,7 @@ void PaintVehicle(Image& img, int level)
         img.FillRect(c + glm::vec2(-len * 0.2f, tall * 0.5f), c + glm::vec2(len * 0.2f, tall * 0.7f),
                      {1.0f, 0.6f, 0.1f, 0.8f}); // hover glow
     }
-    // One pip per level within the family along the bottom edge: which step of the family it is.
-    for (int i = 0; i <= look.variant; ++i)
-    {
-        img.FillCircle({w * 0.5f + (i - look.variant * 0.5f) * h * 0.09f, h * 0.92f}, h * 0.03f, kGold);
-    }
+    PaintLevelPlate(img, {w * 0.82f, h * 0.8f}, h * 0.17f, level);
 }
 
 void PaintCard(Image& img, const glm::vec4& color)

@@ -69,6 +69,10 @@ void Text(engine::Ref<Core::OVText>& t, const std::string& value)
     }
 }
 
+// The picture on the cell's left half, clear of the buy button and the texts on the right.
+constexpr float kPictureX = -165.0f;
+constexpr float kPictureY = -20.0f;
+
 void Place(engine::Component* c, float x, float y)
 {
     if (c)
@@ -259,7 +263,7 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
         }
     }
     Place(HeroNameText.Get(), 12, 175);
-    Place(HeroPictureImage.Get(), 30, -67);
+    Place(HeroPictureImage.Get(), kPictureX, kPictureY);
     if (auto* p = HeroPictureImage.Get())
     {
         engine::ui::RectTransform::Of(&p->GetGameObject())->sizeDelta = {470, 306};
@@ -361,7 +365,7 @@ void ShopViewRenderItem::SetEquip(const CfgEquipmentInfomain& e)
     }
     Text(HeroNameText, Core::LanguageManager::Instance().TableText(e.equip_name));
     Place(HeroNameText.Get(), 20, 149);
-    Place(HeroPictureImage.Get(), 13, -38);
+    Place(HeroPictureImage.Get(), kPictureX, kPictureY);
     if (auto* p = HeroPictureImage.Get())
     {
         engine::ui::RectTransform::Of(&p->GetGameObject())->sizeDelta = {260, 260};

@@ -195,8 +195,8 @@ def account_input(y):
     return node("accountInput", [rect(TOP, (-70, y), (420, 60)), image([0.95, 0.95, 0.97, 1]),
                                  {"type": "InputField", "textComponent": "Panel/Pages/settingPage/accountInput/Text",
                                   "placeholder": "Panel/Pages/settingPage/accountInput/Placeholder"}], [
-        label("Placeholder", "Account id of your other device", stretch(-10), 20, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
-        label("Text", "", stretch(-10), 22, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
+        label("Placeholder", "Account id of your other device", stretch(10), 20, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
+        label("Text", "", stretch(10), 22, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
     ])
 
 
@@ -270,8 +270,8 @@ def edit_name_view():
             node("inputField", [rect(CENTER, (0, 30), (500, 80)), image([0.95, 0.95, 0.97, 1]),
                                 {"type": "InputField", "textComponent": "Panel/inputField/Text",
                                  "placeholder": "Panel/inputField/Placeholder"}], [
-                label("Placeholder", "Your name", stretch(-12), 30, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
-                label("Text", "", stretch(-12), 30, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
+                label("Placeholder", "Your name", stretch(12), 30, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
+                label("Text", "", stretch(12), 30, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
             ]),
             label("Hint", "1 to 16 letters or digits", rect(CENTER, (0, -40), (500, 36)), 22),
             button("submitButton", rect(BOTTOM_C, (0, 50), (300, 80)), GREEN,
@@ -293,8 +293,8 @@ def feedback_view():
             node("inputField", [rect(CENTER, (0, 10), (520, 160)), image([0.95, 0.95, 0.97, 1]),
                                 {"type": "InputField", "textComponent": "Panel/inputField/Text",
                                  "placeholder": "Panel/inputField/Placeholder"}], [
-                label("Placeholder", "Your words", stretch(-12), 26, [0.5, 0.5, 0.55, 1], "UpperLeft"),
-                label("Text", "", stretch(-12), 26, [0.1, 0.1, 0.15, 1], "UpperLeft"),
+                label("Placeholder", "Your words", stretch(12), 26, [0.5, 0.5, 0.55, 1], "UpperLeft"),
+                label("Text", "", stretch(12), 26, [0.1, 0.1, 0.15, 1], "UpperLeft"),
             ]),
             label("Note", "Kept in a file beside your save, with the game's version", rect(BOTTOM_C, (0, 150), (540, 36)), 20,
                   [0.7, 0.7, 0.75, 1]),

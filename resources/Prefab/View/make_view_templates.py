@@ -47,11 +47,24 @@ def node(name, components, children=None, active=True):
     return n
 
 
+# Plates and buttons are drawn nine-sliced: their rounded corners keep their radius at any size
+# instead of stretching into ovals. The sizes are those their sprites are painted at.
+SLICED_SPRITES = {"Images/AlertPopup/alert_bg": [64, 64], "Images/Button/": [240, 96]}
+
+
+def sliced(c):
+    for prefix, size in SLICED_SPRITES.items():
+        if c.get("sprite", "").startswith(prefix) and "imageType" not in c:
+            c["imageType"] = "Sliced"
+            c.setdefault("spriteSize", size)
+    return c
+
+
 def image(color=WHITE, sprite=None, raycast=True):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
     if sprite:
         c["sprite"] = sprite
-    return c
+    return sliced(c)
 
 
 def text(value, size=28, color=WHITE, align="MiddleCenter"):
