@@ -1,6 +1,7 @@
 #include "game/modules/infomationpage/InsidePlayerInfoPageView.h"
 #include "game/core/LanguageManager.h"
 #include "game/ui/AmountText.h"
+#include "game/ui/TextFit.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -156,7 +157,7 @@ void InsidePlayerInfoPageView::OnName(const std::string& name)
 {
     if (auto* t = playerNameText.Get())
     {
-        t->SetText(name);
+        t->SetText(Core::TextFit::Cut(*t, name));
     }
 }
 

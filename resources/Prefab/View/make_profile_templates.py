@@ -91,10 +91,11 @@ def player_page():
     return node("playerInfoPage", [stretch(), dict(type="InsidePlayerInfoPageView", **fields)], [
         icon("playerImage", None, rect(TOP, (-200, -20), (140, 140), pivot=[0.5, 1])),
         node("Level", [rect(TOP, (-200, -170), (140, 40)), image([0.1, 0.1, 0.2, 0.8], raycast=False)], [
-            label("Caption", "Lv", rect(LEFT, (10, 0), (40, 40), pivot=[0, 0.5]), 24, GOLD),
+            label("Caption", "Lv", rect(LEFT, (8, 0), (56, 40), pivot=[0, 0.5]), 22, GOLD),
         ]),
-        label("playerLevelText", "", rect(TOP, (-180, -170), (80, 40)), 26, GOLD),
-        label("playerNameText", "", rect(TOP, (60, -50), (300, 60)), 34, WHITE, "MiddleLeft"),
+        label("playerLevelText", "", rect(TOP, (-168, -170), (70, 40)), 26, GOLD),
+        # Clear of the edit button beside it; a long name ends in an ellipsis.
+        label("playerNameText", "", rect(TOP, (40, -50), (250, 60)), 34, WHITE, "MiddleLeft"),
         button("editNameButton", rect(TOP, (230, -50), (96, 56)), BLUE, [label("Caption", "Edit", stretch(), 24)]),
         label("RankCaption", "Ranking", rect(TOP, (0, -120), (160, 44)), 24, WHITE, "MiddleLeft"),
         label("rankingText", "", rect(TOP, (130, -120), (120, 44)), 28, GOLD, "MiddleLeft"),

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "tests/app/console/ConsoleScript.h"
+#include "tests/app/console/ScreenTour.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ bool IsAmount(const std::string& shape)
 bool IsName(const std::string& text)
 {
     static const std::regex name(
-        R"re(^([A-Z][a-z]+ [A-Z][a-z]+|Drovik_[0-9a-f.]+|[A-Za-z0-9_.:\-]{16,})$)re");
+        R"re(^([A-Z][a-z]+ [A-Z][a-z]+|Drovik_[0-9a-f.]+(…)?|[A-Za-z0-9_.:\-]{16,})$)re");
     return std::regex_match(text, name);
 }
 
@@ -166,41 +167,6 @@ std::set<std::string> ShownTexts(lapmerge::GameRun& run)
     return texts;
 }
 
-struct Screen
-{
-    const char* name;
-    const char* open;
-};
-
-// Each opens its screen over the main page; the back key closes what is open afterwards.
-const Screen kScreens[] = {
-    {"main page", "advance 0.5\n"},
-    {"shop", "click main:ShopButton\nadvance 0.5\n"},
-    {"shop equipment",
-     "click main:ShopButton\nadvance 0.5\nclick view:ShopView/m_ToggleShopEquip\nadvance 0.3\n"},
-    {"speed-up", "click main:SpeedButton\nadvance 0.5\n"},
-    {"tasks", "click main:TaskButton\nadvance 0.5\n"},
-    {"lucky wheel", "click main:TurntableButton\nadvance 0.5\n"},
-    {"rank", "click main:RankButton\nadvance 1\n"},
-    {"boosts", "click main:GainUpButton\nadvance 0.5\n"},
-    {"time props", "click main:TimeButton\nadvance 0.5\n"},
-    {"diamonds", "click main:diamond\nadvance 0.5\n"},
-    {"exchange", "click main:currency\nadvance 0.5\n"},
-    {"profile", "click main:role\nadvance 0.5\n"},
-    {"honour", "click main:role\nadvance 0.5\nclick view:InfomationPageView/honourToggle\nadvance 0.3\n"},
-    {"settings", "click main:role\nadvance 0.5\nclick view:InfomationPageView/settingToggle\nadvance 0.3\n"},
-    {"statistics", "click main:role\nadvance 0.5\nclick view:InfomationPageView/statsButton\nadvance 0.5\n"},
-    {"rename", "click main:role\nadvance 0.5\nclick view:InfomationPageView/editNameButton\nadvance 0.5\n"},
-    {"offline earnings", "pause\nclock +7200\nresume\nadvance 1\n"},
-    {"new kart", "set RoleUnlockHero 13\nadvance 0.1\nadvance 3\n"},
-    {"level up", "set RoleLevel 11\nadvance 1\n"},
-    {"reward page", "reward Coins 5000\nadvance 0.5\n"},
-};
-
-const char* kSetUp = "set IsFristGuideOver 1\nadvance 1\nset RoleUnlockHero 12\nset RoleLevel 10\n"
-                     "set RoleGold 100000000\nset RoleDimond 500\nadvance 1\nback\nback\nadvance 0.5\n"
-                     "buy 3\nbuy 3\nbuy 5\nadvance 1\n";
-
 TEST(ScreenTexts, EveryShownTextComesFromTheLanguageOfThePlayer)
 {
     for (const char* language : {"en", "zh"})
@@ -209,8 +175,8 @@ TEST(ScreenTexts, EveryShownTextComesFromTheLanguageOfThePlayer)
         auto options = consoletest::FixedStart(7);
         options.locale = language;
         lapmerge::GameRun run(options);
-        consoletest::Play(run, kSetUp);
-        for (const Screen& screen : kScreens)
+        consoletest::Play(run, screentour::kTourSetUp);
+        for (const auto& screen : screentour::kTour)
         {
             consoletest::Play(run, screen.open);
             for (const auto& text : ShownTexts(run))
@@ -220,7 +186,7 @@ TEST(ScreenTexts, EveryShownTextComesFromTheLanguageOfThePlayer)
                 EXPECT_TRUE(covered) << language << ", " << screen.name << ": \"" << text
                                      << "\" is not made of rows of the table";
             }
-            consoletest::Play(run, "back\nadvance 0.3\nback\nadvance 0.3\nback\nadvance 0.3\n");
+            consoletest::Play(run, screentour::kTourClose);
         }
     }
 }
