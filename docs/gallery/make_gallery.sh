@@ -22,7 +22,9 @@ advance 0.5
 buy 3
 buy 3
 buy 5
-advance 1'
+advance 1
+click ui:Mask/AdOverlay/Interstitial/SkipButton
+advance 0.5'
 profile='click main:role
 advance 0.5'
 settings="$profile

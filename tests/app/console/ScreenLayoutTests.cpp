@@ -131,7 +131,11 @@ TEST(ScreenLayout, NoTextRunsOutOfItsBoxAndNoButtonCoversAnotherAtTallAndWideWin
             std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y) + " " + language;
             for (const auto& s : screentour::kTour)
             {
-                consoletest::Play(run, std::string(s.open) + "advance 0.1\n");
+                for (const auto& answer : consoletest::Play(run, std::string(s.open) + "advance 0.1\n"))
+                {
+                    EXPECT_TRUE(answer.value("ok", false))
+                        << shape << ", " << s.name << ": " << answer.dump();
+                }
                 {
                     engine::World::Scope scope(run.World());
                     auto* root = engine::GameObject::Find("MainWindow");

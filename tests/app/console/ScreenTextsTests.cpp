@@ -178,7 +178,11 @@ TEST(ScreenTexts, EveryShownTextComesFromTheLanguageOfThePlayer)
         consoletest::Play(run, screentour::kTourSetUp);
         for (const auto& screen : screentour::kTour)
         {
-            consoletest::Play(run, screen.open);
+            for (const auto& answer : consoletest::Play(run, screen.open))
+            {
+                EXPECT_TRUE(answer.value("ok", false))
+                    << language << ", " << screen.name << ": " << answer.dump();
+            }
             for (const auto& text : ShownTexts(run))
             {
                 std::string shape = Shape(text);
