@@ -68,7 +68,12 @@ advance 0.5"
     [feedback]="$settings
 click view:InfomationPageView/feedbackButton
 advance 0.5"
-    [offline-earnings]='pause
+    [offline-earnings]='tap slot:1
+advance 2
+pause
+resume
+advance 0.1
+pause
 clock +7200
 resume
 advance 1'
@@ -103,5 +108,5 @@ done
 for name in main shop settings; do
     jobs+=("$name 450x800 zh")
 done
-printf '%s\n' "${jobs[@]}" | xargs -P 4 -L 1 bash -c "$(declare -f shoot); $(declare -p screens setup work here exe); shoot \$0 \$1 \$2"
+printf '%s\n' "${jobs[@]}" | xargs -P 3 -L 1 bash -c "$(declare -f shoot); $(declare -p screens setup work here exe); shoot \$0 \$1 \$2"
 echo "gallery in $here"

@@ -38,7 +38,10 @@ inline const Screen kTour[] = {
     {"rename", "click main:role\nadvance 0.5\nclick view:InfomationPageView/editNameButton\nadvance 0.5\n"},
     {"feedback", "click main:role\nadvance 0.5\nclick view:InfomationPageView/settingToggle\nadvance 0.3\n"
                  "click view:InfomationPageView/feedbackButton\nadvance 0.5\n"},
-    {"offline earnings", "pause\nclock +7200\nresume\nadvance 1\n"},
+    // A kart out racing earns while the game is away; the first trip to the background records
+    // nothing, the second the time away.
+    {"offline earnings",
+     "tap slot:1\nadvance 2\npause\nresume\nadvance 0.1\npause\nclock +7200\nresume\nadvance 1\n"},
     {"new kart", "set RoleUnlockHero 13\nadvance 0.1\nadvance 3\n"},
     {"level up", "set RoleLevel 11\nadvance 1\n"},
     {"reward page", "reward Coins 5000\nadvance 0.5\n"},
