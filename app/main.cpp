@@ -9,6 +9,7 @@
 #include "engine/storage/SaveLock.h"
 #include "engine/storage/SqliteStore.h"
 #include "game/boot/GameTypes.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/OVDebug.h"
 
 #ifdef LAPMERGE_HAS_WINDOW
@@ -153,6 +154,10 @@ int main(int argc, char** argv)
     app.add_flag("--no-rewarded-ads", noRewardedAds, "rewarded videos answer at once that none is available");
     bool skipGuide = false;
     app.add_flag("--skip-guide", skipGuide, "guides are not shown (the first guide's board rules stay)");
+    std::string language;
+    app.add_option("--language", language,
+                   "en or zh until the player chooses on the settings page (default: the system's locale)")
+        ->check(CLI::IsMember({"en", "zh"}));
     // --- the bot ---
     bool bot = false;
     double botHours = 1.0;
@@ -204,6 +209,7 @@ int main(int argc, char** argv)
     options.rewardedAds = !noRewardedAds;
     options.server = server;
     options.skipFirstGuide = skipGuide;
+    options.locale = language.empty() ? Com::Orvane::Core::LanguageManager::SystemLocale() : language;
     if (!clockText.empty())
     {
         auto ticks = engine::Clock::Parse(clockText);

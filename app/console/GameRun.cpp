@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SqliteStore.h"
 #include "game/boot/SystemBootStrap.h"
+#include "game/core/LanguageManager.h"
 #include "game/modules/guide/GuideCommand.h"
 #include "game/persistence/SaveBackupClock.h"
 #include "game/platform/DesktopHostActivity.h"
@@ -113,6 +114,7 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     Com::Orvane::Scripts::Module::Player::SavedValueCheck::Run();
     w.SetPersistentDataPath(std::filesystem::path(m_savePath).parent_path().string());
     Com::Orvane::Core::RequestDomain::Configure(m_options.server);
+    Com::Orvane::Core::LanguageManager::Instance().SetLocale(m_options.locale);
 
     // The desktop has no ad activity: the game shows its own stand-ins.
     Com::Orvane::Core::IHostActivity::Install(

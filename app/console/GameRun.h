@@ -28,6 +28,9 @@ struct RunOptions
     std::string server;      // --server URL; empty: LAPMERGE_SERVER, then the settings file, else offline
     // Guides are taken off the screen as soon as they start; the first guide's board rules stay.
     bool skipFirstGuide = false;
+    // The locale whose language shows until the player chooses one on the settings page: the
+    // desktop game passes the system's; tests and tools stay in English unless they say otherwise.
+    std::string locale = "en";
 };
 
 class GameRun

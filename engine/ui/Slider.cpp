@@ -24,6 +24,10 @@ void Slider::Deserialize(const nlohmann::json& fields, const TemplateContext& co
             fillRect = RectTransform::Of(node);
         }
     }
+    if (GameObject* node = context.FindField(fields, "handleRect"))
+    {
+        handleRect = RectTransform::Of(node);
+    }
     SetValue(fields.value("value", m_value), false);
 }
 
@@ -64,6 +68,12 @@ void Slider::UpdateVisuals()
         fill->anchorMax = {NormalizedValue(), 1.0f};
         fill->sizeDelta = glm::vec2(0.0f);
         fill->anchoredPosition = glm::vec2(0.0f);
+    }
+    if (RectTransform* handle = handleRect.Get())
+    {
+        handle->anchorMin = {NormalizedValue(), 0.5f};
+        handle->anchorMax = {NormalizedValue(), 0.5f};
+        handle->anchoredPosition = glm::vec2(0.0f);
     }
 }
 

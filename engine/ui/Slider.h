@@ -1,6 +1,6 @@
 #pragma once
-// A value between a minimum and a maximum, shown by a fill rectangle growing left to right; a press
-// or a drag sets the value from the pointer's position.
+// A value between a minimum and a maximum, shown by a fill rectangle growing left to right and a
+// handle at the fill's end; a press or a drag sets the value from the pointer's position.
 #include "engine/core/Delegate.h"
 #include "engine/ui/Selectable.h"
 
@@ -20,6 +20,8 @@ class Slider : public Selectable, public IDragHandler
     float maxValue = 1.0f;
     bool wholeNumbers = false;
     Ref<RectTransform> fillRect;
+    // Keeps its size and stands centred on the value along the slider's length.
+    Ref<RectTransform> handleRect;
     Delegate<float> onValueChanged;
 
     float Value() const { return m_value; }

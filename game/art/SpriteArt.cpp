@@ -1,12 +1,14 @@
 #include "game/art/SpriteArt.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "game/art/BoardArt.h"
 #include "game/art/VehicleArt.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <string>
 
 using engine::render::Image;
 
@@ -112,6 +114,52 @@ void PaintSpeed(Image& img, glm::vec2 c, float r)
                     kGoldLight);
 }
 
+// Segment digits, as on the apron's plates: a..g are top, top right, bottom right, bottom, bottom
+// left, top left, middle.
+void PaintDigits(Image& img, glm::vec2 centre, float height, const std::string& text, const glm::vec4& ink)
+{
+    static constexpr unsigned kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    float dw = height * 0.55f, stroke = height * 0.16f, gap = height * 0.18f;
+    float total = dw * text.size() + gap * (text.size() - 1);
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        unsigned bits = kSegments[static_cast<size_t>(text[i] - '0') % 10];
+        glm::vec2 lo(centre.x - total * 0.5f + i * (dw + gap), centre.y - height * 0.5f);
+        glm::vec2 hi = lo + glm::vec2(dw, height);
+        float midY = (lo.y + hi.y) * 0.5f;
+        auto bar = [&](unsigned bit, glm::vec2 a, glm::vec2 b) {
+            if (bits & bit)
+            {
+                img.FillRect(a, b, ink);
+            }
+        };
+        bar(0x01, lo, {hi.x, lo.y + stroke});
+        bar(0x02, {hi.x - stroke, lo.y}, {hi.x, midY + stroke * 0.5f});
+        bar(0x04, {hi.x - stroke, midY - stroke * 0.5f}, hi);
+        bar(0x08, {lo.x, hi.y - stroke}, hi);
+        bar(0x10, {lo.x, midY - stroke * 0.5f}, {lo.x + stroke, hi.y});
+        bar(0x20, lo, {lo.x + stroke, midY + stroke * 0.5f});
+        bar(0x40, {lo.x, midY - stroke * 0.5f}, {hi.x, midY + stroke * 0.5f});
+    }
+}
+
+// The level's round plate in the apron's colours, with its number: the same mark on every screen.
+void PaintLevelPlate(Image& img, glm::vec2 c, float r, int level)
+{
+    glm::vec4 plate = BoardArt::BadgeColor(level);
+    float luma = 0.299f * plate.r + 0.587f * plate.g + 0.114f * plate.b;
+    img.FillCircle(c, r, {0.05f, 0.05f, 0.08f, 1});
+    img.FillCircle(c, r * 0.86f, plate);
+    std::string text = std::to_string(std::max(level, 0));
+    float height = r * (text.size() == 1 ? 1.0f : 0.8f);
+    if (text.size() > 2)
+    {
+        height = r * 0.55f;
+    }
+    PaintDigits(img, c, height, text,
+                luma > 0.5f ? glm::vec4(0.05f, 0.05f, 0.08f, 1) : glm::vec4(1, 1, 1, 1));
+}
+
 void PaintVehicle(Image& img, int level)
 {
     VehicleArt::Look look = VehicleArt::LookOf(level);
@@ -151,11 +199,7 @@ void PaintVehicle(Image& img, int level)
         img.FillRect(c + glm::vec2(-len * 0.2f, tall * 0.5f), c + glm::vec2(len * 0.2f, tall * 0.7f),
                      {1.0f, 0.6f, 0.1f, 0.8f}); // hover glow
     }
-    // One pip per level within the family along the bottom edge: which step of the family it is.
-    for (int i = 0; i <= look.variant; ++i)
-    {
-        img.FillCircle({w * 0.5f + (i - look.variant * 0.5f) * h * 0.09f, h * 0.92f}, h * 0.03f, kGold);
-    }
+    PaintLevelPlate(img, {w * 0.82f, h * 0.8f}, h * 0.17f, level);
 }
 
 void PaintCard(Image& img, const glm::vec4& color)
@@ -267,6 +311,21 @@ void PaintMultiplier(Image& img, glm::vec2 c, float r)
                      c + glm::vec2(0.4f, 0.2f) * r, c + glm::vec2(0.4f, -0.45f) * r,
                      c + glm::vec2(0.15f, -0.45f) * r},
                     kGreen);
+}
+
+void PaintMergeAll(Image& img, glm::vec2 c, float r)
+{
+    // Two plates of one level meet in a bigger one of the next: what a merge does, for every pair.
+    const glm::vec4 plate{0.35f, 0.65f, 0.95f, 1};
+    img.FillCircle(c + glm::vec2(-0.62f, 0.45f) * r, r * 0.3f, plate);
+    img.FillCircle(c + glm::vec2(0.62f, 0.45f) * r, r * 0.3f, plate);
+    img.FillLine(c + glm::vec2(-0.42f, 0.22f) * r, c + glm::vec2(-0.2f, -0.02f) * r, r * 0.12f, kGoldLight);
+    img.FillLine(c + glm::vec2(0.42f, 0.22f) * r, c + glm::vec2(0.2f, -0.02f) * r, r * 0.12f, kGoldLight);
+    img.FillCircle(c + glm::vec2(0.0f, -0.35f) * r, r * 0.48f, kGoldLight);
+    img.FillCircle(c + glm::vec2(0.0f, -0.35f) * r, r * 0.38f, kGreen);
+    // A plus on the merged plate: one level up.
+    img.FillRect(c + glm::vec2(-0.22f, -0.41f) * r, c + glm::vec2(0.22f, -0.29f) * r, {1, 1, 1, 1});
+    img.FillRect(c + glm::vec2(-0.06f, -0.57f) * r, c + glm::vec2(0.06f, -0.13f) * r, {1, 1, 1, 1});
 }
 
 void PaintShopBag(Image& img, glm::vec2 c, float r)
@@ -423,10 +482,10 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
     std::string p = path.substr(7);
     // The main page's feature buttons, one picture each.
     static const std::pair<const char*, Kind> kEntryIcons[] = {
-        {"Shop", Kind::ShopBag},  {"Task", Kind::Checklist},  {"Turntable", Kind::Wheel},
-        {"Rank", Kind::Medal},    {"Gain", Kind::Multiplier}, {"Time", Kind::Clock},
-        {"Mail", Kind::Envelope}, {"Coin", Kind::Coin},       {"Currency", Kind::Banknote},
-        {"SpeedUp", Kind::Speed},
+        {"Shop", Kind::ShopBag},  {"Task", Kind::Checklist},    {"Turntable", Kind::Wheel},
+        {"Rank", Kind::Medal},    {"Gain", Kind::Multiplier},   {"Time", Kind::Clock},
+        {"Mail", Kind::Envelope}, {"Coin", Kind::Coin},         {"Currency", Kind::Banknote},
+        {"SpeedUp", Kind::Speed}, {"MergeAll", Kind::MergeAll},
     };
     if (StartsWith(p, "Common_Icon/Main_EnterIcon_"))
     {
@@ -480,6 +539,14 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
         return Kind::Medal;
     }
     // The guide's pointer on a button or a board object, its dragging hand and the ring of the hole.
+    if (p == "Widget/Switch_Track")
+    {
+        return Kind::SwitchTrack;
+    }
+    if (p == "Widget/Knob")
+    {
+        return Kind::Knob;
+    }
     if (p == "Guide/Guide_Finger")
     {
         return Kind::Finger;
@@ -583,6 +650,15 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
     case Kind::Speed:
         PaintSpeed(img, c, 60);
         break;
+    case Kind::SwitchTrack:
+        // Drawn at the switch's own shape (about 2 : 1), so its ends stay round.
+        img = Image(128, 64);
+        img.FillRoundedRect({1, 1}, {127, 63}, 31, {1, 1, 1, 1});
+        break;
+    case Kind::Knob:
+        img.FillCircle(c + glm::vec2(0, 4), 58, {0, 0, 0, 0.25f});
+        img.FillCircle(c, 58, {1, 1, 1, 1});
+        break;
     case Kind::Vehicle:
         img = Image(256, 160);
         PaintVehicle(img, TrailingNumber(path, 1));
@@ -626,6 +702,9 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
         break;
     case Kind::Multiplier:
         PaintMultiplier(img, c, 60);
+        break;
+    case Kind::MergeAll:
+        PaintMergeAll(img, c, 60);
         break;
     case Kind::Banknote:
         PaintBanknote(img, c, 60);

@@ -30,6 +30,7 @@ class SpriteArt
         Clock,
         GiftBox,
         Multiplier,
+        MergeAll,
         Banknote,
         ShopBag,
         Checklist,
@@ -41,6 +42,9 @@ class SpriteArt
         Finger,
         Hand,
         Ring,
+        // White, for a widget's own colour to tint: a switch's pill track, its round knob.
+        SwitchTrack,
+        Knob,
     };
 
     // What a path shows, or nullopt for a path outside what the game names.

@@ -3,12 +3,45 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/KeyValueStore.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace Com::Orvane::Core {
+
+namespace {
+// The text with every run of digits (with a decimal part) taken out as "{}", and the runs taken.
+std::string NumbersOut(std::string_view text, std::vector<std::string>* numbers)
+{
+    std::string pattern;
+    for (size_t i = 0; i < text.size();)
+    {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+        {
+            pattern += text[i++];
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) ||
+                                     (text[end] == '.' && end + 1 < text.size() &&
+                                      std::isdigit(static_cast<unsigned char>(text[end + 1])))))
+        {
+            ++end;
+        }
+        if (numbers)
+        {
+            numbers->emplace_back(text.substr(i, end - i));
+        }
+        pattern += "{}";
+        i = end;
+    }
+    return pattern;
+}
+} // namespace
 
 LanguageManager& LanguageManager::Instance()
 {
@@ -48,22 +81,28 @@ void LanguageManager::Load(const std::string& language,
     }
 }
 
-void LanguageManager::InitLan(const std::string& /*lanPath*/)
+std::string LanguageManager::SystemLocale()
 {
-    std::string locale = m_locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     {
-        if (!locale.empty())
-        {
-            break;
-        }
         if (const char* value = std::getenv(name); value && *value)
         {
-            locale = value;
+            return value;
         }
     }
-    m_language = LanguageOf(locale);
+    return {};
+}
+
+void LanguageManager::InitLan(const std::string& /*lanPath*/)
+{
+    std::string saved = engine::World::Current().Store().GetString(LanguageKey);
+    m_language = IsLanguage(saved) ? saved : LanguageOf(m_locale);
     Load("en", m_english);
+    m_patterns.clear();
+    for (const auto& [key, text] : m_english)
+    {
+        m_patterns.emplace(NumbersOut(text, nullptr), key);
+    }
     if (m_language == "en")
     {
         m_texts = m_english;
@@ -73,6 +112,18 @@ void LanguageManager::InitLan(const std::string& /*lanPath*/)
         Load(m_language, m_texts);
     }
     m_loaded = true;
+}
+
+bool LanguageManager::SetLanguage(const std::string& language)
+{
+    if (!IsLanguage(language))
+    {
+        engine::Log::Warningf("LANGUAGE: no language {}; kept {}", language, m_language);
+        return false;
+    }
+    engine::World::Current().Store().SetString(LanguageKey, language);
+    InitLan("");
+    return true;
 }
 
 std::string LanguageManager::Text(std::string_view key)
@@ -97,6 +148,46 @@ std::string LanguageManager::Text(std::string_view key, std::string_view fallbac
 {
     std::string text = Text(key);
     return text == key ? std::string(fallback) : text;
+}
+
+namespace {
+std::string FillIn(const std::string& text, const std::vector<std::string>& values)
+{
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text.compare(i, 2, "{}") == 0 && next < values.size())
+        {
+            out += values[next++];
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+} // namespace
+
+std::string LanguageManager::Fill(std::string_view key, std::string_view fallback,
+                                  std::initializer_list<std::string> values)
+{
+    return FillIn(Text(key, fallback), std::vector<std::string>(values));
+}
+
+std::string LanguageManager::TableText(std::string_view english)
+{
+    if (!m_loaded)
+    {
+        InitLan("");
+    }
+    std::vector<std::string> numbers;
+    auto it = m_patterns.find(NumbersOut(english, &numbers));
+    if (it == m_patterns.end())
+    {
+        return std::string(english);
+    }
+    return FillIn(Text(it->second), numbers);
 }
 
 std::string LanguageManager::Lan(uint32_t strID)

@@ -1,4 +1,5 @@
 #include "game/platform/DesktopHostActivity.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
@@ -282,7 +283,8 @@ void DesktopHostActivity::Build(engine::GameObject* parent)
 
     auto* banner = Node("Banner", overlay, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 44.0f}, {0.0f, 22.0f});
     Fill(banner, {0.12f, 0.12f, 0.14f, 0.92f}, true);
-    Label(FullScreen("Text", banner), "Ad", 24, {0.85f, 0.85f, 0.8f, 1.0f});
+    Label(FullScreen("Text", banner), LanguageManager::Instance().Text("ad_banner", "Ad"), 24,
+          {0.85f, 0.85f, 0.8f, 1.0f});
     banner->SetActive(m_bannerWanted);
     m_banner = banner;
 
@@ -290,9 +292,10 @@ void DesktopHostActivity::Build(engine::GameObject* parent)
     Fill(card, {0.04f, 0.06f, 0.1f, 0.78f}, true);
     auto* panel = Centred("Card", card, {560.0f, 420.0f}, {0.0f, 40.0f});
     Fill(panel, {0.96f, 0.93f, 0.84f, 1.0f}, false);
-    Label(Centred("Title", panel, {520.0f, 80.0f}, {0.0f, 120.0f}), "Advertisement", 44,
-          {0.15f, 0.15f, 0.2f, 1.0f});
-    Label(Centred("Message", panel, {520.0f, 120.0f}, {0.0f, -10.0f}), "A word from our sponsor", 30,
+    Label(Centred("Title", panel, {520.0f, 80.0f}, {0.0f, 120.0f}),
+          LanguageManager::Instance().Text("ad_title", "Advertisement"), 44, {0.15f, 0.15f, 0.2f, 1.0f});
+    Label(Centred("Message", panel, {520.0f, 120.0f}, {0.0f, -10.0f}),
+          LanguageManager::Instance().Text("ad_message", "A word from our sponsor"), 30,
           {0.25f, 0.25f, 0.3f, 1.0f});
     auto* skip = Centred("SkipButton", card, {220.0f, 90.0f}, {0.0f, -110.0f});
     Fill(skip, {0.2f, 0.6f, 1.0f, 1.0f}, true);
@@ -303,13 +306,15 @@ void DesktopHostActivity::Build(engine::GameObject* parent)
             h->SkipInterstitial();
         }
     });
-    Label(FullScreen("Text", skip), "Skip", 34, {1.0f, 1.0f, 1.0f, 1.0f});
+    Label(FullScreen("Text", skip), LanguageManager::Instance().Text("ad_skip", "Skip"), 34,
+          {1.0f, 1.0f, 1.0f, 1.0f});
     card->SetActive(m_showing == Showing::Interstitial);
     m_interstitial = card;
 
     auto* sponsorBreak = FullScreen("Rewarded", overlay);
     Fill(sponsorBreak, {0.03f, 0.05f, 0.09f, 0.92f}, true);
-    Label(Centred("Title", sponsorBreak, {640.0f, 90.0f}, {0.0f, 220.0f}), "Sponsor break", 52,
+    Label(Centred("Title", sponsorBreak, {640.0f, 90.0f}, {0.0f, 220.0f}),
+          LanguageManager::Instance().Text("ad_sponsor_break", "Sponsor break"), 52,
           {1.0f, 0.82f, 0.3f, 1.0f});
     m_countdown = Label(Centred("Countdown", sponsorBreak, {300.0f, 200.0f}, {0.0f, 20.0f}), "5", 150,
                         {1.0f, 1.0f, 1.0f, 1.0f});

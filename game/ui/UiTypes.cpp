@@ -7,6 +7,7 @@
 #include "game/ui/OVButton.h"
 #include "game/ui/OVGridLayout.h"
 #include "game/ui/OVGridRender.h"
+#include "game/ui/OVSwitch.h"
 #include "game/ui/OVText.h"
 #include "game/ui/OVTextSpace.h"
 #include "game/ui/OVToggle.h"
@@ -22,6 +23,7 @@ void RegisterUiTypes()
     engine::ComponentRegistry::Register<UIInfoCamera>("UIInfoCamera");
     engine::ComponentRegistry::Register<OVGridLayout>("OVGridLayout");
     engine::ComponentRegistry::Register<OVButton>("OVButton");
+    engine::ComponentRegistry::Register<OVSwitch>("OVSwitch");
     engine::ComponentRegistry::Register<OVTextSpace>("OVTextSpace");
     engine::ComponentRegistry::Register<CanvasSetting>("CanvasSetting");
     engine::ComponentRegistry::Register<OVToggle>("OVToggle");

@@ -55,7 +55,7 @@ expected=$(python3 -c "import sys; print(sorted(eval(sys.argv[1]))[2:])" "$nines
 [ "$left" = "$expected" ] || fail "the buff took the wrong karts: had $nines, kept $left, not $expected"
 [ "$(field 21 "d['gain']['income']")" = "{'factor': 1.1, 'level': 1}" ] || fail "the income factor did not rise"
 [ "$(field 21 "d['gain']['multipliers']['income']")" = "1.1" ] || fail "the track does not pay the new factor"
-[ "$(field 26 "d['fields']['m_GridLayout']['rows'][0].split(' | ')[0]")" = "1 Hours Income" ] ||
+[ "$(field 26 "d['fields']['m_GridLayout']['rows'][0].split(' | ')[0]")" = "1 Hour Income" ] ||
     fail "the first time prop is not an hour of income"
 income=$(field 21 "d['timeProps']['income']")
 gold_before=$(field 21 "d['player']['RoleGold']")

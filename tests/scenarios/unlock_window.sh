@@ -83,7 +83,7 @@ SCRIPT
 xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --skip-guide --save "$dir/save.db" --clock "2026-12-22 08:00:00" \
     --run "$dir/merge" > "$dir/merge.out" 2> "$dir/merge.err" || fail "the merge run failed"
 grep -q '"layer":"PopUp","views":\["UnlockHeroView"\]' "$dir/merge.out" || fail "no celebration after the merge"
-grep -q '"carLevelText":{"active":true,"kind":"text","text":"lv2"}' "$dir/merge.out" || fail "the infos do not name level 2"
+grep -q '"carLevelText":{"active":true,"kind":"text","text":"Lv.2"}' "$dir/merge.out" || fail "the infos do not name level 2"
 grep -q '"beforeCarPos_left":{"active":true' "$dir/merge.out" || fail "the first picture is not of the collision"
 tail -n 1 "$dir/merge.out" | grep -q 'UnlockHeroView' && fail "the celebration did not close"
 keep hit

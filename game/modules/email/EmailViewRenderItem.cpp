@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/modules/email/EmailInfo.h"
 #include "game/ui/OVText.h"
+#include "game/ui/TextFit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +27,15 @@ void EmailViewRenderItem::OnSetData(const Core::GridItem& data)
     const auto* mail = static_cast<const EmailInfo*>(data.get());
     if (auto* t = contentText.Get())
     {
-        t->SetText(mail ? mail->email_title + "\n" + mail->email_content : std::string());
+        // Title and text one line each, cut with an ellipsis where they would run past the row.
+        if (mail)
+        {
+            Core::TextFit::SetLines(*t, {mail->email_title, mail->email_content});
+        }
+        else
+        {
+            t->SetText("");
+        }
     }
     if (auto* n = unreadMark.Get())
     {

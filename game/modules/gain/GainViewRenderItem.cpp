@@ -1,4 +1,5 @@
 #include "game/modules/gain/GainViewRenderItem.h"
+#include "game/core/LanguageManager.h"
 #include "game/ui/TemplateParts.h"
 
 #include "engine/core/World.h"
@@ -91,9 +92,10 @@ std::string GainViewRenderItem::ValueText(const CfgGainBuffmain& row)
     std::string next = Percent(row.buff_value);
     if (row.buff_type == GainModel::RateBuff)
     {
-        return "off" + previous + "%" + kNextColour + "-off" + next + "%</color>";
+        // A fee cut reads as the fee's fall: "-0% > -2%".
+        return "-" + previous + "%" + kNextColour + " > -" + next + "%</color>";
     }
-    return previous + "%" + kNextColour + "-" + next + "%</color>";
+    return "+" + previous + "%" + kNextColour + " > +" + next + "%</color>";
 }
 
 void GainViewRenderItem::OnSetData(const Core::GridItem& data)
@@ -105,7 +107,7 @@ void GainViewRenderItem::OnSetData(const Core::GridItem& data)
         return;
     }
     const CfgGainBuffmain& row = *buffInfo;
-    SetText(BuffDescribeText, row.buff_name);
+    SetText(BuffDescribeText, Core::LanguageManager::Instance().TableText(row.buff_name));
     int have = GainModel::GainHeroNum(row.buff_cost_level);
     bool canPay = have >= row.buff_cost_num;
     if (auto* b = buyButton.Get())

@@ -1,4 +1,5 @@
 #include "game/modules/guide/GuideView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Gestures.h"
@@ -265,7 +266,7 @@ void GuideView::OnImageStep()
     Show(m_Dialogue.Get(), true);
     if (auto* label = m_DialogLabel.Get())
     {
-        label->SetText(m_row->content_text);
+        label->SetText(Core::LanguageManager::Instance().TableText(m_row->content_text));
     }
     // The drone's first dialogue waits for the drone, not for the button.
     bool dismissable = !(m_row->guide_id == GuideModel::DroneGuide && m_Step == 1);
@@ -553,7 +554,7 @@ void GuideView::OnUnlockStep(engine::GameObject* target)
     }
     if (auto* name = m_SysytemName.Get())
     {
-        name->SetText(m_row->content_text);
+        name->SetText(Core::LanguageManager::Instance().TableText(m_row->content_text));
         name->GetGameObject().SetActive(true);
     }
     if (auto* close = m_CloseUnlcok.Get())

@@ -2,6 +2,7 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/modules/infomationpage/EditNameView.h"
+#include "game/modules/infomationpage/FeedbackView.h"
 #include "game/modules/infomationpage/InfomationPageView.h"
 #include "game/modules/infomationpage/InsideHonourPageView.h"
 #include "game/modules/infomationpage/InsidePlayerInfoPageView.h"
@@ -16,6 +17,7 @@ void RegisterInfomationPageModule()
     Com::Orvane::Core::RegisterView<InfomationPageView>();
     Com::Orvane::Core::RegisterView<EditNameView>();
     Com::Orvane::Core::RegisterView<StatisticsView>();
+    Com::Orvane::Core::RegisterView<FeedbackView>();
     engine::ComponentRegistry::Register<InsidePlayerInfoPageView>("InsidePlayerInfoPageView");
     engine::ComponentRegistry::Register<InsideHonourPageView>("InsideHonourPageView");
     engine::ComponentRegistry::Register<InsideSettingPageView>("InsideSettingPageView");

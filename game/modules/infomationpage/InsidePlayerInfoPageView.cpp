@@ -1,5 +1,7 @@
 #include "game/modules/infomationpage/InsidePlayerInfoPageView.h"
+#include "game/core/LanguageManager.h"
 #include "game/ui/AmountText.h"
+#include "game/ui/TextFit.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -155,7 +157,7 @@ void InsidePlayerInfoPageView::OnName(const std::string& name)
 {
     if (auto* t = playerNameText.Get())
     {
-        t->SetText(name);
+        t->SetText(Core::TextFit::Cut(*t, name));
     }
 }
 
@@ -200,25 +202,26 @@ void InsidePlayerInfoPageView::ShowEquip(int level, int rowOffset, int type, con
     }
     if (label)
     {
-        label->SetText(text + Percent(e.equip_value) + "%");
+        label->SetText(Core::LanguageManager::Instance().Fill(text, "{}%", {Percent(e.equip_value)}));
     }
     if (levelLabel)
     {
-        levelLabel->SetText("lv" + std::to_string(level));
+        levelLabel->SetText(Core::LanguageManager::Instance().Text("level_prefix", "Lv.") +
+                            std::to_string(level));
     }
 }
 
 void InsidePlayerInfoPageView::OnRunway(int level)
 {
     // Rows 0 to 9 are the runway's levels 1 to 10.
-    ShowEquip(level, -1, 1, "Images/Equipment_main/Equip_Card_0", 0, "All aircraft revenue increased by ",
+    ShowEquip(level, -1, 1, "Images/Equipment_main/Equip_Card_0", 0, "equip_runway_effect",
               equipItemImage_1.Get(), equipText_1.Get(), equipLevelText_1.Get());
 }
 
 void InsidePlayerInfoPageView::OnDiscount(int level)
 {
     // Rows 10 to 19 are the discount's levels 1 to 10.
-    ShowEquip(level, 9, 2, "Images/Equipment_main/Equip_run_0", 10, "All aircraft prices are reduced by ",
+    ShowEquip(level, 9, 2, "Images/Equipment_main/Equip_run_0", 10, "equip_discount_effect",
               equipItemImage_2.Get(), equipText_2.Get(), equipLevelText_2.Get());
 }
 
@@ -231,8 +234,9 @@ void InsidePlayerInfoPageView::OnProfit(double profit)
 {
     if (auto* t = incomePerSec.Get())
     {
-        // Truncated to whole coins; a broken income reads as none rather than overflowing the cast.
-        double whole = std::isfinite(profit) ? std::trunc(profit) : 0.0;
+        // Rounded to whole coins as the top bar's income is, so both read the same; a broken income
+        // reads as none rather than overflowing the cast.
+        double whole = std::isfinite(profit) ? std::round(profit) : 0.0;
         int64_t coins = whole <= 0.0 ? 0 : whole >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(whole);
         Core::AmountText::Show(t, std::to_string(coins));
     }

@@ -2,13 +2,16 @@
 #include "game/core/LanguageManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CommonObjects.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/infomationpage/DesktopSettings.h"
+#include "game/modules/infomationpage/FeedbackView.h"
 #include "game/persistence/SaveClipboard.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
@@ -18,6 +21,7 @@
 #include "game/ui/OVText.h"
 #include "game/ui/OVToggle.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace Com::Orvane::Scripts::Module::InfomationPage {
@@ -43,6 +47,8 @@ void InsideSettingPageView::Deserialize(const nlohmann::json& fields, const engi
     musicVolumeSlider = get("musicVolumeSlider", static_cast<engine::ui::Slider*>(nullptr));
     effectsVolumeSlider = get("effectsVolumeSlider", static_cast<engine::ui::Slider*>(nullptr));
     versionText = get("versionText", static_cast<Core::OVText*>(nullptr));
+    musicVolumeText = get("musicVolumeText", static_cast<Core::OVText*>(nullptr));
+    effectsVolumeText = get("effectsVolumeText", static_cast<Core::OVText*>(nullptr));
     userId = get("userId", static_cast<Core::OVText*>(nullptr));
     feedbackButton = get("feedbackButton", static_cast<Core::OVButton*>(nullptr));
     copyIdButton = get("copyIdButton", static_cast<Core::OVButton*>(nullptr));
@@ -53,14 +59,8 @@ void InsideSettingPageView::Deserialize(const nlohmann::json& fields, const engi
     notationUnits = get("notationUnits", static_cast<Core::OVToggle*>(nullptr));
     notationScientific = get("notationScientific", static_cast<Core::OVToggle*>(nullptr));
     notationEngineering = get("notationEngineering", static_cast<Core::OVToggle*>(nullptr));
-}
-
-void InsideSettingPageView::MoveKnob(engine::GameObject* knob, bool on)
-{
-    if (knob)
-    {
-        engine::ui::RectTransform::Of(knob)->anchoredPosition = {on ? KnobOnX : KnobOffX, KnobY};
-    }
+    languageEnglish = get("languageEnglish", static_cast<Core::OVToggle*>(nullptr));
+    languageChinese = get("languageChinese", static_cast<Core::OVToggle*>(nullptr));
 }
 
 void InsideSettingPageView::Load()
@@ -89,9 +89,10 @@ void InsideSettingPageView::Load()
     {
         s->SetValue(DesktopSettings::EffectsVolume(), false);
     }
-    MoveKnob(m_MusicOn.Get(), effects);
-    MoveKnob(m_BackMusicOn.Get(), music);
     ShowNotation();
+    ShowLanguage();
+    ShowVolume(musicVolumeText.Get(), DesktopSettings::MusicVolume());
+    ShowVolume(effectsVolumeText.Get(), DesktopSettings::EffectsVolume());
     if (auto* t = userId.Get())
     {
         t->SetText(player.IdAccount());
@@ -131,8 +132,7 @@ void InsideSettingPageView::Load()
     }
     if (auto* b = feedbackButton.Get())
     {
-        b->SetOnClickFunc(
-            [] { AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_success")); });
+        b->SetOnClickFunc([] { FeedbackView::Open(); });
     }
     if (auto* b = copyIdButton.Get())
     {
@@ -165,6 +165,55 @@ void InsideSettingPageView::Load()
     {
         t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnNotationEngineering));
     }
+    if (auto* t = languageEnglish.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnLanguageEnglish));
+    }
+    if (auto* t = languageChinese.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnLanguageChinese));
+    }
+}
+
+void InsideSettingPageView::ShowLanguage()
+{
+    bool chinese = Core::LanguageManager::Instance().Language() == "zh";
+    if (auto* t = languageEnglish.Get())
+    {
+        t->SetIsOn(!chinese, false);
+    }
+    if (auto* t = languageChinese.Get())
+    {
+        t->SetIsOn(chinese, false);
+    }
+}
+
+void InsideSettingPageView::OnLanguageEnglish(bool on)
+{
+    if (on)
+    {
+        ChooseLanguage("en");
+    }
+}
+
+void InsideSettingPageView::OnLanguageChinese(bool on)
+{
+    if (on)
+    {
+        ChooseLanguage("zh");
+    }
+}
+
+void InsideSettingPageView::ChooseLanguage(const std::string& language)
+{
+    auto& manager = Core::LanguageManager::Instance();
+    if (manager.Language() == language || !manager.SetLanguage(language))
+    {
+        return;
+    }
+    // Views, captions and table texts took their language when they were made: a relaunch on the
+    // same save (the choice is already in it) shows all of them again in the new one.
+    engine::World::Current().RequestRelaunch([](engine::KeyValueStore&) { return std::string(); });
 }
 
 void InsideSettingPageView::OnAccountSubmit()
@@ -239,13 +288,11 @@ void InsideSettingPageView::OnNotationEngineering(bool on)
 void InsideSettingPageView::OnMusicEffect(bool on)
 {
     PlayerInfoModel::Instance().SetMusicEffectOn(on);
-    MoveKnob(m_MusicOn.Get(), on);
 }
 
 void InsideSettingPageView::OnBackgroundMusic(bool on)
 {
     PlayerInfoModel::Instance().SetBackgroundMusicOn(on);
-    MoveKnob(m_BackMusicOn.Get(), on);
     auto& audio = Core::AudioManager::Instance();
     if (!on)
     {
@@ -271,11 +318,21 @@ void InsideSettingPageView::OnFullScreen(bool on)
 void InsideSettingPageView::OnMusicVolume(float v)
 {
     DesktopSettings::SetMusicVolume(v);
+    ShowVolume(musicVolumeText.Get(), DesktopSettings::MusicVolume());
 }
 
 void InsideSettingPageView::OnEffectsVolume(float v)
 {
     DesktopSettings::SetEffectsVolume(v);
+    ShowVolume(effectsVolumeText.Get(), DesktopSettings::EffectsVolume());
+}
+
+void InsideSettingPageView::ShowVolume(Core::OVText* text, float v)
+{
+    if (text)
+    {
+        text->SetText(std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%");
+    }
 }
 
 } // namespace Com::Orvane::Scripts::Module::InfomationPage

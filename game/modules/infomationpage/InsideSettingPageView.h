@@ -1,7 +1,8 @@
 #pragma once
-// The profile's settings page: the two sound switches with their knobs, the volumes, full screen,
-// the number notation, the save's export and import through the clipboard, the account id (copyable,
-// and the id of another device's account can be entered to continue it here) and the version.
+// The profile's settings page: the two sound switches (their knobs follow them by OVSwitch), the volumes,
+// full screen, the number notation, the language, the save's export and import through the clipboard, the
+// account id (copyable, and the id of another device's account can be entered to continue it here) and the
+// version.
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
@@ -24,10 +25,6 @@ class InsideSettingPageView : public engine::Component
 {
   public:
     static constexpr const char* Version = "0.1.1";
-    // Local x of a knob: left when on, right when off.
-    static constexpr float KnobOnX = -133.5f;
-    static constexpr float KnobOffX = 133.5f;
-    static constexpr float KnobY = 3.5f;
 
     const char* TypeName() const override { return "InsideSettingPageView"; }
     bool WantsUpdate() const override { return false; }
@@ -39,10 +36,15 @@ class InsideSettingPageView : public engine::Component
     engine::Ref<engine::GameObject> m_MusicOn, m_BackMusicOn;
     engine::Ref<engine::ui::Slider> musicVolumeSlider, effectsVolumeSlider;
     engine::Ref<Core::OVText> versionText, userId;
+    // The volumes in percent beside their sliders.
+    engine::Ref<Core::OVText> musicVolumeText, effectsVolumeText;
     engine::Ref<Core::OVButton> feedbackButton, copyIdButton, accountButton, exportButton, importButton;
     engine::Ref<engine::ui::InputField> accountInput;
     // One of three, in a group: unit suffixes, scientific, engineering.
     engine::Ref<Core::OVToggle> notationUnits, notationScientific, notationEngineering;
+    // One of two, in a group: English, 中文. A change restarts the game on its save in that language,
+    // so that every text on screen is shown again in it.
+    engine::Ref<Core::OVToggle> languageEnglish, languageChinese;
 
     // Continues the account whose secret is typed into the input: the server names the account and
     // the next sync takes its progress.
@@ -59,7 +61,11 @@ class InsideSettingPageView : public engine::Component
     void OnNotationScientific(bool on);
     void OnNotationEngineering(bool on);
     void ShowNotation();
-    static void MoveKnob(engine::GameObject* knob, bool on);
+    void ShowLanguage();
+    static void ShowVolume(Core::OVText* text, float v);
+    void OnLanguageEnglish(bool on);
+    void OnLanguageChinese(bool on);
+    static void ChooseLanguage(const std::string& language);
     bool m_wired = false;
 };
 

@@ -1,4 +1,5 @@
 #include "game/modules/jump/JumpView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/resources/TemplateFields.h"
 #include "engine/scene/GameObject.h"
@@ -69,11 +70,12 @@ void JumpView::SetCards(const Hero::VehicleShowInfo& up, const Hero::VehicleShow
         }
         if (name)
         {
-            name->SetText(info.name);
+            name->SetText(Core::LanguageManager::Instance().TableText(info.name));
         }
         if (level)
         {
-            level->SetText("lv" + std::to_string(info.level));
+            level->SetText(Core::LanguageManager::Instance().Text("level_prefix", "Lv.") +
+                           std::to_string(info.level));
         }
     };
     card(upVehicleImage.Get(), upVehicleText.Get(), upVehicleLevelText.Get(), up);

@@ -5,6 +5,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/core/LanguageManager.h"
 #include "game/modules/levelup/LevelUpReward.h"
 #include "game/numbers/MeasureUtils.h"
 #include "game/ui/OVText.h"
@@ -39,7 +40,7 @@ void LevelUpRewardAreaItemView::OnSetData(const Core::GridItem& data)
     }
     if (auto* t = itemName.Get())
     {
-        t->SetText(line->name);
+        t->SetText(Core::LanguageManager::Instance().TableText(line->name));
     }
     bool capacity = line->type == LevelUpReward::Park || line->type == LevelUpReward::Channel;
     if (auto* t = itemNum.Get())

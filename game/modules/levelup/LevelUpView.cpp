@@ -1,4 +1,5 @@
 #include "game/modules/levelup/LevelUpView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
@@ -161,7 +162,9 @@ void LevelUpView::ShowMark(int k, int level, float fraction, bool reached)
     {
         if (auto* t = num->GetComponent<Core::OVText>())
         {
-            t->SetText(level > 0 ? "lv." + std::to_string(level) : std::string());
+            t->SetText(level > 0 ? Core::LanguageManager::Instance().Text("level_prefix", "Lv.") +
+                                       std::to_string(level)
+                                 : std::string());
         }
     }
     if (k == 0)
@@ -178,7 +181,7 @@ void LevelUpView::ShowMark(int k, int level, float fraction, bool reached)
     {
         if (auto* t = title->GetComponent<Core::OVText>())
         {
-            t->SetText(reached ? "Received" : "");
+            t->SetText(reached ? Core::LanguageManager::Instance().Text("levelup_received", "Received") : "");
         }
     }
     if (auto* old = mark->FindChild("UI_texiao"))

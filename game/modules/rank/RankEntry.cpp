@@ -1,6 +1,7 @@
 #include "game/modules/rank/RankEntry.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/ui/AmountText.h"
+#include "game/ui/TextFit.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -74,7 +75,7 @@ void RankEntry::Show(const RankInfo& info, const std::string& name, const std::s
     Core::AmountText::Show(goldNumText.Get(), Core::Utils::AlphasInt(info.income_total).Body());
     if (auto* t = userNameText.Get())
     {
-        t->SetText(name);
+        t->SetText(Core::TextFit::Cut(*t, name));
     }
     if (auto* i = userImage.Get())
     {

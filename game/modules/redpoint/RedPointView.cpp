@@ -1,4 +1,5 @@
 #include "game/modules/redpoint/RedPointView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/core/World.h"
 #include "engine/render/SpriteLibrary.h"
@@ -119,11 +120,11 @@ void RedPointView::SetDesc(const std::string& desc)
         // The game's text runs its translator; a plain text takes the words as they are.
         if (auto* ov = dynamic_cast<Core::OVText*>(text))
         {
-            ov->SetText(desc);
+            ov->SetText(Core::LanguageManager::Instance().TableText(desc));
         }
         else
         {
-            text->SetText(desc);
+            text->SetText(Core::LanguageManager::Instance().TableText(desc));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "game/modules/reward/RewardPageModel.h"
 #include "game/core/LanguageManager.h"
+#include "game/numbers/MeasureUtils.h"
 
 #include "engine/core/World.h"
 
@@ -48,9 +49,12 @@ RewardInfo RewardPageModel::GetRewardInfo(RewardType type, int num, int /*imageT
         info.text = shown("reward_diamonds");
         break;
     case RewardType::Coins:
+        // Amounts of money in the player's notation, as everywhere else.
+        n = Core::Utils::MeasureUtils::ShowAmount(num);
         info.text = shown("reward_coins");
         break;
     case RewardType::Currency:
+        n = Core::Utils::MeasureUtils::ShowAmount(num);
         info.text = shown("reward_currency");
         break;
     case RewardType::Achievement:

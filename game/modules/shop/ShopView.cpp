@@ -1,4 +1,5 @@
 #include "game/modules/shop/ShopView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/resources/TemplateFields.h"
 #include "engine/scene/GameObject.h"
@@ -116,7 +117,8 @@ void ShopView::ShowFreeBuy()
     }
     if (auto* t = m_FreeText.Get(); t && row)
     {
-        t->SetText("Free today: " + row->hero_name);
+        auto& language = Core::LanguageManager::Instance();
+        t->SetText(language.Fill("shop_free_today", "Free today: {}", {language.TableText(row->hero_name)}));
     }
 }
 

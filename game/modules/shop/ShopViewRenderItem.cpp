@@ -1,4 +1,5 @@
 #include "game/modules/shop/ShopViewRenderItem.h"
+#include "game/core/LanguageManager.h"
 #include "game/ui/AmountText.h"
 
 #include "engine/scene/GameObject.h"
@@ -67,6 +68,10 @@ void Text(engine::Ref<Core::OVText>& t, const std::string& value)
         text->SetText(value);
     }
 }
+
+// The picture on the cell's left half, clear of the buy button and the texts on the right.
+constexpr float kPictureX = -165.0f;
+constexpr float kPictureY = -20.0f;
 
 void Place(engine::Component* c, float x, float y)
 {
@@ -184,7 +189,7 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
     {
         b->SetEnable(true);
     }
-    Text(HeroNameText, r.hero_name);
+    Text(HeroNameText, Core::LanguageManager::Instance().TableText(r.hero_name));
     std::string picture = "Images/Hero_main/" + r.hero_pic;
     Sprite(HeroPictureImage.Get(), picture);
     Sprite(UnlockButton.Get(), picture);
@@ -193,7 +198,8 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
         p->color = {1, 1, 1, 1};
     }
     Core::AmountText::Show(EarningsText.Get(),
-                           ShopModel::TableAmount(r.profit_per_sec, r.profit_per_sec_unit), "", "/sec");
+                           ShopModel::TableAmount(r.profit_per_sec, r.profit_per_sec_unit), "",
+                           Core::LanguageManager::Instance().Text("per_second", "/s"));
     Text(ButtonLock, "");
 
     const auto* u = ShopInfoModel::Hero(player.RoleUnlockHero());
@@ -257,7 +263,7 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
         }
     }
     Place(HeroNameText.Get(), 12, 175);
-    Place(HeroPictureImage.Get(), 30, -67);
+    Place(HeroPictureImage.Get(), kPictureX, kPictureY);
     if (auto* p = HeroPictureImage.Get())
     {
         engine::ui::RectTransform::Of(&p->GetGameObject())->sizeDelta = {470, 306};
@@ -357,22 +363,26 @@ void ShopViewRenderItem::SetEquip(const CfgEquipmentInfomain& e)
         Sprite(BuyIconImage.Get(), "Images/Activity_main/Activity_32");
         Place(BuyIconImage.Get(), 0, 0);
     }
-    Text(HeroNameText, e.equip_name);
+    Text(HeroNameText, Core::LanguageManager::Instance().TableText(e.equip_name));
     Place(HeroNameText.Get(), 20, 149);
-    Place(HeroPictureImage.Get(), 13, -38);
+    Place(HeroPictureImage.Get(), kPictureX, kPictureY);
     if (auto* p = HeroPictureImage.Get())
     {
         engine::ui::RectTransform::Of(&p->GetGameObject())->sizeDelta = {260, 260};
     }
     if (e.equip_type == 1)
     {
-        Text(EquipEarningsText, "All kart gains increase by" + Percent(e.equip_value) + "%");
+        Text(EquipEarningsText,
+             Core::LanguageManager::Instance().Fill("equip_runway_effect", "All kart gains increase by {}%",
+                                                    {Percent(e.equip_value)}));
         Sprite(HeroPictureImage.Get(), "Images/Equipment_main/Equip_Card_0" + std::to_string(e.id));
     }
     else
     {
         Sprite(HeroPictureImage.Get(), "Images/Equipment_main/Equip_run_0" + std::to_string(e.id - 10));
-        Text(EquipEarningsText, "All karting prices are reduced by" + Percent(e.equip_value) + "%");
+        Text(EquipEarningsText, Core::LanguageManager::Instance().Fill("equip_discount_effect",
+                                                                       "All kart prices are reduced by {}%",
+                                                                       {Percent(e.equip_value)}));
     }
 }
 

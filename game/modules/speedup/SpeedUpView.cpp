@@ -203,11 +203,12 @@ void SpeedUpView::BuildPhases()
         node->GetTransform().SetLocalScale(glm::vec3(kIconScale));
         if (auto* item = node->GetComponent<Reward::PhaseAwardItem>())
         {
-            auto info = Reward::RewardPageModel::Instance().GetRewardInfo(
-                static_cast<Reward::RewardType>(row->type), row->num);
+            // Every phase pays hours of coins, whatever its row's type: it shows the coin beside them.
             if (item->m_image)
             {
-                item->m_image->sprite = info.imgSrc;
+                item->m_image->sprite = Reward::RewardPageModel::Instance()
+                                            .GetRewardInfo(Reward::RewardType::Coins, row->num)
+                                            .imgSrc;
             }
             if (item->m_Num)
             {

@@ -1,7 +1,11 @@
 // The task window's list: the daily section, then the career section, where chains show their
 // claimable tasks first and open a further task of a chain only when the one before it is done.
+#include "engine/core/Clock.h"
 #include "game/config/CfgTask.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/TimeUtils.h"
 #include "game/modules/task/TaskModel.h"
+#include "game/persistence/NetTime.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/OVGridDataList.h"
 
@@ -168,19 +172,30 @@ std::shared_ptr<Core::OVGridDataList> TaskModel::TaskData()
 {
     auto list = std::make_shared<Core::OVGridDataList>();
     // Built off the bus: the grid takes the whole list at once.
-    list->Insert(0, Title("Daily"));
+    list->Insert(0, Title(Core::LanguageManager::Instance().Text("task_daily", "Daily")));
+    bool anyDaily = false;
     for (int id : {kDailyMerge, kDailyAd})
     {
+        anyDaily = anyDaily || Task(id);
         if (Task(id) && !IsClaimed(id))
         {
             list->Insert(list->Count(), Row(Task(id)));
         }
     }
-    if (list->Count() == 1)
+    if (list->Count() == 1 && !anyDaily)
     {
         list->RemoveAt(0);
     }
-    list->Insert(list->Count(), Title("Career"));
+    else if (list->Count() == 1)
+    {
+        // Both done: say when the next ones come rather than leave the day's heading bare.
+        constexpr int64_t kSecondsPerDay = 86400;
+        int64_t seconds = Core::NetTime::Now().ticks / engine::Clock::TicksPerSecond;
+        std::string left = Core::Utils::TimeUtils::FormatBy_HHMMSS(kSecondsPerDay - seconds % kSecondsPerDay);
+        list->Insert(list->Count(), Title(Core::LanguageManager::Instance().Fill(
+                                        "task_come_back", "Come back tomorrow: new tasks in {}", {left})));
+    }
+    list->Insert(list->Count(), Title(Core::LanguageManager::Instance().Text("task_career", "Career")));
     int index = list->Count();
     ResolveTaskDataPart(*list, index, kFirstCareer, kLastCareer);
     ResolveTaskDataPart(*list, index, kFirstRank, kLastRank);

@@ -1,4 +1,5 @@
 #include "game/modules/task/TaskViewRenderItem.h"
+#include "game/core/LanguageManager.h"
 #include "game/ui/TemplateParts.h"
 
 #include "engine/resources/ComponentRegistry.h"
@@ -124,7 +125,7 @@ void TaskViewRenderItem::OnSetData(const Core::GridItem& data)
         done = current >= target;
         progress = "(" + std::to_string(current) + "/" + std::to_string(target) + ")";
     }
-    setText(descText, t.task_desc);
+    setText(descText, Core::LanguageManager::Instance().TableText(t.task_desc));
     setText(taskNumText, progress);
     if (auto* bar = completeBar.Get())
     {

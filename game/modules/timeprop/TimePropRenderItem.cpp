@@ -77,13 +77,12 @@ void TimePropRenderItem::OnCreate()
 
 std::string TimePropRenderItem::DescribeText(const CfgTimePrice& row)
 {
-    std::string text = row.time_type == 1
-                           ? Core::LanguageManager::Instance().Text("timeprop_hours", "{} Hours Income")
-                           : Core::LanguageManager::Instance().Text("timeprop_days", "{} Days Income");
-    if (auto at = text.find("{}"); at != std::string::npos)
-    {
-        text.replace(at, 2, std::to_string(row.time_hour));
-    }
+    // One of a unit reads in the singular: "1 Hour Income", "3 Days Income".
+    bool one = row.time_hour == 1;
+    const char* key = row.time_type == 1 ? (one ? "timeprop_hour" : "timeprop_hours")
+                                         : (one ? "timeprop_day" : "timeprop_days");
+    std::string text =
+        Core::LanguageManager::Instance().Fill(key, "{} Hours Income", {std::to_string(row.time_hour)});
     return text;
 }
 

@@ -261,8 +261,9 @@ void UnlockHeroView::ShowInfos()
     };
     if (next)
     {
-        show(carLevelText.Get(), "lv" + std::to_string(next->id));
-        show(carNameText.Get(), next->hero_name);
+        show(carLevelText.Get(),
+             Core::LanguageManager::Instance().Text("level_prefix", "Lv.") + std::to_string(next->id));
+        show(carNameText.Get(), Core::LanguageManager::Instance().TableText(next->hero_name));
         // The income column comes with its unit column: shown as the amount it stands for.
         show(speedText.Get(), Core::Utils::MeasureUtils::ShowAmount(Shop::ShopModel::TableAmount(
                                   next->profit_per_sec, next->profit_per_sec_unit)) +

@@ -121,8 +121,8 @@ def currency_view():
             node("m_WordInput", [rect(CENTER, (0, 10), (160, 80)), image([0.95, 0.95, 0.97, 1]),
                                  {"type": "InputField", "textComponent": "Panel/m_WordInput/Text",
                                   "placeholder": "Panel/m_WordInput/Placeholder"}], [
-                label("Placeholder", "1", stretch(-8), 32, [0.5, 0.5, 0.55, 1]),
-                label("Text", "", stretch(-8), 32, [0.1, 0.1, 0.15, 1]),
+                label("Placeholder", "1", stretch(8), 32, [0.5, 0.5, 0.55, 1]),
+                label("Text", "", stretch(8), 32, [0.1, 0.1, 0.15, 1]),
             ]),
             small_button("m_AddButton", "+", 140),
             small_button("m_MaxButton", "Max", 250, GREY),

@@ -91,10 +91,11 @@ def player_page():
     return node("playerInfoPage", [stretch(), dict(type="InsidePlayerInfoPageView", **fields)], [
         icon("playerImage", None, rect(TOP, (-200, -20), (140, 140), pivot=[0.5, 1])),
         node("Level", [rect(TOP, (-200, -170), (140, 40)), image([0.1, 0.1, 0.2, 0.8], raycast=False)], [
-            label("Caption", "Lv", rect(LEFT, (10, 0), (40, 40), pivot=[0, 0.5]), 24, GOLD),
+            label("Caption", "Lv", rect(LEFT, (8, 0), (56, 40), pivot=[0, 0.5]), 22, GOLD),
         ]),
-        label("playerLevelText", "", rect(TOP, (-180, -170), (80, 40)), 26, GOLD),
-        label("playerNameText", "", rect(TOP, (60, -50), (300, 60)), 34, WHITE, "MiddleLeft"),
+        label("playerLevelText", "", rect(TOP, (-168, -170), (70, 40)), 26, GOLD),
+        # Clear of the edit button beside it; a long name ends in an ellipsis.
+        label("playerNameText", "", rect(TOP, (40, -50), (250, 60)), 34, WHITE, "MiddleLeft"),
         button("editNameButton", rect(TOP, (230, -50), (96, 56)), BLUE, [label("Caption", "Edit", stretch(), 24)]),
         label("RankCaption", "Ranking", rect(TOP, (0, -120), (160, 44)), 24, WHITE, "MiddleLeft"),
         label("rankingText", "", rect(TOP, (130, -120), (120, 44)), 28, GOLD, "MiddleLeft"),
@@ -134,29 +135,39 @@ def honour_page(count=10):
 
 
 def switch(name, knob, y, caption):
-    return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50)), 28, WHITE, "MiddleLeft"),
-            node(name, [rect(TOP, (135, y), (300, 64)), image([0.16, 0.24, 0.42, 1]),
-                        {"type": "OVToggle", "isOn": True, "graphic": "Panel/Pages/settingPage/%s/OnBack" % name}], [
-                node("OnBack", [stretch(), image([0.22, 0.66, 0.32, 1], raycast=False)]),
-                node(knob, [rect(CENTER, (-133.5, 3.5), (30, 56)), image(KNOB, raycast=False)]),
+    # A switch as players know it: the knob right and the track green while on (OVSwitch places
+    # them from the toggle's state, however it was set).
+    path = "Panel/Pages/settingPage/%s" % name
+    return [label("Caption" + name, caption, rect(TOP, (-110, y), (340, 50)), 28, WHITE, "MiddleLeft"),
+            node(name, [rect(TOP, (225, y), (112, 56)), image([0.45, 0.48, 0.55, 1], "Images/Widget/Switch_Track"),
+                        {"type": "OVToggle", "isOn": True},
+                        {"type": "OVSwitch", "knob": path + "/" + knob, "track": path}], [
+                node(knob, [rect(CENTER, (28, 0), (48, 48)), image(KNOB, "Images/Widget/Knob", raycast=False)]),
             ])]
 
 
 def volume(name, y, caption):
+    # The bar with a round handle at the value, and the value in percent beside it.
+    path = "Panel/Pages/settingPage/%s" % name
     return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50)), 28, WHITE, "MiddleLeft"),
-            node(name, [rect(TOP, (135, y), (300, 30)), image([0.02, 0.04, 0.08, 1]),
-                        {"type": "Slider", "fillRect": "Panel/Pages/settingPage/%s/Fill" % name, "value": 1, "interactable": True,
-                         "transition": "None"}],
-                 [node("Fill", [stretch(), image([0.3, 0.7, 0.95, 1], raycast=False)])])]
+            node(name, [rect(TOP, (110, y), (230, 16)), image([0.02, 0.04, 0.08, 1], "Images/Widget/Switch_Track"),
+                        {"type": "Slider", "fillRect": path + "/Fill", "handleRect": path + "/Handle", "value": 1,
+                         "interactable": True, "transition": "None"}],
+                 [node("Fill", [stretch(), image([0.3, 0.7, 0.95, 1], "Images/Widget/Switch_Track", raycast=False)]),
+                  node("Handle", [rect(CENTER, (0, 0), (40, 40)), image(KNOB, "Images/Widget/Knob", raycast=False)])]),
+            label(name + "Value", "", rect(TOP, (270, y), (70, 40)), 24, GOLD, "MiddleRight")]
 
 
 SETTING_FIELDS = ["musicEffectToggle", "backgroundMusicToggle", "m_MusicOn", "m_BackMusicOn", "musicVolumeSlider",
                   "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton",
                   "accountInput", "accountButton", "notationUnits", "notationScientific", "notationEngineering",
-                  "exportButton", "importButton"]
+                  "exportButton", "importButton", "languageEnglish", "languageChinese", "musicVolumeText",
+                  "effectsVolumeText"]
 SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn",
                  "notationUnits": "Notation/notationUnits", "notationScientific": "Notation/notationScientific",
-                 "notationEngineering": "Notation/notationEngineering"}
+                 "notationEngineering": "Notation/notationEngineering", "languageEnglish": "Language/languageEnglish",
+                 "languageChinese": "Language/languageChinese", "musicVolumeText": "musicVolumeSliderValue",
+                 "effectsVolumeText": "effectsVolumeSliderValue"}
 
 
 def notation_choice(name, x, caption):
@@ -169,13 +180,24 @@ def notation_choice(name, x, caption):
     ])
 
 
+def language_choice(name, x, caption, on):
+    # Each language is named in its own script, so a player finds theirs whichever is shown.
+    path = "Panel/Pages/settingPage/Language/" + name
+    return node(name, [rect(CENTER, (x, 0), (145, 52)), image([0.16, 0.24, 0.42, 1]),
+                       {"type": "OVToggle", "isOn": on, "group": "Panel/Pages/settingPage/Language",
+                        "graphic": path + "/On"}], [
+        node("On", [stretch(), image(TAB_ON, raycast=False)]),
+        label("Caption", caption, stretch(), 24),
+    ])
+
+
 def account_input(y):
     # Continuing on this computer an account played on another: its id is typed here.
     return node("accountInput", [rect(TOP, (-70, y), (420, 60)), image([0.95, 0.95, 0.97, 1]),
                                  {"type": "InputField", "textComponent": "Panel/Pages/settingPage/accountInput/Text",
                                   "placeholder": "Panel/Pages/settingPage/accountInput/Placeholder"}], [
-        label("Placeholder", "Account id of your other device", stretch(-10), 20, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
-        label("Text", "", stretch(-10), 22, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
+        label("Placeholder", "Account id of your other device", stretch(10), 20, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
+        label("Text", "", stretch(10), 22, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
     ])
 
 
@@ -192,17 +214,22 @@ def setting_page():
                        notation_choice("notationScientific", 0, "Scientific"),
                        notation_choice("notationEngineering", 195, "Engineering"),
                    ]),
-                   label("SaveCaption", "Save", rect(TOP, (-150, -455), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   button("exportButton", rect(TOP, (55, -455), (170, 56)), BLUE, [label("Caption", "Export", stretch(), 26)]),
-                   button("importButton", rect(TOP, (220, -455), (150, 56)), BLUE, [label("Caption", "Import", stretch(), 26)]),
-                   label("IdCaption", "Account", rect(TOP, (-150, -520), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   label("userId", "", rect(TOP, (0, -560), (560, 36)), 20, GOLD),
-                   button("copyIdButton", rect(TOP, (170, -520), (180, 56)), BLUE, [label("Caption", "Copy", stretch(), 26)]),
-                   account_input(-610),
-                   button("accountButton", rect(TOP, (220, -610), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
-                   label("VersionCaption", "Version", rect(TOP, (-150, -675), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   label("versionText", "", rect(TOP, (170, -675), (200, 50)), 28, GOLD),
-                   button("feedbackButton", rect(TOP, (0, -740), (300, 64)), GREEN, [label("Caption", "Feedback", stretch(), 28)])])
+                   label("LanguageCaption", "Language", rect(TOP, (-150, -455), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   node("Language", [rect(TOP, (135, -455), (300, 52)), {"type": "ToggleGroup", "allowSwitchOff": False}], [
+                       language_choice("languageEnglish", -75, "English", True),
+                       language_choice("languageChinese", 75, "中文", False),
+                   ]),
+                   label("SaveCaption", "Save", rect(TOP, (-150, -520), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   button("exportButton", rect(TOP, (55, -520), (170, 56)), BLUE, [label("Caption", "Export", stretch(), 26)]),
+                   button("importButton", rect(TOP, (220, -520), (150, 56)), BLUE, [label("Caption", "Import", stretch(), 26)]),
+                   label("IdCaption", "Account", rect(TOP, (-150, -585), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("userId", "", rect(TOP, (0, -625), (560, 36)), 20, GOLD),
+                   button("copyIdButton", rect(TOP, (170, -585), (180, 56)), BLUE, [label("Caption", "Copy", stretch(), 26)]),
+                   account_input(-675),
+                   button("accountButton", rect(TOP, (220, -675), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
+                   label("VersionCaption", "Version", rect(TOP, (-150, -740), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("versionText", "", rect(TOP, (20, -740), (120, 50)), 28, GOLD),
+                   button("feedbackButton", rect(TOP, (210, -740), (180, 56)), GREEN, [label("Caption", "Feedback", stretch(), 26)])])
     return node("settingPage", [stretch(), dict(type="InsideSettingPageView", **fields)], children, active=False)
 
 
@@ -244,8 +271,8 @@ def edit_name_view():
             node("inputField", [rect(CENTER, (0, 30), (500, 80)), image([0.95, 0.95, 0.97, 1]),
                                 {"type": "InputField", "textComponent": "Panel/inputField/Text",
                                  "placeholder": "Panel/inputField/Placeholder"}], [
-                label("Placeholder", "Your name", stretch(-12), 30, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
-                label("Text", "", stretch(-12), 30, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
+                label("Placeholder", "Your name", stretch(12), 30, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
+                label("Text", "", stretch(12), 30, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
             ]),
             label("Hint", "1 to 16 letters or digits", rect(CENTER, (0, -40), (500, 36)), 22),
             button("submitButton", rect(BOTTOM_C, (0, 50), (300, 80)), GREEN,
@@ -255,6 +282,26 @@ def edit_name_view():
 
 
 BOTTOM_C = [0.5, 0]
+
+
+def feedback_view():
+    return node("FeedbackView", [stretch(), view_component(
+        "Com.Orvane.Scripts.Module.InfomationPage.FeedbackView", inputField="Panel/inputField",
+        sendButton="Panel/sendButton", closeButton="Panel/closeButton")],
+        [backdrop(), panel((600, 520), [
+            label("Title", "Feedback", rect(TOP, (0, -50), (560, 60)), 40, GOLD),
+            label("Hint", "What do you like, what should change?", rect(TOP, (0, -120), (520, 40)), 24),
+            node("inputField", [rect(CENTER, (0, 10), (520, 160)), image([0.95, 0.95, 0.97, 1]),
+                                {"type": "InputField", "textComponent": "Panel/inputField/Text",
+                                 "placeholder": "Panel/inputField/Placeholder"}], [
+                label("Placeholder", "Your words", stretch(12), 26, [0.5, 0.5, 0.55, 1], "UpperLeft"),
+                label("Text", "", stretch(12), 26, [0.1, 0.1, 0.15, 1], "UpperLeft"),
+            ]),
+            label("Note", "Kept in a file beside your save, with the game's version", rect(BOTTOM_C, (0, 150), (540, 36)), 20,
+                  [0.7, 0.7, 0.75, 1]),
+            button("sendButton", rect(BOTTOM_C, (0, 50), (300, 80)), GREEN, [label("Caption", "Send", stretch(), 32)]),
+            close_button(),
+        ])])
 
 STAT_ROWS = [("playTimeText", "Time played"), ("coinsEarnedText", "Coins earned"),
              ("vehiclesBoughtText", "Vehicles bought"), ("mergesText", "Merges"), ("lapsText", "Laps"),
@@ -303,3 +350,4 @@ if __name__ == "__main__":
     write("InfomationPage/InfomationPageView", infomation_page_view())
     write("InfomationPage/EditNameView", edit_name_view())
     write("InfomationPage/StatisticsView", statistics_view())
+    write("InfomationPage/FeedbackView", feedback_view())

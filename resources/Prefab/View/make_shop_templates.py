@@ -31,10 +31,11 @@ def shop_cell():
                                        image(PLATE, "Images/AlertPopup/alert_bg"),
                                        {"type": "ShopViewRenderItem"}], [
         label("HeroNameText", "", rect(CENTER, (12, 175), (560, 60)), 40, GOLD),
-        icon("HeroPictureImage", None, rect(CENTER, (30, -67), (470, 306))),
-        icon("UnlockButton", None, rect(CENTER, (30, -67), (470, 306))),
-        label("Lock", "?", rect(CENTER, (30, -40), (200, 200)), 150, WHITE),
-        label("EarningsText", "", rect(TOP_LEFT_OF_CELL, (24, -100), (300, 44)), 28, WHITE, "MiddleLeft"),
+        # The picture on the left half, the buy button and the texts on the right: none covers another.
+        fitted(icon("HeroPictureImage", None, rect(CENTER, PICTURE_AT, PICTURE_SIZE))),
+        fitted(icon("UnlockButton", None, rect(CENTER, PICTURE_AT, PICTURE_SIZE))),
+        label("Lock", "?", rect(CENTER, PICTURE_AT, (200, 200)), 150, WHITE),
+        label("EarningsText", "", rect(CENTER, (150, 60), (280, 44)), 30, WHITE),
         label("EquipEarningsText", "", rect(CENTER, (150, 30), (300, 160)), 26, WHITE),
         node("Discount", [rect([0, 1], (70, -70), (110, 110)), image([0.85, 0.2, 0.25, 1], raycast=False)], [
             label("DiscountCount", "", stretch(), 30),
@@ -44,6 +45,16 @@ def shop_cell():
 
 
 TOP_LEFT_OF_CELL = [0, 1]
+# Where the cell's picture stands (the cell's code places it there again for each row).
+PICTURE_AT = (-165, -20)
+PICTURE_SIZE = (260, 260)
+
+
+def fitted(n):
+    for c in n["components"]:
+        if c["type"] == "Image":
+            c["preserveAspect"] = True
+    return n
 
 
 def shop_view():

@@ -47,11 +47,24 @@ def node(name, components, children=None, active=True):
     return n
 
 
+# Plates and buttons are drawn nine-sliced: their rounded corners keep their radius at any size
+# instead of stretching into ovals. The sizes are those their sprites are painted at.
+SLICED_SPRITES = {"Images/AlertPopup/alert_bg": [64, 64], "Images/Button/": [240, 96]}
+
+
+def sliced(c):
+    for prefix, size in SLICED_SPRITES.items():
+        if c.get("sprite", "").startswith(prefix) and "imageType" not in c:
+            c["imageType"] = "Sliced"
+            c.setdefault("spriteSize", size)
+    return c
+
+
 def image(color=WHITE, sprite=None, raycast=True):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
     if sprite:
         c["sprite"] = sprite
-    return c
+    return sliced(c)
 
 
 def text(value, size=28, color=WHITE, align="MiddleCenter"):
@@ -189,7 +202,7 @@ def main_page_view():
         # Merge all: shown from its player level; the layout stands it above the speed button.
         node("m_MergeAllButton", [rect(BOTTOM_LEFT, (24, 344), (120, 120), pivot=[0, 0]), image([0.55, 0.3, 0.8, 0.95]),
                                   {"type": "OVButton", "isPlayerSound": True}], [
-            label("Key", "M", rect(CENTER, (0, 14), (100, 70)), 56, GOLD),
+            icon("Icon", "Images/Common_Icon/Main_EnterIcon_MergeAll", rect(CENTER, (0, 14), (84, 84))),
             label("Caption", "Merge all", rect(BOTTOM, (0, 4), (120, 30), pivot=[0.5, 0]), 22),
         ], active=False),
         node("m_Delete", [rect(BOTTOM_RIGHT, (-100, 110), (120, 120), pivot=[0.5, 0.5]),

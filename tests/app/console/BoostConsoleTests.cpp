@@ -99,7 +99,7 @@ TEST_F(BoostRun, ABuffTakesTheLowestNumberedParkedVehiclesAndARelaunchKeepsIt)
     ASSERT_EQ(before["offers"][0]["id"], 2);
     EXPECT_EQ(before["offers"][0]["have"], 5) << "the racing one is not counted";
     EXPECT_EQ(a[4]["fields"]["m_GridLayout"]["rows"][0],
-              "Income +20% | 10%<color=#04FF10FF>-20%</color> | Give up | 5 | /3 | Buy");
+              "Income +20% | +10%<color=#04FF10FF> > +20%</color> | Give up | 5 | /3 | Buy");
     ASSERT_TRUE(a[5]["ok"]) << a[5].dump();
     auto after = a[7];
     EXPECT_EQ(Levels(after), (std::vector<int>{0, 0, 13, 12, 0, 13, 13}));
@@ -107,8 +107,9 @@ TEST_F(BoostRun, ABuffTakesTheLowestNumberedParkedVehiclesAndARelaunchKeepsIt)
     EXPECT_EQ(after["gain"]["income"], (nlohmann::json{{"factor", 1.3}, {"level", 2}}));
     EXPECT_EQ(after["gain"]["multipliers"]["income"], 1.3) << "the next lap pays the new factor";
     EXPECT_EQ(after["gain"]["offers"][0]["id"], 3) << "the next level is offered";
-    EXPECT_EQ(a[8]["fields"]["m_GridLayout"]["rows"][0],
-              "Income +35% | 20%<color=#04FF10FF>-35%</color> | Give up | <color=white>0</color> | /3 | Buy");
+    EXPECT_EQ(
+        a[8]["fields"]["m_GridLayout"]["rows"][0],
+        "Income +35% | +20%<color=#04FF10FF> > +35%</color> | Give up | <color=white>0</color> | /3 | Buy");
     Play(*run, "quit\n");
     run.reset();
 
@@ -244,8 +245,8 @@ TEST_F(BoostRun, ATimePropPaysItsShownCoinsForDiamondsAndStaysOpen)
     ASSERT_GT(income, 0);
     auto rows = a[4]["fields"]["m_GridLayout"]["rows"];
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0].get<std::string>().substr(0, 15), "1 Hours Income ");
-    EXPECT_EQ(rows[3].get<std::string>().substr(0, 14), "1 Days Income ");
+    EXPECT_EQ(rows[0].get<std::string>().substr(0, 15), "1 Hour Income |");
+    EXPECT_EQ(rows[3].get<std::string>().substr(0, 14), "1 Day Income |");
     EXPECT_EQ(rows[0].get<std::string>().find("+0%"), std::string::npos) << "no badge without a bonus";
     const auto& after = a.back();
     // 4 hours for 35 diamonds once; the second asks 35 of the 5 left.

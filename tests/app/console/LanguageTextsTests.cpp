@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -123,37 +122,20 @@ lapmerge::RunOptions Options()
     return consoletest::FixedStart(7);
 }
 
-// Runs a game under the locale, restoring the environment afterwards.
+// Runs a game in the language the locale names (the tests give it; the machine's is not read).
 class LocaleRun
 {
   public:
     explicit LocaleRun(const char* locale)
     {
-        if (const char* old = std::getenv("LC_ALL"))
-        {
-            m_old = old;
-        }
-        setenv("LC_ALL", locale, 1);
-        run.emplace(Options());
+        auto options = Options();
+        options.locale = locale;
+        run.emplace(options);
         consoletest::Play(
             *run, "set IsFristGuideOver 1\nadvance 2\nset RoleUnlockHero 2\nset RoleUnlockHero 3\n"
                   "set RoleDimond 30\nadvance 0.1\nadvance 0.1\nback\nclick main:SpeedButton\nadvance 0.2\n");
     }
-    ~LocaleRun()
-    {
-        if (m_old)
-        {
-            setenv("LC_ALL", m_old->c_str(), 1);
-        }
-        else
-        {
-            unsetenv("LC_ALL");
-        }
-    }
     std::optional<lapmerge::GameRun> run;
-
-  private:
-    std::optional<std::string> m_old;
 };
 
 TEST(LanguageTexts, AChineseLocaleShowsChineseOnTheWindows)

@@ -55,8 +55,8 @@ TEST_F(ProfileRun, RunwayLevelsShowClampedAndTheEmptySlotAtZero)
     };
     const Case cases[] = {
         {0, "Images/Mall_main/Mall_03", "", ""},
-        {1, "Images/Equipment_main/Equip_Card_01", "All aircraft revenue increased by 5%", "lv1"},
-        {12, "Images/Equipment_main/Equip_Card_010", "All aircraft revenue increased by 5%", "lv10"},
+        {1, "Images/Equipment_main/Equip_Card_01", "All kart gains increase by 5%", "Lv.1"},
+        {12, "Images/Equipment_main/Equip_Card_010", "All kart gains increase by 5%", "Lv.10"},
     };
     for (const auto& c : cases)
     {
@@ -71,8 +71,8 @@ TEST_F(ProfileRun, RunwayLevelsShowClampedAndTheEmptySlotAtZero)
     Play(run, "set RoleRunwayLevel 0\nset RoleDiscountLevel 0\n");
     auto f = Profile("set RoleDiscountLevel 2\nset RoleRank 42\n");
     EXPECT_EQ(f["equipItemImage_2"]["sprite"], "Images/Equipment_main/Equip_run_02");
-    EXPECT_EQ(f["equipText_2"]["text"], "All aircraft prices are reduced by 2%");
-    EXPECT_EQ(f["equipLevelText_2"]["text"], "lv2");
+    EXPECT_EQ(f["equipText_2"]["text"], "All kart prices are reduced by 2%");
+    EXPECT_EQ(f["equipLevelText_2"]["text"], "Lv.2");
     EXPECT_EQ(f["rankingText"]["text"], "42");
 }
 

@@ -149,8 +149,8 @@ TEST_F(ShopRun, LocksShowTheLevelTwoAboveTheDiamondLimitAndHideThoseFurther)
     Play(run, "set RoleUnlockHero 3\nadvance 0.2\nadvance 0.1\nback\nclick main:ShopButton\nadvance 0.3\n");
     auto rows = Rows();
     ASSERT_GE(rows.size(), 4u);
-    EXPECT_EQ(rows[2], "Buggy | 9/sec | 3");
-    EXPECT_EQ(rows[3], "Scooter | 17/sec | 4");
+    EXPECT_EQ(rows[2], "Buggy | 9/s | 3");
+    EXPECT_EQ(rows[3], "Scooter | 17/s | 4");
     In([] {
         auto* view = dynamic_cast<Module::Shop::ShopView*>(
             Com::Orvane::Core::BasicViewManager::Instance()->FindView(Module::Shop::ShopView::FullName));
@@ -166,7 +166,7 @@ TEST_F(ShopRun, LocksShowTheLevelTwoAboveTheDiamondLimitAndHideThoseFurther)
             firstHidden = row;
         }
     }
-    EXPECT_EQ(firstHidden, "?????? | ? | 31/sec | ?");
+    EXPECT_EQ(firstHidden, "?????? | ? | 31/s | ?");
     In([] {
         auto* view = dynamic_cast<Module::Shop::ShopView*>(
             Com::Orvane::Core::BasicViewManager::Instance()->FindView(Module::Shop::ShopView::FullName));

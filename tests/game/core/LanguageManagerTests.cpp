@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/core/LanguageManager.h"
 
 #include <gtest/gtest.h>
@@ -41,4 +42,30 @@ TEST(LanguageManagerTests, LocaleChoosesTheTableAndMissingKeysFallBack)
     lan.InitLan("");
     EXPECT_EQ(lan.Text("shop"), "商店");
     EXPECT_EQ(lan.Text("sell"), "SELL");
+}
+
+// The player's choice is kept in the save and wins over the locale; a value that is not a language
+// is refused when chosen and ignored when read back.
+TEST(LanguageManagerTests, TheSavedChoiceWinsOverTheLocale)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    world.GetResources().SetRoot(LAPMERGE_DEFAULT_RESOURCES);
+    auto& lan = LanguageManager::Instance();
+    lan.InitLan("");
+    EXPECT_EQ(lan.Language(), "en") << "no locale given: English, whatever the machine's";
+
+    lan.SetLocale("en_US.UTF-8");
+    EXPECT_TRUE(lan.SetLanguage("zh"));
+    EXPECT_EQ(lan.Text("per_second"), "/秒");
+    EXPECT_EQ(world.Store().GetString(LanguageManager::LanguageKey), "zh");
+    lan.InitLan("");
+    EXPECT_EQ(lan.Language(), "zh");
+
+    EXPECT_FALSE(lan.SetLanguage("fr"));
+    EXPECT_EQ(lan.Language(), "zh");
+    world.Store().SetString(LanguageManager::LanguageKey, "klingon");
+    lan.SetLocale("zh_TW");
+    lan.InitLan("");
+    EXPECT_EQ(lan.Language(), "zh") << "a damaged value reads as no choice: the locale decides";
 }

@@ -109,19 +109,24 @@ TEST_F(TaskListTest, AChainShowsItsDoneTasksFirstAndOpensTheNextOnlyAfterADoneOn
     EXPECT_EQ(player().GetAcquireCarNum(2), 0) << "counts never go below 0";
 }
 
+const char* const kComeBack = "Come back tomorrow: new tasks in 12:00:00";
+
+// The day's tasks claimed, their section says when the next come (the clock stands at noon); a
+// career with nothing left to offer loses its title.
 TEST_F(TaskListTest, SectionsWithNothingToOfferLoseTheirTitle)
 {
     player().SetRoleRank(500);
     Claim(1);
     Claim(2);
-    EXPECT_EQ(Listed(), (List{"Career", "3:0", "116:0"}));
+    EXPECT_EQ(Listed(), (List{"Daily", kComeBack, "Career", "3:0", "116:0"}));
     player().SetRoleUnlockHero(3);
-    EXPECT_EQ(Listed(), (List{"Career", "3:0", "6:0", "116:0"})) << "level 3 is offered once unlocked";
+    EXPECT_EQ(Listed(), (List{"Daily", kComeBack, "Career", "3:0", "6:0", "116:0"}))
+        << "level 3 is offered once unlocked";
     for (int id : {3, 4, 5, 6, 116, 117, 118})
     {
         Claim(id);
     }
-    EXPECT_EQ(Listed(), List{}) << "a lone Career title is removed";
+    EXPECT_EQ(Listed(), (List{"Daily", kComeBack})) << "a lone Career title is removed";
 }
 
 TEST_F(TaskListTest, RankTasksFollowTheRankingAndTheAchievementLevel)
@@ -131,19 +136,22 @@ TEST_F(TaskListTest, RankTasksFollowTheRankingAndTheAchievementLevel)
     Acquire(2, 1);
     Claim(3);
     player().SetRoleRank(5000);
-    EXPECT_EQ(Listed(), (List{"Career", "4:1", "116:0"})) << "the first rank task opens its chain, as 0 of 1";
+    EXPECT_EQ(Listed(), (List{"Daily", kComeBack, "Career", "4:1", "116:0"}))
+        << "the first rank task opens its chain, as 0 of 1";
     player().SetRoleRank(50);
-    EXPECT_EQ(Listed(), (List{"Career", "116:1", "4:1"})) << "done, but the next waits for this claim";
+    EXPECT_EQ(Listed(), (List{"Daily", kComeBack, "Career", "116:1", "4:1"}))
+        << "done, but the next waits for this claim";
     Claim(116);
     player().SetRoleAchievement(1);
-    EXPECT_EQ(Listed(), (List{"Career", "4:1", "117:0"}));
+    EXPECT_EQ(Listed(), (List{"Daily", kComeBack, "Career", "4:1", "117:0"}));
     player().SetRoleAchievement(2);
-    EXPECT_EQ(Listed(), (List{"Career", "4:1"})) << "an achievement level already held is not offered again";
+    EXPECT_EQ(Listed(), (List{"Daily", kComeBack, "Career", "4:1"}))
+        << "an achievement level already held is not offered again";
     player().SetRoleAchievement(1);
     player().SetRoleRank(1);
     Claim(117);
     player().SetRoleAchievement(2);
-    EXPECT_EQ(Listed(), (List{"Career", "118:1", "4:1"}));
+    EXPECT_EQ(Listed(), (List{"Daily", kComeBack, "Career", "118:1", "4:1"}));
 }
 
 TEST_F(TaskListTest, OnlyAnOfferedTaskIsClaimable)
@@ -164,7 +172,7 @@ TEST_F(TaskListTest, OnlyAnOfferedTaskIsClaimable)
     Claim(6);
     player().SetRoleRank(50);
     EXPECT_TRUE(model().HasClaimableTask()) << "a rank task";
-    EXPECT_EQ(Listed(), (List{"Career", "116:1", "4:1"}));
+    EXPECT_EQ(Listed(), (List{"Daily", kComeBack, "Career", "116:1", "4:1"}));
 }
 
 TEST_F(TaskListTest, TheFirstReadAfterMidnightStartsANewDay)

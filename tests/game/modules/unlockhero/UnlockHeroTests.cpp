@@ -115,7 +115,7 @@ TEST_F(UnlockRun, AMergeFromSevenToNineCelebratesNineWithTheModelsOfEight)
     });
     Play(run, "advance 1.8\n");
     auto f = Fields();
-    EXPECT_EQ(f["carLevelText"]["text"], "lv9");
+    EXPECT_EQ(f["carLevelText"]["text"], "Lv.9");
     EXPECT_EQ(f["carNameText"]["text"], HeroName(9));
     EXPECT_TRUE(f["closeButton"]["active"]);
     EXPECT_NEAR(f["speedBar"]["slider"].get<double>(), 9.0 / 50.0, 1e-6);
@@ -147,7 +147,7 @@ TEST_F(UnlockRun, TheInterstitialComesWithTheInfosFromLevelFiveOn)
         }
     }
     ASSERT_TRUE(infos);
-    EXPECT_EQ(Fields()["carLevelText"]["text"], "lv5");
+    EXPECT_EQ(Fields()["carLevelText"]["text"], "Lv.5");
     EXPECT_EQ(Interstitials(), before + 1);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// Texts cut to their box: each line that would run past the rectangle's width is shortened and
+// ends in an ellipsis, so a long mail title stays on its row.
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Text;
+}
+
+namespace Com::Orvane::Core {
+
+class TextFit
+{
+  public:
+    static constexpr const char* Ellipsis = "…";
+    // Shows the lines, one under the other, each cut to the text's rectangle width.
+    static void SetLines(engine::ui::Text& text, const std::vector<std::string>& lines);
+    // The line as shown in the text's width (the line itself when it fits).
+    static std::string Cut(engine::ui::Text& text, const std::string& line);
+};
+
+} // namespace Com::Orvane::Core
