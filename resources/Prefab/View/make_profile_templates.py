@@ -133,8 +133,8 @@ def honour_page(count=10):
                                            "badges": badges, "buttons": buttons}], children, active=False), badges, buttons
 
 
-def switch(name, knob, y, caption):
-    return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50)), 28, WHITE, "MiddleLeft"),
+def switch(name, knob, y, caption, size=28):
+    return [label("Caption" + name, caption, rect(TOP, (-150, y), (260, 50 if size >= 28 else 64)), size, WHITE, "MiddleLeft"),
             node(name, [rect(TOP, (135, y), (300, 64)), image([0.16, 0.24, 0.42, 1]),
                         {"type": "OVToggle", "isOn": True, "graphic": "Panel/Pages/settingPage/%s/OnBack" % name}], [
                 node("OnBack", [stretch(), image([0.22, 0.66, 0.32, 1], raycast=False)]),
@@ -153,7 +153,7 @@ def volume(name, y, caption):
 SETTING_FIELDS = ["musicEffectToggle", "backgroundMusicToggle", "m_MusicOn", "m_BackMusicOn", "musicVolumeSlider",
                   "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton",
                   "accountInput", "accountButton", "notationUnits", "notationScientific", "notationEngineering",
-                  "exportButton", "importButton"]
+                  "exportButton", "importButton", "pauseInBackgroundToggle", "muteInBackgroundToggle"]
 SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn",
                  "notationUnits": "Notation/notationUnits", "notationScientific": "Notation/notationScientific",
                  "notationEngineering": "Notation/notationEngineering"}
@@ -179,6 +179,15 @@ def account_input(y):
     ])
 
 
+def lowered(dy, nodes):
+    # The rows below the window's own switches, moved down by dy to make room for them.
+    for n in nodes:
+        for c in n["components"]:
+            if c.get("type") == "RectTransform":
+                c["anchoredPosition"][1] -= dy
+    return nodes
+
+
 def setting_page():
     fields = {f: SETTING_PATHS.get(f, f) for f in SETTING_FIELDS}
     children = (switch("musicEffectToggle", "m_MusicOn", -40, "Sound effects")
@@ -186,7 +195,9 @@ def setting_page():
                 + volume("musicVolumeSlider", -160, "Music volume")
                 + volume("effectsVolumeSlider", -210, "Effects volume")
                 + switch("fullScreenToggle", "Knob", -270, "Full screen")
-                + [label("NotationCaption", "Numbers", rect(TOP, (-150, -335), (260, 44)), 28, WHITE, "MiddleLeft"),
+                + switch("pauseInBackgroundToggle", "Knob", -330, "Pause when in the background", 22)
+                + switch("muteInBackgroundToggle", "Knob", -390, "Mute in the background", 22)
+                + lowered(120, [label("NotationCaption", "Numbers", rect(TOP, (-150, -335), (260, 44)), 28, WHITE, "MiddleLeft"),
                    node("Notation", [rect(TOP, (0, -385), (600, 52)), {"type": "ToggleGroup", "allowSwitchOff": False}], [
                        notation_choice("notationUnits", -195, "Suffixes"),
                        notation_choice("notationScientific", 0, "Scientific"),
@@ -202,13 +213,13 @@ def setting_page():
                    button("accountButton", rect(TOP, (220, -610), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
                    label("VersionCaption", "Version", rect(TOP, (-150, -675), (260, 50)), 28, WHITE, "MiddleLeft"),
                    label("versionText", "", rect(TOP, (170, -675), (200, 50)), 28, GOLD),
-                   button("feedbackButton", rect(TOP, (0, -740), (300, 64)), GREEN, [label("Caption", "Feedback", stretch(), 28)])])
+                   button("feedbackButton", rect(TOP, (0, -740), (300, 64)), GREEN, [label("Caption", "Feedback", stretch(), 28)])]))
     return node("settingPage", [stretch(), dict(type="InsideSettingPageView", **fields)], children, active=False)
 
 
 def infomation_page_view():
     honour, badges, buttons = honour_page()
-    pages = node("Pages", [rect(TOP, (0, -200), (600, 780))], [player_page(), honour, setting_page()])
+    pages = node("Pages", [rect(TOP, (0, -200), (600, 900))], [player_page(), honour, setting_page()])
     view_fields = dict(playerInfoToggle="Panel/Tabs/playerInfoToggle", honourToggle="Panel/Tabs/honourToggle",
                        settingToggle="Panel/Tabs/settingToggle", playerInfoPage="Panel/Pages/playerInfoPage",
                        honourPage="Panel/Pages/honourPage", settingPage="Panel/Pages/settingPage",
@@ -223,7 +234,7 @@ def infomation_page_view():
     view_fields["buttons"] = ["Panel/Pages/honourPage/" + b for b in buttons]
     return node("InfomationPageView", [stretch(), view_component(
         "Com.Orvane.Scripts.Module.InfomationPage.InfomationPageView", **view_fields)],
-        [backdrop(), panel((640, 1040), [
+        [backdrop(), panel((640, 1160), [
             label("Title", "Profile", rect(TOP, (0, -50), (560, 60)), 44, GOLD),
             node("Tabs", [rect(TOP, (0, 0), (600, 10)), {"type": "ToggleGroup", "allowSwitchOff": False}], [
                 tab("playerInfoToggle", -200, "Player", True),
