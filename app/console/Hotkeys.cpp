@@ -40,15 +40,21 @@ std::string HelpText()
     return text;
 }
 
+// The help covers the board and every window: the top shown layer (the hidden one is off screen).
+engine::GameObject* HelpLayer()
+{
+    return LayerManager::Instance().GetLayerNode(LayerEnum::Mask);
+}
+
 engine::GameObject* HelpNode()
 {
-    engine::GameObject* top = LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen);
+    engine::GameObject* top = HelpLayer();
     return top ? top->FindChild(kHelpName) : nullptr;
 }
 
 engine::GameObject* MakeHelp()
 {
-    engine::GameObject* top = LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen);
+    engine::GameObject* top = HelpLayer();
     if (!top)
     {
         return nullptr;

@@ -1,46 +1,19 @@
 // The desktop loop as a player leaving the game beside other work meets it: the rules go on in the
 // background while less is drawn, only a jump of the clock is time away, sound follows the player's
 // choice, and a frame that shows nothing new is not drawn again.
+#include "WindowFixture.h"
 #include "app/console/GameRun.h"
-#include "backend/sdl/DesktopApp.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 #include "game/modules/offline/OfflineModel.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include <cstdlib>
-#include <gtest/gtest.h>
-#include <memory>
+#include <chrono>
 
 namespace {
 
-class DesktopShellTests : public ::testing::Test
+class DesktopShellTests : public WindowFixture
 {
   protected:
-    void SetUp() override
-    {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-        {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        }
-        backend::DesktopOptions options;
-        options.window.hidden = true;
-        options.window.vsync = false;
-        options.silent = true;
-        app = std::make_unique<backend::DesktopApp>();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan::ScopedDisabler driverAllocations;
-#endif
-        if (!app->Open(options, LAPMERGE_DEFAULT_RESOURCES))
-        {
-            GTEST_SKIP() << "no window can be opened here (" << app->Error() << ")";
-        }
-    }
-
     static void Push(Uint32 type, Uint8 windowEvent = 0)
     {
         SDL_Event e{};
@@ -72,7 +45,6 @@ class DesktopShellTests : public ::testing::Test
         return host;
     }
 
-    std::unique_ptr<backend::DesktopApp> app;
 };
 
 } // namespace
