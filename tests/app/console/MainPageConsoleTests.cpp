@@ -678,8 +678,9 @@ TEST_F(MainPageRun, BuyingRacingAndSellingGiveTheirFeedback)
     EXPECT_FLOAT_EQ(buy->GetTransform().LocalScale().x, 1.0f) << "back up";
 
     // The drag plays out over 0.2 s; the coins fly for 0.6 s more, the last leaving 0.25 s late.
-    auto a = Play(run, "drag slot:1 bin\nadvance 0.35\n");
-    ASSERT_TRUE(a.at(0).value("ok", false)) << a.at(0).dump();
+    // The only vehicle is the apron's highest: the first drop asks, the second sells.
+    auto a = Play(run, "drag slot:1 bin\nadvance 0.5\ndrag slot:1 bin\nadvance 0.35\n");
+    ASSERT_TRUE(a.at(2).value("ok", false)) << a.at(2).dump();
     EXPECT_EQ(CountNamed(run, "FlyingCoin"), static_cast<size_t>(CoinFlight::Coins)) << State(run).dump();
     Play(run, "advance 1.5\n");
     EXPECT_EQ(CountNamed(run, "FlyingCoin"), 0u) << "the coins are gone once at the counter";
