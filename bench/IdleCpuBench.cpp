@@ -23,7 +23,8 @@ double ProcessCpuSeconds()
 // 0 focused, 1 unfocused, 2 minimised.
 void BM_IdleCpu(benchmark::State& state)
 {
-    const double span = std::getenv("LAPMERGE_IDLE_SECONDS") ? std::atof(std::getenv("LAPMERGE_IDLE_SECONDS")) : 60.0;
+    const double span =
+        std::getenv("LAPMERGE_IDLE_SECONDS") ? std::atof(std::getenv("LAPMERGE_IDLE_SECONDS")) : 60.0;
     backend::DesktopApp app;
     backend::DesktopOptions options;
     options.window.vsync = false;

@@ -107,7 +107,8 @@ std::string Key(GameRun& run, const std::vector<std::string>& a, nlohmann::json&
 {
     if (a.size() != 1 || a[0].empty())
     {
-        return "usage: key B | M | S | Escape | F1 | ? | Backspace | Enter | a letter (into the text box typed in)";
+        return "usage: key B | M | S | Escape | F1 | ? | Backspace | Enter | a letter (into the text box "
+               "typed in)";
     }
     {
         // Keys a text box takes while it has the keyboard, as the window hands them on.

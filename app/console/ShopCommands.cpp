@@ -12,10 +12,10 @@
 #include "game/modules/jump/JumpView.h"
 #include "game/modules/shop/ShopModel.h"
 #include "game/modules/shop/ShopView.h"
-#include "game/ui/OVGridLayout.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/BasicViewManager.h"
+#include "game/ui/OVGridLayout.h"
 
 namespace lapmerge {
 namespace {

@@ -428,7 +428,8 @@ int DesktopApp::Run(DesktopHost& host)
         double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
         // Minimised, the steps are longer, so the rules keep their pace at a tenth of the wake-ups.
-        dt = fixedFrames ? kFrameSeconds : std::clamp(dt, 0.0, drawable ? kLongestFrame : 2 * kBackgroundFrameSeconds);
+        dt = fixedFrames ? kFrameSeconds
+                         : std::clamp(dt, 0.0, drawable ? kLongestFrame : 2 * kBackgroundFrameSeconds);
         if (host.beforeFrame)
         {
             // The console may restart the game, destroying the world the audio thread mixes from.
@@ -466,10 +467,11 @@ int DesktopApp::Run(DesktopHost& host)
             continue;
         }
         // Unfocused, the picture follows the game at ten frames a second.
-        const bool drawDue = fixedFrames || m_focused ||
-                             std::chrono::duration<double>(frameStart - lastDrawn).count() >=
-                                 kBackgroundFrameSeconds - 1e-3;
-        const bool shotDue = m_screenshotRequested || (shotPending && played + 1e-9 >= m_options.screenshotAfter);
+        const bool drawDue =
+            fixedFrames || m_focused ||
+            std::chrono::duration<double>(frameStart - lastDrawn).count() >= kBackgroundFrameSeconds - 1e-3;
+        const bool shotDue =
+            m_screenshotRequested || (shotPending && played + 1e-9 >= m_options.screenshotAfter);
         bool drawn = false;
         if (drawDue || shotDue)
         {

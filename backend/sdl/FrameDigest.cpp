@@ -77,8 +77,8 @@ class Digest
 
 } // namespace
 
-uint64_t FrameDigest(const engine::render::FrameDrawList& frame, const engine::render::RenderSettings& settings,
-                     int width, int height)
+uint64_t FrameDigest(const engine::render::FrameDrawList& frame,
+                     const engine::render::RenderSettings& settings, int width, int height)
 {
     Digest d;
     d.Add(width);

@@ -9,7 +9,7 @@
 
 namespace backend {
 
-uint64_t FrameDigest(const engine::render::FrameDrawList& frame, const engine::render::RenderSettings& settings,
-                     int width, int height);
+uint64_t FrameDigest(const engine::render::FrameDrawList& frame,
+                     const engine::render::RenderSettings& settings, int width, int height);
 
 } // namespace backend

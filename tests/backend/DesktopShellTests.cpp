@@ -44,7 +44,6 @@ class DesktopShellTests : public WindowFixture
         };
         return host;
     }
-
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // What a desktop player sets beside the two sound switches: the music and effects volumes, full
-// screen and what the game does in the background, kept in the save with the rest of the progress, and the account id for the clipboard.
+// screen and what the game does in the background, kept in the save with the rest of the progress, and the
+// account id for the clipboard.
 namespace Com::Orvane::Scripts::Module::InfomationPage {
 
 class DesktopSettings

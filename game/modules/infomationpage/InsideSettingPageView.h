@@ -1,7 +1,8 @@
 #pragma once
-// The profile's settings page: the two sound switches with their knobs, the volumes, full screen, pausing and muting in the background,
-// the number notation, the save's export and import through the clipboard, the account id (copyable,
-// and the id of another device's account can be entered to continue it here) and the version.
+// The profile's settings page: the two sound switches with their knobs, the volumes, full screen, pausing and
+// muting in the background, the number notation, the save's export and import through the clipboard, the
+// account id (copyable, and the id of another device's account can be entered to continue it here) and the
+// version.
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 

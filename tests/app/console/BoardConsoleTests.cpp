@@ -99,7 +99,8 @@ TEST(BoardConsole, SellingATopLevelAsksForASecondDrop)
               "set RoleGold 100000\nset RoleDimond 1000\nbuy 1\nbuy 2\nbuy 3\nadvance 1\n");
     // The slot each level was parked in, and whether a slot still holds its vehicle.
     std::map<int, std::string> slotOf;
-    for (const auto& slot : Play(run, "state\n").at(0)["slots"])
+    const nlohmann::json parked = Play(run, "state\n").at(0);
+    for (const auto& slot : parked["slots"])
     {
         slotOf[slot["level"].get<int>()] = std::to_string(slot["id"].get<int>());
     }

@@ -294,8 +294,9 @@ TEST_F(MainPageRun, TheSpeedUpVideoPaysWhenItsWindowWasClosedDuringIt)
 {
     Play(run,
          "set RoleSpeedinfo 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nadvance 0.1\nadvance 0.1\nback\n");
-    auto a = Play(run, "click main:SpeedButton\nadvance 0.2\nclick view:SpeedUpView/m_VideoButton\nadvance 0.2\n"
-                       "back\nadvance 0.2\nstate\nadvance 40\nstate\n");
+    auto a =
+        Play(run, "click main:SpeedButton\nadvance 0.2\nclick view:SpeedUpView/m_VideoButton\nadvance 0.2\n"
+                  "back\nadvance 0.2\nstate\nadvance 40\nstate\n");
     ASSERT_TRUE(a[2]["ok"]) << a[2].dump();
     EXPECT_EQ(a[6]["ads"]["showing"], "rewarded") << "the sponsor break plays on";
     EXPECT_EQ(a[8]["ads"]["showing"], "none");
