@@ -140,6 +140,15 @@ TEST_F(ProfileRun, TypeReplacesTheTextAndKeysEditIt)
     EXPECT_EQ(none[2]["error"], "no text box has the keyboard (type into one first)");
 }
 
+// A field on a page not shown still tells what it holds, beside "active" false.
+TEST_F(ProfileRun, InspectGivesAHiddenFieldsText)
+{
+    auto f = Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n"
+                     "click view:InfomationPageView/playerInfoToggle\nadvance 0.2\n");
+    EXPECT_EQ(f["versionText"]["active"], false) << f["versionText"].dump();
+    EXPECT_EQ(f["versionText"]["text"], "0.1.1") << f["versionText"].dump();
+}
+
 TEST_F(ProfileRun, AnAccountIdEnteredOnTheSettingsPageIsContinuedAsTheConsoleDoes)
 {
     Play(run, "set DataVersion 500\n");
