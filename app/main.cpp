@@ -16,6 +16,7 @@
 #include "app/console/BackKey.h"
 #include "app/console/Hotkeys.h"
 #include "backend/sdl/DesktopApp.h"
+#include "game/modules/infomationpage/DesktopSettings.h"
 
 #include <SDL.h>
 
@@ -84,6 +85,15 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
     host.world = [&]() -> engine::World& { return run.World(); };
     host.setPaused = [&](bool paused) { paused ? run.Pause() : run.Resume(); };
     host.quit = [&] { run.Quit(); };
+    host.away = [&](double seconds) { run.Away(seconds); };
+    host.pauseInBackground = [&] {
+        engine::World::Scope scope(run.World());
+        return Com::Orvane::Scripts::Module::InfomationPage::DesktopSettings::PauseInBackground();
+    };
+    host.muteInBackground = [&] {
+        engine::World::Scope scope(run.World());
+        return Com::Orvane::Scripts::Module::InfomationPage::DesktopSettings::MuteInBackground();
+    };
     host.hasQuit = [&] { return run.HasQuit(); };
     // Escape puts the hotkey help away first, then closes windows.
     host.onBack = [&] {

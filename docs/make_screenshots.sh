@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the screenshots of docs/screenshots/: a fresh game, a merge in flight, a lap payment, and
-# the bot's one-hour and six-hour saves, each at 450 x 800, 360 x 840 (9:21) and 1280 x 720 (16:9).
+# the bot's one-hour and six-hour saves, each at the seven window shapes: 450 x 800, 720 x 1280,
+# 390 x 844, 300 x 900 (narrow), 1280 x 720, 1920 x 1080 and 1000 x 450 (wide and low).
 # Usage: docs/make_screenshots.sh [path/to/lapmerge]   (needs xvfb-run without a display)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 clock=(--clock "2026-12-22 08:00:00" --seed 7)
-run() { xvfb-run -a -s "-screen 0 1600x1200x24" "$exe" "$@" > /dev/null 2>&1; }
+run() { xvfb-run -a -s "-screen 0 2000x1400x24" "$exe" "$@" > /dev/null 2>&1; }
 
 # The bot's saves, played headless.
 "$exe" --headless --bot --hours 1 --save "$work/hour1.db" --report /dev/null "${clock[@]}" > /dev/null
@@ -21,7 +22,7 @@ run() { xvfb-run -a -s "-screen 0 1600x1200x24" "$exe" "$@" > /dev/null 2>&1; }
 # ten frames in and the sparks of the merge are still flying at 0.45 s. Level 2 counts as reached
 # already (its celebration put away with the back key), so the merge is not covered by it.
 printf 'advance 1\nset RoleUnlockHero 2\nadvance 0.1\nadvance 0.1\nback\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\ntap slot:3\nadvance 2\ndrag slot:1 slot:2\n' > "$work/merge"
-for size in 450x800 360x840 1280x720; do
+for size in 450x800 720x1280 390x844 300x900 1280x720 1920x1080 1000x450; do
     rm -f "$work/fresh.db" "$work/merge.db"
     run --size "$size" --save "$work/fresh.db" "${clock[@]}" --screenshot "$out/fresh-$size.png" --after 3
     run --size "$size" --save "$work/merge.db" "${clock[@]}" --skip-guide --run "$work/merge" --screenshot "$out/merge-$size.png" --after 0.45

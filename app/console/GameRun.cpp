@@ -187,6 +187,28 @@ void GameRun::Resume()
     m_world->SetPaused(false);
 }
 
+void GameRun::Away(double seconds)
+{
+    engine::World::Scope scope(*m_world);
+    if (m_world->IsPaused() || m_world->HasQuit())
+    {
+        return;
+    }
+    if (auto* go = engine::GameObject::Find("SystemBootStrap"))
+    {
+        if (auto* boot = go->GetComponent<Com::Orvane::Core::SystemBootStrap>())
+        {
+            // Nothing here went to the background at start: this trip is a real one.
+            boot->EndFirstLogin();
+        }
+    }
+    auto& clock = m_world->GetClock();
+    clock.Advance(-seconds);
+    m_world->SetPaused(true);
+    clock.Advance(seconds);
+    m_world->SetPaused(false);
+}
+
 void GameRun::Quit()
 {
     engine::World::Scope scope(*m_world);

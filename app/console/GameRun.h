@@ -54,6 +54,9 @@ class GameRun
     void AdvanceFrames(int frames);
     void Pause();
     void Resume();
+    // The game was away for seconds up to now (the machine slept): it goes to the background at the
+    // device clock of then and comes back now, so the time away is paid as offline time.
+    void Away(double seconds);
     void Quit();
     // Quit, then a new world on the same save; the device clock carries on from where it was.
     void Restart();

@@ -40,15 +40,21 @@ std::string HelpText()
     return text;
 }
 
+// The help covers the board and every window: the top shown layer (the hidden one is off screen).
+engine::GameObject* HelpLayer()
+{
+    return LayerManager::Instance().GetLayerNode(LayerEnum::Mask);
+}
+
 engine::GameObject* HelpNode()
 {
-    engine::GameObject* top = LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen);
+    engine::GameObject* top = HelpLayer();
     return top ? top->FindChild(kHelpName) : nullptr;
 }
 
 engine::GameObject* MakeHelp()
 {
-    engine::GameObject* top = LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen);
+    engine::GameObject* top = HelpLayer();
     if (!top)
     {
         return nullptr;
@@ -99,9 +105,36 @@ HotkeyResult MergeAll()
 
 std::string Key(GameRun& run, const std::vector<std::string>& a, nlohmann::json& out)
 {
-    if (a.size() != 1)
+    if (a.size() != 1 || a[0].empty())
     {
-        return "usage: key B | M | S | Escape | F1 | ?";
+        return "usage: key B | M | S | Escape | F1 | ? | Backspace | Enter | a letter (into the text box "
+               "typed in)";
+    }
+    {
+        // Keys a text box takes while it has the keyboard, as the window hands them on.
+        engine::World::Scope scope(run.World());
+        auto& es = engine::ui::EventSystem::Current();
+        std::string lower = a[0];
+        for (char& c : lower)
+        {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (lower == "backspace" || lower == "enter" || lower == "return")
+        {
+            if (!es.Selected())
+            {
+                return "no text box has the keyboard (type into one first)";
+            }
+            lower == "backspace" ? es.KeyBackspace() : es.KeySubmit();
+            out["did"] = lower == "backspace" ? "erased a character" : "entered";
+            return {};
+        }
+        if (a[0].size() == 1 && es.Selected() && std::isprint(static_cast<unsigned char>(a[0][0])))
+        {
+            es.TextInput(a[0]);
+            out["did"] = "typed " + a[0];
+            return {};
+        }
     }
     HotkeyResult result = PressHotkey(run.World(), a[0]);
     if (!result.error.empty())

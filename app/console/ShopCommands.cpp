@@ -15,6 +15,7 @@
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/BasicViewManager.h"
+#include "game/ui/OVGridLayout.h"
 
 namespace lapmerge {
 namespace {
@@ -66,6 +67,9 @@ nlohmann::json ShopState()
     const auto* free = Module::Shop::ShopModel::HasFreeBuy() ? Module::Shop::ShopModel::FreeHero() : nullptr;
     return {{"open", view != nullptr},
             {"page", view ? nlohmann::json(view->Page() == 1 ? "vehicles" : "equipment") : nlohmann::json()},
+            // The row at the top of the open list (a vehicle level on the vehicle tab, from 1).
+            {"firstShown", view && view->m_GridLayout ? nlohmann::json(view->m_GridLayout->StartIndex() + 1)
+                                                      : nlohmann::json()},
             {"cells", cells},
             {"freeBuy", free ? nlohmann::json(free->id) : nlohmann::json()},
             {"unlockNotice", ShopInfoModel::Instance().ShopInfoUnlockHero()},

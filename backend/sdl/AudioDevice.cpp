@@ -86,9 +86,10 @@ void AudioDevice::Fill(float* out, int frames)
         m_mixer->Mix(out, frames, m_channels, m_rate);
     }
     // Several loud sources can sum past full scale; clip rather than wrap.
+    const float gain = m_muted.load() ? 0.0f : 1.0f;
     for (int i = 0; i < frames * m_channels; ++i)
     {
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+        out[i] = std::clamp(out[i], -1.0f, 1.0f) * gain;
     }
 }
 

@@ -3,6 +3,7 @@
 // audio thread. The mixer in use is swapped only while the device is locked, so a world that goes
 // away (a restart) is never mixed from after it is gone.
 #include <SDL2/SDL.h>
+#include <atomic>
 #include <string>
 
 namespace engine {
@@ -29,6 +30,9 @@ class AudioDevice
 
     // Holds the audio thread off (for swapping the mixer or tearing a world down); nests.
     void SetPaused(bool paused);
+    // Muted, the mixer still plays on (its sources move with the game) but nothing reaches the speakers.
+    void SetMuted(bool muted) { m_muted.store(muted); }
+    bool IsMuted() const { return m_muted.load(); }
     void Lock();
     void Unlock();
     // Call with the device locked, or before it plays.
@@ -46,6 +50,7 @@ class AudioDevice
     int m_rate = 48000;
     int m_channels = 2;
     bool m_started = false;
+    std::atomic<bool> m_muted{false};
     std::string m_error;
 };
 

@@ -1,5 +1,6 @@
 #include "backend/sdl/DesktopApp.h"
 
+#include "backend/sdl/FrameDigest.h"
 #include "backend/sdl/Screenshot.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,8 @@ namespace backend {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// Unfocused, the picture is drawn this often; minimised or hidden, the rules step this often.
+constexpr double kBackgroundFrameSeconds = 1.0 / 10.0;
 // A longer gap (a debugger stop, a dragged window) is not played as game time in one frame.
 constexpr double kLongestFrame = 0.1;
 } // namespace
@@ -110,6 +113,28 @@ void DesktopApp::RenderFrame(engine::World& world)
     world.SetScreenSize(dw, dh);
     engine::render::DrawList::Extract(world, dw, dh, m_frame);
     m_renderer->Render(m_frame, world.Get<engine::render::RenderSettings>(), dw, dh);
+    // Drawn outside the loop's own check: the loop's next frame is drawn whatever it shows.
+    m_shownDigest = 0;
+}
+
+bool DesktopApp::DrawIfChanged(engine::World& world)
+{
+    int dw = 0, dh = 0;
+    m_window.DrawableSize(dw, dh);
+    engine::World::Scope scope(world);
+    world.SetScreenSize(dw, dh);
+    engine::render::DrawList::Extract(world, dw, dh, m_frame);
+    const auto& settings = world.Get<engine::render::RenderSettings>();
+    uint64_t digest = FrameDigest(m_frame, settings, dw, dh);
+    if (digest == m_shownDigest)
+    {
+        ++m_framesUnchanged;
+        return false;
+    }
+    m_renderer->Render(m_frame, settings, dw, dh);
+    m_shownDigest = digest;
+    ++m_framesDrawn;
+    return true;
 }
 
 bool DesktopApp::WriteScreenshot(const std::string& path)
@@ -154,6 +179,29 @@ void DesktopApp::SetPaused(DesktopHost& host, bool paused)
     if (host.setPaused)
     {
         host.setPaused(paused);
+    }
+}
+
+void DesktopApp::FollowBackground(DesktopHost& host, bool fixedFrames)
+{
+    // Screenshot and script runs ignore focus: the test's window under Xvfb may never get it.
+    const bool background = !fixedFrames && IsBackground();
+    SetPaused(host, background && host.pauseInBackground && host.pauseInBackground());
+    m_audio.SetMuted(background && (!host.muteInBackground || host.muteInBackground()));
+}
+
+void DesktopApp::CatchSuspension(DesktopHost& host, bool fixedFrames)
+{
+    engine::World& world = host.world();
+    double now = world.GetClock().UtcEpochSeconds();
+    double gap = m_lastClock < 0 ? 0.0 : now - m_lastClock;
+    m_lastClock = now;
+    // A paused game already left at its pause; a script's clock moves are its own.
+    if (gap > SuspendGap && !m_paused && !fixedFrames && host.away)
+    {
+        engine::Log::Infof("WINDOW: the clock jumped {:.0f} s between two frames; the game was away", gap);
+        host.away(gap);
+        m_lastClock = host.world().GetClock().UtcEpochSeconds();
     }
 }
 
@@ -269,6 +317,18 @@ void DesktopApp::HandleEvent(const SDL_Event& event, DesktopHost& host, bool& cl
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             m_focused = true;
             break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            m_hidden = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            m_hidden = false;
+            m_shownDigest = 0;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // What the screen shows is no longer known to be the last picture.
+            m_shownDigest = 0;
+            break;
         default:
             break;
         }
@@ -345,6 +405,7 @@ int DesktopApp::Run(DesktopHost& host)
     double played = 0.0;
     int result = 0;
     auto last = Clock::now();
+    auto lastDrawn = last - std::chrono::seconds(1);
     bool closed = false;
     while (!closed && !(host.hasQuit && host.hasQuit()))
     {
@@ -360,12 +421,15 @@ int DesktopApp::Run(DesktopHost& host)
         }
         // A timed screenshot and a script play fixed frames, so what they see depends on game time only.
         const bool fixedFrames = shotPending || (host.scripted && host.scripted());
-        // Screenshot and script runs ignore focus: the test's window under Xvfb may never get it.
-        SetPaused(host, !fixedFrames && (m_minimised || !m_focused));
+        CatchSuspension(host, fixedFrames);
+        FollowBackground(host, fixedFrames);
+        const bool drawable = !(m_minimised || m_hidden);
 
         double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        dt = fixedFrames ? kFrameSeconds : std::clamp(dt, 0.0, kLongestFrame);
+        // Minimised, the steps are longer, so the rules keep their pace at a tenth of the wake-ups.
+        dt = fixedFrames ? kFrameSeconds
+                         : std::clamp(dt, 0.0, drawable ? kLongestFrame : 2 * kBackgroundFrameSeconds);
         if (host.beforeFrame)
         {
             // The console may restart the game, destroying the world the audio thread mixes from.
@@ -396,13 +460,29 @@ int DesktopApp::Run(DesktopHost& host)
             }
         }
         FollowWorldDisplay(world);
-        if (m_minimised)
+        if (!drawable)
         {
-            // Nothing to draw into; wait for the window to come back without spinning.
-            SDL_WaitEventTimeout(nullptr, 100);
+            // Nothing to draw into; the rules go on at ten steps a second, waking for any event.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(kBackgroundFrameSeconds * 1000));
             continue;
         }
-        RenderFrame(world);
+        // Unfocused, the picture follows the game at ten frames a second.
+        const bool drawDue =
+            fixedFrames || m_focused ||
+            std::chrono::duration<double>(frameStart - lastDrawn).count() >= kBackgroundFrameSeconds - 1e-3;
+        const bool shotDue =
+            m_screenshotRequested || (shotPending && played + 1e-9 >= m_options.screenshotAfter);
+        bool drawn = false;
+        if (drawDue || shotDue)
+        {
+            lastDrawn = frameStart;
+            // A screenshot reads the back buffer, so its frame is drawn whatever it shows.
+            if (shotDue)
+            {
+                m_shownDigest = 0;
+            }
+            drawn = DrawIfChanged(world);
+        }
         if (m_screenshotRequested)
         {
             m_screenshotRequested = false;
@@ -414,8 +494,11 @@ int DesktopApp::Run(DesktopHost& host)
             result = WriteScreenshot(m_options.screenshotPath) ? 0 : 1;
             closed = true;
         }
-        m_window.Swap();
-        // The cap holds where vsync is off or missing (Xvfb has none).
+        if (drawn)
+        {
+            m_window.Swap();
+        }
+        // The cap holds where vsync is off or missing (Xvfb has none), and where nothing was drawn.
         auto spent = Clock::now() - frameStart;
         auto budget = std::chrono::duration<double>(kFrameSeconds);
         if (!fixedFrames && spent < budget)

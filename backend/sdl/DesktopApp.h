@@ -1,8 +1,13 @@
 #pragma once
 // The desktop frame loop: window events, input, one world frame on the real clock, drawing, and
-// the buffer swap, capped at 60 frames per second. The app pauses while the window is minimised or
-// unfocused and quits (with the game's save-on-leave) when it is closed. A screenshot can be taken
-// by F12 or once after a given amount of game time.
+// the buffer swap, capped at 60 frames per second. An idle game goes on beside other work: while the
+// window is unfocused the rules keep their full rate and the picture is drawn 10 times a second;
+// minimised or hidden nothing is drawn and the rules run 10 steps a second on game time that does
+// not fall behind. Only a real suspension (the machine asleep, the process stopped: a jump of the
+// device clock between two frames) is time away, with its offline earnings. The player may choose to
+// pause in the background instead, and sound follows its own choice. A frame where nothing moved is
+// not drawn again. The app quits (with the game's save-on-leave) when the window is closed. A
+// screenshot can be taken by F12 or once after a given amount of game time.
 #include "backend/sdl/AudioDevice.h"
 #include "backend/sdl/GlRenderer.h"
 #include "backend/sdl/Window.h"
@@ -36,6 +41,13 @@ struct DesktopHost
     std::function<void()> onBack;
     // A game hotkey: "B", "M", "S", "F1" or "?" (F11 and F12 are the window's own).
     std::function<void(const std::string& key)> onHotkey;
+    // The player's choices for the background (unfocused, minimised or hidden): pause the game there
+    // (missing: no), and mute its sound there (missing: yes).
+    std::function<bool()> pauseInBackground;
+    std::function<bool()> muteInBackground;
+    // The device clock jumped seconds ahead between two frames: the game was away that long, left at
+    // the clock before the jump.
+    std::function<void(double seconds)> away;
 };
 
 struct DesktopOptions
@@ -74,12 +86,25 @@ class DesktopApp
     // Draws the current frame of a world into the back buffer (tests call it directly).
     void RenderFrame(engine::World& world);
     bool WriteScreenshot(const std::string& path);
+    // How many frames were drawn into the window, and how many were skipped as the same picture.
+    uint64_t FramesDrawn() const { return m_framesDrawn; }
+    uint64_t FramesUnchanged() const { return m_framesUnchanged; }
+    bool IsBackground() const { return m_minimised || m_hidden || !m_focused; }
+
+    // A gap of the device clock between frames longer than this is a suspension, not a slow frame.
+    static constexpr double SuspendGap = 10.0;
     AudioDevice& Audio() { return m_audio; }
     Window& GetWindow() { return m_window; }
     GlRenderer& Renderer() { return *m_renderer; }
 
   private:
     void SetPaused(DesktopHost& host, bool paused);
+    // Pause and mute as the window's state and the player's choices say.
+    void FollowBackground(DesktopHost& host, bool fixedFrames);
+    // Tells the host of a jump of the device clock since the last frame.
+    void CatchSuspension(DesktopHost& host, bool fixedFrames);
+    // Draws the frame unless its picture is the one on the screen already; true when drawn.
+    bool DrawIfChanged(engine::World& world);
     // Points the sound device at the mixer of the world now running.
     void FollowWorldAudio(engine::World& world);
     // Takes the world's full-screen choice and new clipboard texts to the window and the system.
@@ -97,7 +122,14 @@ class DesktopApp
     std::string m_error;
     bool m_paused = false;
     bool m_minimised = false;
+    bool m_hidden = false;
     bool m_focused = true;
+    // The picture on the screen, to tell an unchanged frame; 0: none yet (or exposed, resized).
+    uint64_t m_shownDigest = 0;
+    uint64_t m_framesDrawn = 0;
+    uint64_t m_framesUnchanged = 0;
+    // The device clock at the start of the last frame (epoch seconds); < 0 before the first.
+    double m_lastClock = -1.0;
     bool m_screenshotRequested = false;
     bool m_mouseDown = false;
     long long m_finger = -1;

@@ -2,6 +2,7 @@
 // The HTTP transport under the game's request runners: transfers start at once, run in the
 // background and are collected by polling on the main thread, so completions arrive in the frame
 // loop. Tests put a fake transport in its place.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@ class HttpTransport
     // The transfers finished since the last poll; never blocks.
     virtual std::vector<std::pair<std::uint64_t, HttpResult>> Poll() = 0;
     virtual std::size_t InFlight() const = 0;
+    // The clock time-outs are counted on, in seconds: the wall clock, since a server answers in
+    // real time however fast the game is played (a test's fake transport keeps its own).
+    virtual double Seconds() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 };
 
 // libcurl's multi interface: one easy handle per transfer, driven without blocking on each poll.

@@ -23,6 +23,7 @@
 #include "game/board/ModelLook.h"
 #include "game/board/OVEffect.h"
 #include "game/board/ParkItem.h"
+#include "game/board/SellGuard.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/CommonObjects.h"
 #include "game/numbers/AlphasInt.h"
@@ -461,7 +462,8 @@ void CarParkController::MoveTo(ParkItem* slot)
 
 void CarParkController::Sell()
 {
-    if (!heroData)
+    ParkItem* slot = Slot();
+    if (!heroData || (slot && !SellGuard::Confirmed(slot->m_ID, heroData->id)))
     {
         BackToSlot();
         return;

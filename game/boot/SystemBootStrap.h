@@ -27,6 +27,8 @@ class SystemBootStrap : public engine::Component
     void SystemQuitOffHandler(SystemEvent& e);
 
     bool IsFirstLogin() const { return isFirstLogin; }
+    // A host that sends no trip to the background at start (the desktop) has every pause count.
+    void EndFirstLogin() { isFirstLogin = false; }
 
   private:
     // The steps of ManagerRegister, in order.

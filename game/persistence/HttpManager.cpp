@@ -107,6 +107,7 @@ void HttpManager::Runners::Start(HttpInfo info)
     runner->_currentHttpInfo = std::move(info);
     runner->_currentWWWTask = Transport().Start(request);
     runner->_currentTime = 0.0f;
+    runner->_startedAt = Transport().Seconds();
     runners.push_back(std::move(runner));
     stats.inFlight = static_cast<int>(runners.size());
 }
@@ -133,11 +134,12 @@ void HttpManager::Runners::Update()
         finished.push_back(std::move(*it));
         runners.erase(it);
     }
-    // Time-outs count frame time the player sees, not the boosted game time.
-    float dt = engine::World::Current().GetTime().unscaledDeltaTime;
+    // Time-outs count wall time: under the console's advance a second of play takes a moment, and a
+    // local server answering in 100 ms must not time out.
+    const double now = Transport().Seconds();
     for (auto it = runners.begin(); it != runners.end();)
     {
-        (*it)->_currentTime += dt;
+        (*it)->_currentTime = static_cast<float>(now - (*it)->_startedAt);
         if ((*it)->_currentTime >= (*it)->_currentHttpInfo._timeOut)
         {
             Transport().Abort((*it)->_currentWWWTask);

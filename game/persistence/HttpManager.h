@@ -36,6 +36,8 @@ class HttpManager
     HttpInfo _currentHttpInfo;
     std::uint64_t _currentWWWTask = 0;
     float _currentTime = -1.0f;
+    // The transport's clock when the request started (its time-out runs on it).
+    double _startedAt = 0.0;
 
     // The world's runners, advanced once a frame.
     class Runners : public engine::System

@@ -726,9 +726,10 @@ void OVGridLayout::ResetScrollPosition(int index)
     int wanted = index / c;
     int row = std::clamp(wanted, 0, maxRow);
     m_startIndex = row * c;
+    UpdateView(true);
+    // The content takes its length from the list in UpdateView: read before, it is the old list's.
     float v = ViewSpace();
     float contentLen = ContentSpace();
-    UpdateView(true);
     auto* scroll = m_scrollRect.Get();
     if (!scroll)
     {

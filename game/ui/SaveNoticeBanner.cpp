@@ -16,7 +16,8 @@ engine::GameObject* SaveNoticeBanner::Banner()
     {
         return m_banner.Get();
     }
-    engine::GameObject* top = LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen);
+    // Over every window and guide: the top layer that is drawn (the hidden one lies off screen).
+    engine::GameObject* top = LayerManager::Instance().GetLayerNode(LayerEnum::Mask);
     if (!top)
     {
         return nullptr;

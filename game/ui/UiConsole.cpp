@@ -83,6 +83,9 @@ bool UiConsole::Type(const std::string& path, const std::string& text, std::stri
     {
         return Fail(error, "input field " + path + " is not interactable");
     }
+    // As selecting all and typing: the text replaces what the field held (a rename opens holding the
+    // name).
+    field->SetText("");
     es.TextInput(text);
     return true;
 }

@@ -65,10 +65,10 @@ std::vector<OVGridRender*> Rows(OVGridLayout& grid)
 }
 
 // Every shown text of a node and its children, joined by " | ".
-std::string Texts(engine::GameObject* node)
+std::string Texts(engine::GameObject* node, bool includeHidden = false)
 {
     std::string out;
-    for (auto* t : node->GetComponentsInChildren<engine::ui::Text>())
+    for (auto* t : node->GetComponentsInChildren<engine::ui::Text>(includeHidden))
     {
         if (t->text().empty())
         {
@@ -298,7 +298,9 @@ nlohmann::json ViewConsole::Inspect(const std::string& name, std::string& error)
         }
         if (!f.contains("text") && kind != "list" && kind != "slider")
         {
-            std::string text = Texts(node);
+            // A hidden element's text is what it holds (its "active" says it is not shown); a shown
+            // one's is what shows.
+            std::string text = Texts(node, !node->ActiveInHierarchy());
             if (!text.empty() || kind == "text")
             {
                 f["text"] = text;

@@ -448,7 +448,9 @@ TEST_F(WindowTests, EscapePressesTheBackKeyOncePerPress)
     EXPECT_FALSE(closed) << "Escape never quits the game";
 }
 
-TEST_F(WindowTests, LoopPausesWhileMinimisedAndQuitsWithTheGameWhenClosed)
+// The player who asked for it: the game pauses while minimised (tests/backend/DesktopShellTests.cpp
+// has the game playing on there by default).
+TEST_F(WindowTests, LoopPausesWhileMinimisedWhenAskedAndQuitsWithTheGameWhenClosed)
 {
     engine::World world;
     std::vector<std::string> calls;
@@ -466,6 +468,7 @@ TEST_F(WindowTests, LoopPausesWhileMinimisedAndQuitsWithTheGameWhenClosed)
         world.Quit();
     };
     host.hasQuit = [&] { return world.HasQuit(); };
+    host.pauseInBackground = [] { return true; };
     auto push = [](Uint32 type, Uint8 windowEvent = 0) {
         SDL_Event e{};
         e.type = type;

@@ -23,7 +23,7 @@ click view:CurrencyView/m_ChangeButton
 advance 0.3
 click view:CurrencyView/m_MinButton
 advance 0.1
-type view:CurrencyView/m_WordInput 0
+type view:CurrencyView/m_WordInput 10
 advance 0.1
 click view:CurrencyView/m_ChangeButton
 advance 0.3

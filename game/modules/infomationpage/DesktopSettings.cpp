@@ -54,6 +54,26 @@ void DesktopSettings::SetFullScreen(bool on)
     engine::World::Current().SetFullScreen(on);
 }
 
+bool DesktopSettings::PauseInBackground()
+{
+    return GameDataManager::GetBool(PauseInBackgroundKey, false);
+}
+
+void DesktopSettings::SetPauseInBackground(bool on)
+{
+    GameDataManager::SetBool(PauseInBackgroundKey, on);
+}
+
+bool DesktopSettings::MuteInBackground()
+{
+    return GameDataManager::GetBool(MuteInBackgroundKey, true);
+}
+
+void DesktopSettings::SetMuteInBackground(bool on)
+{
+    GameDataManager::SetBool(MuteInBackgroundKey, on);
+}
+
 void DesktopSettings::CopyAccountId()
 {
     engine::World::Current().SetClipboardText(Player::PlayerInfoModel::Instance().IdAccount());

@@ -89,7 +89,7 @@ void InsidePlayerInfoPageView::Deserialize(const nlohmann::json& fields,
     {
         if (b)
         {
-            b->SetOnClickFunc([] { ProfileLinks::OpenMenu(ProfileLinks::ShopView); });
+            b->SetOnClickFunc([] { ProfileLinks::OpenShopEquipment(); });
         }
     }
 }

@@ -42,6 +42,8 @@ void InsideSettingPageView::Deserialize(const nlohmann::json& fields, const engi
     musicEffectToggle = get("musicEffectToggle", static_cast<Core::OVToggle*>(nullptr));
     backgroundMusicToggle = get("backgroundMusicToggle", static_cast<Core::OVToggle*>(nullptr));
     fullScreenToggle = get("fullScreenToggle", static_cast<Core::OVToggle*>(nullptr));
+    pauseInBackgroundToggle = get("pauseInBackgroundToggle", static_cast<Core::OVToggle*>(nullptr));
+    muteInBackgroundToggle = get("muteInBackgroundToggle", static_cast<Core::OVToggle*>(nullptr));
     m_MusicOn = child("m_MusicOn");
     m_BackMusicOn = child("m_BackMusicOn");
     musicVolumeSlider = get("musicVolumeSlider", static_cast<engine::ui::Slider*>(nullptr));
@@ -80,6 +82,14 @@ void InsideSettingPageView::Load()
     if (auto* t = fullScreenToggle.Get())
     {
         t->SetIsOn(DesktopSettings::FullScreen(), false);
+    }
+    if (auto* t = pauseInBackgroundToggle.Get())
+    {
+        t->SetIsOn(DesktopSettings::PauseInBackground(), false);
+    }
+    if (auto* t = muteInBackgroundToggle.Get())
+    {
+        t->SetIsOn(DesktopSettings::MuteInBackground(), false);
     }
     if (auto* s = musicVolumeSlider.Get())
     {
@@ -121,6 +131,14 @@ void InsideSettingPageView::Load()
     if (auto* t = fullScreenToggle.Get())
     {
         t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnFullScreen));
+    }
+    if (auto* t = pauseInBackgroundToggle.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnPauseInBackground));
+    }
+    if (auto* t = muteInBackgroundToggle.Get())
+    {
+        t->onValueChanged.Add(engine::Listen(this, &InsideSettingPageView::OnMuteInBackground));
     }
     if (auto* s = musicVolumeSlider.Get())
     {
@@ -313,6 +331,16 @@ void InsideSettingPageView::OnBackgroundMusic(bool on)
 void InsideSettingPageView::OnFullScreen(bool on)
 {
     DesktopSettings::SetFullScreen(on);
+}
+
+void InsideSettingPageView::OnPauseInBackground(bool on)
+{
+    DesktopSettings::SetPauseInBackground(on);
+}
+
+void InsideSettingPageView::OnMuteInBackground(bool on)
+{
+    DesktopSettings::SetMuteInBackground(on);
 }
 
 void InsideSettingPageView::OnMusicVolume(float v)

@@ -1,6 +1,7 @@
 #pragma once
 // The profile's settings page: the two sound switches (their knobs follow them by OVSwitch), the volumes,
-// full screen, the number notation, the language, the save's export and import through the clipboard, the
+// full screen, pausing and muting in the background, the number notation, the language, the save's export and
+// import through the clipboard, the
 // account id (copyable, and the id of another device's account can be entered to continue it here) and the
 // version.
 #include "engine/core/Object.h"
@@ -33,6 +34,7 @@ class InsideSettingPageView : public engine::Component
     void Load();
 
     engine::Ref<Core::OVToggle> musicEffectToggle, backgroundMusicToggle, fullScreenToggle;
+    engine::Ref<Core::OVToggle> pauseInBackgroundToggle, muteInBackgroundToggle;
     engine::Ref<engine::GameObject> m_MusicOn, m_BackMusicOn;
     engine::Ref<engine::ui::Slider> musicVolumeSlider, effectsVolumeSlider;
     engine::Ref<Core::OVText> versionText, userId;
@@ -54,6 +56,8 @@ class InsideSettingPageView : public engine::Component
     void OnMusicEffect(bool on);
     void OnBackgroundMusic(bool on);
     void OnFullScreen(bool on);
+    void OnPauseInBackground(bool on);
+    void OnMuteInBackground(bool on);
     void OnMusicVolume(float v);
     void OnEffectsVolume(float v);
     void OnAccountIdChanged(const std::string& id);

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/alertpopup/Alert.h"
+#include "game/modules/shop/ShopView.h"
 #include "game/ui/ViewEvent.h"
 #include "game/ui/ViewType.h"
 
@@ -18,6 +19,14 @@ void ProfileLinks::OpenMenu(const std::string& fullName)
     }
     Core::EventBus::GetDispatcher().DispatchEvent(
         Core::ViewEvent(Core::ViewEvent::OPEN, Core::ViewType{fullName}, Core::LayerEnum::Menu));
+}
+
+void ProfileLinks::OpenShopEquipment()
+{
+    auto data = std::make_shared<Core::ViewData>();
+    data->viewData[Shop::ShopView::PageKey] = "2";
+    Core::EventBus::GetDispatcher().DispatchEvent(
+        Core::ViewEvent(Core::ViewEvent::OPEN, Core::ViewType{ShopView}, data, Core::LayerEnum::Menu));
 }
 
 } // namespace Com::Orvane::Scripts::Module::InfomationPage

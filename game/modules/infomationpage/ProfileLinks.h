@@ -11,6 +11,8 @@ struct ProfileLinks
 
     // Opens the view on the Menu layer, or shows "Coming soon".
     static void OpenMenu(const std::string& fullName);
+    // The shop turned to its equipment tab.
+    static void OpenShopEquipment();
 };
 
 } // namespace Com::Orvane::Scripts::Module::InfomationPage

@@ -9,10 +9,13 @@
 #include "game/core/OVDebug.h"
 #include "game/modules/levelup/LevelUpView.h"
 #include "game/modules/reward/RewardInfoFunc.h"
+#include "game/modules/unlockhero/UnlockHeroDefiniion.h"
+#include "game/modules/unlockhero/UnlockHeroView.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/platform/MobileAdManager.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/ui/BasicViewManager.h"
 #include "game/ui/ViewEvent.h"
 
 #include <algorithm>
@@ -71,10 +74,33 @@ const CfgUserLevel* LevelUpFacade::Row(int level)
                : nullptr;
 }
 
+namespace {
+// The new-vehicle celebration is on the screen or about to come (it waits a frame).
+bool CelebrationShowing()
+{
+    using UnlockHero::UnlockHeroView;
+    if (UnlockHero::UnlockHeroDefiniion::Instance().PendingLevel() > 0)
+    {
+        return true;
+    }
+    auto* manager = Core::BasicViewManager::Instance();
+    auto* view =
+        manager ? dynamic_cast<UnlockHeroView*>(manager->FindView(UnlockHeroView::FullName)) : nullptr;
+    return view && view->IsActive;
+}
+} // namespace
+
 void LevelUpFacade::OnRoleLevelInput(int level)
 {
     if (level < 2)
     {
+        return;
+    }
+    if (CelebrationShowing())
+    {
+        // The level-up window opens after the celebration is put away, not underneath it.
+        engine::World::Current().GetTimers().Invoke(
+            nullptr, [this] { OnRoleLevelInput(Player::PlayerInfoModel::Instance().RoleLevel()); }, 0.2f);
         return;
     }
     Core::EventBus::GetDispatcher().DispatchEvent(

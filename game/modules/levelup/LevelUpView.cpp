@@ -112,6 +112,7 @@ void LevelUpView::OnInit()
     {
         t->SetText(std::to_string(PlayerInfoModel::Instance().RoleLevel()));
     }
+    m_shownLevel = PlayerInfoModel::Instance().RoleLevel();
     ShowRewards();
     ShowMilestones();
     if (auto* anchor = tHaloEffect.Get())
@@ -131,6 +132,23 @@ void LevelUpView::OnInit()
             }
         },
         kHaloSeconds);
+}
+
+void LevelUpView::OnRefresh(Core::IViewData* /*data*/)
+{
+    int level = PlayerInfoModel::Instance().RoleLevel();
+    if (level <= m_shownLevel)
+    {
+        return;
+    }
+    m_shownLevel = level;
+    if (auto* t = levelNumText.Get())
+    {
+        t->SetText(std::to_string(level));
+    }
+    ShowRewards();
+    ShowMilestones();
+    Core::AudioManager::Instance().Play("LeverUp");
 }
 
 void LevelUpView::ShowRewards()

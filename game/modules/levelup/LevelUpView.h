@@ -24,6 +24,8 @@ class LevelUpView : public Core::ViewOf<LevelUpView>
     static constexpr int MarkCount = 4;
 
     void OnInit() override;
+    // Opened again while open (another level reached): the window moves on to the new level.
+    void OnRefresh(Core::IViewData* data) override;
     void OnClose() override;
     void OnCloseClick();
 
@@ -48,6 +50,8 @@ class LevelUpView : public Core::ViewOf<LevelUpView>
 
     bool m_effectsMade = false;
     int m_barTween = 0;
+    // The level shown and paid; each level's rewards are granted once.
+    int m_shownLevel = 0;
 };
 
 } // namespace Com::Orvane::Scripts::Module::LevelUp

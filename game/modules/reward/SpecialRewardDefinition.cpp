@@ -5,6 +5,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/reward/SpecialRewardView.h"
+#include "game/ui/Base.h"
 #include "game/ui/ViewEvent.h"
 
 #include <algorithm>
@@ -58,13 +59,16 @@ std::optional<RewardInfo> SpecialRewardDefinition::Remove()
 void SpecialRewardDefinition::OpenNextSpecialRewardView()
 {
     auto& self = Instance();
-    if (self.showing || self.rewardInfos.empty())
+    // Over a counted window it would cover its title and close button: the entry waits for the
+    // main page's all-windows-closed hook.
+    if (self.showing || self.rewardInfos.empty() || Core::Base::OpenViewNum() > 0)
     {
         return;
     }
     auto next = Remove();
+    // Under the windows' layers, so one opened while the banner shows sits over it.
     Core::EventBus::GetDispatcher().DispatchEvent(Core::ViewEvent(
-        Core::ViewEvent::OPEN, Core::ViewType::Of<SpecialRewardView>(), Core::LayerEnum::PopUp));
+        Core::ViewEvent::OPEN, Core::ViewType::Of<SpecialRewardView>(), Core::LayerEnum::MainWindow));
     if (self.SetSpecialRewardView)
     {
         self.showing = *next;

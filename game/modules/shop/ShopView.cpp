@@ -9,12 +9,15 @@
 #include "game/modules/shop/ShopDefinition.h"
 #include "game/modules/shop/ShopModel.h"
 #include "game/platform/MobileAdManager.h"
+#include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/OVButton.h"
 #include "game/ui/OVGridLayout.h"
 #include "game/ui/OVText.h"
 #include "game/ui/OVToggle.h"
 #include "game/ui/ViewEvent.h"
+
+#include <algorithm>
 
 namespace Com::Orvane::Scripts::Module::Shop {
 
@@ -68,14 +71,20 @@ void ShopView::OnInit()
     ShopDefinition::Instance().BindPageLocationFunc([this](int location) { ShowPage(location); });
 }
 
-void ShopView::OnRefresh(Core::IViewData* /*data*/)
+void ShopView::OnRefresh(Core::IViewData* data)
 {
     if (auto* ads = Core::MobileAdManager::Instance())
     {
         ads->ShowBanner();
     }
     ShopModel::Instance().InitData();
-    ShowPage(1);
+    int page = 1;
+    if (auto* d = dynamic_cast<Core::ViewData*>(data))
+    {
+        auto it = d->viewData.find(PageKey);
+        page = it != d->viewData.end() && it->second == "2" ? 2 : 1;
+    }
+    ShowPage(page);
     ShowFreeBuy();
 }
 
@@ -104,8 +113,23 @@ void ShopView::ShowPage(int location)
     if (auto* grid = m_GridLayout.Get())
     {
         grid->SetDataList(m_page == 1 ? model.mainHeroData : model.mainEquipInfo);
-        grid->ResetScrollPosition(true);
+        if (m_page == 1)
+        {
+            // Rows are the vehicle levels from 1: a long-played shop opens where buying makes sense.
+            grid->ResetScrollPosition(BestBuyLevel() - 1);
+        }
+        else
+        {
+            grid->ResetScrollPosition(true);
+        }
     }
+}
+
+int ShopView::BestBuyLevel()
+{
+    // The buy button's rule: eight levels below the best vehicle reached, and never below 1.
+    int reached = Player::PlayerInfoModel::Instance().RoleUnlockHero();
+    return std::max(1, reached - 8);
 }
 
 void ShopView::ShowFreeBuy()

@@ -26,6 +26,10 @@ class ShopView : public Core::ViewOf<ShopView>
     void ShowPage(int location);
     // 1 while the vehicles are listed, 2 while the equipment is.
     int Page() const { return m_page; }
+    // Opened with this in its view data ("2"), the shop shows its equipment tab first.
+    static constexpr const char* PageKey = "page";
+    // The vehicle the main page's buy button offers: the vehicle tab opens at its row.
+    static int BestBuyLevel();
 
     engine::Ref<Core::OVToggle> m_ToggleShopHero, m_ToggleShopEquip;
     engine::Ref<Core::OVGridLayout> m_GridLayout;

@@ -324,16 +324,35 @@ void SpeedUpView::OnVideoClick()
     }
     m_waitingForVideo = true;
     ads->ShowRewardAd([self = engine::Ref<SpeedUpView>(this)](bool paid) {
-        if (!self || !self->m_waitingForVideo)
+        bool open = self && self->m_waitingForVideo;
+        if (open)
+        {
+            self->m_waitingForVideo = false;
+        }
+        if (!paid)
         {
             return;
         }
-        self->m_waitingForVideo = false;
-        if (paid)
+        if (open)
         {
             self->AddTime();
         }
+        else
+        {
+            // The window was closed under the video (the back key): the watched video still pays.
+            AddTimeClosed();
+        }
     });
+}
+
+void SpeedUpView::AddTimeClosed()
+{
+    SpeedEvent e(SpeedEvent::CHANGE);
+    e.time = std::min(PlayerInfoModel::Instance().RoleSpeedTime + StepSeconds, MaxSeconds);
+    e.IsInit = false;
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    Reward::SpecialRewardDefinition::AddToRewardInfos(Reward::RewardPageModel::Instance().GetRewardInfo(
+        Reward::RewardType::SpeedUp, static_cast<int>(StepSeconds)));
 }
 
 void SpeedUpView::AddTime()

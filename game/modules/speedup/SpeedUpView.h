@@ -51,6 +51,8 @@ class SpeedUpView : public Core::ViewOf<SpeedUpView>
     void BindFields(const nlohmann::json& fields, const engine::TemplateContext& context) override;
 
   private:
+    // A watched video's time added while the window is closed.
+    static void AddTimeClosed();
     void AddTime();
     void StartCountdown();
     void Tick();

@@ -278,13 +278,6 @@ void UnlockHeroView::ShowInfos()
     {
         b->GetGameObject().SetActive(true);
     }
-    if (next && next->id >= InterstitialLevel)
-    {
-        if (auto* ads = Core::MobileAdManager::Instance())
-        {
-            ads->ShowInterstitialAd({});
-        }
-    }
 }
 
 void UnlockHeroView::Clear()
@@ -354,8 +347,14 @@ void UnlockHeroView::ShowStage()
 
 void UnlockHeroView::OnCloseClick()
 {
+    // From level 5 an interstitial follows the celebration: after "Great!", never over the new kart.
+    bool interstitial = next && next->id >= InterstitialLevel;
     Core::EventBus::GetDispatcher().DispatchEvent(
         Core::ViewEvent(Core::ViewEvent::CLOSE, Core::ViewType::Of<UnlockHeroView>()));
+    if (auto* ads = Core::MobileAdManager::Instance(); ads && interstitial)
+    {
+        ads->ShowInterstitialAd({});
+    }
 }
 
 } // namespace Com::Orvane::Scripts::Module::UnlockHero

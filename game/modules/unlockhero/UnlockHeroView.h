@@ -33,7 +33,7 @@ class UnlockHeroView : public Core::ViewOf<UnlockHeroView>
     static constexpr float InfoDelay = 1.7f;
     // The income bar is full at this level.
     static constexpr float BarLevels = 50.0f;
-    // From this level on the infos bring an interstitial advertisement.
+    // From this level on "Great!" is followed by an interstitial advertisement.
     static constexpr int InterstitialLevel = 5;
 
     void OnInit() override;

@@ -134,11 +134,12 @@ def honour_page(count=10):
                                            "badges": badges, "buttons": buttons}], children, active=False), badges, buttons
 
 
-def switch(name, knob, y, caption):
+def switch(name, knob, y, caption, size=28):
     # A switch as players know it: the knob right and the track green while on (OVSwitch places
     # them from the toggle's state, however it was set).
     path = "Panel/Pages/settingPage/%s" % name
-    return [label("Caption" + name, caption, rect(TOP, (-110, y), (340, 50)), 28, WHITE, "MiddleLeft"),
+    return [label("Caption" + name, caption, rect(TOP, (-110, y), (340, 50 if size >= 28 else 64)), size, WHITE,
+                  "MiddleLeft"),
             node(name, [rect(TOP, (225, y), (112, 56)), image([0.45, 0.48, 0.55, 1], "Images/Widget/Switch_Track"),
                         {"type": "OVToggle", "isOn": True},
                         {"type": "OVSwitch", "knob": path + "/" + knob, "track": path}], [
@@ -162,7 +163,7 @@ SETTING_FIELDS = ["musicEffectToggle", "backgroundMusicToggle", "m_MusicOn", "m_
                   "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton",
                   "accountInput", "accountButton", "notationUnits", "notationScientific", "notationEngineering",
                   "exportButton", "importButton", "languageEnglish", "languageChinese", "musicVolumeText",
-                  "effectsVolumeText"]
+                  "effectsVolumeText", "pauseInBackgroundToggle", "muteInBackgroundToggle"]
 SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn",
                  "notationUnits": "Notation/notationUnits", "notationScientific": "Notation/notationScientific",
                  "notationEngineering": "Notation/notationEngineering", "languageEnglish": "Language/languageEnglish",
@@ -201,6 +202,15 @@ def account_input(y):
     ])
 
 
+def lowered(dy, nodes):
+    # The rows below the window's own switches, moved down by dy to make room for them.
+    for n in nodes:
+        for c in n["components"]:
+            if c.get("type") == "RectTransform":
+                c["anchoredPosition"][1] -= dy
+    return nodes
+
+
 def setting_page():
     fields = {f: SETTING_PATHS.get(f, f) for f in SETTING_FIELDS}
     children = (switch("musicEffectToggle", "m_MusicOn", -40, "Sound effects")
@@ -208,7 +218,9 @@ def setting_page():
                 + volume("musicVolumeSlider", -160, "Music volume")
                 + volume("effectsVolumeSlider", -210, "Effects volume")
                 + switch("fullScreenToggle", "Knob", -270, "Full screen")
-                + [label("NotationCaption", "Numbers", rect(TOP, (-150, -335), (260, 44)), 28, WHITE, "MiddleLeft"),
+                + switch("pauseInBackgroundToggle", "Knob", -330, "Pause when in the background", 22)
+                + switch("muteInBackgroundToggle", "Knob", -390, "Mute in the background", 22)
+                + lowered(120, [label("NotationCaption", "Numbers", rect(TOP, (-150, -335), (260, 44)), 28, WHITE, "MiddleLeft"),
                    node("Notation", [rect(TOP, (0, -385), (600, 52)), {"type": "ToggleGroup", "allowSwitchOff": False}], [
                        notation_choice("notationUnits", -195, "Suffixes"),
                        notation_choice("notationScientific", 0, "Scientific"),
@@ -229,13 +241,13 @@ def setting_page():
                    button("accountButton", rect(TOP, (220, -675), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
                    label("VersionCaption", "Version", rect(TOP, (-150, -740), (260, 50)), 28, WHITE, "MiddleLeft"),
                    label("versionText", "", rect(TOP, (20, -740), (120, 50)), 28, GOLD),
-                   button("feedbackButton", rect(TOP, (210, -740), (180, 56)), GREEN, [label("Caption", "Feedback", stretch(), 26)])])
+                   button("feedbackButton", rect(TOP, (210, -740), (180, 56)), GREEN, [label("Caption", "Feedback", stretch(), 26)])]))
     return node("settingPage", [stretch(), dict(type="InsideSettingPageView", **fields)], children, active=False)
 
 
 def infomation_page_view():
     honour, badges, buttons = honour_page()
-    pages = node("Pages", [rect(TOP, (0, -200), (600, 780))], [player_page(), honour, setting_page()])
+    pages = node("Pages", [rect(TOP, (0, -200), (600, 900))], [player_page(), honour, setting_page()])
     view_fields = dict(playerInfoToggle="Panel/Tabs/playerInfoToggle", honourToggle="Panel/Tabs/honourToggle",
                        settingToggle="Panel/Tabs/settingToggle", playerInfoPage="Panel/Pages/playerInfoPage",
                        honourPage="Panel/Pages/honourPage", settingPage="Panel/Pages/settingPage",
@@ -250,7 +262,7 @@ def infomation_page_view():
     view_fields["buttons"] = ["Panel/Pages/honourPage/" + b for b in buttons]
     return node("InfomationPageView", [stretch(), view_component(
         "Com.Orvane.Scripts.Module.InfomationPage.InfomationPageView", **view_fields)],
-        [backdrop(), panel((640, 1040), [
+        [backdrop(), panel((640, 1160), [
             label("Title", "Profile", rect(TOP, (0, -50), (560, 60)), 44, GOLD),
             node("Tabs", [rect(TOP, (0, 0), (600, 10)), {"type": "ToggleGroup", "allowSwitchOff": False}], [
                 tab("playerInfoToggle", -200, "Player", True),

@@ -7,6 +7,7 @@
 #include "game/board/ParkItem.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -77,15 +78,53 @@ TEST(BoardConsole, BuyTapDragAndTheBoardState)
 }
 
 // The bin is found where the scene puts it (the scene's own window, not the view layers' root of
-// the same name): a drag onto it sells.
+// the same name): a drag onto it sells. The lone vehicle is the apron's highest: the first drop asks.
 TEST(BoardConsole, ADragOntoTheBinSells)
 {
     lapmerge::GameRun run(Options());
-    auto a = Play(run, "advance 1\nset RoleGold 1000\nbuy 1\nadvance 1\ndrag slot:1 bin\nadvance 1\nstate\n");
-    ASSERT_EQ(a.size(), 7u);
+    auto a = Play(run, "advance 1\nset RoleGold 1000\nbuy 1\nadvance 1\ndrag slot:1 bin\nadvance 1\n"
+                       "drag slot:1 bin\nadvance 1\nstate\n");
+    ASSERT_EQ(a.size(), 9u);
     EXPECT_TRUE(a[4]["ok"]) << a[4].dump();
-    EXPECT_EQ(a[6]["player"]["RoleGold"], "950") << "paid 100, sold for 50";
-    EXPECT_EQ(a[6]["slots"][0]["level"], 0);
+    EXPECT_EQ(a[8]["player"]["RoleGold"], "950") << "paid 100, sold for 50";
+    EXPECT_EQ(a[8]["slots"][0]["level"], 0);
+}
+
+// One of the two highest levels on the apron is sold only on a second drop within five seconds
+// (the first one warns); a lower one goes at once; a second drop too late asks again.
+TEST(BoardConsole, SellingATopLevelAsksForASecondDrop)
+{
+    lapmerge::GameRun run(Options());
+    Play(run, "set IsFristGuideOver 1\nadvance 1\nset RoleUnlockHero 3\nadvance 0.2\nadvance 0.1\nback\n"
+              "set RoleGold 100000\nset RoleDimond 1000\nbuy 1\nbuy 2\nbuy 3\nadvance 1\n");
+    // The slot each level was parked in, and whether a slot still holds its vehicle.
+    std::map<int, std::string> slotOf;
+    const nlohmann::json parked = Play(run, "state\n").at(0);
+    for (const auto& slot : parked["slots"])
+    {
+        slotOf[slot["level"].get<int>()] = std::to_string(slot["id"].get<int>());
+    }
+    ASSERT_TRUE(slotOf.count(1) && slotOf.count(2) && slotOf.count(3));
+    auto holds = [](const nlohmann::json& s, const std::string& id) {
+        for (const auto& slot : s["slots"])
+        {
+            if (std::to_string(slot["id"].get<int>()) == id)
+            {
+                return slot["level"].get<int>() > 0;
+            }
+        }
+        return false;
+    };
+    const std::string top = slotOf[3];
+    auto a = Play(run, "drag slot:" + slotOf[1] + " bin\nadvance 0.5\nstate\n");
+    EXPECT_FALSE(holds(a[2], slotOf[1])) << "a low vehicle is sold on one drop";
+    a = Play(run, "drag slot:" + top + " bin\nadvance 0.5\nstate\n");
+    EXPECT_TRUE(holds(a[2], top)) << "the highest vehicle went on one drop";
+    EXPECT_EQ(a[2]["alerts"], nlohmann::json::array({"Drop the lv3 on SELL again to sell it"}));
+    a = Play(run, "advance 6\ndrag slot:" + top + " bin\nadvance 0.5\nstate\n");
+    EXPECT_TRUE(holds(a[3], top)) << "a second drop after the time counted";
+    a = Play(run, "drag slot:" + top + " bin\nadvance 0.5\nstate\n");
+    EXPECT_FALSE(holds(a[2], top)) << "the second drop in time sells";
 }
 
 TEST(BoardConsole, AShortBotSessionReportsEveryMinute)

@@ -40,4 +40,35 @@ TEST(LevelUpConsole, ATwoLevelJumpShowsTheFinalLevelAndPaysItOnce)
     EXPECT_EQ(a[5]["openViewNum"], 0);
 }
 
+// A level reached while the window shows the last one: the window moves on to it and pays it too,
+// each level once.
+TEST(LevelUpConsole, ASecondLevelUpWhileTheWindowIsOpenMovesItOnAndPaysBoth)
+{
+    lapmerge::GameRun run(Options());
+    auto coins = [](const nlohmann::json& rows) {
+        for (const auto& r : rows)
+        {
+            std::string row = r;
+            if (row.rfind("Coins | ", 0) == 0)
+            {
+                return std::stoll(row.substr(8));
+            }
+        }
+        return 0ll;
+    };
+    auto a = Play(run, "set IsFristGuideOver 1\nadvance 2\nset RoleExp 19\nadvance 0.1\nset RoleExp 320\n"
+                       "advance 0.1\ninspect view:LevelUpView\nset RoleExp 2000\nadvance 0.1\n"
+                       "inspect view:LevelUpView\nstate\n");
+    const auto& first = a[6]["fields"];
+    const auto& second = a[9]["fields"];
+    int level = a[10]["player"]["RoleLevel"];
+    ASSERT_GT(level, 4) << "the second raise reaches a higher level";
+    EXPECT_EQ(first["levelNumText"]["text"], "4");
+    EXPECT_EQ(second["levelNumText"]["text"], std::to_string(level)) << "the window stayed on the old level";
+    long long paid = coins(first["rewardView"]["rows"]) + coins(second["rewardView"]["rows"]);
+    EXPECT_GT(coins(second["rewardView"]["rows"]), 0) << second.dump();
+    a = Play(run, "advance 1\nclick view:LevelUpView/closeButton\nadvance 1\nstate\n");
+    EXPECT_EQ(a[3]["player"]["RoleGold"], std::to_string(paid)) << "each level's coins, granted once";
+}
+
 } // namespace

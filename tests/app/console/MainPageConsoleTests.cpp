@@ -288,6 +288,23 @@ TEST_F(MainPageRun, TheSpeedButtonOpensTheSpeedUpScreenWhoseVideoAddsTimeUpToThe
     EXPECT_NEAR(PlayerInfoModel::Instance().RoleSpeedTime, 1800.0f, 1.0f);
 }
 
+// The back key during the sponsor break closes the window under the video; the video still plays to
+// its end and its 150 s are added, as a watched video always pays.
+TEST_F(MainPageRun, TheSpeedUpVideoPaysWhenItsWindowWasClosedDuringIt)
+{
+    Play(run,
+         "set RoleSpeedinfo 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nadvance 0.1\nadvance 0.1\nback\n");
+    auto a =
+        Play(run, "click main:SpeedButton\nadvance 0.2\nclick view:SpeedUpView/m_VideoButton\nadvance 0.2\n"
+                  "back\nadvance 0.2\nstate\nadvance 40\nstate\n");
+    ASSERT_TRUE(a[2]["ok"]) << a[2].dump();
+    EXPECT_EQ(a[6]["ads"]["showing"], "rewarded") << "the sponsor break plays on";
+    EXPECT_EQ(a[8]["ads"]["showing"], "none");
+    engine::World::Scope scope(run.World());
+    // 150 s added at the video's end, counted down since.
+    EXPECT_GT(PlayerInfoModel::Instance().RoleSpeedTime, 100.0f);
+}
+
 TEST_F(MainPageRun, AnIncomeBoostEndsBackAtTheBuffLevel)
 {
     {
@@ -662,8 +679,9 @@ TEST_F(MainPageRun, BuyingRacingAndSellingGiveTheirFeedback)
     EXPECT_FLOAT_EQ(buy->GetTransform().LocalScale().x, 1.0f) << "back up";
 
     // The drag plays out over 0.2 s; the coins fly for 0.6 s more, the last leaving 0.25 s late.
-    auto a = Play(run, "drag slot:1 bin\nadvance 0.35\n");
-    ASSERT_TRUE(a.at(0).value("ok", false)) << a.at(0).dump();
+    // The only vehicle is the apron's highest: the first drop asks, the second sells.
+    auto a = Play(run, "drag slot:1 bin\nadvance 0.5\ndrag slot:1 bin\nadvance 0.35\n");
+    ASSERT_TRUE(a.at(2).value("ok", false)) << a.at(2).dump();
     EXPECT_EQ(CountNamed(run, "FlyingCoin"), static_cast<size_t>(CoinFlight::Coins)) << State(run).dump();
     Play(run, "advance 1.5\n");
     EXPECT_EQ(CountNamed(run, "FlyingCoin"), 0u) << "the coins are gone once at the counter";

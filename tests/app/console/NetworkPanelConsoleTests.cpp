@@ -44,6 +44,9 @@ TEST(NetworkPanelRun, ShownAfterAMinuteWithoutTheServerAndHiddenByItsAnswer)
         engine::World::Scope scope(run.World());
         auto t = std::make_unique<lapmerge::testing::FakeTransport>();
         fake = t.get();
+        // A server that really stays silent: wall time passes as the game plays.
+        engine::World* world = &run.World();
+        fake->clock = [world] { return world->GetTime().unscaledTime; };
         Com::Orvane::Core::HttpManager::SetTransport(std::move(t));
     }
     Play(run, "advance 1\n");

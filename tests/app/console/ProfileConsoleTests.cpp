@@ -124,6 +124,34 @@ TEST_F(ProfileRun, RenameKeepsToTheRuleAndReachesThePage)
     EXPECT_EQ(a[6]["fields"]["playerNameText"]["text"], "Ada  Swift");
 }
 
+// The rename field opens holding the name: `type` replaces it, as selecting all and typing does, and
+// `key` takes Backspace, a letter and Enter into the field that has the keyboard.
+TEST_F(ProfileRun, TypeReplacesTheTextAndKeysEditIt)
+{
+    Play(run, "set RoleName \"Old Name\"\n");
+    Profile();
+    auto a = Play(run, "click view:InfomationPageView/editNameButton\nadvance 0.5\n"
+                       "type view:EditNameView/inputField \"Adb\"\nkey Backspace\nkey a\nkey B\n"
+                       "inspect view:EditNameView\nkey Enter\n");
+    for (const auto& answer : a)
+    {
+        EXPECT_TRUE(answer["ok"]) << answer.dump();
+    }
+    EXPECT_EQ(a[6]["fields"]["inputField"]["text"], "AdaB");
+    EXPECT_EQ(a[4]["did"], "typed a") << "a letter goes to the field, not to the game's hotkeys";
+    auto none = Play(run, "click view:EditNameView/closeButton\nadvance 0.3\nkey Backspace\n");
+    EXPECT_EQ(none[2]["error"], "no text box has the keyboard (type into one first)");
+}
+
+// A field on a page not shown still tells what it holds, beside "active" false.
+TEST_F(ProfileRun, InspectGivesAHiddenFieldsText)
+{
+    auto f = Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n"
+                     "click view:InfomationPageView/playerInfoToggle\nadvance 0.2\n");
+    EXPECT_EQ(f["versionText"]["active"], false) << f["versionText"].dump();
+    EXPECT_EQ(f["versionText"]["text"], "0.1.1") << f["versionText"].dump();
+}
+
 TEST_F(ProfileRun, AnAccountSecretEnteredOnTheSettingsPageContinuesItsAccount)
 {
     lapmerge::testing::FakeTransport* fake = nullptr;

@@ -77,7 +77,8 @@ TEST_F(Relaunch, WhatWasBoughtOrSoldBeforeTheFirstMergeIsKept)
     };
     const Case cases[] = {
         {"two purchases", "click main:buy\nadvance 1\nclick main:buy\nadvance 1\n", "293", 2},
-        {"a purchase sold again", "click main:buy\nadvance 1\ndrag slot:1 bin\nadvance 1\n", "450", 0},
+        {"a purchase sold again",
+         "click main:buy\nadvance 1\ndrag slot:1 bin\nadvance 1\ndrag slot:1 bin\nadvance 1\n", "450", 0},
     };
     for (const auto& c : cases)
     {

@@ -150,11 +150,43 @@ TEST_F(RewardRun, TwoSpeedUpsMakeOneBannerABoxAndASpeedUpTwoInOrder)
     auto a = Play(run, "advance 0.1\nstate\nadvance 3.05\nstate\nadvance 3.2\nstate\n");
     EXPECT_EQ(a[1]["specialRewards"]["showing"], "SpeedUp");
     EXPECT_EQ(a[1]["specialRewards"]["queued"], nlohmann::json::array({"Box"}));
-    EXPECT_EQ(Views(a[1], "PopUp"), std::vector<std::string>{"SpecialRewardView"});
+    EXPECT_EQ(Views(a[1], "MainWindow"), std::vector<std::string>{"SpecialRewardView"});
     EXPECT_EQ(a[1]["openViewNum"], 0) << "the banner does not count among open views";
     EXPECT_EQ(a[3]["specialRewards"]["showing"], "Box");
     EXPECT_EQ(a[5]["specialRewards"]["showing"], nullptr);
-    EXPECT_TRUE(Views(a[5], "PopUp").empty());
+    EXPECT_TRUE(Views(a[5], "MainWindow").empty());
+}
+
+// The banner never covers a counted window: it waits while one is open, and one opened while it
+// shows is drawn over it (a later layer).
+TEST_F(RewardRun, BannerWaitsForOpenWindowsAndSitsBelowALaterOne)
+{
+    auto a = Play(run, "click main:role\nadvance 0.5\n");
+    In([] {
+        using namespace Module::Reward;
+        SpecialRewardDefinition::AddToRewardInfos(RewardInfo(RewardType::Box, 1));
+        SpecialRewardDefinition::OpenNextSpecialRewardView();
+    });
+    a = Play(run, "advance 0.2\nstate\nback\nadvance 0.5\nstate\nclick main:role\nadvance 0.5\nstate\n");
+    EXPECT_EQ(a[1]["specialRewards"]["showing"], nullptr) << "the banner opened over the profile";
+    EXPECT_EQ(a[1]["specialRewards"]["queued"], nlohmann::json::array({"Box"}));
+    EXPECT_EQ(a[4]["specialRewards"]["showing"], "Box") << "the banner did not follow the profile's closing";
+    EXPECT_EQ(a[7]["specialRewards"]["showing"], "Box");
+    // Layers come in drawing order.
+    auto at = [&](const std::string& view) {
+        for (size_t i = 0; i < a[7]["views"].size(); ++i)
+        {
+            for (const auto& v : a[7]["views"][i]["views"])
+            {
+                if (v == view)
+                {
+                    return i;
+                }
+            }
+        }
+        return size_t(99);
+    };
+    EXPECT_LT(at("SpecialRewardView"), at("InfomationPageView")) << a[7]["views"].dump();
 }
 
 TEST_F(RewardRun, TheRewardPageGrantsBeforeItsCallerHearsOfIt)

@@ -104,7 +104,7 @@ TEST(SaveConsole, WhileSavingFailsTheWindowAndStateSaySo)
     engine::Ref<engine::GameObject> shown;
     {
         engine::World::Scope scope(run.World());
-        auto* banner = engine::GameObject::Find("MainWindow/Hidlen/SaveNotice");
+        auto* banner = engine::GameObject::Find("MainWindow/Mask/SaveNotice");
         shown = banner;
         ASSERT_NE(banner, nullptr);
         EXPECT_TRUE(banner->ActiveInHierarchy());
@@ -132,7 +132,7 @@ TEST(SaveConsole, ARecoveredSaveIsToldOnScreenAtLaunch)
     engine::Ref<engine::GameObject> shown;
     {
         engine::World::Scope scope(run.World());
-        shown = engine::GameObject::Find("MainWindow/Hidlen/SaveNotice");
+        shown = engine::GameObject::Find("MainWindow/Mask/SaveNotice");
         ASSERT_TRUE(shown);
         EXPECT_TRUE(shown->ActiveInHierarchy());
         EXPECT_NE(shown->GetComponentInChildren<engine::ui::Text>()->text().find("The save was damaged"),

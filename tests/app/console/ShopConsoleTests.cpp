@@ -83,6 +83,21 @@ class ShopRun : public ::testing::Test
     lapmerge::GameRun run{Options()};
 };
 
+// The vehicle tab opens at the buy button's vehicle (eight below the best reached), not at level 1;
+// the profile's equipment buttons open the equipment tab.
+TEST_F(ShopRun, OpensAtTheBestBuyAndTheProfileOpensTheEquipment)
+{
+    Play(run, "set RoleUnlockHero 20\nadvance 0.2\nadvance 0.1\nback\nclick main:ShopButton\nadvance 0.3\n");
+    auto s = State()["shop"];
+    EXPECT_EQ(s["page"], "vehicles");
+    EXPECT_EQ(s["firstShown"], 12);
+    Play(run, "click view:ShopView/m_CloseButton\nadvance 0.3\nclick main:role\nadvance 0.5\n"
+              "click view:InfomationPageView/equipItem_1\nadvance 0.3\n");
+    s = State()["shop"];
+    EXPECT_EQ(s["open"], true);
+    EXPECT_EQ(s["page"], "equipment");
+}
+
 TEST_F(ShopRun, BuysForCoinsAndDiamondsAndTheMainPageTakesTheRaisedPrice)
 {
     // At unlocked level 3 level 1 sells for coins and level 2 for diamonds.

@@ -73,9 +73,11 @@ TEST(Apron, MergeSwapMoveAndSellThroughDrags)
     EXPECT_EQ(g.Level(free), 1);
     EXPECT_EQ(g.Car(free)->GetTransform().LocalPosition(), glm::vec3(0.0f));
 
-    // Over the bin: sold for half of hero_price x 10^hero_price_unit (level 1: 100, unit 0).
+    // Over the bin: sold for half of hero_price x 10^hero_price_unit (level 1: 100, unit 0). The
+    // apron's highest levels are sold on a second drop (the first one asks).
     g.Player().SetRoleGold("1000");
     g.Player().SetRoleHistoryGold("1000");
+    g.DragTo(g.SlotScreen(free), g.BinScreen());
     g.DragTo(g.SlotScreen(free), g.BinScreen());
     EXPECT_EQ(g.Car(free), nullptr);
     EXPECT_EQ(g.Player().RoleGold(), "1050");
@@ -86,6 +88,8 @@ TEST(Apron, MergeSwapMoveAndSellThroughDrags)
     g.Place(20, 1);
     uint32_t high = g.SlotOf(20);
     ASSERT_NE(high, 0u);
+    g.DragTo(g.SlotScreen(high), g.BinScreen());
+    EXPECT_NE(g.Car(high), nullptr) << "the highest level went on one drop";
     g.DragTo(g.SlotScreen(high), g.BinScreen());
     EXPECT_EQ(g.Car(high), nullptr);
     EXPECT_EQ(g.Player().RoleGold(), "1845");
@@ -99,6 +103,7 @@ TEST(Apron, TheFirstSaleOfAFreshSaveCountsOnceInTheLifetimeCoins)
     std::string gold = g.Player().RoleGold();
     ASSERT_EQ(g.Player().RoleHistoryGold(), gold) << "the lifetime total follows the coins until written";
     g.Place(1, 1);
+    g.DragTo(g.SlotScreen(g.SlotOf(1)), g.BinScreen());
     g.DragTo(g.SlotScreen(g.SlotOf(1)), g.BinScreen());
     std::string earned = std::to_string(std::stoll(gold) + 50);
     EXPECT_EQ(g.Player().RoleGold(), earned);

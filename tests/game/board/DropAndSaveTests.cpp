@@ -79,6 +79,8 @@ TEST(DropBoxes, AFullApronHoldsTheFreeBoxUntilASlotFrees)
     g.Advance(40.0);
     EXPECT_LE(HeroInfoModel::Instance().TotalTime, 0);
     uint32_t a = g.SlotOf(1);
+    // The apron's only level is its highest: sold on the second drop.
+    g.DragTo(g.SlotScreen(a), g.BinScreen());
     g.DragTo(g.SlotScreen(a), g.BinScreen());
     ASSERT_EQ(g.Parked(), 5);
     g.Advance(1.0);
@@ -198,7 +200,9 @@ TEST(Save, ThePurchaseOfAFullApronIsOwedAndPlacedWhenASlotFrees)
     BoardGame::Scope s(g);
     HeroInfoModel::Instance().TotalTime = 1000;
     EXPECT_EQ(g.Parked(), 6);
-    g.DragTo(g.SlotScreen(g.SlotOf(1)), g.BinScreen());
+    const uint32_t sold = g.SlotOf(1);
+    g.DragTo(g.SlotScreen(sold), g.BinScreen());
+    g.DragTo(g.SlotScreen(sold), g.BinScreen());
     g.Advance(0.5);
     EXPECT_EQ(g.Parked(), 6);
     EXPECT_NE(g.SlotOf(2), 0u) << "the owed vehicle took the freed slot";

@@ -2,6 +2,7 @@
 // A transport that never touches the network: it records each request and answers when told.
 #include "engine/net/HttpTransport.h"
 
+#include <functional>
 #include <map>
 
 namespace lapmerge::testing {
@@ -38,6 +39,10 @@ class FakeTransport : public engine::HttpTransport
         return out;
     }
     std::size_t InFlight() const override { return 0; }
+    // Time-outs run on this clock; a test moves it as wall time passing, or has it follow play.
+    double Seconds() const override { return clock ? clock() : wallSeconds; }
+    double wallSeconds = 0.0;
+    std::function<double()> clock;
 
     void Answer(std::uint64_t id, std::string body, std::string error = "")
     {

@@ -89,10 +89,14 @@ TEST_F(HttpTest, EachRequestReportsExactlyOnce)
     world.Advance(0.1);
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(body, "42");
-    // A server that never answers: nothing before 10 s of frame time, one empty callback after.
-    world.Advance(9.8);
-    EXPECT_EQ(timedOut, 0);
-    world.Advance(0.2);
+    // A server that never answers: nothing before 10 s of wall time, however much game time is played
+    // (the console's advance plays minutes in a moment), one empty callback after.
+    world.Advance(30.0);
+    fake->wallSeconds += 9.8;
+    world.Advance(0.1);
+    EXPECT_EQ(timedOut, 0) << "timed out on game time";
+    fake->wallSeconds += 0.2;
+    world.Advance(0.1);
     EXPECT_EQ(timedOut, 1);
     EXPECT_TRUE(fake->sent[1].aborted);
     // An answer arriving after the time-out is dropped, and the first is not reported again.

@@ -95,7 +95,9 @@ TEST_F(EmailTest, PollingFollowsTheServer)
     }
     player.SetHasNewEmail(true);
     Email::EmailDefinition::Instance().PollingMail();
-    world.Advance(10.1);
+    // Ten seconds of wall time with no answer.
+    fake->wallSeconds += 10.1;
+    world.Advance(0.1);
     EXPECT_FALSE(player.HasNewEmail());
 }
 

@@ -71,10 +71,10 @@ class UnlockRun : public ::testing::Test
 
 TEST_F(UnlockRun, AMergeFromSevenToNineCelebratesNineWithTheModelsOfEight)
 {
-    Play(run,
-         "set RoleUnlockHero 7\nadvance 3\nclick ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\n"
-         "click view:UnlockHeroView/closeButton\nset RoleGold 100000000000000\nbuy 8\nadvance 2\nbuy 8\n"
-         "advance 2\n");
+    Play(run, "set RoleUnlockHero 7\nadvance 3\nclick view:UnlockHeroView/closeButton\nadvance 0.1\n"
+              "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\nset RoleGold "
+              "100000000000000\nbuy 8\nadvance 2\nbuy 8\n"
+              "advance 2\n");
     ASSERT_EQ(View(), nullptr);
     std::vector<int> eights;
     auto state = Play(run, "state\n").at(0);
@@ -120,14 +120,14 @@ TEST_F(UnlockRun, AMergeFromSevenToNineCelebratesNineWithTheModelsOfEight)
     EXPECT_TRUE(f["closeButton"]["active"]);
     EXPECT_NEAR(f["speedBar"]["slider"].get<double>(), 9.0 / 50.0, 1e-6);
 
-    Play(run, "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\nclick "
-              "view:UnlockHeroView/closeButton\n"
-              "advance 0.1\n");
+    Play(run, "click view:UnlockHeroView/closeButton\nadvance 0.1\n"
+              "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.1\n");
     EXPECT_EQ(View(), nullptr);
     In([&] { EXPECT_FALSE(view->nextCar) << "the models go with the view"; });
 }
 
-TEST_F(UnlockRun, TheInterstitialComesWithTheInfosFromLevelFiveOn)
+// The interstitial never covers the new kart: from level 5 it follows "Great!".
+TEST_F(UnlockRun, TheInterstitialFollowsGreatFromLevelFiveOn)
 {
     int before = Interstitials();
     Play(run, "set RoleUnlockHero 4\nadvance 3\n");
@@ -141,14 +141,30 @@ TEST_F(UnlockRun, TheInterstitialComesWithTheInfosFromLevelFiveOn)
         Play(run, "advance 0.1\n");
         auto f = Play(run, "inspect view:UnlockHeroView\n").at(0);
         infos = f["ok"] == true && f["fields"]["closeButton"]["active"] == true;
-        if (!infos)
-        {
-            ASSERT_EQ(Interstitials(), before) << "not before the infos";
-        }
+        ASSERT_EQ(Interstitials(), before) << "not before the infos";
     }
     ASSERT_TRUE(infos);
     EXPECT_EQ(Fields()["carLevelText"]["text"], "Lv.5");
+    Play(run, "advance 3\n");
+    EXPECT_EQ(Interstitials(), before) << "the interstitial covered the celebration before Great!";
+    Play(run, "click view:UnlockHeroView/closeButton\nadvance 0.1\n");
     EXPECT_EQ(Interstitials(), before + 1);
+}
+
+// A merge that brings a new kart and a new player level at once: the level-up window waits until the
+// celebration is put away, then opens.
+TEST_F(UnlockRun, TheLevelUpWindowOpensAfterTheCelebration)
+{
+    auto open = [&](const char* view) {
+        auto a = Play(run, std::string("inspect view:") + view + "\n").at(0);
+        return a["ok"] == true;
+    };
+    Play(run, "set RoleUnlockHero 3\nset RoleExp 320\nadvance 0.1\nadvance 1\n");
+    EXPECT_TRUE(open("UnlockHeroView"));
+    EXPECT_FALSE(open("LevelUpView")) << "the level-up window opened under the celebration";
+    Play(run, "advance 3\nclick view:UnlockHeroView/closeButton\nadvance 0.5\n");
+    EXPECT_FALSE(open("UnlockHeroView"));
+    EXPECT_TRUE(open("LevelUpView")) << "the level-up window never came";
 }
 
 TEST_F(UnlockRun, AWindowOverTheCelebrationHidesItsModelsUntilItCloses)
