@@ -41,7 +41,7 @@ bool SellGuard::Confirmed(uint32_t slot, int level)
     }
     state = {slot, level, now};
     std::string text = Com::Orvane::Core::LanguageManager::Instance().Text(
-        "alert_sell_confirm", "Drop the lv{} on SELL again to sell it");
+        "alert_sell_confirm", "Drop the Lv.{} on SELL again to sell it");
     // A table's text is not a format string: only its one "{}" is filled in.
     if (auto at = text.find("{}"); at != std::string::npos)
     {

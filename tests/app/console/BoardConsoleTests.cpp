@@ -120,7 +120,7 @@ TEST(BoardConsole, SellingATopLevelAsksForASecondDrop)
     EXPECT_FALSE(holds(a[2], slotOf[1])) << "a low vehicle is sold on one drop";
     a = Play(run, "drag slot:" + top + " bin\nadvance 0.5\nstate\n");
     EXPECT_TRUE(holds(a[2], top)) << "the highest vehicle went on one drop";
-    EXPECT_EQ(a[2]["alerts"], nlohmann::json::array({"Drop the lv3 on SELL again to sell it"}));
+    EXPECT_EQ(a[2]["alerts"], nlohmann::json::array({"Drop the Lv.3 on SELL again to sell it"}));
     a = Play(run, "advance 6\ndrag slot:" + top + " bin\nadvance 0.5\nstate\n");
     EXPECT_TRUE(holds(a[3], top)) << "a second drop after the time counted";
     a = Play(run, "drag slot:" + top + " bin\nadvance 0.5\nstate\n");
