@@ -2,6 +2,8 @@
 // What the track pays: the speed and income multipliers of every running vehicle (set by the main
 // page as boosts start and end), one lap's pay of a level, and the coins a second that the running
 // vehicles earn at those multipliers.
+#include "game/numbers/AlphasInt.h"
+
 #include <cstdint>
 
 class CfgHeroAttributemain;
@@ -31,13 +33,11 @@ class TrackIncome
     // Laps paid since launch.
     int64_t lapsPaid = 0;
 
-    // One lap of a level at the income multiplier `gain` and the runway's factor.
-    static int64_t LapPay(const CfgHeroAttributemain& row, float gain, double runway = 1.0);
-    // 1 + the equip_value of every runway upgrade owned: each upgrade adds the share it promises.
-    static double RunwayFactor();
-    // Pays one lap of a level into the coins at the current income multiplier.
-    void PayLap(const CfgHeroAttributemain& row);
-    // The running vehicles' income a second as the track pays it: a lap pays the same at any
-    // speed, so a faster track pays more a second.
+    // Pays one lap of a level into the coins at the current multipliers (Economy::LapPay) and
+    // answers what it paid.
+    Com::Orvane::Core::Utils::AlphasInt PayLap(const CfgHeroAttributemain& row);
+    // The running vehicles' income a second at the current multipliers (Economy::IncomeRate), and
+    // in the whole coins shown.
     double IncomePerSecond() const;
+    Com::Orvane::Core::Utils::AlphasInt IncomePerSecondShown() const;
 };

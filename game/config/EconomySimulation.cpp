@@ -3,6 +3,7 @@
 #include "game/config/DBConfigManager.h"
 #include "game/config/TabFile.h"
 #include "game/config/UserLevelRule.h"
+#include "game/economy/rules/UnitRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +48,10 @@ EconomySimulation::Result EconomySimulation::Run(double maxSeconds, int stopAt, 
     for (const auto& h : heroes.list)
     {
         // The cache fill and the income rule of the hero economy.
-        double p = h->hero_price_unit >= 1
-                       ? std::trunc(std::pow(10.0, h->hero_price_unit + 5) * h->hero_price)
-                       : h->hero_price;
+        using namespace Com::Orvane::Scripts::Module::Economy;
+        double p = Approximate(TablePriceMillionths(h->hero_price, h->hero_price_unit)) / 1e6;
         price[static_cast<size_t>(h->id)] = static_cast<float>(p);
-        income[static_cast<size_t>(h->id)] = h->profit_per_sec * std::pow(1000.0, h->profit_per_sec_unit);
+        income[static_cast<size_t>(h->id)] = TableIncomeRate(h->profit_per_sec, h->profit_per_sec_unit);
     }
     auto row = [&](int level) { return users.GetConfig(std::min(level, users.list.back()->id)); };
     double gold = 500, exp = 0;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
+#include "game/economy/rules/UnitRules.h"
 #include "game/modules/infomationpage/EditNameDefinition.h"
 #include "game/modules/infomationpage/ProfileLinks.h"
 #include "game/modules/infomationpage/StatisticsView.h"
@@ -231,10 +232,8 @@ void InsidePlayerInfoPageView::OnProfit(double profit)
 {
     if (auto* t = incomePerSec.Get())
     {
-        // Truncated to whole coins; a broken income reads as none rather than overflowing the cast.
-        double whole = std::isfinite(profit) ? std::trunc(profit) : 0.0;
-        int64_t coins = whole <= 0.0 ? 0 : whole >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(whole);
-        Core::AmountText::Show(t, std::to_string(coins));
+        // Whole coins; a broken income reads as none.
+        Core::AmountText::Show(t, Economy::WholeCoins(profit).Body());
     }
 }
 

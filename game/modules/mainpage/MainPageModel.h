@@ -4,6 +4,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "game/board/TrackIncome.h"
+#include "game/numbers/AlphasInt.h"
 
 #include <cstdint>
 #include <map>
@@ -64,10 +65,10 @@ class MainPageModel
     int interstitialRequests = 0;
 
     // A purchase as the buy button makes it: on a full apron "No parking space", with fewer coins
-    // than `price` "Shortage of Coins", each with the click sound and nothing paid (false); otherwise
-    // counted, raised as ShopEvent.BUYHERO for `level` at `price` in
-    // gold, the level's cached price grown by its coefficient and the purchase sound played.
-    bool BuyHero(int level, int64_t price);
+    // than the level's price "Shortage of Coins", each with the click sound and nothing paid (false);
+    // otherwise raised as ShopEvent.BUYHERO for `level` in gold (the board pays through the economy,
+    // which grows the cached price), counted and the purchase sound played.
+    bool BuyHero(int level);
 
     // Merge all, the page's button and the M key: every pair on the apron merged once, from player
     // level MergeAllLevel and once the first guide (which teaches merging by hand) is done. Answers the
@@ -94,7 +95,8 @@ class MainPageModel
     // Whether the track has room at player level `level`.
     bool IsFullHero(int level);
     double GetEarningsNum();
-    int64_t GetAllEarningsNum();
+    // The parked vehicles' coins a second (BoardModel::ParkedIncomePerSecond).
+    Core::Utils::AlphasInt GetAllEarningsNum();
 
   private:
     int m_BuyTimes = 0;

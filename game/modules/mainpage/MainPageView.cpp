@@ -26,6 +26,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/core/TimeUtils.h"
+#include "game/economy/Economy.h"
 #include "game/modules/dropitem/DropItemDefinition.h"
 #include "game/modules/dropitem/DropItemsController.h"
 #include "game/modules/gain/GainEvent.h"
@@ -556,10 +557,9 @@ void MainPageView::OnLevel(int level)
 void MainPageView::SetIncomeText()
 {
     // What the track pays a second, a running speed boost included.
-    double perSecond = TrackIncome::Instance().IncomePerSecond();
-    int64_t shown = perSecond < 9.2e18 ? static_cast<int64_t>(std::llround(perSecond)) : INT64_MAX;
-    Player::PlayStatsModel::Instance().NoteIncomePerSecond(Core::Utils::AlphasInt(shown));
-    Core::AmountText::Show(m_SecGain.Get(), std::to_string(shown), "",
+    auto shown = TrackIncome::Instance().IncomePerSecondShown();
+    Player::PlayStatsModel::Instance().NoteIncomePerSecond(shown);
+    Core::AmountText::Show(m_SecGain.Get(), shown.Body(), "",
                            Core::LanguageManager::Instance().Text("per_second"));
 }
 
@@ -702,10 +702,10 @@ void MainPageView::OnBuyCar(int level)
     {
         ShopInfoModel::Instance().CachePrice();
     }
-    curPrice = ShopInfoModel::GetHeroPrice(row->hero_name);
+    curPrice = Economy::Economy::Price(row->hero_name);
     heroName = row->hero_name;
     m_buyLevel = buyable;
-    Core::AmountText::Show(m_BuyText.Get(), std::to_string(curPrice));
+    Core::AmountText::Show(m_BuyText.Get(), curPrice.Body());
     canBuyCar();
     if (auto* b = m_BuyButton.Get())
     {
@@ -736,7 +736,7 @@ void MainPageView::BuyClick()
 {
     PressPunch(m_BuyButton ? &m_BuyButton->GetGameObject() : nullptr);
     // The purchase raises the price change that brings curPrice up to date.
-    MainPageModel::Instance().BuyHero(m_buyLevel, curPrice);
+    MainPageModel::Instance().BuyHero(m_buyLevel);
 }
 
 void MainPageView::canBuyCar()
@@ -744,14 +744,14 @@ void MainPageView::canBuyCar()
     if (auto* b = m_BuyButton.Get())
     {
         using Core::Utils::AlphasInt;
-        b->SetEnable(PlayerInfoModel::Instance().RoleGoldAmount() >= AlphasInt(curPrice));
+        b->SetEnable(PlayerInfoModel::Instance().RoleGoldAmount() >= curPrice);
     }
 }
 
 void MainPageView::OnChangePrice(Shop::ShopEvent& /*e*/)
 {
-    curPrice = Shop::ShopInfoModel::GetHeroPrice(heroName);
-    Core::AmountText::Show(m_BuyText.Get(), std::to_string(curPrice));
+    curPrice = Economy::Economy::Price(heroName);
+    Core::AmountText::Show(m_BuyText.Get(), curPrice.Body());
     canBuyCar();
 }
 

@@ -3,6 +3,7 @@
 // the boost badges and timers, and the feature buttons that unlock with higher vehicle levels.
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/numbers/AlphasInt.h"
 #include "game/ui/BasicView.h"
 
 #include <cstdint>
@@ -91,7 +92,7 @@ class MainPageView : public Core::ViewOf<MainPageView>
     std::vector<int> ButtonList;
     // The gold amount the counter last ran to.
     double mOldScore = 0.0;
-    int64_t curPrice = 0;
+    Core::Utils::AlphasInt curPrice;
     std::string heroName;
 
   protected:

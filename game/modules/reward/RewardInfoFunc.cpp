@@ -3,6 +3,7 @@
 #include "game/board/SpeedEvent.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
+#include "game/economy/rules/UnitRules.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/dropitem/DropItemDefinition.h"
 #include "game/modules/gain/GainEvent.h"
@@ -65,9 +66,7 @@ void RewardInfoFunc::DefaultFunc(RewardInfo& /*info*/)
 void RewardInfoFunc::GainTimeFunc(RewardInfo& info)
 {
     Core::OVDebug::Log(info.text);
-    double profit = std::trunc(PlayerInfoModel::Instance().HeroProfit());
-    // Income beyond 64 bits is kept exact by multiplying as big numbers.
-    AlphasInt perSecond(std::isfinite(profit) && profit > 0.0 ? profit : 0.0);
+    AlphasInt perSecond = Economy::WholeCoins(PlayerInfoModel::Instance().HeroProfit());
     AddCoins(perSecond * AlphasInt(static_cast<int64_t>(info.num) * kSecondsPerHour));
     SpecialRewardDefinition::AddToRewardInfos(info);
     DropItemDefinition::Drop(DropItemType::Coins, kGainTimeCoinPieces);

@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerWiring.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/config/CfgGuideHelp.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
@@ -148,7 +149,7 @@ TEST_F(MainPageRun, APurchaseTheCoinsCannotPayIsRefused)
     EXPECT_EQ(vehicles(a[6]), 0);
     {
         engine::World::Scope scope(run.World());
-        EXPECT_FALSE(MainPageModel::Instance().BuyHero(1, 100)) << "the rule itself checks the coins";
+        EXPECT_FALSE(MainPageModel::Instance().BuyHero(1)) << "the rule itself checks the coins";
         // A request that reaches the board unpaid, in coins or in diamonds, places nothing.
         for (unsigned money : {0u, 1u})
         {
@@ -156,9 +157,9 @@ TEST_F(MainPageRun, APurchaseTheCoinsCannotPayIsRefused)
                 Com::Orvane::Scripts::Module::Shop::ShopEvent::BUYHERO);
             e.Level = 1;
             e.MoneyType = money;
-            e.MoneyNum = 100;
             e.DropType = 1;
             EventBus::GetDispatcher().DispatchEvent(e);
+            EXPECT_NE(e.Refused, Com::Orvane::Scripts::Module::Economy::Refusal::None) << money;
         }
     }
     a = Play(run, "advance 1\nstate\n");
@@ -678,4 +679,51 @@ TEST_F(MainPageRun, BuyingRacingAndSellingGiveTheirFeedback)
     ASSERT_TRUE(paid) << "no lap paid in a minute";
     Play(run, "advance 1.5\n");
     EXPECT_EQ(CountNamed(run, "LapPay"), 0u) << "the rising pay is gone after its time";
+}
+
+TEST_F(MainPageRun, TheLapShowsWhatItPaidWithARunwayUpgradeOwned)
+{
+    // Level 1 pays 36 a lap; two runway upgrades add 10 %, and the "+amount" over the finish line
+    // says 40, what the coins received.
+    auto steps = Play(run, "set RoleRunwayLevel 2\nset RoleGold 1000\ndrag slot:1 bin\nadvance 1\nbuy "
+                           "1\nadvance 1\ntap slot:1\n");
+    for (const auto& step : steps)
+    {
+        ASSERT_TRUE(step.value("ok", true)) << step.dump();
+    }
+    auto lapText = [] {
+        std::string text;
+        std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* go) {
+            if (go->Name() == "LapPay" && !go->IsDestroyPending())
+            {
+                if (auto* label = go->GetComponent<engine::ui::Text>())
+                {
+                    text = label->text();
+                }
+            }
+            for (size_t i = 0; i < go->ChildCount(); ++i)
+            {
+                walk(go->Child(i));
+            }
+        };
+        const engine::Scene& scene = engine::World::Current().GetScene();
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+        {
+            walk(scene.Root(i));
+        }
+        return text;
+    };
+    std::string gold = State(run)["player"]["RoleGold"];
+    std::string shown;
+    for (int i = 0; i < 600 && shown.empty(); ++i)
+    {
+        Play(run, "advance 0.1\n");
+        shown = [&] {
+            engine::World::Scope scope(run.World());
+            return lapText();
+        }();
+    }
+    EXPECT_EQ(shown, "+40");
+    auto paid = std::stoll(std::string(State(run)["player"]["RoleGold"])) - std::stoll(gold);
+    EXPECT_EQ(paid, 40) << "one lap paid";
 }
