@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "game/board/BoardModel.h"
+#include "game/board/TrackIncome.h"
 #include "game/config/CfgEquipmentInfomain.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
@@ -179,7 +180,7 @@ bool BotShopper::MaybeUpgrade(double now)
     }
     m_nextEquipLook = now + 60.0;
     auto& player = PlayerInfoModel::Instance();
-    double income = Module::MainPage::MainPageModel::Instance().gainRawerd * player.HeroProfit();
+    double income = ::TrackIncome::Instance().gainRawerd * player.HeroProfit();
     if (!(income > 0.0))
     {
         return false;

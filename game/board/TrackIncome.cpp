@@ -1,14 +1,20 @@
 #include "game/board/TrackIncome.h"
 
 #include "engine/core/World.h"
+#include "game/board/CarBaseEvent.h"
+#include "game/board/SpeedEvent.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/core/EventDispatcher.h"
+#include "game/economy/BoostClock.h"
 #include "game/economy/Economy.h"
 #include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayerInfoModel.h"
 
+using Com::Orvane::Scripts::Module::Economy::BoostClock;
 using Com::Orvane::Scripts::Module::Economy::Economy;
 using Com::Orvane::Scripts::Module::Player::PlayerInfoModel;
+using Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent;
 
 TrackIncome& TrackIncome::Instance()
 {
@@ -23,18 +29,48 @@ void TrackIncome::Install()
         engine::Listener<float>::Tagged(self, "track-speed-factor", [](float) { Instance().FollowSpeed(); }));
     d.c_RoleGainInfo.Add(
         engine::Listener<float>::Tagged(self, "track-income-factor", [](float) { Instance().FollowGain(); }));
+    auto& boosts = BoostClock::Instance();
+    boosts.OnSpeedStarted.Add(engine::Listener<>::Tagged(self, "track-speed-boost", [] {
+        Instance().FollowSpeed();
+        auto& bus = Com::Orvane::Core::EventBus::GetDispatcher();
+        SpeedEvent update(SpeedEvent::UPDATE);
+        update.IsDrift = true;
+        bus.DispatchEvent(update);
+        bus.DispatchEvent(CarBaseEvent(CarBaseEvent::LOADING));
+    }));
+    boosts.OnSpeedEnded.Add(engine::Listener<>::Tagged(self, "track-speed-boost-end", [] {
+        Instance().FollowSpeed();
+        SpeedEvent update(SpeedEvent::UPDATE);
+        update.IsDrift = false;
+        Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(update);
+    }));
+    boosts.OnGainStarted.Add(
+        engine::Listener<>::Tagged(self, "track-income-boost", [] { Instance().FollowGain(); }));
+    boosts.OnGainEnded.Add(
+        engine::Listener<>::Tagged(self, "track-income-boost-end", [] { Instance().FollowGain(); }));
+}
+
+void TrackIncome::Start()
+{
+    auto& player = PlayerInfoModel::Instance();
+    if (player.RoleGainInfo() == 0.0f)
+    {
+        player.SetRoleGainInfo(1.0f);
+    }
+    FollowSpeed();
+    FollowGain();
 }
 
 void TrackIncome::FollowSpeed()
 {
-    auto& player = PlayerInfoModel::Instance();
-    runSpeed = player.RoleSpeedinfo() + (player.RoleSpeedTime > 0.0f ? SpeedBoostBonus : 0.0f);
+    runSpeed = PlayerInfoModel::Instance().RoleSpeedinfo() +
+               (BoostClock::Instance().SpeedRunning() ? SpeedBoostBonus : 0.0f);
 }
 
 void TrackIncome::FollowGain()
 {
-    auto& player = PlayerInfoModel::Instance();
-    gainRawerd = player.RoleGainInfo() * (player.RoleGainTime > 0.0f ? GainBoostFactor : 1.0f);
+    gainRawerd = PlayerInfoModel::Instance().RoleGainInfo() *
+                 (BoostClock::Instance().GainRunning() ? GainBoostFactor : 1.0f);
 }
 
 Com::Orvane::Core::Utils::AlphasInt TrackIncome::PayLap(const CfgHeroAttributemain& row)

@@ -110,17 +110,6 @@ bool MainPageModel::BuyHero(int level)
     return true;
 }
 
-void MainPageModel::InitMultipliers()
-{
-    auto& player = PlayerInfoModel::Instance();
-    if (player.RoleGainInfo() == 0.0f)
-    {
-        player.SetRoleGainInfo(1.0f);
-    }
-    runSpeed = player.RoleSpeedinfo();
-    gainRawerd = player.RoleGainInfo();
-}
-
 void MainPageModel::ShowAlert(const std::string& text)
 {
     AlertPopup::Alert::Show(text);

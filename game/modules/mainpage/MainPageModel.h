@@ -52,11 +52,8 @@ class MainPageModel
     // Shows and keeps the board's alerts.
     static void Install();
 
-    // The track's own multipliers, which the page sets as boosts start and end. The track's
-    // income service is made first, in the same world, so it outlives this model. The slots, the
-    // free slots and the bin flag are the board's (BoardModel).
-    float& runSpeed = TrackIncome::Instance().runSpeed;
-    float& gainRawerd = TrackIncome::Instance().gainRawerd;
+    // The multipliers are the track's (TrackIncome), the boosts' time the boost clock's; the slots,
+    // the free slots and the bin flag are the board's (BoardModel).
 
     int BuyTimes() const { return m_BuyTimes; }
     // Every 20th purchase of the run asks for an interstitial ad.
@@ -77,9 +74,6 @@ class MainPageModel
     static constexpr int MergeAllLevel = 3;
     int MergeAll(std::string& error, bool alert);
     static bool IsMergeAllOpen();
-
-    // The multipliers as the main page starts them: a gain of 0 becomes 1.
-    void InitMultipliers();
 
     // Short texts for the player ("The track is full"); the alert queue shows them.
     void ShowAlert(const std::string& text);

@@ -16,6 +16,7 @@
 #include "game/config/CfgSpeedUpReward.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/TimeUtils.h"
+#include "game/economy/BoostClock.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/reward/PhaseAwardItem.h"
 #include "game/modules/reward/RewardInfoFunc.h"
@@ -337,10 +338,7 @@ void SpeedUpView::OnVideoClick()
 void SpeedUpView::AddTime()
 {
     sppedTime = std::min(sppedTime + StepSeconds, MaxSeconds);
-    SpeedEvent e(SpeedEvent::CHANGE);
-    e.time = sppedTime;
-    e.IsInit = false;
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    Economy::BoostClock::Instance().StartSpeed(sppedTime);
     Reward::SpecialRewardDefinition::AddToRewardInfos(Reward::RewardPageModel::Instance().GetRewardInfo(
         Reward::RewardType::SpeedUp, static_cast<int>(StepSeconds)));
     ShowTime();

@@ -116,7 +116,7 @@ TEST(Track, SpeedFollowsRunSpeedAndDriftMarkers)
     CfgHeroAttributemain row = *car->heroData;
     row.hero_circle_time = 20.0f;
     car->heroData = &row;
-    g.Model().runSpeed = 1.5f;
+    TrackIncome::Instance().runSpeed = 1.5f;
     car->UpdateSpeedHandler(0.0f);
     EXPECT_NEAR(car->Follower()->Speed(), 56.475f, 1e-4f);
 
