@@ -98,7 +98,9 @@ EconomySimulation::Result EconomySimulation::Run(double maxSeconds, int stopAt, 
             result.levelSteps.emplace_back(static_cast<int64_t>(exp), reached);
             level = reached;
             // A jump of several levels pays the final level's reward only, as the level-up window does.
-            gold += std::trunc(row(level)->reward_gold * std::pow(1000.0, row(level)->level_up_reward_units));
+            gold += Com::Orvane::Scripts::Module::Economy::Approximate(
+                Com::Orvane::Scripts::Module::Economy::TableLevelReward(row(level)->reward_gold,
+                                                                        row(level)->level_up_reward_units));
         }
         int apron = row(level)->max_plane_num, track = row(level)->max_plane_in_run;
         int canBuy = heroes.GetConfig(unlocked)->can_buy_hero_level;

@@ -139,6 +139,17 @@ AlphasInt TableLapPay(float profitPerSec, float lapSeconds, int unit, float gain
     return RoundedCoins(std::pow(1000.0, unit) * static_cast<double>(lap) * gain * runway);
 }
 
+AlphasInt TableLevelReward(float rewardGold, int units)
+{
+    float gold = rewardGold * std::pow(1000.0f, static_cast<float>(units));
+    if (std::isfinite(gold))
+    {
+        return gold >= 1.0f ? AlphasInt(std::trunc(gold)) : AlphasInt();
+    }
+    return AlphasInt(std::trunc(rewardGold)) *
+           AlphasInt("1" + std::string(3 * static_cast<size_t>(std::max(0, units)), '0'));
+}
+
 AlphasInt TableSellPrice(float price, int unit)
 {
     // NOTE: 10^unit, not the buy price's 10^(unit + 5): the bin is there to clear the apron, not to

@@ -40,6 +40,11 @@ Core::Utils::AlphasInt TableIncome(float profitPerSec, int unit);
 // One lap of a level at the income multiplier `gain` and the runway's factor, rounded.
 Core::Utils::AlphasInt TableLapPay(float profitPerSec, float lapSeconds, int unit, float gain, double runway);
 
+// A player level's reward_gold x 1000^units, as the level-up window pays it: in single precision
+// while that holds the amount (so 1.5 at units 3 pays 1500000000), the table's whole part shifted
+// exactly past it.
+Core::Utils::AlphasInt TableLevelReward(float rewardGold, int units);
+
 // What selling a vehicle of the level pays: half of hero_price x 10^unit, truncated.
 Core::Utils::AlphasInt TableSellPrice(float price, int unit);
 

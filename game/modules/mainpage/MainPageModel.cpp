@@ -16,6 +16,7 @@
 #include "game/platform/MobileAdManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
+#include "game/player/SystemUnlocks.h"
 #include "game/ui/AudioManager.h"
 
 #include <cmath>
@@ -123,53 +124,22 @@ void MainPageModel::ShowAlert(const std::string& text)
 
 std::map<int, std::vector<const CfgSystemUnlock*>> MainPageModel::UnlockData()
 {
-    std::map<int, std::vector<const CfgSystemUnlock*>> out;
-    int unlocked = PlayerInfoModel::Instance().RoleUnlockHero();
-    for (const auto& row : ::DBConfigManager::Instance().cfgSystemUnlockMgr().list)
-    {
-        if (row->hero_level <= unlocked && row->type != 0)
-        {
-            out[row->type].push_back(row.get());
-        }
-    }
-    return out;
+    return Player::SystemUnlocks::UnlockData();
 }
 
 const CfgSystemUnlock* MainPageModel::SystemUnlockData(int level)
 {
-    for (const auto& row : ::DBConfigManager::Instance().cfgSystemUnlockMgr().list)
-    {
-        if (row->hero_level == level)
-        {
-            return row.get();
-        }
-    }
-    return nullptr;
+    return Player::SystemUnlocks::SystemUnlockData(level);
 }
 
 std::vector<const CfgGuideHelp*> MainPageModel::SystemUnlock(int level)
 {
-    for (const auto& row : ::DBConfigManager::Instance().cfgSystemUnlockMgr().list)
-    {
-        if (row->hero_level == level && row->guide_id != 0)
-        {
-            return GetGuideData(row->guide_id);
-        }
-    }
-    return {};
+    return Player::SystemUnlocks::SystemUnlock(level);
 }
 
 std::vector<const CfgGuideHelp*> MainPageModel::GetGuideData(int guideId)
 {
-    std::vector<const CfgGuideHelp*> out;
-    for (const auto& row : ::DBConfigManager::Instance().cfgGuideHelpMgr().list)
-    {
-        if (row->guide_id == guideId)
-        {
-            out.push_back(row.get());
-        }
-    }
-    return out;
+    return Player::SystemUnlocks::GetGuideData(guideId);
 }
 
 int MainPageModel::OnLevelInfo(int level)

@@ -481,7 +481,6 @@ void MainPageView::OnUnlockActive(const CfgSystemUnlock& row)
 void MainPageView::InitViewData()
 {
     auto& player = PlayerInfoModel::Instance();
-    auto& model = MainPageModel::Instance();
     const auto& gold = player.RoleGoldAmount();
     Core::AmountText::Show(m_CoinText.Get(), gold.Body());
     mOldScore = ApproximateAmount(gold);
