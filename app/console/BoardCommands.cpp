@@ -58,14 +58,14 @@ std::string Buy(GameRun&, const std::vector<std::string>& a, nlohmann::json& out
     {
         return "buy: no vehicle of level " + a[0] + " in the tables";
     }
-    int64_t price = BotPlayer::Price(static_cast<int>(level));
+    auto price = BotPlayer::Price(static_cast<int>(level));
     std::string error = BotPlayer::Buy(static_cast<int>(level));
     if (!error.empty())
     {
         return error;
     }
     out["level"] = level;
-    out["price"] = price;
+    out["price"] = nlohmann::json::parse(price.Body());
     return {};
 }
 

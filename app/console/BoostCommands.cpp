@@ -79,7 +79,7 @@ nlohmann::json GainState()
 
 nlohmann::json TimePropState()
 {
-    int64_t income = TimePropModel::Income();
+    auto income = TimePropModel::Income();
     nlohmann::json offers = nlohmann::json::array();
     auto list = TimePropModel::Instance().InitData();
     for (const auto& item : list->mListDatas)
@@ -91,8 +91,9 @@ nlohmann::json TimePropState()
                           {"bonus", row->diamond_increase},
                           {"coins", TimePropModel::Amount(*row, income).Body()}});
     }
-    return {
-        {"open", IsOpen(Module::TimeProp::TimePropView::FullName)}, {"income", income}, {"offers", offers}};
+    return {{"open", IsOpen(Module::TimeProp::TimePropView::FullName)},
+            {"income", nlohmann::json::parse(income.Body())},
+            {"offers", offers}};
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/board/ParkItem.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/CommonObjects.h"
+#include "game/economy/Economy.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/player/PlayerInfoModel.h"
@@ -93,14 +94,14 @@ void BotPlayer::Drag(glm::vec2 from, glm::vec2 to)
     engine::World::Current().Get<engine::Input>().DragPath(from.x, from.y, to.x, to.y, 0.2f);
 }
 
-int64_t BotPlayer::Price(int level)
+Com::Orvane::Core::Utils::AlphasInt BotPlayer::Price(int level)
 {
     auto& player = PlayerInfoModel::Instance();
     if (player.HeroPriceLength() == 0)
     {
         ShopInfoModel::Instance().CachePrice();
     }
-    return ShopInfoModel::GetHeroPrice(level);
+    return Com::Orvane::Scripts::Module::Economy::Economy::Price(level);
 }
 
 std::string BotPlayer::Buy(int level)
@@ -111,15 +112,13 @@ std::string BotPlayer::Buy(int level)
         return "no vehicle of level " + std::to_string(level);
     }
     auto& model = MainPageModel::Instance();
-    int64_t price = Price(level);
-    using Com::Orvane::Core::Utils::AlphasInt;
+    auto price = Price(level);
     // The free-slot check comes first: a full apron says so whatever the gold.
-    if (!BoardModel::Instance().freePark.empty() &&
-        PlayerInfoModel::Instance().RoleGoldAmount() < AlphasInt(price))
+    if (!BoardModel::Instance().freePark.empty() && PlayerInfoModel::Instance().RoleGoldAmount() < price)
     {
-        return "not enough gold for level " + std::to_string(level) + " (" + std::to_string(price) + ")";
+        return "not enough gold for level " + std::to_string(level) + " (" + price.Body() + ")";
     }
-    return model.BuyHero(level, price) ? std::string() : "No parking space";
+    return model.BuyHero(level) ? std::string() : "No parking space";
 }
 
 } // namespace lapmerge

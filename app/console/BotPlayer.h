@@ -2,6 +2,7 @@
 // A player's hands on the board: taps and drags at the screen points of slots, boxes and the bin,
 // and the buy button's event. The console's board commands and the bot both act through these.
 #include "app/console/GameRun.h"
+#include "game/numbers/AlphasInt.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -29,7 +30,7 @@ class BotPlayer
     // The buy button: the free-slot check, then the buy event at the cached price, and the price
     // growth that follows a purchase. An error text when nothing was bought.
     static std::string Buy(int level);
-    static int64_t Price(int level);
+    static Com::Orvane::Core::Utils::AlphasInt Price(int level);
 };
 
 // The bot's rhythm in frames of 1/60 s: a gesture's frames after it acts (a drag takes 0.2 s),

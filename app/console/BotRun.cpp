@@ -13,6 +13,7 @@
 #include "game/board/CarBox.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
+#include "game/board/TrackIncome.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/CfgTask.h"
 #include "game/config/DBConfigManager.h"
@@ -292,7 +293,6 @@ class Bot
 
 void Row(std::ostream& out, double seconds)
 {
-    auto& model = MainPageModel::Instance();
     auto& player = PlayerInfoModel::Instance();
     int parked = 0;
     for (auto& [id, slot] : BoardModel::Instance().parkDic)
@@ -304,8 +304,9 @@ void Row(std::ostream& out, double seconds)
         }
     }
     out << static_cast<int>(std::lround(seconds / 60.0)) << ',' << player.RoleGold() << ','
-        << std::llround(model.gainRawerd * player.HeroProfit()) << ',' << player.RoleUnlockHero() << ','
-        << player.RoleLevel() << ',' << parked << ',' << player.HeroCount() << '\n';
+        << std::llround(TrackIncome::Instance().gainRawerd * player.HeroProfit()) << ','
+        << player.RoleUnlockHero() << ',' << player.RoleLevel() << ',' << parked << ',' << player.HeroCount()
+        << '\n';
     // Each row as it is made: a killed run keeps its report up to the last minute.
     out.flush();
 }

@@ -6,9 +6,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "game/board/BoardModel.h"
+#include "game/board/TrackIncome.h"
 #include "game/config/CfgEquipmentInfomain.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
+#include "game/economy/rules/UnitRules.h"
 #include "game/modules/currency/CurrencyModel.h"
 #include "game/modules/mainpage/MainPageConsole.h"
 #include "game/modules/mainpage/MainPageModel.h"
@@ -138,8 +140,8 @@ int BotShopper::BetterBuy(const std::map<int, std::vector<uint32_t>>& parked)
         {
             continue;
         }
-        int64_t price = BotPlayer::Price(row->id);
-        if (gold < AlphasInt(price))
+        AlphasInt price = BotPlayer::Price(row->id);
+        if (gold < price)
         {
             continue;
         }
@@ -148,7 +150,7 @@ int BotShopper::BetterBuy(const std::map<int, std::vector<uint32_t>>& parked)
             pair = std::max(pair, row->id);
         }
         // A level is worth two of the one below it.
-        double perValue = static_cast<double>(price) / std::ldexp(1.0, row->id - 1);
+        double perValue = Module::Economy::Approximate(price) / std::ldexp(1.0, row->id - 1);
         if (best == 0 || perValue < bestPerValue)
         {
             best = row->id;
@@ -178,7 +180,7 @@ bool BotShopper::MaybeUpgrade(double now)
     }
     m_nextEquipLook = now + 60.0;
     auto& player = PlayerInfoModel::Instance();
-    double income = Module::MainPage::MainPageModel::Instance().gainRawerd * player.HeroProfit();
+    double income = ::TrackIncome::Instance().gainRawerd * player.HeroProfit();
     if (!(income > 0.0))
     {
         return false;

@@ -3,6 +3,7 @@
 #include "app/console/Console.h"
 #include "app/console/ConsoleCommands.h"
 #include "game/config/DBConfigManager.h"
+#include "game/economy/Economy.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 
@@ -81,7 +82,8 @@ void PriceState(GameRun&, nlohmann::json& state)
     nlohmann::json prices = nlohmann::json::object();
     for (const auto& row : DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
     {
-        prices[std::to_string(row->id)] = ShopInfoModel::GetHeroPrice(row->hero_name);
+        prices[std::to_string(row->id)] = nlohmann::json::parse(
+            Com::Orvane::Scripts::Module::Economy::Economy::Price(row->hero_name).Body());
     }
     state["prices"] = prices;
 }

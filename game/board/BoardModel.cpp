@@ -1,7 +1,10 @@
 #include "game/board/BoardModel.h"
 
 #include "engine/core/World.h"
+#include "game/board/CarParkController.h"
+#include "game/board/ParkItem.h"
 #include "game/config/DBConfigManager.h"
+#include "game/economy/Economy.h"
 #include "game/player/PlayerInfoModel.h"
 
 BoardModel& BoardModel::Instance()
@@ -29,4 +32,24 @@ bool BoardModel::IsFullHero(int level)
     const auto* row = ::DBConfigManager::Instance().cfgUserLevelMgr().GetConfig(level);
     return row && Com::Orvane::Scripts::Module::Player::PlayerInfoModel::Instance().HeroCount() <
                       row->max_plane_in_run;
+}
+
+Com::Orvane::Core::Utils::AlphasInt BoardModel::ParkedIncomePerSecond()
+{
+    Com::Orvane::Core::Utils::AlphasInt sum;
+    for (const auto& [id, slot] : Instance().parkDic)
+    {
+        if (!slot)
+        {
+            continue;
+        }
+        if (auto* car = slot->Vehicle())
+        {
+            if (car->heroData)
+            {
+                sum += Com::Orvane::Scripts::Module::Economy::Economy::UnitIncome(*car->heroData);
+            }
+        }
+    }
+    return sum;
 }

@@ -4,6 +4,7 @@
 // delivers sets the upgrade hooks. The board itself knows neither.
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
+#include "game/numbers/AlphasInt.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,4 +42,7 @@ class BoardModel
     static int OnLevelInfoRun(int level);
     // Whether the track has room at player level `level`.
     static bool IsFullHero(int level);
+    // The parked vehicles' coins a second, each level's whole coins (Economy::UnitIncome) summed:
+    // what the speed-up and the time props count their lumps of income from.
+    static Com::Orvane::Core::Utils::AlphasInt ParkedIncomePerSecond();
 };

@@ -26,6 +26,7 @@
 #include "game/board/SellGuard.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/CommonObjects.h"
+#include "game/economy/Economy.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/player/HeroInfoModel.h"
 #include "game/player/PlayStatsModel.h"
@@ -468,10 +469,9 @@ void CarParkController::Sell()
         BackToSlot();
         return;
     }
-    double value =
-        static_cast<double>(heroData->hero_price) * std::pow(10.0, heroData->hero_price_unit) * 0.5;
-    int64_t price = value >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(value);
-    PlayerInfoModel::Instance().AddEarnedGold(price);
+    // A sale pays a token, not a refund: Economy::SellPrice says why its scale differs from the price's.
+    PlayerInfoModel::Instance().AddEarnedGold(
+        Com::Orvane::Scripts::Module::Economy::Economy::SellPrice(*heroData));
     if (auto* camera = engine::Camera::Main())
     {
         CoinFlight::Fly(glm::vec2(camera->WorldToScreenPoint(GetTransform().Position())));

@@ -14,6 +14,7 @@
 #include "game/board/TrackIncome.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/core/EventDispatcher.h"
+#include "game/economy/Economy.h"
 #include "game/player/PlayerInfoDefinition.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
@@ -33,8 +34,7 @@ constexpr SpeedHandler kSpeedEventHandler = &CarRoadController::UpdateSpeedHandl
 
 double CarRoadController::Profit(const CfgHeroAttributemain& data)
 {
-    double p = data.profit_per_sec;
-    return data.profit_per_sec_unit == 0 ? p : p * std::pow(1000.0, data.profit_per_sec_unit);
+    return Com::Orvane::Scripts::Module::Economy::Economy::UnitIncomeRate(data);
 }
 
 engine::SplineFollower* CarRoadController::Follower() const

@@ -31,10 +31,9 @@ void CarScoreCommon::OnTriggerEnter(engine::Collider& other)
         return;
     }
     auto& income = TrackIncome::Instance();
-    income.PayLap(*car->heroData);
+    auto paid = income.PayLap(*car->heroData);
     AudioManager::Instance().Play("ScoreGold");
-    LapPayText::Show("+" + MeasureUtils::ShowAmount(TrackIncome::LapPay(*car->heroData, income.gainRawerd)),
-                     GetTransform().Position());
+    LapPayText::Show("+" + MeasureUtils::ShowAmount(paid.Body()), GetTransform().Position());
     if (effect)
     {
         effect->SetActive(false);

@@ -264,28 +264,14 @@ void InitCarCommand::BuyHero(ShopEvent& e)
         OVDebug::Error("创建对象失败。");
         return;
     }
-    auto& player = PlayerInfoModel::Instance();
-    // A price past the 64-bit range (the top levels after many purchases) is charged as the
-    // largest one; the bare cast would be undefined there.
-    int64_t price = e.MoneyNum >= 9.2e18 ? INT64_MAX : e.MoneyNum > 0 ? static_cast<int64_t>(e.MoneyNum) : 0;
-    // Callers check the money before they ask; a purchase that cannot be paid is not delivered
-    // rather than taking the coins or diamonds below zero.
-    if ((e.MoneyType == 0 && player.RoleGoldAmount() < AlphasInt(price)) ||
-        (e.MoneyType == 1 && player.RoleDimond() < price))
+    // The economy checks and takes the price; a request that cannot be paid places nothing.
+    auto paid = Com::Orvane::Scripts::Module::Economy::Purchase::Buy(
+        e.Level, Com::Orvane::Scripts::Module::Economy::CurrencyOf(e.MoneyType));
+    e.Refused = paid.refused;
+    if (!paid)
     {
-        OVDebug::Error("BOARD: purchase of level " + std::to_string(e.Level) + " for " +
-                       std::to_string(price) + (e.MoneyType == 0 ? " coins" : " diamonds") +
-                       " refused: not enough to pay");
+        OVDebug::Log("BOARD: purchase of level " + std::to_string(e.Level) + " refused: not enough to pay");
         return;
-    }
-    Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance().CountPurchase();
-    if (e.MoneyType == 1)
-    {
-        player.SetRoleDimond(player.RoleDimond() - price);
-    }
-    else if (e.MoneyType == 0)
-    {
-        player.AddRoleGold(-AlphasInt(price));
     }
     if (e.DropType == 2)
     {

@@ -1,7 +1,9 @@
 #pragma once
-// What the track pays: the speed and income multipliers of every running vehicle (set by the main
-// page as boosts start and end), one lap's pay of a level, and the coins a second that the running
-// vehicles earn at those multipliers.
+// What the track pays: the speed and income multipliers of every running vehicle, which it alone
+// writes (from the player's bought factors and the boosts that run, BoostClock), paying a lap
+// and the coins a second that the running vehicles earn at those multipliers.
+#include "game/numbers/AlphasInt.h"
+
 #include <cstdint>
 
 class CfgHeroAttributemain;
@@ -16,10 +18,13 @@ class TrackIncome
     static constexpr float SpeedBoostBonus = 0.5f;
     static constexpr float GainBoostFactor = 5.0f;
 
-    // The multipliers follow the player's saved speed and income factors from then on, so a bought
-    // buff pays from the next lap (the page's boosts stay on top). Called once at start-up, before
-    // anything else subscribes to those factors.
+    // The multipliers follow the player's saved speed and income factors and the boosts from then
+    // on, so a bought buff pays from the next lap (a running boost stays on top); a boost's start
+    // and end tell the track (SpeedEvent.UPDATE). Called once at start-up, before anything else
+    // subscribes to those factors or the boosts.
     static void Install();
+    // The multipliers as the main page starts them: a saved income factor of 0 becomes 1.
+    void Start();
     // Re-derives a multiplier from its factor and the boost of its kind, if one runs.
     void FollowSpeed();
     void FollowGain();
@@ -31,13 +36,11 @@ class TrackIncome
     // Laps paid since launch.
     int64_t lapsPaid = 0;
 
-    // One lap of a level at the income multiplier `gain` and the runway's factor.
-    static int64_t LapPay(const CfgHeroAttributemain& row, float gain, double runway = 1.0);
-    // 1 + the equip_value of every runway upgrade owned: each upgrade adds the share it promises.
-    static double RunwayFactor();
-    // Pays one lap of a level into the coins at the current income multiplier.
-    void PayLap(const CfgHeroAttributemain& row);
-    // The running vehicles' income a second as the track pays it: a lap pays the same at any
-    // speed, so a faster track pays more a second.
+    // Pays one lap of a level into the coins at the current multipliers (Economy::LapPay) and
+    // answers what it paid.
+    Com::Orvane::Core::Utils::AlphasInt PayLap(const CfgHeroAttributemain& row);
+    // The running vehicles' income a second at the current multipliers (Economy::IncomeRate), and
+    // in the whole coins shown.
     double IncomePerSecond() const;
+    Com::Orvane::Core::Utils::AlphasInt IncomePerSecondShown() const;
 };

@@ -9,6 +9,7 @@
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
 #include "game/core/TimeUtils.h"
+#include "game/economy/BoostClock.h"
 #include "game/modules/email/EmailDefinition.h"
 #include "game/modules/infomationpage/DesktopSettings.h"
 #include "game/modules/jump/JumpDefinition.h"
@@ -139,13 +140,7 @@ void SystemBootStrap::SaveOnLeave()
     auto& player = PlayerInfoModel::Instance();
     engine::DateTime now = Utils::TimeUtils::Now();
     player.SetRoleOfflineTime(Utils::TimeUtils::DateTime2DateTimeStr(now));
-    // An end time only while a boost runs; otherwise the key is cleared.
-    player.SetRoleSpeedTimeOffline(player.RoleSpeedTime > 0 ? Utils::TimeUtils::DateTime2DateTimeStr(
-                                                                  now.AddSeconds(player.RoleSpeedTime))
-                                                            : "");
-    player.SetRoleGainTimeOffline(
-        player.RoleGainTime > 0 ? Utils::TimeUtils::DateTime2DateTimeStr(now.AddSeconds(player.RoleGainTime))
-                                : "");
+    Scripts::Module::Economy::BoostClock::Instance().SaveEnds();
     player.SaveAcquireCarNum();
     player.SaveTaskRewardState();
 }

@@ -3,6 +3,7 @@
 #include "game/config/DBConfigManager.h"
 #include "game/config/TabFile.h"
 #include "game/config/UserLevelRule.h"
+#include "game/economy/rules/UnitRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +48,10 @@ EconomySimulation::Result EconomySimulation::Run(double maxSeconds, int stopAt, 
     for (const auto& h : heroes.list)
     {
         // The cache fill and the income rule of the hero economy.
-        double p = h->hero_price_unit >= 1
-                       ? std::trunc(std::pow(10.0, h->hero_price_unit + 5) * h->hero_price)
-                       : h->hero_price;
+        using namespace Com::Orvane::Scripts::Module::Economy;
+        double p = Approximate(TablePriceMillionths(h->hero_price, h->hero_price_unit)) / 1e6;
         price[static_cast<size_t>(h->id)] = static_cast<float>(p);
-        income[static_cast<size_t>(h->id)] = h->profit_per_sec * std::pow(1000.0, h->profit_per_sec_unit);
+        income[static_cast<size_t>(h->id)] = TableIncomeRate(h->profit_per_sec, h->profit_per_sec_unit);
     }
     auto row = [&](int level) { return users.GetConfig(std::min(level, users.list.back()->id)); };
     double gold = 500, exp = 0;
@@ -98,7 +98,9 @@ EconomySimulation::Result EconomySimulation::Run(double maxSeconds, int stopAt, 
             result.levelSteps.emplace_back(static_cast<int64_t>(exp), reached);
             level = reached;
             // A jump of several levels pays the final level's reward only, as the level-up window does.
-            gold += std::trunc(row(level)->reward_gold * std::pow(1000.0, row(level)->level_up_reward_units));
+            gold += Com::Orvane::Scripts::Module::Economy::Approximate(
+                Com::Orvane::Scripts::Module::Economy::TableLevelReward(row(level)->reward_gold,
+                                                                        row(level)->level_up_reward_units));
         }
         int apron = row(level)->max_plane_num, track = row(level)->max_plane_in_run;
         int canBuy = heroes.GetConfig(unlocked)->can_buy_hero_level;

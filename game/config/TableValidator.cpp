@@ -7,6 +7,7 @@
 #include "game/config/DBConfigManager.h"
 #include "game/config/TabFile.h"
 #include "game/core/OVDebug.h"
+#include "game/economy/rules/UnitRules.h"
 
 #include <algorithm>
 #include <array>
@@ -204,9 +205,9 @@ void TableValidator::CheckHeroes()
         {
             Add(t, row, "hero_circle_time", "lap time must be above 0");
         }
-        double price =
-            h.hero_price_unit >= 1 ? std::pow(10.0, h.hero_price_unit + 5) * h.hero_price : h.hero_price;
-        double income = h.profit_per_sec * std::pow(1000.0, h.profit_per_sec_unit);
+        using namespace Com::Orvane::Scripts::Module::Economy;
+        double price = Approximate(TablePriceMillionths(h.hero_price, h.hero_price_unit)) / 1e6;
+        double income = TableIncomeRate(h.profit_per_sec, h.profit_per_sec_unit);
         if (!(price >= 1) || price > 9.2e18)
         {
             Add(t, row, "hero_price", "price must be at least 1 and fit a 64-bit integer at cache fill");

@@ -59,9 +59,9 @@ SaveClipboard::Result SaveClipboard::Import()
         std::string backup, why;
         if (!save || !engine::SaveTransfer::WriteInto(*save, rows, backup, why))
         {
-            std::string text = T("save_import_refused") + " " + (save ? why : std::string("no save file"));
-            engine::Log::Warningf("SAVE: {}", text);
-            return text;
+            std::string refusal = T("save_import_refused") + " " + (save ? why : std::string("no save file"));
+            engine::Log::Warningf("SAVE: {}", refusal);
+            return refusal;
         }
         engine::Log::Infof("SAVE: imported {} entries from the clipboard{}", count,
                            backup.empty() ? "" : " (the previous save is kept as " + backup + ")");

@@ -3,15 +3,13 @@
 #include "engine/core/World.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
+#include "game/economy/rules/UnitRules.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/NetTime.h"
 #include "game/player/PlayerInfoModel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 
 namespace Com::Orvane::Scripts::Module::Shop {
 
@@ -21,55 +19,14 @@ using Player::PlayerInfoModel;
 
 namespace {
 
-// Prices count in millionths of a coin.
-constexpr size_t kFractionDigits = 6;
-
 AlphasInt Scale()
 {
     return AlphasInt(int64_t{1000000});
 }
 
-// The shortest plain decimal text that reads back as the same value: a table's float counts as
-// the number written in the table.
-std::string Shortest(double x)
-{
-    char buf[512];
-    std::to_chars_result r{};
-    float f = static_cast<float>(x);
-    if (static_cast<double>(f) == x)
-    {
-        r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed);
-    }
-    else
-    {
-        r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
-    }
-    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("0");
-}
-
-// A plain decimal text in millionths, the digits past the sixth dropped; 0 when not a number.
-AlphasInt ToMillionths(std::string_view text)
-{
-    bool negative = !text.empty() && text.front() == '-';
-    if (negative)
-    {
-        text.remove_prefix(1);
-    }
-    size_t dot = text.find('.');
-    std::string digits(text.substr(0, dot));
-    std::string fraction = dot == std::string_view::npos ? std::string() : std::string(text.substr(dot + 1));
-    fraction.resize(kFractionDigits, '0');
-    digits += fraction;
-    if (digits.find_first_not_of("0123456789") != std::string::npos)
-    {
-        return AlphasInt();
-    }
-    AlphasInt value(digits);
-    return negative ? -value : value;
-}
-
 std::string FromMillionths(const AlphasInt& value)
 {
+    constexpr size_t kFractionDigits = 6;
     std::string digits = value.Absolute().Body();
     if (digits.size() <= kFractionDigits)
     {
@@ -90,10 +47,9 @@ AlphasInt CachedMillionths(const std::string& heroName)
     std::string text = GameDataManager::GetString(heroName, "");
     if (text.empty())
     {
-        float old = GameDataManager::GetFloat(heroName, 0.0f);
-        return std::isfinite(old) ? ToMillionths(Shortest(old)) : AlphasInt();
+        return Economy::TableMillionths(GameDataManager::GetFloat(heroName, 0.0f));
     }
-    return ToMillionths(text);
+    return Economy::Millionths(text);
 }
 
 void StoreMillionths(const std::string& heroName, const AlphasInt& value)
@@ -124,18 +80,7 @@ void ShopInfoModel::CachePrice()
     auto& player = PlayerInfoModel::Instance();
     for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
     {
-        AlphasInt price = ToMillionths(Shortest(row->hero_price));
-        if (row->hero_price_unit >= 1)
-        {
-            // The price exponent is unit + 5: unit 1 is a million, unit 2 ten million. Whole coins.
-            AlphasInt power(int64_t{1});
-            for (int i = 0; i < row->hero_price_unit + 5; ++i)
-            {
-                power = power * AlphasInt(int64_t{10});
-            }
-            price = price * power / Scale() * Scale();
-        }
-        StoreMillionths(row->hero_name, price);
+        StoreMillionths(row->hero_name, Economy::TablePriceMillionths(row->hero_price, row->hero_price_unit));
         player.SetHeroPriceLength(player.HeroPriceLength() + 1);
     }
 }
@@ -145,43 +90,14 @@ std::string ShopInfoModel::GetCachedPriceText(const std::string& heroName)
     return FromMillionths(CachedMillionths(heroName));
 }
 
-double ShopInfoModel::GetCachedPrice(const std::string& heroName)
-{
-    return std::strtod(GetCachedPriceText(heroName).c_str(), nullptr);
-}
-
-int64_t ShopInfoModel::GetHeroPrice(const std::string& heroName)
-{
-    AlphasInt whole = CachedMillionths(heroName) / Scale();
-    if (!whole.IsPositive() || whole.IsZero())
-    {
-        return 0;
-    }
-    // Prices reach past 64 bits at the top levels after many purchases.
-    if (whole > AlphasInt(INT64_MAX))
-    {
-        return INT64_MAX;
-    }
-    int64_t price = 0;
-    const std::string& text = whole.Body();
-    std::from_chars(text.data(), text.data() + text.size(), price);
-    return price;
-}
-
-int64_t ShopInfoModel::GetHeroPrice(int level)
-{
-    const auto* row = Hero(level);
-    return row ? GetHeroPrice(row->hero_name) : 0;
-}
-
 void ShopInfoModel::upHeroPrice(double x, const std::string& name)
 {
-    StoreMillionths(name, Times(CachedMillionths(name), ToMillionths(Shortest(x))));
+    StoreMillionths(name, Times(CachedMillionths(name), Economy::TableMillionths(x)));
 }
 
 void ShopInfoModel::discount(double x)
 {
-    AlphasInt keep = Scale() - ToMillionths(Shortest(x));
+    AlphasInt keep = Scale() - Economy::TableMillionths(x);
     for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
     {
         AlphasInt price = CachedMillionths(row->hero_name);
@@ -213,22 +129,6 @@ HeroBuyMode ShopInfoModel::BuyMode(int level)
 int ShopInfoModel::QuickBuyLevel()
 {
     return std::max(1, PlayerInfoModel::Instance().RoleUnlockHero() - 8);
-}
-
-int64_t ShopInfoModel::IncomePerSecond(const CfgHeroAttributemain& row)
-{
-    double v = row.profit_per_sec * std::pow(1000.0, row.profit_per_sec_unit);
-    if (!(v < 9.2e18))
-    {
-        return v > 0 ? INT64_MAX : 0;
-    }
-    return static_cast<int64_t>(v);
-}
-
-int64_t ShopInfoModel::IncomePerSecond(int level)
-{
-    const auto* row = Hero(level);
-    return row ? IncomePerSecond(*row) : 0;
 }
 
 int64_t ShopInfoModel::ShopInfoLastFreeBuyTime()

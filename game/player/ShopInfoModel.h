@@ -1,6 +1,6 @@
 #pragma once
-// The economics of vehicle levels: the persistent price cache with its growth and discounts, the
-// income per second of a level and the shop's buy mode.
+// The vehicle levels' saved prices: the persistent price cache with its growth and discounts, and
+// the shop's buy mode (the amounts charged and earned are the economy's, game/economy).
 //
 // A cached price is kept as exact decimal text (at most six fraction digits) under the vehicle's
 // name, and computed on in decimal: table values and coefficients count by their shortest decimal
@@ -29,12 +29,9 @@ class ShopInfoModel
     // Fills the price cache from the vehicle table (once per install: while HeroPriceLength > 0 the
     // caller does not call it again).
     void CachePrice();
-    // The price shown and charged: the cached float with its fraction dropped (0: never cached).
-    static int64_t GetHeroPrice(const std::string& heroName);
-    static int64_t GetHeroPrice(int level);
-    // The cached price with its fraction, exact ("0" when never cached), and near enough as a double.
+    // The cached price with its fraction, exact ("0" when never cached); the price charged is the
+    // economy's (Economy::Price, the fraction dropped).
     static std::string GetCachedPriceText(const std::string& heroName);
-    static double GetCachedPrice(const std::string& heroName);
     // After a coin purchase: the cached price of `name` times the bought vehicle's coefficient.
     static void upHeroPrice(double x, const std::string& name);
     // A level of discount equipment: every cached price above 0 times (1 - x).
@@ -43,9 +40,6 @@ class ShopInfoModel
     static HeroBuyMode BuyMode(int level);
     // The quick-buy level: max(1, highest unlocked - 8).
     static int QuickBuyLevel();
-    // profit_per_sec x 1000^unit, truncated.
-    static int64_t IncomePerSecond(const CfgHeroAttributemain& row);
-    static int64_t IncomePerSecond(int level);
     // The row of a level, or nullptr.
     static const CfgHeroAttributemain* Hero(int level);
 

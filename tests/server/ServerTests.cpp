@@ -493,6 +493,6 @@ TEST_P(ServerTest, OperatorEndpointsNeedTheTokenWhichIsNeverLogged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ServerTest, ::testing::Values("sqlite", "postgres"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 } // namespace

@@ -122,8 +122,8 @@ std::pair<engine::GameObject*, engine::GameObject*> GuideModel::SpecialStep(int 
     case 9: {
         Shop::ShopEvent e(Shop::ShopEvent::BUYHERO);
         e.Level = 2;
-        e.MoneyType = 0;
-        e.MoneyNum = 0.0;
+        // The tutorial's box costs nothing.
+        e.MoneyType = 2;
         e.DropType = 2;
         Core::EventBus::GetDispatcher().DispatchEvent(e);
         return {};

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
+#include "game/economy/rules/UnitRules.h"
 #include "game/modules/infomationpage/EditNameDefinition.h"
 #include "game/modules/infomationpage/ProfileLinks.h"
 #include "game/modules/infomationpage/StatisticsView.h"
@@ -235,10 +236,8 @@ void InsidePlayerInfoPageView::OnProfit(double profit)
     if (auto* t = incomePerSec.Get())
     {
         // Rounded to whole coins as the top bar's income is, so both read the same; a broken income
-        // reads as none rather than overflowing the cast.
-        double whole = std::isfinite(profit) ? std::round(profit) : 0.0;
-        int64_t coins = whole <= 0.0 ? 0 : whole >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(whole);
-        Core::AmountText::Show(t, std::to_string(coins));
+        // reads as none.
+        Core::AmountText::Show(t, Economy::RoundedCoins(profit).Body());
     }
 }
 

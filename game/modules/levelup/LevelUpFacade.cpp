@@ -7,6 +7,7 @@
 #include "game/config/UserLevelRule.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
+#include "game/economy/rules/UnitRules.h"
 #include "game/modules/levelup/LevelUpView.h"
 #include "game/modules/reward/RewardInfoFunc.h"
 #include "game/modules/unlockhero/UnlockHeroDefiniion.h"
@@ -168,15 +169,7 @@ std::vector<LevelUpReward> LevelUpFacade::GrantLevelRewards(int level)
     }
     if (c->reward_gold != 0.0f)
     {
-        float gold = c->reward_gold * std::pow(1000.0f, static_cast<float>(c->level_up_reward_units));
-        // Past the range of single precision the mantissa is scaled exactly instead.
-        Core::Utils::AlphasInt amount =
-            std::isfinite(gold)
-                ? Core::Utils::AlphasInt(std::trunc(gold))
-                : Core::Utils::AlphasInt(std::trunc(c->reward_gold)) *
-                      Core::Utils::AlphasInt(
-                          "1" +
-                          std::string(3 * static_cast<size_t>(std::max(0, c->level_up_reward_units)), '0'));
+        Core::Utils::AlphasInt amount = Economy::TableLevelReward(c->reward_gold, c->level_up_reward_units);
         Reward::RewardInfoFunc::AddCoins(amount);
         lines.emplace_back(LevelUpReward::Golds, amount.ToString());
     }

@@ -10,10 +10,10 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/guide/GuideEvent.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayerInfoConstant.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SystemUnlocks.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/BasicViewManager.h"
 #include "game/ui/ProjectResourceUtils.h"
@@ -113,7 +113,7 @@ void LoadingModel::InitMainScene()
             player.SetMusicEffectOn(true);
         }
         // A player who left during the first guide takes it up again, keeping what was bought.
-        auto steps = Scripts::Module::MainPage::MainPageModel::Instance().SystemUnlock(0);
+        auto steps = Scripts::Module::Player::SystemUnlocks::SystemUnlock(0);
         if (!steps.empty())
         {
             Scripts::Module::Guide::GuideEvent e(Scripts::Module::Guide::GuideEvent::START_UP);

@@ -1,4 +1,5 @@
 #include "game/modules/mainpage/MainPageFacade.h"
+#include "game/board/TrackIncome.h"
 
 #include "engine/core/World.h"
 #include "game/core/OVDebug.h"
@@ -23,7 +24,7 @@ void MainPageFacade::InitFramework()
 {
     Facade::InitFramework();
     // The multipliers are there before the first vehicle runs.
-    MainPageModel::Instance().InitMultipliers();
+    TrackIncome::Instance().Start();
     for (const auto& name : CommandOrder())
     {
         Core::CommandType type = Core::CommandType::Named(name);

@@ -16,6 +16,7 @@
 #include "game/platform/MobileAdManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
+#include "game/player/SystemUnlocks.h"
 #include "game/ui/AudioManager.h"
 
 #include <cmath>
@@ -82,7 +83,7 @@ void MainPageModel::SetBuyTimes(int v)
     }
 }
 
-bool MainPageModel::BuyHero(int level, int64_t price)
+bool MainPageModel::BuyHero(int level)
 {
     auto& audio = Core::AudioManager::Instance();
     if (BoardModel::Instance().freePark.empty())
@@ -91,41 +92,23 @@ bool MainPageModel::BuyHero(int level, int64_t price)
         audio.Play("ClickSound");
         return false;
     }
-    // The board takes the price from the coins as it places the vehicle: a price the coins cannot
-    // pay would leave them below zero.
-    if (PlayerInfoModel::Instance().RoleGoldAmount() < Core::Utils::AlphasInt(price))
+    // The board has the economy check and take the price as it places the vehicle.
+    Shop::ShopEvent e(Shop::ShopEvent::BUYHERO);
+    e.Level = level;
+    e.MoneyType = 0;
+    e.DropType = 0;
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    if (e.Refused != Economy::Refusal::None)
     {
         ShowAlert(Core::LanguageManager::Instance().Text("alert_no_coins"));
         audio.Play("ClickSound");
         return false;
     }
     SetBuyTimes(BuyTimes() + 1);
-    Shop::ShopEvent e(Shop::ShopEvent::BUYHERO);
-    e.Level = level;
-    e.MoneyType = 0;
-    e.MoneyNum = static_cast<double>(price);
-    e.DropType = 0;
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
-    // The next vehicle of this level costs more; whoever shows a price (the buy button, the shop)
-    // takes the new one, whichever way the purchase came in.
-    if (const CfgHeroAttributemain* row = Shop::ShopInfoModel::Hero(level))
-    {
-        Shop::ShopInfoModel::upHeroPrice(row->hero_price_coefficient, row->hero_name);
-        Core::EventBus::GetDispatcher().DispatchEvent(Shop::ShopEvent(Shop::ShopEvent::CHANGEPRICE));
-    }
+    // Whoever shows a price (the buy button, the shop) takes the new one.
+    Core::EventBus::GetDispatcher().DispatchEvent(Shop::ShopEvent(Shop::ShopEvent::CHANGEPRICE));
     audio.Play("BuyCar");
     return true;
-}
-
-void MainPageModel::InitMultipliers()
-{
-    auto& player = PlayerInfoModel::Instance();
-    if (player.RoleGainInfo() == 0.0f)
-    {
-        player.SetRoleGainInfo(1.0f);
-    }
-    runSpeed = player.RoleSpeedinfo();
-    gainRawerd = player.RoleGainInfo();
 }
 
 void MainPageModel::ShowAlert(const std::string& text)
@@ -141,53 +124,22 @@ void MainPageModel::ShowAlert(const std::string& text)
 
 std::map<int, std::vector<const CfgSystemUnlock*>> MainPageModel::UnlockData()
 {
-    std::map<int, std::vector<const CfgSystemUnlock*>> out;
-    int unlocked = PlayerInfoModel::Instance().RoleUnlockHero();
-    for (const auto& row : ::DBConfigManager::Instance().cfgSystemUnlockMgr().list)
-    {
-        if (row->hero_level <= unlocked && row->type != 0)
-        {
-            out[row->type].push_back(row.get());
-        }
-    }
-    return out;
+    return Player::SystemUnlocks::UnlockData();
 }
 
 const CfgSystemUnlock* MainPageModel::SystemUnlockData(int level)
 {
-    for (const auto& row : ::DBConfigManager::Instance().cfgSystemUnlockMgr().list)
-    {
-        if (row->hero_level == level)
-        {
-            return row.get();
-        }
-    }
-    return nullptr;
+    return Player::SystemUnlocks::SystemUnlockData(level);
 }
 
 std::vector<const CfgGuideHelp*> MainPageModel::SystemUnlock(int level)
 {
-    for (const auto& row : ::DBConfigManager::Instance().cfgSystemUnlockMgr().list)
-    {
-        if (row->hero_level == level && row->guide_id != 0)
-        {
-            return GetGuideData(row->guide_id);
-        }
-    }
-    return {};
+    return Player::SystemUnlocks::SystemUnlock(level);
 }
 
 std::vector<const CfgGuideHelp*> MainPageModel::GetGuideData(int guideId)
 {
-    std::vector<const CfgGuideHelp*> out;
-    for (const auto& row : ::DBConfigManager::Instance().cfgGuideHelpMgr().list)
-    {
-        if (row->guide_id == guideId)
-        {
-            out.push_back(row.get());
-        }
-    }
-    return out;
+    return Player::SystemUnlocks::GetGuideData(guideId);
 }
 
 int MainPageModel::OnLevelInfo(int level)
@@ -211,24 +163,9 @@ double MainPageModel::GetEarningsNum()
     return PlayerInfoModel::Instance().HeroProfit();
 }
 
-int64_t MainPageModel::GetAllEarningsNum()
+Core::Utils::AlphasInt MainPageModel::GetAllEarningsNum()
 {
-    int64_t sum = 0;
-    for (const auto& [id, slot] : BoardModel::Instance().parkDic)
-    {
-        if (!slot)
-        {
-            continue;
-        }
-        if (auto* car = slot->Vehicle())
-        {
-            if (car->heroData)
-            {
-                sum += Shop::ShopInfoModel::IncomePerSecond(*car->heroData);
-            }
-        }
-    }
-    return sum;
+    return BoardModel::ParkedIncomePerSecond();
 }
 
 } // namespace Com::Orvane::Scripts::Module::MainPage

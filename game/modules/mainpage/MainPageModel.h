@@ -4,6 +4,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "game/board/TrackIncome.h"
+#include "game/numbers/AlphasInt.h"
 
 #include <cstdint>
 #include <map>
@@ -51,11 +52,8 @@ class MainPageModel
     // Shows and keeps the board's alerts.
     static void Install();
 
-    // The track's own multipliers, which the page sets as boosts start and end. The track's
-    // income service is made first, in the same world, so it outlives this model. The slots, the
-    // free slots and the bin flag are the board's (BoardModel).
-    float& runSpeed = TrackIncome::Instance().runSpeed;
-    float& gainRawerd = TrackIncome::Instance().gainRawerd;
+    // The multipliers are the track's (TrackIncome), the boosts' time the boost clock's; the slots,
+    // the free slots and the bin flag are the board's (BoardModel).
 
     int BuyTimes() const { return m_BuyTimes; }
     // Every 20th purchase of the run asks for an interstitial ad.
@@ -64,10 +62,10 @@ class MainPageModel
     int interstitialRequests = 0;
 
     // A purchase as the buy button makes it: on a full apron "No parking space", with fewer coins
-    // than `price` "Shortage of Coins", each with the click sound and nothing paid (false); otherwise
-    // counted, raised as ShopEvent.BUYHERO for `level` at `price` in
-    // gold, the level's cached price grown by its coefficient and the purchase sound played.
-    bool BuyHero(int level, int64_t price);
+    // than the level's price "Shortage of Coins", each with the click sound and nothing paid (false);
+    // otherwise raised as ShopEvent.BUYHERO for `level` in gold (the board pays through the economy,
+    // which grows the cached price), counted and the purchase sound played.
+    bool BuyHero(int level);
 
     // Merge all, the page's button and the M key: every pair on the apron merged once, from player
     // level MergeAllLevel and once the first guide (which teaches merging by hand) is done. Answers the
@@ -76,9 +74,6 @@ class MainPageModel
     static constexpr int MergeAllLevel = 3;
     int MergeAll(std::string& error, bool alert);
     static bool IsMergeAllOpen();
-
-    // The multipliers as the main page starts them: a gain of 0 becomes 1.
-    void InitMultipliers();
 
     // Short texts for the player ("The track is full"); the alert queue shows them.
     void ShowAlert(const std::string& text);
@@ -94,7 +89,8 @@ class MainPageModel
     // Whether the track has room at player level `level`.
     bool IsFullHero(int level);
     double GetEarningsNum();
-    int64_t GetAllEarningsNum();
+    // The parked vehicles' coins a second (BoardModel::ParkedIncomePerSecond).
+    Core::Utils::AlphasInt GetAllEarningsNum();
 
   private:
     int m_BuyTimes = 0;

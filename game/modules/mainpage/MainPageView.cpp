@@ -15,10 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiClone.h"
 #include "game/board/BoardModel.h"
-#include "game/board/CarBaseEvent.h"
 #include "game/board/ExpStar.h"
 #include "game/board/ShopEvent.h"
-#include "game/board/SpeedEvent.h"
 #include "game/board/TrackIncome.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/CfgSystemUnlock.h"
@@ -26,9 +24,10 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/core/TimeUtils.h"
+#include "game/economy/BoostClock.h"
+#include "game/economy/Economy.h"
 #include "game/modules/dropitem/DropItemDefinition.h"
 #include "game/modules/dropitem/DropItemsController.h"
-#include "game/modules/gain/GainEvent.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/mainpage/MainPageCommand.h"
 #include "game/modules/mainpage/MainPageEvent.h"
@@ -66,8 +65,6 @@ using Player::PlayerInfoModel;
 
 constexpr const char* kSpeedIcon = "Images/Common_Icon/Main_EnterIcon_SpeedUp";
 constexpr const char* kGainIcon = "Images/Common/gold_24";
-constexpr float kSpeedBonus = TrackIncome::SpeedBoostBonus;
-constexpr float kGainFactor = TrackIncome::GainBoostFactor;
 
 // The shortest decimal text that reads back as the same float ("1.5", "5").
 std::string Shortest(float v)
@@ -131,35 +128,6 @@ std::string WholeText(double whole)
     char buf[400];
     int n = std::snprintf(buf, sizeof buf, "%.0f", whole);
     return n > 0 && static_cast<size_t>(n) < sizeof buf ? std::string(buf, static_cast<size_t>(n)) : "0";
-}
-
-// Seconds until a saved end time, whole; 0 when the text is empty, unreadable or past.
-// The most a boost can hold: a full speed-up reserve (1,800 s) with a reward of as much on top; the
-// income boost's rewards add up, to a week at most.
-constexpr double kMaxSpeedBoostSeconds = 3600.0;
-constexpr double kMaxGainBoostSeconds = 7.0 * 86400.0;
-
-// Time left of a boost that ends at endText. A clock set back since the game left never lengthens
-// it: no more is left than was left then, and never more than the boost can hold.
-float RemainingSeconds(const std::string& endText, double maxSeconds)
-{
-    if (endText.empty())
-    {
-        return 0.0f;
-    }
-    auto end = Core::Utils::TimeUtils::DateTimeStr2DateTime(endText);
-    if (!end)
-    {
-        return 0.0f;
-    }
-    double seconds = end->SecondsSince(Core::Utils::TimeUtils::Now());
-    if (auto left =
-            Core::Utils::TimeUtils::DateTimeStr2DateTime(PlayerInfoModel::Instance().RoleOfflineTime()))
-    {
-        seconds = std::min(seconds, end->SecondsSince(*left));
-    }
-    seconds = std::min(seconds, maxSeconds);
-    return seconds > 0 ? static_cast<float>(seconds) : 0.0f;
 }
 
 } // namespace
@@ -230,7 +198,7 @@ void MainPageView::Created()
     {
         drops->InitFullScreenDrop();
     }
-    MainPageModel::Instance().InitMultipliers();
+    TrackIncome::Instance().Start();
     Base::OnAllViewClosed(engine::Listen(this, &MainPageView::AllViewClosed));
     SetShown(m_TimeText.Get(), false);
     SetShown(m_SpeedImage.Get(), true);
@@ -289,8 +257,10 @@ void MainPageView::OnRefresh(Core::IViewData* /*data*/)
     Subscribe();
     OnCreateList();
     InitViewData();
-    GainTimeStart();
-    OnSpeedTimeUpdate();
+    // Boosts that ran before the game left go on for the time they have left.
+    auto& boosts = Economy::BoostClock::Instance();
+    boosts.RestoreGain();
+    boosts.RestoreSpeed();
 }
 
 void MainPageView::Subscribe()
@@ -313,19 +283,22 @@ void MainPageView::Subscribe()
     auto& bus = Core::EventBus::GetDispatcher();
     bus.AddEventListener<Shop::ShopEvent>(Shop::ShopEvent::CHANGEPRICE,
                                           engine::Listen(this, &MainPageView::OnChangePrice));
-    bus.AddEventListener<SpeedUp::SpeedEvent>(SpeedUp::SpeedEvent::CHANGE,
-                                              engine::Listen(this, &MainPageView::OnSpeedChange));
-    bus.AddEventListener<Gain::GainEvent>(Gain::GainEvent::CHANGE,
-                                          engine::Listen(this, &MainPageView::OnGainChange));
+    auto& boosts = Economy::BoostClock::Instance();
+    boosts.OnSpeedStarted += engine::Listen(this, &MainPageView::OnSpeedBoost);
+    boosts.OnSpeedTick += engine::Listen(this, &MainPageView::ShowSpeedTime);
+    boosts.OnSpeedEnded += engine::Listen(this, &MainPageView::OnSpeedBoostEnded);
+    boosts.OnGainStarted += engine::Listen(this, &MainPageView::OnGainBoost);
+    boosts.OnGainEnded += engine::Listen(this, &MainPageView::OnGainBoost);
 }
 
 void MainPageView::OnClose()
 {
-    auto& bus = Core::EventBus::GetDispatcher();
-    bus.RemoveEventListener<SpeedUp::SpeedEvent>(SpeedUp::SpeedEvent::CHANGE,
-                                                 engine::Listen(this, &MainPageView::OnSpeedChange));
-    bus.RemoveEventListener<Gain::GainEvent>(Gain::GainEvent::CHANGE,
-                                             engine::Listen(this, &MainPageView::OnGainChange));
+    auto& boosts = Economy::BoostClock::Instance();
+    boosts.OnSpeedStarted -= engine::Listen(this, &MainPageView::OnSpeedBoost);
+    boosts.OnSpeedTick -= engine::Listen(this, &MainPageView::ShowSpeedTime);
+    boosts.OnSpeedEnded -= engine::Listen(this, &MainPageView::OnSpeedBoostEnded);
+    boosts.OnGainStarted -= engine::Listen(this, &MainPageView::OnGainBoost);
+    boosts.OnGainEnded -= engine::Listen(this, &MainPageView::OnGainBoost);
 }
 
 void MainPageView::OnDestroy()
@@ -343,8 +316,8 @@ void MainPageView::OnApplicationPause(bool pause)
 {
     if (!pause)
     {
-        // Time spent in the background counts against a running boost.
-        OnSpeedTimeUpdate();
+        // Time spent in the background counts against a running speed boost.
+        Economy::BoostClock::Instance().RestoreSpeed();
         Offline::OfflineView::OpenIfDue();
     }
 }
@@ -508,13 +481,12 @@ void MainPageView::OnUnlockActive(const CfgSystemUnlock& row)
 void MainPageView::InitViewData()
 {
     auto& player = PlayerInfoModel::Instance();
-    auto& model = MainPageModel::Instance();
     const auto& gold = player.RoleGoldAmount();
     Core::AmountText::Show(m_CoinText.Get(), gold.Body());
     mOldScore = ApproximateAmount(gold);
     SetIncomeText();
-    GainInfoHander(model.gainRawerd);
-    SpeedinfoHander(model.runSpeed);
+    GainInfoHander(TrackIncome::Instance().gainRawerd);
+    SpeedinfoHander(TrackIncome::Instance().runSpeed);
     InitMoneyTexts();
     OnName(player.RoleName());
     OnLevel(player.RoleLevel());
@@ -556,10 +528,9 @@ void MainPageView::OnLevel(int level)
 void MainPageView::SetIncomeText()
 {
     // What the track pays a second, a running speed boost included.
-    double perSecond = TrackIncome::Instance().IncomePerSecond();
-    int64_t shown = perSecond < 9.2e18 ? static_cast<int64_t>(std::llround(perSecond)) : INT64_MAX;
-    Player::PlayStatsModel::Instance().NoteIncomePerSecond(Core::Utils::AlphasInt(shown));
-    Core::AmountText::Show(m_SecGain.Get(), std::to_string(shown), "",
+    auto shown = TrackIncome::Instance().IncomePerSecondShown();
+    Player::PlayStatsModel::Instance().NoteIncomePerSecond(shown);
+    Core::AmountText::Show(m_SecGain.Get(), shown.Body(), "",
                            Core::LanguageManager::Instance().Text("per_second"));
 }
 
@@ -625,7 +596,7 @@ void MainPageView::GainInfoHander(float g)
     SetIncomeText();
     if (g > 1.0f)
     {
-        ShowBadge(GainBadge, "Income✖" + Shortest(MainPageModel::Instance().gainRawerd), kGainIcon);
+        ShowBadge(GainBadge, "Income✖" + Shortest(TrackIncome::Instance().gainRawerd), kGainIcon);
     }
     else
     {
@@ -638,7 +609,7 @@ void MainPageView::SpeedinfoHander(float s)
     SetIncomeText();
     if (s > 1.0f)
     {
-        ShowBadge(SpeedBadge, "Speed✖" + Shortest(MainPageModel::Instance().runSpeed), kSpeedIcon);
+        ShowBadge(SpeedBadge, "Speed✖" + Shortest(TrackIncome::Instance().runSpeed), kSpeedIcon);
     }
     else
     {
@@ -702,10 +673,10 @@ void MainPageView::OnBuyCar(int level)
     {
         ShopInfoModel::Instance().CachePrice();
     }
-    curPrice = ShopInfoModel::GetHeroPrice(row->hero_name);
+    curPrice = Economy::Economy::Price(row->hero_name);
     heroName = row->hero_name;
     m_buyLevel = buyable;
-    Core::AmountText::Show(m_BuyText.Get(), std::to_string(curPrice));
+    Core::AmountText::Show(m_BuyText.Get(), curPrice.Body());
     canBuyCar();
     if (auto* b = m_BuyButton.Get())
     {
@@ -736,7 +707,7 @@ void MainPageView::BuyClick()
 {
     PressPunch(m_BuyButton ? &m_BuyButton->GetGameObject() : nullptr);
     // The purchase raises the price change that brings curPrice up to date.
-    MainPageModel::Instance().BuyHero(m_buyLevel, curPrice);
+    MainPageModel::Instance().BuyHero(m_buyLevel);
 }
 
 void MainPageView::canBuyCar()
@@ -744,14 +715,14 @@ void MainPageView::canBuyCar()
     if (auto* b = m_BuyButton.Get())
     {
         using Core::Utils::AlphasInt;
-        b->SetEnable(PlayerInfoModel::Instance().RoleGoldAmount() >= AlphasInt(curPrice));
+        b->SetEnable(PlayerInfoModel::Instance().RoleGoldAmount() >= curPrice);
     }
 }
 
 void MainPageView::OnChangePrice(Shop::ShopEvent& /*e*/)
 {
-    curPrice = Shop::ShopInfoModel::GetHeroPrice(heroName);
-    Core::AmountText::Show(m_BuyText.Get(), std::to_string(curPrice));
+    curPrice = Economy::Economy::Price(heroName);
+    Core::AmountText::Show(m_BuyText.Get(), curPrice.Body());
     canBuyCar();
 }
 
@@ -830,28 +801,6 @@ void MainPageView::StartNextScore()
     });
 }
 
-void MainPageView::OnSpeedChange(SpeedUp::SpeedEvent& e)
-{
-    auto& player = PlayerInfoModel::Instance();
-    auto& model = MainPageModel::Instance();
-    // Boosts do not stack: a new one replaces the remaining time.
-    model.runSpeed = player.RoleSpeedinfo() + kSpeedBonus;
-    player.RoleSpeedTime = e.time;
-    SetShown(m_TimeText.Get(), true);
-    SetShown(m_SpeedImage.Get(), false);
-    ShowSpeedTime();
-    SpeedinfoHander(model.runSpeed);
-    SetIncomeText();
-    auto& bus = Core::EventBus::GetDispatcher();
-    SpeedUp::SpeedEvent update(SpeedUp::SpeedEvent::UPDATE);
-    update.IsDrift = true;
-    bus.DispatchEvent(update);
-    bus.DispatchEvent(CarBaseEvent(CarBaseEvent::LOADING));
-    CancelInvoke(m_speedTick);
-    m_speedTick = InvokeRepeating([this] { SpeedTick(); }, 1.0f, 1.0f);
-    PlayBGM("BGSpeedUp");
-}
-
 void MainPageView::ShowSpeedTime()
 {
     auto seconds = static_cast<int64_t>(PlayerInfoModel::Instance().RoleSpeedTime);
@@ -861,87 +810,26 @@ void MainPageView::ShowSpeedTime()
     }
 }
 
-void MainPageView::SpeedTick()
+void MainPageView::OnSpeedBoost()
 {
-    auto& player = PlayerInfoModel::Instance();
-    auto& model = MainPageModel::Instance();
-    player.RoleSpeedTime -= 1.0f;
-    if (player.RoleSpeedTime >= 0.0f)
-    {
-        ShowSpeedTime();
-        return;
-    }
-    player.RoleSpeedTime = 0.0f;
-    player.SetRoleSpeedTimeOffline("");
+    SetShown(m_TimeText.Get(), true);
+    SetShown(m_SpeedImage.Get(), false);
+    ShowSpeedTime();
+    SpeedinfoHander(TrackIncome::Instance().runSpeed);
+    PlayBGM("BGSpeedUp");
+}
+
+void MainPageView::OnSpeedBoostEnded()
+{
     SetShown(m_TimeText.Get(), false);
     SetShown(m_SpeedImage.Get(), true);
-    CancelInvoke(m_speedTick);
-    m_speedTick = 0;
-    if (model.runSpeed > player.RoleSpeedinfo())
-    {
-        model.runSpeed -= kSpeedBonus;
-    }
-    SpeedinfoHander(model.runSpeed);
-    SetIncomeText();
-    SpeedUp::SpeedEvent update(SpeedUp::SpeedEvent::UPDATE);
-    update.IsDrift = false;
-    Core::EventBus::GetDispatcher().DispatchEvent(update);
+    SpeedinfoHander(TrackIncome::Instance().runSpeed);
     PlayBGM("BGSound");
 }
 
-void MainPageView::OnGainChange(Gain::GainEvent& /*e*/)
+void MainPageView::OnGainBoost()
 {
-    auto& model = MainPageModel::Instance();
-    model.gainRawerd = PlayerInfoModel::Instance().RoleGainInfo() * kGainFactor;
-    GainInfoHander(model.gainRawerd);
-    SetIncomeText();
-    CancelInvoke(m_gainTick);
-    m_gainTick = InvokeRepeating([this] { GainTick(); }, 1.0f, 1.0f);
-}
-
-void MainPageView::GainTick()
-{
-    auto& player = PlayerInfoModel::Instance();
-    player.RoleGainTime -= 1.0f;
-    if (player.RoleGainTime > 0.0f)
-    {
-        return;
-    }
-    auto& model = MainPageModel::Instance();
-    model.gainRawerd = player.RoleGainInfo();
-    GainInfoHander(model.gainRawerd);
-    SetIncomeText();
-    player.RoleGainTime = 0.0f;
-    CancelInvoke(m_gainTick);
-    m_gainTick = 0;
-}
-
-void MainPageView::GainTimeStart()
-{
-    auto& player = PlayerInfoModel::Instance();
-    // The whole time left counts, days and hours included.
-    float remaining = RemainingSeconds(player.RoleGainTimeOffline(), kMaxGainBoostSeconds);
-    if (remaining <= 0.0f)
-    {
-        return;
-    }
-    player.RoleGainTime = remaining;
-    Core::EventBus::GetDispatcher().DispatchEvent(Gain::GainEvent(Gain::GainEvent::CHANGE));
-}
-
-void MainPageView::OnSpeedTimeUpdate()
-{
-    float remaining =
-        RemainingSeconds(PlayerInfoModel::Instance().RoleSpeedTimeOffline(), kMaxSpeedBoostSeconds);
-    if (remaining <= 0.0f)
-    {
-        return;
-    }
-    // The boost handler takes the time from the event.
-    SpeedUp::SpeedEvent e(SpeedUp::SpeedEvent::CHANGE);
-    e.time = remaining;
-    e.IsInit = true;
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    GainInfoHander(TrackIncome::Instance().gainRawerd);
 }
 
 void MainPageView::UnlockHeroHandler(int level)

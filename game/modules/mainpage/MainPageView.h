@@ -3,6 +3,7 @@
 // the boost badges and timers, and the feature buttons that unlock with higher vehicle levels.
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/numbers/AlphasInt.h"
 #include "game/ui/BasicView.h"
 
 #include <cstdint>
@@ -27,12 +28,6 @@ namespace Utils {
 class AlphasInt;
 }
 } // namespace Com::Orvane::Core
-namespace Com::Orvane::Scripts::Module::SpeedUp {
-class SpeedEvent;
-}
-namespace Com::Orvane::Scripts::Module::Gain {
-class GainEvent;
-}
 namespace Com::Orvane::Scripts::Module::Shop {
 class ShopEvent;
 }
@@ -73,8 +68,6 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void UnlockHeroHandler(int level);
     void GainInfoHander(float g);
     void SpeedinfoHander(float s);
-    void GainTimeStart();
-    void OnSpeedTimeUpdate();
     void PlayBGM(const std::string& name);
 
     engine::Ref<Core::OVText> m_CoinText, m_TimeText, m_RoleName, m_RoleLevel, m_SecGain, m_Currency,
@@ -91,7 +84,7 @@ class MainPageView : public Core::ViewOf<MainPageView>
     std::vector<int> ButtonList;
     // The gold amount the counter last ran to.
     double mOldScore = 0.0;
-    int64_t curPrice = 0;
+    Core::Utils::AlphasInt curPrice;
     std::string heroName;
 
   protected:
@@ -110,11 +103,11 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void SetExpBar();
     void OnGoldChange(const Core::Utils::AlphasInt& gold);
     void StartNextScore();
-    void OnSpeedChange(SpeedUp::SpeedEvent& e);
-    void SpeedTick();
+    // What the boost clock tells: the time left and the badges.
     void ShowSpeedTime();
-    void OnGainChange(Gain::GainEvent& e);
-    void GainTick();
+    void OnSpeedBoost();
+    void OnSpeedBoostEnded();
+    void OnGainBoost();
     void OnChangePrice(Shop::ShopEvent& e);
     void OnRoleUnlockHero(int level) { UnlockHeroHandler(level); }
     void OnDimond(int64_t) { InitMoneyTexts(); }
@@ -144,8 +137,6 @@ class MainPageView : public Core::ViewOf<MainPageView>
     engine::TweenPtr mScoreTween;
     engine::TweenPtr mPulse;
     int m_buyLevel = 1;
-    int m_speedTick = 0;
-    int m_gainTick = 0;
     bool m_created = false;
     bool m_visible = true;
     // The bar's value before its last change, and whether a change waits for stars in flight.

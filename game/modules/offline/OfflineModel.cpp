@@ -4,37 +4,17 @@
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
 #include "game/core/TimeUtils.h"
-#include "game/numbers/AlphasFloat.h"
+#include "game/economy/Economy.h"
 #include "game/player/PlayerInfoModel.h"
-
-#include <cmath>
-#include <limits>
 
 namespace Com::Orvane::Scripts::Module::Offline {
 
-using Core::Utils::AlphasFloat;
 using Core::Utils::AlphasInt;
 using Core::Utils::TimeUtils;
 using Player::PlayerInfoModel;
 
 namespace {
-// 36 = 3600 s per hour / 100 percent.
-constexpr double kPercentHour = 36.0;
 constexpr int64_t kMinutesDue = 2;
-
-int64_t Truncated(double v)
-{
-    // A band's pay is one 64-bit step of the sum; a value past that range is held at its end.
-    if (!std::isfinite(v) || v <= 0.0)
-    {
-        return 0;
-    }
-    if (v >= 9.2e18)
-    {
-        return std::numeric_limits<int64_t>::max();
-    }
-    return static_cast<int64_t>(v);
-}
 } // namespace
 
 OfflineModel& OfflineModel::Instance()
@@ -77,24 +57,7 @@ bool OfflineModel::OfflineTime() const
 
 AlphasInt OfflineModel::BandEarnings(double hours, double profit)
 {
-    AlphasInt total;
-    for (const auto& row : ::DBConfigManager::Instance().cfgOfflineRewardMgr().list)
-    {
-        double span = 0.0;
-        if (row->min_time < hours && hours < row->max_time)
-        {
-            span = hours - row->min_time;
-        }
-        else if (hours >= row->max_time)
-        {
-            span = row->max_time - row->min_time;
-        }
-        if (span > 0.0)
-        {
-            total += AlphasInt(Truncated(profit * row->revenue_multiple * span * kPercentHour));
-        }
-    }
-    return total;
+    return Economy::Economy::OfflineBands(hours, profit);
 }
 
 AlphasInt OfflineModel::OfflineEarnings() const
@@ -105,10 +68,8 @@ AlphasInt OfflineModel::OfflineEarnings() const
         return AlphasInt();
     }
     double hours = static_cast<double>(*seconds) / 3600.0;
-    AlphasInt total = BandEarnings(hours, PlayerInfoModel::Instance().HeroProfit());
-    // The multiplier counts by its whole part only (1.9 pays once).
-    AlphasInt factor = AlphasFloat(PlayerInfoModel::Instance().OfflineRewardAddition()).ToComputeStringInt();
-    return total * factor;
+    auto& player = PlayerInfoModel::Instance();
+    return Economy::Economy::OfflinePay(hours, player.HeroProfit(), player.OfflineRewardAddition());
 }
 
 } // namespace Com::Orvane::Scripts::Module::Offline

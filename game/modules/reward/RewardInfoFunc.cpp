@@ -3,9 +3,10 @@
 #include "game/board/SpeedEvent.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
+#include "game/economy/BoostClock.h"
+#include "game/economy/rules/UnitRules.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/dropitem/DropItemDefinition.h"
-#include "game/modules/gain/GainEvent.h"
 #include "game/modules/reward/SpecialRewardDefinition.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/player/PlayerInfoModel.h"
@@ -65,9 +66,7 @@ void RewardInfoFunc::DefaultFunc(RewardInfo& /*info*/)
 void RewardInfoFunc::GainTimeFunc(RewardInfo& info)
 {
     Core::OVDebug::Log(info.text);
-    double profit = std::trunc(PlayerInfoModel::Instance().HeroProfit());
-    // Income beyond 64 bits is kept exact by multiplying as big numbers.
-    AlphasInt perSecond(std::isfinite(profit) && profit > 0.0 ? profit : 0.0);
+    AlphasInt perSecond = Economy::WholeCoins(PlayerInfoModel::Instance().HeroProfit());
     AddCoins(perSecond * AlphasInt(static_cast<int64_t>(info.num) * kSecondsPerHour));
     SpecialRewardDefinition::AddToRewardInfos(info);
     DropItemDefinition::Drop(DropItemType::Coins, kGainTimeCoinPieces);
@@ -84,19 +83,16 @@ void RewardInfoFunc::BoxFunc(RewardInfo& info)
 void RewardInfoFunc::SpeedUpFunc(RewardInfo& info)
 {
     Core::OVDebug::Log(info.text);
-    SpeedUp::SpeedEvent e(SpeedUp::SpeedEvent::CHANGE);
-    e.time = PlayerInfoModel::Instance().RoleSpeedTime + static_cast<float>(info.num);
-    e.IsInit = false;
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    auto& boosts = Economy::BoostClock::Instance();
+    boosts.StartSpeed(boosts.SpeedSeconds() + static_cast<float>(info.num));
     SpecialRewardDefinition::AddToRewardInfos(info);
 }
 
 void RewardInfoFunc::OnlineRevenueFunc(RewardInfo& info)
 {
     Core::OVDebug::Log(info.text);
-    PlayerInfoModel::Instance().RoleGainTime += static_cast<float>(info.num);
-    Gain::GainEvent e(Gain::GainEvent::CHANGE);
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    auto& boosts = Economy::BoostClock::Instance();
+    boosts.StartGain(boosts.GainSeconds() + static_cast<float>(info.num));
     SpecialRewardDefinition::AddToRewardInfos(info);
 }
 

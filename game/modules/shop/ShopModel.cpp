@@ -156,7 +156,6 @@ bool ShopModel::TakeFreeBuy()
     e.Level = row->id;
     // Money type 2: nothing to pay.
     e.MoneyType = 2;
-    e.MoneyNum = 0.0;
     e.DropType = 1;
     Core::EventBus::GetDispatcher().DispatchEvent(e);
     return true;

@@ -10,6 +10,7 @@
 #include "game/config/CfgEquipmentInfomain.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/core/EventDispatcher.h"
+#include "game/economy/Economy.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/shop/ShopModel.h"
@@ -144,14 +145,9 @@ void ShopViewRenderItem::OnEnable()
     }
 }
 
-bool ShopViewRenderItem::canBuy(unsigned type, double price)
+bool ShopViewRenderItem::canBuy(unsigned type, int level)
 {
-    auto& player = PlayerInfoModel::Instance();
-    if (type == 1)
-    {
-        return price <= static_cast<double>(player.RoleDimond());
-    }
-    return AlphasInt(std::trunc(price)) <= player.RoleGoldAmount();
+    return Economy::Purchase::CanPay(level, Economy::CurrencyOf(type));
 }
 
 void ShopViewRenderItem::OnSetData(const Core::GridItem& data)
@@ -209,9 +205,7 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
     {
         moneyType = 0;
         heroId = r.id;
-        std::string price = ShopInfoModel::GetCachedPriceText(r.hero_name);
-        moneyNum = ShopInfoModel::GetCachedPrice(r.hero_name);
-        Core::AmountText::Show(BuyNumText.Get(), AlphasInt(price.substr(0, price.find('.'))).Body());
+        Core::AmountText::Show(BuyNumText.Get(), Economy::Economy::Price(r.hero_name).Body());
         ButtonSprite(BuyButton.Get(), kBlueButton);
         Sprite(BuyIconImage.Get(), "Images/Common/gold_03");
         Place(BuyIconImage.Get(), -110, 6);
@@ -227,7 +221,6 @@ void ShopViewRenderItem::SetHero(const CfgHeroAttributemain& r)
     {
         moneyType = 1;
         heroId = r.id;
-        moneyNum = static_cast<double>(r.hero_price_diamond);
         Text(BuyNumText, std::to_string(r.hero_price_diamond));
         Sprite(BuyIconImage.Get(), "Images/Common/diamonds");
         Place(BuyIconImage.Get(), -110, 6);
@@ -274,7 +267,7 @@ void ShopViewRenderItem::RefreshAffordable()
 {
     if (auto* b = BuyButton.Get())
     {
-        b->SetEnable(canBuy(moneyType, moneyNum));
+        b->SetEnable(canBuy(moneyType, heroId));
     }
 }
 
@@ -287,25 +280,21 @@ void ShopViewRenderItem::OnBuyHero()
         AlertPopup::Alert::Show("No parking space");
         return;
     }
-    // The button may still be lit from before the money changed.
-    if (!canBuy(moneyType, moneyNum))
+    // The board pays through the economy; the button may still be lit from before the money changed.
+    ShopEvent e(ShopEvent::BUYHERO);
+    e.Level = r.id;
+    e.MoneyType = moneyType;
+    e.DropType = 1;
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    if (e.Refused != Economy::Refusal::None)
     {
         RefreshAffordable();
         return;
     }
     main.SetBuyTimes(main.BuyTimes() + 1);
-    ShopEvent e(ShopEvent::BUYHERO);
-    e.Level = r.id;
-    e.MoneyType = moneyType;
-    e.MoneyNum = moneyNum;
-    e.DropType = 1;
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
     if (moneyType == 0)
     {
-        ShopInfoModel::upHeroPrice(r.hero_price_coefficient, r.hero_name);
-        std::string price = ShopInfoModel::GetCachedPriceText(r.hero_name);
-        moneyNum = ShopInfoModel::GetCachedPrice(r.hero_name);
-        Core::AmountText::Show(BuyNumText.Get(), AlphasInt(price.substr(0, price.find('.'))).Body());
+        Core::AmountText::Show(BuyNumText.Get(), Economy::Economy::Price(r.hero_name).Body());
     }
     RefreshAffordable();
 }

@@ -29,15 +29,13 @@ class ShopViewRenderItem : public Core::OVGridRender
     void OnEnable() override;
     void OnSetData(const Core::GridItem& data) override;
 
-    // True when the price can be paid now: diamonds against RoleDimond, coins (truncated) against
-    // RoleGold as a big number.
-    static bool canBuy(unsigned moneyType, double price);
+    // True when the economy's price of `level` in `moneyType` can be paid now.
+    static bool canBuy(unsigned moneyType, int level);
 
     engine::Ref<Core::OVText> Lock, ButtonLock, DiscountCount, HeroNameText, EarningsText, BuyNumText,
         EquipEarningsText;
     engine::Ref<engine::ui::Image> UnlockButton, Discount, HeroPictureImage, BuyIconImage;
     engine::Ref<Core::OVButton> BuyButton;
-    double moneyNum = 0.0;
     unsigned moneyType = 0;
     int heroId = -1;
     Core::GridItem _data;

@@ -11,12 +11,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiClone.h"
+#include "game/board/BoardModel.h"
 #include "game/board/SpeedEvent.h"
 #include "game/config/CfgSpeedUpReward.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/TimeUtils.h"
+#include "game/economy/BoostClock.h"
 #include "game/modules/alertpopup/Alert.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/reward/PhaseAwardItem.h"
 #include "game/modules/reward/RewardInfoFunc.h"
 #include "game/modules/reward/RewardPageModel.h"
@@ -48,8 +49,7 @@ constexpr float kThresholds[SpeedUpModel::PhaseCount] = {1.0f / 6.0f, 1.0f / 2.0
 // Income per second of every vehicle on the apron, as the phase rewards pay it.
 AlphasInt PhaseCoins(int hours)
 {
-    auto income = Scripts::Module::MainPage::MainPageModel::Instance().GetAllEarningsNum();
-    return AlphasInt(income) * AlphasInt(static_cast<int64_t>(hours) * 3600);
+    return BoardModel::ParkedIncomePerSecond() * AlphasInt(static_cast<int64_t>(hours) * 3600);
 }
 
 const CfgSpeedUpReward* RowOf(int phase)
@@ -358,10 +358,7 @@ void SpeedUpView::AddTimeClosed()
 void SpeedUpView::AddTime()
 {
     sppedTime = std::min(sppedTime + StepSeconds, MaxSeconds);
-    SpeedEvent e(SpeedEvent::CHANGE);
-    e.time = sppedTime;
-    e.IsInit = false;
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    Economy::BoostClock::Instance().StartSpeed(sppedTime);
     Reward::SpecialRewardDefinition::AddToRewardInfos(Reward::RewardPageModel::Instance().GetRewardInfo(
         Reward::RewardType::SpeedUp, static_cast<int>(StepSeconds)));
     ShowTime();

@@ -56,8 +56,8 @@ void TaskModel::MarkClaimed(int id)
 
 int TaskModel::Target(const CfgTask& task)
 {
-    const Parsed* parsed = ParsedOf(task);
-    return parsed ? parsed->conditionNum : GetCompleteConditionNum(task);
+    const Parsed* known = ParsedOf(task);
+    return known ? known->conditionNum : GetCompleteConditionNum(task);
 }
 
 const TaskModel::Parsed* TaskModel::ParsedOf(const CfgTask& task) const

@@ -1,12 +1,12 @@
 #include "game/modules/timeprop/TimePropModel.h"
 
 #include "engine/core/World.h"
+#include "game/board/BoardModel.h"
 #include "game/config/CfgTimePrice.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/dropitem/DropItemDefinition.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/reward/RewardInfoFunc.h"
 #include "game/player/PlayerInfoModel.h"
 
@@ -45,18 +45,18 @@ int64_t TimePropModel::Seconds(const CfgTimePrice& row)
     return row.time_hour > 0 ? unit * row.time_hour : 0;
 }
 
-AlphasInt TimePropModel::Amount(const CfgTimePrice& row, int64_t incomePerSecond)
+AlphasInt TimePropModel::Amount(const CfgTimePrice& row, const AlphasInt& incomePerSecond)
 {
-    if (incomePerSecond <= 0)
+    if (incomePerSecond <= AlphasInt())
     {
         return AlphasInt();
     }
-    return AlphasInt(incomePerSecond) * AlphasInt(Seconds(row));
+    return incomePerSecond * AlphasInt(Seconds(row));
 }
 
-int64_t TimePropModel::Income()
+AlphasInt TimePropModel::Income()
 {
-    return MainPage::MainPageModel::Instance().GetAllEarningsNum();
+    return BoardModel::ParkedIncomePerSecond();
 }
 
 bool TimePropModel::Buy(const CfgTimePrice& row, const AlphasInt& amount)

@@ -24,9 +24,10 @@ class TimePropModel
     // Seconds an offer covers: time_hour hours (time_type 1) or days (any other type).
     static int64_t Seconds(const CfgTimePrice& row);
     // The offer's coins at `incomePerSecond`, exact however large.
-    static Core::Utils::AlphasInt Amount(const CfgTimePrice& row, int64_t incomePerSecond);
+    static Core::Utils::AlphasInt Amount(const CfgTimePrice& row,
+                                         const Core::Utils::AlphasInt& incomePerSecond);
     // What the apron earns a second, every vehicle on it counted, parked or racing.
-    static int64_t Income();
+    static Core::Utils::AlphasInt Income();
     // Pays `amount` coins for the offer's diamonds. Short of diamonds: "Shortage of Diamonds" and
     // false; an amount of nothing is not sold either.
     static bool Buy(const CfgTimePrice& row, const Core::Utils::AlphasInt& amount);

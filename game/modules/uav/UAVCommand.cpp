@@ -14,10 +14,10 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/guide/GuideEvent.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/ufogift/UFOGiftView.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SystemUnlocks.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/ViewEvent.h"
 
@@ -258,7 +258,7 @@ void UAVCommand::SystemUnlockHandler(int level)
 
 void UAVCommand::CreateGuideUAV()
 {
-    auto steps = MainPage::MainPageModel::Instance().SystemUnlock(GuideLevel);
+    auto steps = Player::SystemUnlocks::SystemUnlock(GuideLevel);
     auto* drone = m_GuideSC.Get();
     if (steps.empty() || m_isGuide || m_guideFlown || !drone)
     {

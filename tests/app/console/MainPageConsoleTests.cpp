@@ -7,7 +7,9 @@
 #include "game/board/CoinFlight.h"
 #include "game/board/ShopEvent.h"
 #include "game/board/SpeedEvent.h"
+#include "game/board/TrackIncome.h"
 #include "game/core/EventDispatcher.h"
+#include "game/economy/BoostClock.h"
 #include "game/modules/gain/GainEvent.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/loading/LoadingView.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerWiring.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/config/CfgGuideHelp.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
@@ -148,7 +151,7 @@ TEST_F(MainPageRun, APurchaseTheCoinsCannotPayIsRefused)
     EXPECT_EQ(vehicles(a[6]), 0);
     {
         engine::World::Scope scope(run.World());
-        EXPECT_FALSE(MainPageModel::Instance().BuyHero(1, 100)) << "the rule itself checks the coins";
+        EXPECT_FALSE(MainPageModel::Instance().BuyHero(1)) << "the rule itself checks the coins";
         // A request that reaches the board unpaid, in coins or in diamonds, places nothing.
         for (unsigned money : {0u, 1u})
         {
@@ -156,9 +159,9 @@ TEST_F(MainPageRun, APurchaseTheCoinsCannotPayIsRefused)
                 Com::Orvane::Scripts::Module::Shop::ShopEvent::BUYHERO);
             e.Level = 1;
             e.MoneyType = money;
-            e.MoneyNum = 100;
             e.DropType = 1;
             EventBus::GetDispatcher().DispatchEvent(e);
+            EXPECT_NE(e.Refused, Com::Orvane::Scripts::Module::Economy::Refusal::None) << money;
         }
     }
     a = Play(run, "advance 1\nstate\n");
@@ -217,17 +220,13 @@ TEST_F(MainPageRun, TheBuyButtonOffersEightLevelsBelowTheBest)
 TEST_F(MainPageRun, IncomeTextIsWhatTheTrackPaysASecond)
 {
     engine::World::Scope scope(run.World());
-    auto& model = MainPageModel::Instance();
-    model.runSpeed = 1.0f;
-    model.gainRawerd = 5.0f;
+    TrackIncome::Instance().runSpeed = 1.0f;
+    TrackIncome::Instance().gainRawerd = 5.0f;
     PlayerInfoModel::Instance().SetHeroProfit(1500.0);
     EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/s");
     // A speed boost laps faster at the same pay a lap: the text follows at once, and back after.
     PlayerInfoModel::Instance().SetRoleSpeedinfo(1.0f);
-    Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
-        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
-    e.time = 2;
-    EventBus::GetDispatcher().DispatchEvent(e);
+    Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartSpeed(2);
     EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "11,250/s");
     run.Advance(4.0);
     EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/s");
@@ -237,14 +236,11 @@ TEST_F(MainPageRun, ASpeedBoostRunsItsTimeAndDoesNotStack)
 {
     auto boost = [&](float seconds) {
         engine::World::Scope scope(run.World());
-        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
-            Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
-        e.time = seconds;
-        EventBus::GetDispatcher().DispatchEvent(e);
+        Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartSpeed(seconds);
     };
     auto speed = [&] {
         engine::World::Scope scope(run.World());
-        return MainPageModel::Instance().runSpeed;
+        return TrackIncome::Instance().runSpeed;
     };
     Play(run, "set RoleSpeedinfo 1\n");
     boost(150);
@@ -272,10 +268,7 @@ TEST_F(MainPageRun, TheSpeedButtonOpensTheSpeedUpScreenWhoseVideoAddsTimeUpToThe
          "set RoleSpeedinfo 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nadvance 0.1\nadvance 0.1\nback\n");
     {
         engine::World::Scope scope(run.World());
-        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
-            Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
-        e.time = 1700;
-        EventBus::GetDispatcher().DispatchEvent(e);
+        Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartSpeed(1700);
     }
     auto a = Play(
         run, "click main:SpeedButton\nadvance 0.2\nclick view:SpeedUpView/m_VideoButton\nadvance 1\nstate\n"
@@ -309,15 +302,13 @@ TEST_F(MainPageRun, AnIncomeBoostEndsBackAtTheBuffLevel)
 {
     {
         engine::World::Scope scope(run.World());
-        PlayerInfoModel::Instance().RoleGainTime = 3;
-        EventBus::GetDispatcher().DispatchEvent(Com::Orvane::Scripts::Module::Gain::GainEvent(
-            Com::Orvane::Scripts::Module::Gain::GainEvent::CHANGE));
-        EXPECT_FLOAT_EQ(MainPageModel::Instance().gainRawerd, 5.0f);
+        Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartGain(3);
+        EXPECT_FLOAT_EQ(TrackIncome::Instance().gainRawerd, 5.0f);
     }
     EXPECT_EQ(State(run)["mainPage"]["badges"], nlohmann::json::array({"Income✖5"}));
     Play(run, "advance 3.5\n");
     engine::World::Scope scope(run.World());
-    EXPECT_FLOAT_EQ(MainPageModel::Instance().gainRawerd, PlayerInfoModel::Instance().RoleGainInfo());
+    EXPECT_FLOAT_EQ(TrackIncome::Instance().gainRawerd, PlayerInfoModel::Instance().RoleGainInfo());
     EXPECT_EQ(PlayerInfoModel::Instance().RoleGainTime, 0.0f);
     EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["badges"].size(), 0u);
 }
@@ -541,13 +532,8 @@ TEST(MainPageResume, BoostsResumeWithTheWholeRemainingTime)
         Play(run, "advance 2\nset RoleSpeedinfo 1\n");
         engine::World::Scope scope(run.World());
         // Two days, three hours, four minutes and five seconds of income boost, an hour of speed.
-        PlayerInfoModel::Instance().RoleGainTime = kGainLeft;
-        EventBus::GetDispatcher().DispatchEvent(Com::Orvane::Scripts::Module::Gain::GainEvent(
-            Com::Orvane::Scripts::Module::Gain::GainEvent::CHANGE));
-        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
-            Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
-        e.time = 3600;
-        EventBus::GetDispatcher().DispatchEvent(e);
+        Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartGain(kGainLeft);
+        Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartSpeed(3600);
         run.Quit();
     }
     lapmerge::GameRun run(options);
@@ -557,7 +543,49 @@ TEST(MainPageResume, BoostsResumeWithTheWholeRemainingTime)
     // The relaunch starts the clock where the first run started, so nearly all the time is left.
     EXPECT_NEAR(player.RoleGainTime, kGainLeft, 4.0);
     EXPECT_NEAR(player.RoleSpeedTime, 3600, 4.0);
-    EXPECT_FLOAT_EQ(MainPageModel::Instance().runSpeed, player.RoleSpeedinfo() + 0.5f);
+    EXPECT_FLOAT_EQ(TrackIncome::Instance().runSpeed, player.RoleSpeedinfo() + 0.5f);
+    std::filesystem::remove_all(dir);
+}
+
+// A kill keeps running boosts: their end times are saved as they start, not only at a pause or quit.
+TEST(MainPageResumeDeathTest, BoostsRunOnAfterAKill)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The killed child runs this body again in a process of its own: the save's name is the same
+    // in both (the parent clears it before the child starts).
+    auto dir = std::filesystem::temp_directory_path() / "lapmerge-boostkill";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto options = Options();
+    options.savePath = (dir / "save.db").string();
+    constexpr float kGainLeft = 3 * 3600 + 5;
+    EXPECT_EXIT(
+        {
+            lapmerge::GameRun run(options);
+            Play(run, "advance 2\nset RoleSpeedinfo 1\n");
+            {
+                engine::World::Scope scope(run.World());
+                auto& boosts = Com::Orvane::Scripts::Module::Economy::BoostClock::Instance();
+                boosts.StartGain(kGainLeft);
+                boosts.StartSpeed(600);
+            }
+            // A few frames are committed, then the process dies without a pause or a quit.
+            Play(run, "advance 3\n");
+            ::_exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+    lapmerge::GameRun run(options);
+    Play(run, "advance 2\n");
+    {
+        engine::World::Scope scope(run.World());
+        auto& player = PlayerInfoModel::Instance();
+        // The relaunch starts the clock where the first run started, so nearly all the time is left.
+        EXPECT_NEAR(player.RoleGainTime, kGainLeft, 4.0);
+        EXPECT_NEAR(player.RoleSpeedTime, 600, 4.0);
+        EXPECT_FLOAT_EQ(TrackIncome::Instance().runSpeed, player.RoleSpeedinfo() + 0.5f);
+        EXPECT_FLOAT_EQ(TrackIncome::Instance().gainRawerd, player.RoleGainInfo() * 5.0f);
+    }
+    run.Quit();
     std::filesystem::remove_all(dir);
 }
 
@@ -572,10 +600,7 @@ TEST(MainPageResume, AClockSetBackNeverLengthensABoost)
         lapmerge::GameRun run(options);
         Play(run, "advance 2\nset RoleSpeedinfo 1\n");
         engine::World::Scope scope(run.World());
-        Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent e(
-            Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent::CHANGE);
-        e.time = 150;
-        EventBus::GetDispatcher().DispatchEvent(e);
+        Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartSpeed(150);
         run.Quit();
     }
     struct Case
@@ -696,4 +721,51 @@ TEST_F(MainPageRun, BuyingRacingAndSellingGiveTheirFeedback)
     ASSERT_TRUE(paid) << "no lap paid in a minute";
     Play(run, "advance 1.5\n");
     EXPECT_EQ(CountNamed(run, "LapPay"), 0u) << "the rising pay is gone after its time";
+}
+
+TEST_F(MainPageRun, TheLapShowsWhatItPaidWithARunwayUpgradeOwned)
+{
+    // Level 1 pays 36 a lap; two runway upgrades add 10 %, and the "+amount" over the finish line
+    // says 40, what the coins received.
+    auto steps = Play(run, "set RoleRunwayLevel 2\nset RoleGold 1000\ndrag slot:1 bin\nadvance 1\nbuy "
+                           "1\nadvance 1\ntap slot:1\n");
+    for (const auto& step : steps)
+    {
+        ASSERT_TRUE(step.value("ok", true)) << step.dump();
+    }
+    auto lapText = [] {
+        std::string text;
+        std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* go) {
+            if (go->Name() == "LapPay" && !go->IsDestroyPending())
+            {
+                if (auto* label = go->GetComponent<engine::ui::Text>())
+                {
+                    text = label->text();
+                }
+            }
+            for (size_t i = 0; i < go->ChildCount(); ++i)
+            {
+                walk(go->Child(i));
+            }
+        };
+        const engine::Scene& scene = engine::World::Current().GetScene();
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+        {
+            walk(scene.Root(i));
+        }
+        return text;
+    };
+    std::string gold = State(run)["player"]["RoleGold"];
+    std::string shown;
+    for (int i = 0; i < 600 && shown.empty(); ++i)
+    {
+        Play(run, "advance 0.1\n");
+        shown = [&] {
+            engine::World::Scope scope(run.World());
+            return lapText();
+        }();
+    }
+    EXPECT_EQ(shown, "+40");
+    auto paid = std::stoll(std::string(State(run)["player"]["RoleGold"])) - std::stoll(gold);
+    EXPECT_EQ(paid, 40) << "one lap paid";
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/board/SpeedEvent.h"
 #include "game/core/EventDispatcher.h"
+#include "game/economy/BoostClock.h"
 #include "game/modules/dropitem/DropItemDefinition.h"
 #include "game/modules/dropitem/DropItemsController.h"
 #include "game/modules/reward/RewardPageDefinition.h"
@@ -353,11 +354,7 @@ TEST_F(SpeedUpRun, TwoBoostsReachTheFirstPhaseOnly)
 
 TEST_F(SpeedUpRun, BoostsStopAtTheCapAndDiamondsMustSuffice)
 {
-    In([] {
-        Module::SpeedUp::SpeedEvent e(Module::SpeedUp::SpeedEvent::CHANGE);
-        e.time = 1700;
-        Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(e);
-    });
+    In([] { Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartSpeed(1700); });
     auto a =
         Play(run, "click view:SpeedUpView/m_ExitButton\nadvance 0.1\nclick main:SpeedButton\nadvance 0.1\n"
                   "click view:SpeedUpView/m_SpeedUpButton\nadvance 0.1\nset RoleDimond 2\n"
@@ -373,11 +370,7 @@ TEST_F(SpeedUpRun, AClaimedPhaseStaysGoneForTheDayAndComesBackTheNext)
 {
     In([] { PlayerInfoModel::Instance().SetRoleGold("0"); });
     auto a = Play(run, "click view:SpeedUpView/m_ExitButton\nadvance 0.1\n");
-    In([] {
-        Module::SpeedUp::SpeedEvent e(Module::SpeedUp::SpeedEvent::CHANGE);
-        e.time = 1000;
-        Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(e);
-    });
+    In([] { Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartSpeed(1000); });
     a = Play(
         run,
         "click main:SpeedButton\nadvance 0.1\nclick view:SpeedUpView/m_PhaseParent/2\nadvance 0.1\n"

@@ -9,6 +9,7 @@
 #include "game/board/InitCarCommand.h"
 #include "game/board/TrackIncome.h"
 #include "game/config/DBConfigManager.h"
+#include "game/economy/Economy.h"
 #include "game/modules/jump/JumpModel.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/shop/ShopModel.h"
@@ -270,7 +271,8 @@ TEST_F(ShopRun, RunwayUpgradesRaiseTheLapPayAndTheIncome)
     In([] {
         const auto* row = ::DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(1);
         // 3 a second x 12 s a lap = 36, and 10 % more.
-        EXPECT_EQ(TrackIncome::LapPay(*row, 1.0f, TrackIncome::RunwayFactor()), 40);
+        using Com::Orvane::Scripts::Module::Economy::Economy;
+        EXPECT_EQ(Economy::LapPay(*row, 1.0f, Economy::RunwayFactor()).Body(), "40");
     });
 }
 

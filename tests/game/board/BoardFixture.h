@@ -118,13 +118,13 @@ class BoardGame
     void Drag(uint32_t from, uint32_t to) { DragTo(SlotScreen(from), SlotScreen(to)); }
     glm::vec2 BinScreen() { return {620.0f, 110.0f}; }
 
-    // What the buy button raises for a level at a price.
-    void Buy(int level, double price, int dropType = 0, unsigned moneyType = 0)
+    // What the buy button raises for a level (money type 0 coins at the economy's price, 1 diamonds,
+    // 2 free).
+    void Buy(int level, unsigned moneyType, int dropType = 0)
     {
         ShopEvent e(ShopEvent::BUYHERO);
         e.Level = level;
         e.MoneyType = moneyType;
-        e.MoneyNum = price;
         e.DropType = dropType;
         Com::Orvane::Core::EventBus::GetDispatcher().DispatchEvent(e);
     }
@@ -133,7 +133,7 @@ class BoardGame
     {
         for (int i = 0; i < count; ++i)
         {
-            Buy(level, 0.0, 0, 9);
+            Buy(level, 9u, 0);
         }
         Advance(0.5);
     }

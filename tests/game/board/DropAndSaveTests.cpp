@@ -121,7 +121,7 @@ TEST(DropBoxes, TutorialPurchaseIsFreeTakesTheLowestSlotAndWaitsForATap)
     BoardGame::Scope s(g);
     g.Place(1, 1);
     g.Player().SetRoleGold("500");
-    g.Buy(2, 0.0, 2);
+    g.Buy(2, 2u, 2);
     g.Advance(0.5);
     EXPECT_EQ(g.Player().RoleGold(), "500");
     EXPECT_EQ(g.Level(2), 2) << "the lowest free slot";
@@ -190,7 +190,7 @@ TEST(Save, ThePurchaseOfAFullApronIsOwedAndPlacedWhenASlotFrees)
         HeroInfoModel::Instance().TotalTime = 1000;
         g.Place(1, 6);
         g.Player().SetRoleGold("500");
-        g.Buy(2, 212.0);
+        g.Buy(2, 0u);
         g.Advance(1.0);
         EXPECT_EQ(g.Player().RoleGold(), "288");
         EXPECT_EQ(InitCarCommand::Owed(), (std::vector<std::pair<int, int>>{{2, 0}}));
@@ -267,7 +267,7 @@ TEST(Save, AKillMidMergeOrMidPurchaseLeavesTheActionWholeOrUndone)
         [](BoardGame& g) {
             // The payment is told before the vehicle's slot is written.
             PlayerInfoEvent::Instance().OnRoleGoldInput(engine::Listen(&killer, &Killer::KillGold));
-            g.Buy(1, 100.0);
+            g.Buy(1, 0u);
         });
     BoardGame g(save);
     BoardGame::Scope s(g);

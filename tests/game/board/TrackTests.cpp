@@ -9,10 +9,12 @@
 #include "game/board/DriftingPoint.h"
 #include "game/board/InitCarCommand.h"
 #include "game/board/TrackIncome.h"
+#include "game/economy/Economy.h"
 
 namespace {
 
 using namespace boardtest;
+using Com::Orvane::Scripts::Module::Economy::Economy;
 
 TEST(Track, LapPayRoundsHalvesAwayAndIgnoresSpeed)
 {
@@ -31,7 +33,8 @@ TEST(Track, LapPayRoundsHalvesAwayAndIgnoresSpeed)
         row.profit_per_sec = c.profit;
         row.profit_per_sec_unit = c.unit;
         row.hero_circle_time = c.circle;
-        EXPECT_EQ(TrackIncome::LapPay(row, c.gain), c.pay) << c.profit << " " << c.gain;
+        EXPECT_EQ(Economy::LapPay(row, c.gain, 1.0), Com::Orvane::Core::Utils::AlphasInt(c.pay))
+            << c.profit << " " << c.gain;
     }
     CfgHeroAttributemain row;
     row.profit_per_sec = 1.5f;
@@ -55,7 +58,7 @@ TEST(Track, OnlyTrackVehiclesPayAndByTheirOwnLevel)
     // A name is no level: the vehicle's own row decides the pay.
     car->GetGameObject().SetName("Pebble");
     finish->OnTriggerEnter(*car->GetGameObject().GetComponent<engine::BoxCollider>());
-    int64_t lap = TrackIncome::LapPay(*car->heroData, TrackIncome::Instance().gainRawerd);
+    int64_t lap = std::stoll(Economy::LapPay(*car->heroData, TrackIncome::Instance().gainRawerd, 1.0).Body());
     EXPECT_GT(lap, 0);
     EXPECT_EQ(g.Player().RoleGold(), std::to_string(lap));
     EXPECT_EQ(g.Player().RoleHistoryGold(), std::to_string(10 + lap));
@@ -113,7 +116,7 @@ TEST(Track, SpeedFollowsRunSpeedAndDriftMarkers)
     CfgHeroAttributemain row = *car->heroData;
     row.hero_circle_time = 20.0f;
     car->heroData = &row;
-    g.Model().runSpeed = 1.5f;
+    TrackIncome::Instance().runSpeed = 1.5f;
     car->UpdateSpeedHandler(0.0f);
     EXPECT_NEAR(car->Follower()->Speed(), 56.475f, 1e-4f);
 

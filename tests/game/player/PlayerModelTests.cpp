@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
+#include "game/economy/Economy.h"
 #include "game/modules/task/TaskModel.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/HeroInfoModel.h"
@@ -228,21 +229,23 @@ struct EconomyTest : PlayerTest
 
 TEST_F(EconomyTest, PriceCacheGrowthAndDiscount)
 {
+    using Economy::Economy;
+    using Shop::ShopInfoModel;
     Shop::ShopInfoModel::Instance().CachePrice();
     EXPECT_EQ(model.HeroPriceLength(), 4);
-    EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("A"), 1500000);
-    EXPECT_DOUBLE_EQ(Shop::ShopInfoModel::GetCachedPrice("B"), 1.5);
-    EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("B"), 1);
-    Shop::ShopInfoModel::upHeroPrice(1.07, "C");
-    Shop::ShopInfoModel::upHeroPrice(1.07, "C");
-    EXPECT_NEAR(Shop::ShopInfoModel::GetCachedPrice("C"), 114.49, 1e-3);
-    EXPECT_EQ(Shop::ShopInfoModel::GetHeroPrice("C"), 114);
-    Shop::ShopInfoModel::discount(0.1);
-    Shop::ShopInfoModel::discount(0.1);
-    EXPECT_NEAR(Shop::ShopInfoModel::GetCachedPrice("A"), 1500000 * 0.81, 1.0);
-    EXPECT_DOUBLE_EQ(Shop::ShopInfoModel::GetCachedPrice("D"), 0.0) << "a price of 0 stays 0";
-    EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(1), 2500000);
-    EXPECT_EQ(Shop::ShopInfoModel::IncomePerSecond(2), 3);
+    EXPECT_EQ(Economy::Price("A").Body(), "1500000");
+    EXPECT_EQ(ShopInfoModel::GetCachedPriceText("B"), "1.5");
+    EXPECT_EQ(Economy::Price("B").Body(), "1");
+    ShopInfoModel::upHeroPrice(1.07, "C");
+    ShopInfoModel::upHeroPrice(1.07, "C");
+    EXPECT_EQ(ShopInfoModel::GetCachedPriceText("C"), "114.49");
+    EXPECT_EQ(Economy::Price("C").Body(), "114");
+    ShopInfoModel::discount(0.1);
+    ShopInfoModel::discount(0.1);
+    EXPECT_EQ(ShopInfoModel::GetCachedPriceText("A"), "1215000");
+    EXPECT_EQ(ShopInfoModel::GetCachedPriceText("D"), "0") << "a price of 0 stays 0";
+    EXPECT_EQ(Economy::UnitIncome(*ShopInfoModel::Hero(1)).Body(), "2500000");
+    EXPECT_EQ(Economy::UnitIncome(*ShopInfoModel::Hero(2)).Body(), "3");
 }
 
 // Table prices as they are written, and what purchases make of them, without float artefacts.
@@ -274,20 +277,20 @@ TEST_F(PriceTest, CachedPricesAreExactDecimals)
     for (const Case& c :
          {Case{"E", 7850000}, Case{"F", 16600000}, Case{"G", 6790000000}, Case{"H", 978000000000000000}})
     {
-        EXPECT_EQ(ShopInfoModel::GetHeroPrice(c.name), c.price) << c.name;
+        EXPECT_EQ(Economy::Economy::Price(c.name), Com::Orvane::Core::Utils::AlphasInt(c.price)) << c.name;
     }
     ShopInfoModel::upHeroPrice(1.088f, "E");
-    EXPECT_EQ(ShopInfoModel::GetHeroPrice("E"), 8540800);
+    EXPECT_EQ(Economy::Economy::Price("E").Body(), "8540800");
     ShopInfoModel::upHeroPrice(1.13f, "H");
     EXPECT_EQ(ShopInfoModel::GetCachedPriceText("H"), "1105140000000000000");
-    EXPECT_EQ(ShopInfoModel::GetHeroPrice("H"), 1105140000000000000);
+    EXPECT_EQ(Economy::Economy::Price("H").Body(), "1105140000000000000");
     ShopInfoModel::discount(0.1f);
     EXPECT_EQ(ShopInfoModel::GetCachedPriceText("E"), "7686720");
     EXPECT_EQ(ShopInfoModel::GetCachedPriceText("F"), "14940000");
 
     // A price an earlier version stored as a float still reads, and grows from there.
     store.SetFloat("E", 114.49f);
-    EXPECT_EQ(ShopInfoModel::GetHeroPrice("E"), 114);
+    EXPECT_EQ(Economy::Economy::Price("E").Body(), "114");
     ShopInfoModel::upHeroPrice(1.07f, "E");
     EXPECT_EQ(ShopInfoModel::GetCachedPriceText("E"), "122.5043");
 }

@@ -20,7 +20,7 @@ TEST(Jump, AnOfferedUpgradeArrivesOnlyOnceAccepted)
 
     auto& rows = DBConfigManager::Instance().cfgHeroAttributemainMgr();
     g.Board().upgradeFor = [&rows](int level) { return rows.GetConfig(level + 1); };
-    g.Buy(1, 0.0, 0, 9);
+    g.Buy(1, 9u, 0);
     g.Advance(1.0);
     EXPECT_EQ(g.Parked(), 1) << "nothing arrives while the offer is open";
     ASSERT_TRUE(JumpDefinition::Instance().ExecuteAcceptJumpFunc);

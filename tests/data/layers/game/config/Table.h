@@ -1,0 +1,3 @@
+#pragma once
+// The tables may use the economy's table rules below them.
+#include "game/economy/rules/Rule.h"
