@@ -142,6 +142,9 @@ Simulation::Simulation(SimOptions options) : m_options(std::move(options)), m_im
     run.savePath = ":memory:";
     m_run = std::make_unique<GameRun>(std::move(run));
     engine::World::Scope scope(m_run->World());
+    // Nobody watches: what only shows on screen is left undone.
+    m_run->World().SetDrawsNothing(true);
+    m_run->World().GetScene().NoteActiveChanged();
     // The first guide is played past at once, as the bot does.
     auto& player = PlayerInfoModel::Instance();
     if (player.IsFristGuideOver() == 0)
