@@ -9,6 +9,7 @@
 #include "engine/routine/Timers.h"
 #include "engine/scene/Scene.h"
 #include "engine/spline/Splines.h"
+#include "engine/storage/SqliteStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
@@ -138,9 +139,10 @@ Simulation::Simulation(SimOptions options) : m_options(std::move(options)), m_im
     run.clockLocalTicks = *engine::Clock::Parse("2026-01-05 08:00:00");
     run.utcOffsetSeconds = 0;
     run.rewardedAds = false;
-    // The save is thrown away at the end: kept in memory, its commits and backups write no file.
+    // The save is thrown away at the end: kept in memory, it commits nothing and backs nothing up.
     run.savePath = ":memory:";
     m_run = std::make_unique<GameRun>(std::move(run));
+    m_run->Save().KeepInMemoryOnly();
     engine::World::Scope scope(m_run->World());
     // Nobody watches: what only shows on screen is left undone.
     m_run->World().SetDrawsNothing(true);
