@@ -137,6 +137,7 @@ void Scene::UnlistTree(GameObject& tree)
 
 void Scene::NoteDeactivated(GameObject& tree)
 {
+    ++m_activeSerial;
     if (m_phaseDepth > 0 || m_listsStale)
     {
         m_listsStale = true;

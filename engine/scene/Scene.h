@@ -69,7 +69,14 @@ class Scene
     // time, so a fast-forward takes that frame alone.
     bool IsStartPending() const { return m_startsDoneAt != m_startEpoch; }
     // Who is active, or the scene order, changed: the next phase rebuilds its lists.
-    void NoteActiveChanged() { m_listsStale = true; }
+    void NoteActiveChanged()
+    {
+        m_listsStale = true;
+        ++m_activeSerial;
+    }
+    // Changes whenever who is active or the scene order may have changed (not when something is
+    // only destroyed): what a search of active components found holds while it stays the same.
+    uint64_t ActiveSerial() const { return m_activeSerial; }
     // A tree that was active went inactive. Between phases its components just leave the lists:
     // what stays is in the order a rebuild would give. During a phase the lists are rebuilt after
     // it, as for any change (the tree may come back before its turn in the same phase).
@@ -121,6 +128,7 @@ class Scene
     std::vector<Ref<Component>> m_pendingComponents;
     std::vector<Component*> m_lists[ListCount];
     bool m_listsStale = true;
+    uint64_t m_activeSerial = 1;
     // Entries left empty by components that left the lists since the last rebuild.
     size_t m_holes = 0;
     // Phases running (a callback may broadcast pause or quit): the lists are rebuilt only at 0.
