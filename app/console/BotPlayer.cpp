@@ -11,8 +11,8 @@
 #include "game/config/DBConfigManager.h"
 #include "game/core/CommonObjects.h"
 #include "game/modules/mainpage/MainPageModel.h"
-#include "game/persistence/GameDataManager.h"
 #include "game/numbers/AlphasInt.h"
+#include "game/persistence/GameDataManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 
@@ -114,7 +114,8 @@ int64_t BotPlayer::Price(int level)
         ShopInfoModel::Instance().CachePrice();
     }
     const auto* row = ShopInfoModel::Hero(level);
-    std::string text = row ? Com::Orvane::Core::GameDataManager::GetString(row->hero_name, "") : std::string();
+    std::string text =
+        row ? Com::Orvane::Core::GameDataManager::GetString(row->hero_name, "") : std::string();
     if (text.empty() || level < 0)
     {
         return ShopInfoModel::GetHeroPrice(level);

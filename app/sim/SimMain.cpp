@@ -132,7 +132,8 @@ int main(int argc, char** argv)
     {
         csv.flush();
         runs = lapmerge::RunSideBySide(
-            strategies, base, jobs, [&](const std::vector<lapmerge::SimRun>& sofar, const std::vector<bool>& ended) {
+            strategies, base, jobs,
+            [&](const std::vector<lapmerge::SimRun>& sofar, const std::vector<bool>& ended) {
                 long long rows = 0;
                 // The day of the player furthest behind among those still playing (of all, once none is).
                 int behind = -1;

@@ -21,7 +21,8 @@ SimProgress::SimProgress(std::FILE* out, double days, bool force)
 std::string SimProgress::Line(int minute, double days, long long rows, int running, int players)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "lapmerge-sim: game day %.2f of %.4g, %lld rows, %d of %d players running",
+    std::snprintf(text, sizeof text,
+                  "lapmerge-sim: game day %.2f of %.4g, %lld rows, %d of %d players running",
                   std::max(0, minute) / 1440.0, days, rows, running, players);
     return text;
 }

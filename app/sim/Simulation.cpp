@@ -293,7 +293,9 @@ bool Simulation::Look()
     // One walk of the layers for the views this look asks about; a tap that goes through changes
     // them, and the look then ends or asks again.
     std::vector<std::string> open = ViewConsole::OpenViewNames();
-    auto isOpen = [&open](std::string_view name) { return std::find(open.begin(), open.end(), name) != open.end(); };
+    auto isOpen = [&open](std::string_view name) {
+        return std::find(open.begin(), open.end(), name) != open.end();
+    };
     // The offline earnings come first: the one who uses every screen pays diamonds to multiply them.
     if (isOpen("OfflineView") &&
         ((screens && Click("view:OfflineView/m_DiamondButton")) || Click("view:OfflineView/m_CloseButton")))

@@ -191,7 +191,8 @@ int Scene::LastListedBefore(const GameObject& tree) const
         int index = node->SiblingIndex();
         for (int i = index - 1; i >= 0; --i)
         {
-            const GameObject* sibling = parent ? parent->Child(static_cast<size_t>(i)) : Root(static_cast<size_t>(i));
+            const GameObject* sibling =
+                parent ? parent->Child(static_cast<size_t>(i)) : Root(static_cast<size_t>(i));
             if (int slot = sibling ? LastListedIn(*sibling) : -1; slot >= 0)
             {
                 return slot;

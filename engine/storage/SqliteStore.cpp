@@ -446,7 +446,8 @@ bool SqliteStore::StartBackup()
 {
     std::error_code ec;
     // A save whose file has gone (its folder removed under a running game) has nothing to snapshot.
-    if (m_backup || m_memoryOnly || !m_db || m_path == ":memory:" || m_opening == Opening::Failed || !fs::exists(m_path, ec))
+    if (m_backup || m_memoryOnly || !m_db || m_path == ":memory:" || m_opening == Opening::Failed ||
+        !fs::exists(m_path, ec))
     {
         return false;
     }

@@ -132,7 +132,8 @@ template <typename Visit> BasicView* VisitOpenViews(Visit&& visit)
 BasicView* ViewConsole::FindOpenView(const std::string& name)
 {
     // No string made: the bot asks for open views several times a look.
-    return VisitOpenViews([&name](BasicView* view) { return ViewType::ShortNameOf(view->ViewFullName()) == name; });
+    return VisitOpenViews(
+        [&name](BasicView* view) { return ViewType::ShortNameOf(view->ViewFullName()) == name; });
 }
 
 std::vector<std::string> ViewConsole::OpenViewNames()

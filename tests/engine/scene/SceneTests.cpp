@@ -682,7 +682,8 @@ TEST(Scene, PhasesFollowSceneOrderThroughEveryKindOfChange)
                     continue;
                 }
                 const char names[] = {'F', 'U', 'L'};
-                const unsigned bits[] = {engine::Component::kFixedUpdatePhase, engine::Component::kUpdatePhase,
+                const unsigned bits[] = {engine::Component::kFixedUpdatePhase,
+                                         engine::Component::kUpdatePhase,
                                          engine::Component::kLateUpdatePhase};
                 for (int p = 0; p < 3; ++p)
                 {
@@ -702,7 +703,7 @@ TEST(Scene, PhasesFollowSceneOrderThroughEveryKindOfChange)
             visit(visit, world.GetScene().Root(r));
         }
         return std::vector<std::vector<std::pair<const engine::Component*, char>>>(std::begin(order),
-                                                                                  std::end(order));
+                                                                                   std::end(order));
     };
     for (int round = 0; round < 300; ++round)
     {
@@ -746,8 +747,7 @@ TEST(Scene, PhasesFollowSceneOrderThroughEveryKindOfChange)
                     }
                 }
                 break;
-            case 6:
-            {
+            case 6: {
                 // A tree built under an object, finished in one go.
                 auto* built = engine::GameObject::Create("built", o);
                 built->SetBuilding(true);
