@@ -268,6 +268,13 @@ void Scene::NoteActivated(GameObject& tree, Component* only)
     {
         return;
     }
+    // Each insertion moves and renumbers what follows it: past a few between two phases (a burst
+    // of effects, a view built piece by piece) one rebuild is cheaper.
+    if (++m_insertsSincePhase > kInsertsPerPhase)
+    {
+        m_listsStale = true;
+        return;
+    }
     CompactLists();
     int before = -1;
     if (only)
@@ -363,6 +370,7 @@ void Scene::NoteDeactivated(GameObject& tree)
 template <typename Fn> void Scene::ForEachActive(List which, Fn&& fn)
 {
     RefreshLists();
+    m_insertsSincePhase = 0;
     const std::vector<Component*>& list = m_lists[which];
     ++m_phaseDepth;
     // Components that became active during this pass wait for the next one, as they always have.

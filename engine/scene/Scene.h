@@ -145,6 +145,9 @@ class Scene
     std::vector<Component*> m_lists[ListCount];
     bool m_listsStale = true;
     uint64_t m_activeSerial = 1;
+    // Insertions made since the last phase, and how many are made before a rebuild is asked for.
+    static constexpr int kInsertsPerPhase = 8;
+    int m_insertsSincePhase = 0;
     // Entries left empty by components that left the lists since the last rebuild.
     size_t m_holes = 0;
     // Phases running (a callback may broadcast pause or quit): the lists are rebuilt only at 0.
