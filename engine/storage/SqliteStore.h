@@ -67,8 +67,8 @@ class SqliteStore : public MemoryStore
         m_pendingClear = false;
     }
 
-    // The save is thrown away at the end of the run (the simulator's): from now on writes stay in
-    // memory, as in a MemoryStore, and nothing more is committed or backed up.
+    // The save is thrown away at the end of the run (the simulator's): the writes not yet committed
+    // and all that follow stay in memory, as in a MemoryStore; nothing more is committed or backed up.
     void KeepInMemoryOnly()
     {
         m_memoryOnly = true;
