@@ -1,6 +1,7 @@
 #include "app/console/BotPlayer.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardModel.h"
@@ -12,6 +13,7 @@
 #include "game/economy/Economy.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/numbers/AlphasInt.h"
+#include "game/persistence/GameDataManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 
@@ -94,6 +96,17 @@ void BotPlayer::Drag(glm::vec2 from, glm::vec2 to)
     engine::World::Current().Get<engine::Input>().DragPath(from.x, from.y, to.x, to.y, 0.2f);
 }
 
+namespace {
+
+// The bot weighs every level's price at each look: a price is worked out again only when the text
+// the save holds for it changed (a purchase raised it, a discount lowered it).
+struct BotPrices
+{
+    std::vector<std::pair<std::string, Com::Orvane::Core::Utils::AlphasInt>> byLevel;
+};
+
+} // namespace
+
 Com::Orvane::Core::Utils::AlphasInt BotPlayer::Price(int level)
 {
     auto& player = PlayerInfoModel::Instance();
@@ -101,7 +114,26 @@ Com::Orvane::Core::Utils::AlphasInt BotPlayer::Price(int level)
     {
         ShopInfoModel::Instance().CachePrice();
     }
-    return Com::Orvane::Scripts::Module::Economy::Economy::Price(level);
+    namespace Economy = Com::Orvane::Scripts::Module::Economy;
+    const auto* row = ShopInfoModel::Hero(level);
+    std::string text =
+        row ? Com::Orvane::Core::GameDataManager::GetString(row->hero_name, "") : std::string();
+    if (text.empty() || level < 0)
+    {
+        return Economy::Economy::Price(level);
+    }
+    auto& prices = engine::World::Current().Get<BotPrices>().byLevel;
+    if (prices.size() <= static_cast<size_t>(level))
+    {
+        prices.resize(static_cast<size_t>(level) + 1);
+    }
+    auto& [seen, price] = prices[static_cast<size_t>(level)];
+    if (seen != text)
+    {
+        price = Economy::Economy::Price(level);
+        seen = std::move(text);
+    }
+    return price;
 }
 
 std::string BotPlayer::Buy(int level)

@@ -187,9 +187,10 @@ bool DecodeSimRow(const std::string& line, SimRow& r)
 }
 
 std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, const SimOptions& base,
-                                  int jobs)
+                                  int jobs, const SimJobsProgress& onProgress)
 {
     std::vector<SimRun> runs(strategies.size());
+    std::vector<bool> ended(strategies.size(), false);
     for (size_t i = 0; i < strategies.size(); ++i)
     {
         runs[i].series.name = StrategyName(strategies[i]);
@@ -204,6 +205,7 @@ std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, co
         if (::pipe(fds) != 0)
         {
             runs[index].error = std::string("no pipe for the run: ") + std::strerror(errno);
+            ended[index] = true;
             return;
         }
         SimOptions options = base;
@@ -212,6 +214,7 @@ std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, co
         if (pid < 0)
         {
             runs[index].error = std::string("the run could not be started: ") + std::strerror(errno);
+            ended[index] = true;
             ::close(fds[0]);
             ::close(fds[1]);
             return;
@@ -275,6 +278,10 @@ std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, co
                     TakeLine(c.pending.substr(from, nl - from), run, c);
                 }
                 c.pending.erase(0, from);
+                if (onProgress)
+                {
+                    onProgress(runs, ended);
+                }
                 continue;
             }
             // The child closed its end: it has ended, one way or another.
@@ -288,7 +295,12 @@ std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, co
             {
                 run.error = "the run stopped before its end: " + ExitText(status);
             }
+            ended[c.index] = true;
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(k));
+            if (onProgress)
+            {
+                onProgress(runs, ended);
+            }
         }
     }
     return runs;

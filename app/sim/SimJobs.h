@@ -25,8 +25,11 @@ SimRun PlayStrategy(const SimOptions& options, const std::function<void(const Si
 
 // Plays each strategy with `base` (its strategy replaced), up to `jobs` at once, and answers the
 // runs in the order of `strategies`. A run that fails leaves the others playing.
+// `onProgress` is told the runs so far and which of them have not ended yet (playing or waiting),
+// whenever rows came back or a run ended.
+using SimJobsProgress = std::function<void(const std::vector<SimRun>& runs, const std::vector<bool>& ended)>;
 std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, const SimOptions& base,
-                                  int jobs);
+                                  int jobs, const SimJobsProgress& onProgress = {});
 
 // One row as a line of the pipe, and back; the income goes as a hexadecimal float, exactly.
 std::string EncodeSimRow(const SimRow& row);

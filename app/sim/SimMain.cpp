@@ -6,6 +6,7 @@
 #include "app/sim/Pacing.h"
 #include "app/sim/SimJobs.h"
 #include "app/sim/SimPlots.h"
+#include "app/sim/SimProgress.h"
 #include "app/sim/Simulation.h"
 #include "game/boot/GameTypes.h"
 
@@ -108,24 +109,51 @@ int main(int argc, char** argv)
     }
     jobs = std::min(jobs, static_cast<int>(strategies.size()));
     std::vector<lapmerge::SimRun> runs;
+    // On a terminal: the game day reached, the rows made and the players still running.
+    int players = static_cast<int>(strategies.size());
+    lapmerge::SimProgress progress(stderr, played / 24.0);
     if (jobs <= 1)
     {
         // One after the other in this process, each row written as it is made.
+        long long rows = 0;
         for (auto strategy : strategies)
         {
             lapmerge::SimOptions options = base;
             options.strategy = strategy;
             const char* name = lapmerge::StrategyName(strategy);
+            int left = players - static_cast<int>(runs.size());
             runs.push_back(lapmerge::PlayStrategy(options, [&](const lapmerge::SimRow& row) {
                 csv << lapmerge::SimCsvRow(name, row) << '\n';
+                progress.Update(row.minute, ++rows, left, players);
             }));
         }
     }
     else
     {
         csv.flush();
-        runs = lapmerge::RunSideBySide(strategies, base, jobs);
+        runs = lapmerge::RunSideBySide(
+            strategies, base, jobs,
+            [&](const std::vector<lapmerge::SimRun>& sofar, const std::vector<bool>& ended) {
+                long long rows = 0;
+                // The day of the player furthest behind among those still playing (of all, once none is).
+                int behind = -1;
+                int furthest = 0;
+                int left = 0;
+                for (size_t i = 0; i < sofar.size(); ++i)
+                {
+                    rows += static_cast<long long>(sofar[i].series.rows.size());
+                    int at = sofar[i].series.rows.empty() ? 0 : sofar[i].series.rows.back().minute;
+                    furthest = std::max(furthest, at);
+                    if (!ended[i])
+                    {
+                        ++left;
+                        behind = behind < 0 ? at : std::min(behind, at);
+                    }
+                }
+                progress.Update(left > 0 ? behind : furthest, rows, left, players);
+            });
     }
+    progress.End();
     std::vector<lapmerge::SimSeries> series;
     bool failed = false;
     for (auto& run : runs)

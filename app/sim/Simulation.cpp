@@ -9,6 +9,7 @@
 #include "engine/routine/Timers.h"
 #include "engine/scene/Scene.h"
 #include "engine/spline/Splines.h"
+#include "engine/storage/SqliteStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
@@ -138,10 +139,14 @@ Simulation::Simulation(SimOptions options) : m_options(std::move(options)), m_im
     run.clockLocalTicks = *engine::Clock::Parse("2026-01-05 08:00:00");
     run.utcOffsetSeconds = 0;
     run.rewardedAds = false;
-    // The save is thrown away at the end: kept in memory, its commits and backups write no file.
+    // The save is thrown away at the end: kept in memory, it commits nothing and backs nothing up.
     run.savePath = ":memory:";
     m_run = std::make_unique<GameRun>(std::move(run));
+    m_run->Save().KeepInMemoryOnly();
     engine::World::Scope scope(m_run->World());
+    // Nobody watches: what only shows on screen is left undone.
+    m_run->World().SetDrawsNothing(true);
+    m_run->World().GetScene().NoteActiveChanged();
     // The first guide is played past at once, as the bot does.
     auto& player = PlayerInfoModel::Instance();
     if (player.IsFristGuideOver() == 0)
@@ -285,28 +290,37 @@ bool Simulation::Look()
     // A tap that fails (a window of a higher layer covers the button: a level-up over the gift
     // drone's window) leaves the look to the bot, which deals with the window on top first.
     bool screens = m_options.strategy == SimStrategy::Screens;
+    // One walk of the layers for the views this look asks about; a tap that goes through changes
+    // them, and the look then ends or asks again.
+    std::vector<std::string> open = ViewConsole::OpenViewNames();
+    auto isOpen = [&open](std::string_view name) {
+        return std::find(open.begin(), open.end(), name) != open.end();
+    };
     // The offline earnings come first: the one who uses every screen pays diamonds to multiply them.
-    if (ViewConsole::FindOpenView("OfflineView") &&
+    if (isOpen("OfflineView") &&
         ((screens && Click("view:OfflineView/m_DiamondButton")) || Click("view:OfflineView/m_CloseButton")))
     {
         return true;
     }
     // A tap that caught the gift drone opens its window: the one who uses every screen buys the
     // gift with diamonds when it can; the bot closes it for anyone else.
-    if (screens && ViewConsole::FindOpenView("UFOGiftView") && Click("view:UFOGiftView/m_DiamondBuyButton") &&
-        !ViewConsole::FindOpenView("UFOGiftView"))
+    if (screens && isOpen("UFOGiftView") && Click("view:UFOGiftView/m_DiamondBuyButton"))
     {
-        return true;
+        if (!ViewConsole::FindOpenView("UFOGiftView"))
+        {
+            return true;
+        }
+        open = ViewConsole::OpenViewNames();
     }
     // A screen still open after its turn (a wheel that was turning when its close was tapped):
     // its prize page first, then its close. The shop, the exchange and the jump prompt are the
     // bot's: it buys and upgrades through them over several looks and closes them itself.
-    if (!ViewConsole::FindOpenView("RewardPageView"))
+    if (!isOpen("RewardPageView"))
     {
         for (const char* close : {"TurntableView/closeButton", "SpeedUpView/m_ExitButton"})
         {
             std::string address = close;
-            if (ViewConsole::FindOpenView(address.substr(0, address.find('/'))) && Click("view:" + address))
+            if (isOpen(address.substr(0, address.find('/'))) && Click("view:" + address))
             {
                 return true;
             }

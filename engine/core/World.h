@@ -170,6 +170,10 @@ class World
     // Whether the window should fill the screen; the desktop backend follows it, headless keeps it.
     bool FullScreen() const { return m_fullScreen; }
     void SetFullScreen(bool on) { m_fullScreen = on; }
+    // Nothing of this world is ever drawn (the simulator): work whose only effect is on screen
+    // (particles, fitting drawn pieces) may be skipped.
+    bool DrawsNothing() const { return m_drawsNothing; }
+    void SetDrawsNothing(bool on) { m_drawsNothing = on; }
     // Text handed to the system clipboard. The desktop backend passes each new text on (it tells
     // them apart by the count); headless runs keep the last one here.
     const std::string& ClipboardText() const { return m_clipboardText; }
@@ -252,6 +256,7 @@ class World
     int m_screenHeight = 1280;
     int m_targetFrameRate = -1;
     bool m_fullScreen = false;
+    bool m_drawsNothing = false;
     std::string m_clipboardText;
     uint64_t m_clipboardCount = 0;
     uint64_t m_poseCount = 0;

@@ -109,6 +109,12 @@ void ParticleSystem::Emit(int count)
     }
 }
 
+unsigned ParticleSystem::UpdatePhases() const
+{
+    // Particles are only seen: where nothing is drawn they need not move.
+    return GetGameObject().GetWorld().DrawsNothing() ? 0u : unsigned(kUpdatePhase);
+}
+
 void ParticleSystem::Update()
 {
     Simulate(GetGameObject().GetWorld().GetTime().deltaTime);

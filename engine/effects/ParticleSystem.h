@@ -33,7 +33,7 @@ class ParticleSystem final : public Component
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    unsigned UpdatePhases() const override { return kUpdatePhase; }
+    unsigned UpdatePhases() const override;
 
     void Play(bool withChildren = true);
     // Stops emitting; live particles finish their lives unless cleared.

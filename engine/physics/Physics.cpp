@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace engine {
 
@@ -124,24 +125,44 @@ void Physics::ReportTriggers()
     m_contactsCurrent = true;
     // The buffers are kept between steps so that a step allocates nothing.
     auto& entries = m_entries;
-    entries.clear();
-    entries.reserve(m_colliders.size());
-    for (Collider* c : m_colliders)
+    if (entries.size() != m_colliders.size())
     {
-        WorldBox box = c->Bounds();
-        entries.push_back({c, box, box.AabbMin(), box.AabbMax()});
+        entries.resize(m_colliders.size());
     }
-    // Sweep along x: only boxes whose x ranges overlap are tested further.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.lo.x < b.lo.x; });
+    for (size_t i = 0; i < m_colliders.size(); ++i)
+    {
+        Collider* c = m_colliders[i];
+        Entry& e = entries[i];
+        WorldBox box = c->Bounds();
+        // Bit for bit: a box that stood still has the bounds it had.
+        if (!e.known || e.collider != c || std::memcmp(&box, &e.box, sizeof box) != 0)
+        {
+            e.collider = c;
+            e.box = box;
+            e.lo = box.AabbMin();
+            e.hi = box.AabbMax();
+            e.known = true;
+        }
+    }
+    // Sweep along x: only boxes whose x ranges overlap are tested further. The indices are sorted
+    // as the entries themselves were, so pairs are met in the same order.
+    auto& order = m_order;
+    order.resize(entries.size());
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        order[i] = static_cast<uint32_t>(i);
+    }
+    std::sort(order.begin(), order.end(),
+              [&entries](uint32_t a, uint32_t b) { return entries[a].lo.x < entries[b].lo.x; });
     auto& now = m_contactsFound;
     now.clear();
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-    for (size_t i = 0; i < entries.size(); ++i)
+    for (size_t i = 0; i < order.size(); ++i)
     {
-        for (size_t j = i + 1; j < entries.size() && entries[j].lo.x <= entries[i].hi.x; ++j)
+        const Entry& a = entries[order[i]];
+        for (size_t j = i + 1; j < order.size() && entries[order[j]].lo.x <= a.hi.x; ++j)
         {
-            const Entry& a = entries[i];
-            const Entry& b = entries[j];
+            const Entry& b = entries[order[j]];
             if (!a.collider->IsTrigger() && !b.collider->IsTrigger())
             {
                 continue;

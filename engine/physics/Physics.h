@@ -60,14 +60,19 @@ class Physics : public System
     std::vector<Rigidbody*> m_bodies;
     // The pairs in contact (serials, smaller first), sorted.
     std::vector<std::pair<uint64_t, uint64_t>> m_contacts;
+    // Each collider's world box and its bounds, in the order of m_colliders, kept between steps: a
+    // box that did not move keeps its bounds.
     struct Entry
     {
-        Collider* collider;
+        Collider* collider = nullptr;
         WorldBox box;
-        glm::vec3 lo;
-        glm::vec3 hi;
+        glm::vec3 lo{0.0f};
+        glm::vec3 hi{0.0f};
+        bool known = false;
     };
     std::vector<Entry> m_entries;
+    // m_entries by the low x of their bounds, for the sweep.
+    std::vector<uint32_t> m_order;
     std::vector<std::pair<uint64_t, uint64_t>> m_contactsFound;
     // The poses and the colliders the contacts above were found with: while neither changes (the
     // fixed steps of one long frame), the contacts stay and nothing new enters.

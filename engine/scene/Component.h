@@ -31,6 +31,8 @@ class Component : public Object
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Destroyed at the end of this frame: searches no longer find it.
+    bool IsDestroyPending() const { return m_destroyPending; }
 
     // Registered type name, as templates name it.
     virtual const char* TypeName() const { return "Component"; }

@@ -87,16 +87,21 @@ bool GameObject::ActiveInHierarchy() const
 
 void GameObject::SetBuilding(bool building)
 {
+    if (m_building == building)
+    {
+        return;
+    }
+    Scene& scene = m_world->GetScene();
+    if (building)
+    {
+        scene.NoteLeaving(*this);
+        m_building = true;
+        return;
+    }
     // A finished tree's components become visible to the frame's Start pass.
-    if (m_building && !building)
-    {
-        m_world->GetScene().NoteStartPending();
-    }
-    if (m_building != building)
-    {
-        m_world->GetScene().NoteActiveChanged();
-    }
-    m_building = building;
+    scene.NoteStartPending();
+    m_building = false;
+    scene.NoteActivated(*this);
 }
 
 void GameObject::SetActive(bool active)
@@ -113,7 +118,7 @@ void GameObject::SetActive(bool active)
     }
     else if (active)
     {
-        m_world->GetScene().NoteActiveChanged();
+        m_world->GetScene().NoteActivated(*this);
     }
     RefreshActivation();
 }
@@ -192,12 +197,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     glm::quat rot = m_transform.Rotation();
     glm::vec3 scale = m_transform.LossyScale();
     bool wasActive = ActiveInHierarchy();
+    Scene& scene = m_world->GetScene();
+    scene.NoteLeaving(*this);
     auto owned = Detach();
     if (!owned)
     {
+        scene.NoteActivated(*this);
         return;
     }
-    m_world->GetScene().NoteActiveChanged();
     if (parent)
     {
         m_parent = parent;
@@ -205,8 +212,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     }
     else
     {
-        m_world->GetScene().AddRoot(std::move(owned));
+        scene.AddRoot(std::move(owned));
     }
+    scene.NoteActivated(*this);
     if (worldPositionStays)
     {
         m_transform.SetPosition(pos);
@@ -284,12 +292,14 @@ int GameObject::SiblingIndex() const
 void GameObject::SetSiblingIndex(int index)
 {
     GameObject* parent = m_parent;
+    Scene& scene = m_world->GetScene();
+    scene.NoteLeaving(*this);
     auto owned = Detach();
     if (!owned)
     {
+        scene.NoteActivated(*this);
         return;
     }
-    m_world->GetScene().NoteActiveChanged();
     if (parent)
     {
         auto& list = parent->m_children;
@@ -299,9 +309,9 @@ void GameObject::SetSiblingIndex(int index)
     }
     else
     {
-        m_world->GetScene().AddRoot(std::move(owned),
-                                    std::clamp(index, 0, static_cast<int>(m_world->GetScene().RootCount())));
+        scene.AddRoot(std::move(owned), std::clamp(index, 0, static_cast<int>(scene.RootCount())));
     }
+    scene.NoteActivated(*this);
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const
@@ -327,7 +337,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
     raw->m_gameObject = this;
     raw->m_typeNumber = detail::ComponentTypeNumber(typeid(*raw));
     m_components.push_back(std::move(component));
-    m_world->GetScene().NoteActiveChanged();
+    m_world->GetScene().NoteActivated(*this, raw);
     if (ActiveInHierarchy())
     {
         RefreshComponent(*raw, true);
@@ -427,7 +437,15 @@ void Component::SetEnabled(bool enabled)
     m_enabled = enabled;
     if (m_gameObject)
     {
-        m_gameObject->GetWorld().GetScene().NoteActiveChanged();
+        Scene& scene = m_gameObject->GetWorld().GetScene();
+        if (enabled)
+        {
+            scene.NoteActivated(*m_gameObject, this);
+        }
+        else
+        {
+            scene.NoteDisabled(*this);
+        }
         m_gameObject->RefreshComponent(*this, m_gameObject->ActiveInHierarchy());
     }
 }

@@ -42,6 +42,8 @@ class GameObject : public Object
 
     bool ActiveSelf() const { return m_activeSelf; }
     bool ActiveInHierarchy() const;
+    // Still being built from a template (inert until finished).
+    bool IsBuilding() const { return m_building; }
     void SetActive(bool active);
 
     GameObject* Parent() const { return m_parent; }

@@ -135,8 +135,230 @@ void Scene::UnlistTree(GameObject& tree)
     }
 }
 
+void Scene::CompactLists()
+{
+    if (m_holes == 0)
+    {
+        return;
+    }
+    for (int list = 0; list < ListCount; ++list)
+    {
+        auto& entries = m_lists[list];
+        size_t kept = 0;
+        for (Component* c : entries)
+        {
+            if (c)
+            {
+                c->m_slots[list] = static_cast<int>(kept);
+                entries[kept++] = c;
+            }
+        }
+        entries.resize(kept);
+    }
+    m_holes = 0;
+}
+
+int Scene::LastListedIn(const GameObject& tree)
+{
+    if (!tree.ActiveSelf() || tree.m_building)
+    {
+        return -1;
+    }
+    for (size_t i = tree.ChildCount(); i-- > 0;)
+    {
+        if (int slot = LastListedIn(*tree.Child(i)); slot >= 0)
+        {
+            return slot;
+        }
+    }
+    const auto& components = tree.Components();
+    for (size_t i = components.size(); i-- > 0;)
+    {
+        if (int slot = components[i]->m_slots[ActiveList]; slot >= 0)
+        {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+int Scene::LastListedBefore(const GameObject& tree) const
+{
+    // In scene order a tree comes after its parent's components and its earlier siblings' trees.
+    for (const GameObject* node = &tree;;)
+    {
+        const GameObject* parent = node->Parent();
+        int index = node->SiblingIndex();
+        for (int i = index - 1; i >= 0; --i)
+        {
+            const GameObject* sibling =
+                parent ? parent->Child(static_cast<size_t>(i)) : Root(static_cast<size_t>(i));
+            if (int slot = sibling ? LastListedIn(*sibling) : -1; slot >= 0)
+            {
+                return slot;
+            }
+        }
+        if (!parent)
+        {
+            return -1;
+        }
+        const auto& components = parent->Components();
+        for (size_t i = components.size(); i-- > 0;)
+        {
+            if (int slot = components[i]->m_slots[ActiveList]; slot >= 0)
+            {
+                return slot;
+            }
+        }
+        node = parent;
+    }
+}
+
+void Scene::NoteActivated(GameObject& tree, Component* only)
+{
+    ++m_activeSerial;
+    if (m_phaseDepth > 0 || m_listsStale)
+    {
+        m_listsStale = true;
+        return;
+    }
+    if (!tree.ActiveInHierarchy())
+    {
+        return;
+    }
+    // What joins, in scene order, with the filters of a rebuild.
+    std::vector<Component*> joining;
+    bool listedAlready = false;
+    auto take = [&](Component* c) {
+        if (c->Enabled() && !c->m_destroyPending)
+        {
+            listedAlready = listedAlready || c->Listed();
+            joining.push_back(c);
+        }
+    };
+    auto visit = [&](auto& self, GameObject* o) -> void {
+        if (!o->ActiveSelf() || o->m_building)
+        {
+            return;
+        }
+        for (const auto& c : o->Components())
+        {
+            take(c.get());
+        }
+        for (size_t i = 0; i < o->ChildCount(); ++i)
+        {
+            self(self, o->Child(i));
+        }
+    };
+    if (only)
+    {
+        take(only);
+    }
+    else
+    {
+        visit(visit, &tree);
+    }
+    if (listedAlready)
+    {
+        // Not a change this can place: a rebuild sorts it out.
+        m_listsStale = true;
+        return;
+    }
+    if (joining.empty())
+    {
+        return;
+    }
+    // Each insertion moves and renumbers what follows it: past a few between two phases (a burst
+    // of effects, a view built piece by piece) one rebuild is cheaper.
+    if (++m_insertsSincePhase > kInsertsPerPhase)
+    {
+        m_listsStale = true;
+        return;
+    }
+    CompactLists();
+    int before = -1;
+    if (only)
+    {
+        // The root's own components before this one come first.
+        const auto& components = tree.Components();
+        size_t at = 0;
+        while (at < components.size() && components[at].get() != only)
+        {
+            ++at;
+        }
+        for (size_t i = at; i-- > 0 && before < 0;)
+        {
+            before = components[i]->m_slots[ActiveList];
+        }
+    }
+    if (before < 0)
+    {
+        before = LastListedBefore(tree);
+    }
+    // The phase lists first: they are in active-list order, so their place is found by the slots
+    // the active list has before it changes.
+    for (int list = FixedList; list < ListCount; ++list)
+    {
+        unsigned phase = list == FixedList    ? Component::kFixedUpdatePhase
+                         : list == UpdateList ? Component::kUpdatePhase
+                                              : Component::kLateUpdatePhase;
+        auto& entries = m_lists[list];
+        auto at = std::partition_point(entries.begin(), entries.end(), [before](const Component* c) {
+            return c->m_slots[ActiveList] <= before;
+        });
+        size_t from = static_cast<size_t>(at - entries.begin());
+        size_t added = 0;
+        for (Component* c : joining)
+        {
+            unsigned phases = c->WantsUpdate() ? c->UpdatePhases() : 0;
+            if (phases & phase)
+            {
+                entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(from + added), c);
+                ++added;
+            }
+        }
+        for (size_t i = from; added > 0 && i < entries.size(); ++i)
+        {
+            entries[i]->m_slots[list] = static_cast<int>(i);
+        }
+    }
+    auto& active = m_lists[ActiveList];
+    size_t from = static_cast<size_t>(before + 1);
+    active.insert(active.begin() + static_cast<std::ptrdiff_t>(from), joining.begin(), joining.end());
+    for (size_t i = from; i < active.size(); ++i)
+    {
+        active[i]->m_slots[ActiveList] = static_cast<int>(i);
+    }
+}
+
+void Scene::NoteLeaving(GameObject& tree)
+{
+    ++m_activeSerial;
+    if (m_phaseDepth > 0 || m_listsStale)
+    {
+        m_listsStale = true;
+        return;
+    }
+    UnlistTree(tree);
+}
+
+void Scene::NoteDisabled(Component& c)
+{
+    ++m_activeSerial;
+    if (m_phaseDepth > 0 || m_listsStale)
+    {
+        m_listsStale = true;
+        return;
+    }
+    if (c.Listed())
+    {
+        Unlist(c);
+    }
+}
+
 void Scene::NoteDeactivated(GameObject& tree)
 {
+    ++m_activeSerial;
     if (m_phaseDepth > 0 || m_listsStale)
     {
         m_listsStale = true;
@@ -148,6 +370,7 @@ void Scene::NoteDeactivated(GameObject& tree)
 template <typename Fn> void Scene::ForEachActive(List which, Fn&& fn)
 {
     RefreshLists();
+    m_insertsSincePhase = 0;
     const std::vector<Component*>& list = m_lists[which];
     ++m_phaseDepth;
     // Components that became active during this pass wait for the next one, as they always have.

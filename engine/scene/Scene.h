@@ -6,11 +6,12 @@
 // active in the hierarchy) in scene order, and for each of FixedUpdate, Update and LateUpdate the
 // subset that has work in it. Anything that changes who is active or the order (a component added
 // or enabled, an object activated, re-parented, moved among its siblings or finished building)
-// marks the lists stale, and the next phase rebuilds them once. What only takes components away
-// leaves holes instead: a destroyed component's entry is cleared in place, and so are a tree's
-// entries when it is deactivated between phases (during a phase that marks the lists stale like any
-// change). While a phase runs the lists stay as they are, and after any change each entry is
-// checked again before its callback.
+// is made between phases by inserting what became active where a rebuild would put it (a
+// component's place is found from the listed component before it in scene order). What only takes
+// components away leaves holes instead: a destroyed component's entry is cleared in place, and so
+// are a tree's entries when it is deactivated between phases. A change during a phase marks the
+// lists stale, and the next phase rebuilds them once; while a phase runs the lists stay as they
+// are, and after any change each entry is checked again before its callback.
 #include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
 
@@ -69,11 +70,27 @@ class Scene
     // time, so a fast-forward takes that frame alone.
     bool IsStartPending() const { return m_startsDoneAt != m_startEpoch; }
     // Who is active, or the scene order, changed: the next phase rebuilds its lists.
-    void NoteActiveChanged() { m_listsStale = true; }
+    void NoteActiveChanged()
+    {
+        m_listsStale = true;
+        ++m_activeSerial;
+    }
+    // Changes whenever who is active or the scene order may have changed (not when something is
+    // only destroyed): what a search of active components found holds while it stays the same.
+    uint64_t ActiveSerial() const { return m_activeSerial; }
     // A tree that was active went inactive. Between phases its components just leave the lists:
     // what stays is in the order a rebuild would give. During a phase the lists are rebuilt after
     // it, as for any change (the tree may come back before its turn in the same phase).
     void NoteDeactivated(GameObject& tree);
+    // A tree may have become active (shown, finished building, moved, or given a component; with
+    // `only`, just that component of the tree's root may have). Between phases what became active
+    // joins the lists in its place in scene order; during a phase the lists are rebuilt after it.
+    void NoteActivated(GameObject& tree, Component* only = nullptr);
+    // A tree is about to move in the scene order (re-parented, moved among its siblings) or to
+    // start building: what of it is listed leaves the lists, to come back by NoteActivated.
+    void NoteLeaving(GameObject& tree);
+    // A component of an active object was disabled.
+    void NoteDisabled(Component& c);
     size_t ActiveComponentCount();
 
   private:
@@ -99,6 +116,12 @@ class Scene
         }
     }
     void RefreshLists();
+    // Takes the holes out of the lists, renumbering every entry's slots.
+    void CompactLists();
+    // The active-list slot of the last listed component in the tree, or of the last one before the
+    // tree in scene order; -1 if none.
+    static int LastListedIn(const GameObject& tree);
+    int LastListedBefore(const GameObject& tree) const;
     // Calls fn on each listed component that is still active (and started, when asked).
     template <typename Fn> void ForEachActive(List list, Fn&& fn);
     std::vector<Ref<Component>> ActiveSnapshot();
@@ -121,6 +144,10 @@ class Scene
     std::vector<Ref<Component>> m_pendingComponents;
     std::vector<Component*> m_lists[ListCount];
     bool m_listsStale = true;
+    uint64_t m_activeSerial = 1;
+    // Insertions made since the last phase, and how many are made before a rebuild is asked for.
+    static constexpr int kInsertsPerPhase = 8;
+    int m_insertsSincePhase = 0;
     // Entries left empty by components that left the lists since the last rebuild.
     size_t m_holes = 0;
     // Phases running (a callback may broadcast pause or quit): the lists are rebuilt only at 0.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -52,8 +53,19 @@ glm::vec3 SplinePath::Segment(size_t seg, float u) const
     auto at = [&](long i) -> const glm::vec3& {
         if (m_closed)
         {
-            return m_points[static_cast<size_t>(((i % static_cast<long>(n)) + static_cast<long>(n)) %
-                                                static_cast<long>(n))];
+            // i is within a segment or two of [0, n): a wrap by adding or taking n, without the
+            // divisions of a general modulo (four a point, three points a pose).
+            auto count = static_cast<long>(n);
+            assert(count > 0);
+            while (i < 0)
+            {
+                i += count;
+            }
+            while (i >= count)
+            {
+                i -= count;
+            }
+            return m_points[static_cast<size_t>(i)];
         }
         return m_points[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
     };

@@ -446,7 +446,8 @@ bool SqliteStore::StartBackup()
 {
     std::error_code ec;
     // A save whose file has gone (its folder removed under a running game) has nothing to snapshot.
-    if (m_backup || !m_db || m_path == ":memory:" || m_opening == Opening::Failed || !fs::exists(m_path, ec))
+    if (m_backup || m_memoryOnly || !m_db || m_path == ":memory:" || m_opening == Opening::Failed ||
+        !fs::exists(m_path, ec))
     {
         return false;
     }
@@ -747,32 +748,44 @@ bool SqliteStore::Commit()
 void SqliteStore::DeleteKey(const std::string& key)
 {
     MemoryStore::DeleteKey(key);
-    m_pending[key] = std::nullopt;
+    if (!m_memoryOnly)
+    {
+        m_pending[key] = std::nullopt;
+    }
 }
 
 void SqliteStore::DeleteAll()
 {
     MemoryStore::DeleteAll();
     m_pending.clear();
-    m_pendingClear = true;
+    m_pendingClear = !m_memoryOnly;
 }
 
 void SqliteStore::SetInt(const std::string& key, int value)
 {
     MemoryStore::SetInt(key, value);
-    m_pending[key] = Value(value);
+    if (!m_memoryOnly)
+    {
+        m_pending[key] = Value(value);
+    }
 }
 
 void SqliteStore::SetFloat(const std::string& key, float value)
 {
     MemoryStore::SetFloat(key, value);
-    m_pending[key] = Value(value);
+    if (!m_memoryOnly)
+    {
+        m_pending[key] = Value(value);
+    }
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value)
 {
     MemoryStore::SetString(key, value);
-    m_pending[key] = Value(value);
+    if (!m_memoryOnly)
+    {
+        m_pending[key] = Value(value);
+    }
 }
 
 void SqliteStore::EndFrame()
@@ -786,7 +799,7 @@ void SqliteStore::EndFrame()
 
 void SqliteStore::Flush()
 {
-    if (m_opening == Opening::Failed)
+    if (m_opening == Opening::Failed || m_memoryOnly)
     {
         return;
     }

@@ -67,6 +67,14 @@ class SqliteStore : public MemoryStore
         m_pendingClear = false;
     }
 
+    // The save is thrown away at the end of the run (the simulator's): the writes not yet committed
+    // and all that follow stay in memory, as in a MemoryStore; nothing more is committed or backed up.
+    void KeepInMemoryOnly()
+    {
+        m_memoryOnly = true;
+        DiscardPending();
+    }
+
     // Rolling backups beside the save, path.backup.1, path.backup.2, ... (a higher number is newer);
     // the newest kBackupsKept are kept. A snapshot is written under a .part name and renamed only once
     // complete, so a crash while one is taken leaves the save and every older backup as they were.
@@ -111,6 +119,7 @@ class SqliteStore : public MemoryStore
     sqlite3_stmt* m_delete = nullptr;
     std::map<std::string, Change> m_pending;
     bool m_pendingClear = false;
+    bool m_memoryOnly = false;
     // The file could be read but not opened for writing; commits try to reopen it.
     bool m_reopen = false;
     int m_reopenWait = 0;

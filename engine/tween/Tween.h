@@ -38,6 +38,14 @@ class Tween : public std::enable_shared_from_this<Tween>
     Tween& OnKill(std::function<void()> fn);
     // Whether anything is called back as it plays (start, update, loop, completion or kill).
     bool HasCallbacks() const { return m_onStart || m_onUpdate || m_onStep || m_onComplete || m_onKill; }
+    // Its callbacks change only what is shown (a counter rolling on screen): a fast-forward may let
+    // it end inside a long frame, its callbacks running at that frame's end.
+    Tween& SetDisplayOnly(bool on = true)
+    {
+        m_displayOnly = on;
+        return *this;
+    }
+    bool IsDisplayOnly() const { return m_displayOnly; }
     float Delay() const { return m_delay; }
 
     // Ends the tween; with complete it first jumps to its end and calls the completion callback.
@@ -101,6 +109,7 @@ class Tween : public std::enable_shared_from_this<Tween>
     bool m_killed = false;
     bool m_completed = false;
     bool m_inSequence = false;
+    bool m_displayOnly = false;
     std::function<void()> m_onStart, m_onUpdate, m_onStep, m_onComplete, m_onKill;
 };
 

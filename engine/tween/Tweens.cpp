@@ -291,7 +291,7 @@ double Tweens::NextEnd() const
     double next = std::numeric_limits<double>::infinity();
     for (const auto& t : m_tweens)
     {
-        if (!t->IsPlaying() || t->InSequence())
+        if (!t->IsPlaying() || t->InSequence() || t->IsDisplayOnly())
         {
             continue;
         }

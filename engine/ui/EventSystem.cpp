@@ -67,7 +67,11 @@ struct Placed
 {
     const Placed* parent = nullptr;
     GameObject* node = nullptr;
+    // The node's first component of each kind a ray cast asks about, found in one pass.
     RectTransform* rt = nullptr;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    CanvasGroup* group = nullptr;
     mutable bool placed = false;
     mutable Rect rect;
     mutable glm::vec2 scale{1.0f};
@@ -94,28 +98,61 @@ struct Placed
     }
 };
 
-// Whether rays reach the node and its subtree at all. Below a node that takes rays only the node's
-// own group can still refuse them: walking every ancestor's groups again for each node made a tap
-// cost the square of the tree's depth.
-bool TakesRays(const GameObject* node, bool parentBlocks)
+Placed Place(const Placed* parent, GameObject* node)
 {
-    if (!node->ActiveInHierarchy())
+    Placed at;
+    at.parent = parent;
+    at.node = node;
+    for (const auto& c : node->Components())
     {
-        return false;
+        if (c->IsDestroyPending())
+        {
+            continue;
+        }
+        Component* raw = c.get();
+        if (!at.rt)
+        {
+            at.rt = GameObject::As<RectTransform>(raw);
+        }
+        if (!at.graphic)
+        {
+            at.graphic = GameObject::As<Graphic>(raw);
+        }
+        if (!at.mask)
+        {
+            at.mask = GameObject::As<Mask>(raw);
+        }
+        if (!at.group)
+        {
+            at.group = GameObject::As<CanvasGroup>(raw);
+        }
     }
-    if (!parentBlocks)
+    return at;
+}
+
+// Whether rays reach the node and its subtree at all. Below a node that takes rays only the node's
+// own activity and group can still refuse them: walking every ancestor's groups again for each node
+// made a tap cost the square of the tree's depth.
+bool ReachesNode(const Placed* parent, const GameObject* node)
+{
+    // Below a node the walk entered, the parent is active in the hierarchy.
+    return parent ? node->ActiveSelf() && !node->IsBuilding() : node->ActiveInHierarchy();
+}
+
+bool TakesRays(const Placed& at)
+{
+    if (!at.parent)
     {
-        return CanvasGroup::BlocksRaycasts(node);
+        return CanvasGroup::BlocksRaycasts(at.node);
     }
-    auto* group = node->GetComponent<CanvasGroup>();
-    return !(group && group->Enabled() && !group->blocksRaycasts);
+    return !(at.group && at.group->Enabled() && !at.group->blocksRaycasts);
 }
 
 // The node itself is hit. Its masks are the walk's business: a subtree outside an enabled mask is
 // never entered, and the masks above the walk's root are checked once per canvas.
 bool IsHit(const Placed& at, glm::vec2 p)
 {
-    auto* g = at.node->GetComponent<Graphic>();
+    Graphic* g = at.graphic;
     if (!g || !g->Enabled() || !g->raycastTarget || !at.rt)
     {
         return false;
@@ -132,30 +169,25 @@ bool ChildrenReachable(const Placed& at, glm::vec2 p)
     {
         return false;
     }
-    if (auto* m = at.node->GetComponent<Mask>(); m && m->Enabled() && at.rt)
+    if (Mask* m = at.mask; m && m->Enabled() && at.rt)
     {
         return at.WorldRect().Contains(p);
     }
     return true;
 }
 
-Placed Place(const Placed* parent, GameObject* node)
-{
-    Placed at;
-    at.parent = parent;
-    at.node = node;
-    at.rt = node->GetComponent<RectTransform>();
-    return at;
-}
-
 // Every hit in drawing order (a node before its children, children in order).
 void CollectHits(const Placed* parent, GameObject* node, glm::vec2 p, std::vector<GameObject*>& hits)
 {
-    if (!TakesRays(node, parent != nullptr))
+    if (!ReachesNode(parent, node))
     {
         return;
     }
     Placed at = Place(parent, node);
+    if (!TakesRays(at))
+    {
+        return;
+    }
     if (IsHit(at, p))
     {
         hits.push_back(node);
@@ -174,11 +206,15 @@ void CollectHits(const Placed* parent, GameObject* node, glm::vec2 p, std::vecto
 // the node; the walk stops at the first hit.
 GameObject* TopHit(const Placed* parent, GameObject* node, glm::vec2 p)
 {
-    if (!TakesRays(node, parent != nullptr))
+    if (!ReachesNode(parent, node))
     {
         return nullptr;
     }
     Placed at = Place(parent, node);
+    if (!TakesRays(at))
+    {
+        return nullptr;
+    }
     if (ChildrenReachable(at, p))
     {
         for (size_t i = node->ChildCount(); i-- > 0;)

@@ -1,5 +1,6 @@
 #include "game/art/ArtModel.h"
 
+#include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -43,6 +44,12 @@ void ArtModel::Awake()
 {
     m_awake = true;
     Show();
+}
+
+unsigned ArtModel::UpdatePhases() const
+{
+    // The tint, the fit and the plate are only seen.
+    return GetGameObject().GetWorld().DrawsNothing() ? 0u : unsigned(kLateUpdatePhase);
 }
 
 void ArtModel::LateUpdate()

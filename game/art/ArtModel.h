@@ -36,7 +36,7 @@ class ArtModel : public engine::Component
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
     void Awake() override;
     void LateUpdate() override;
-    unsigned UpdatePhases() const override { return kLateUpdatePhase; }
+    unsigned UpdatePhases() const override;
 
     const std::string& Art() const { return m_art; }
     // Changes the piece shown (builds it at once when the object is awake).

@@ -1,7 +1,9 @@
 #include "game/board/TrackFastForward.h"
 
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "game/board/CarRoadController.h"
@@ -108,27 +110,43 @@ int TrackFastForward::FramesAllowed(int frames, float frameDelta)
         return frames;
     }
     // One walk of the track's tree finds the markers, the finish and the vehicles, in the order and
-    // with the filters (active objects, components not being destroyed) of a search for each.
-    m_cars.clear();
-    CarScoreCommon* finish = nullptr;
-    bool speedMarker = false;
-    for (auto* component : road->GetComponentsInChildren<engine::Component>())
+    // with the filters (active objects, components not being destroyed) of a search for each. What
+    // it found is kept while nobody on the scene was activated, deactivated, added or moved.
+    uint64_t serial = road->GetWorld().GetScene().ActiveSerial();
+    bool kept = serial == m_walkSerial && m_walkRoad == road &&
+                std::all_of(m_cars.begin(), m_cars.end(), [](const auto& car) { return bool(car); }) &&
+                std::all_of(m_markers.begin(), m_markers.end(), [](const auto& m) { return bool(m); }) &&
+                bool(m_finishFound) == m_hasFinish;
+    if (!kept)
     {
-        if (auto* marker = engine::GameObject::As<DriftingPoint>(component))
+        m_cars.clear();
+        m_markers.clear();
+        CarScoreCommon* found = nullptr;
+        for (auto* component : road->GetComponentsInChildren<engine::Component>())
         {
-            // A drift marker that changes the speed makes the laps depend on every marker passed:
-            // only frame-by-frame play gets those right.
-            speedMarker = speedMarker || marker->m_Speed != 1.0f;
+            if (auto* marker = engine::GameObject::As<DriftingPoint>(component))
+            {
+                m_markers.emplace_back(marker);
+            }
+            else if (auto* car = engine::GameObject::As<CarRoadController>(component))
+            {
+                m_cars.emplace_back(car);
+            }
+            else if (!found)
+            {
+                found = engine::GameObject::As<CarScoreCommon>(component);
+            }
         }
-        else if (auto* car = engine::GameObject::As<CarRoadController>(component))
-        {
-            m_cars.push_back(car);
-        }
-        else if (!finish)
-        {
-            finish = engine::GameObject::As<CarScoreCommon>(component);
-        }
+        m_finishFound = found;
+        m_hasFinish = found != nullptr;
+        m_walkSerial = serial;
+        m_walkRoad = road;
     }
+    // A drift marker that changes the speed makes the laps depend on every marker passed: only
+    // frame-by-frame play gets those right.
+    bool speedMarker = std::any_of(m_markers.begin(), m_markers.end(),
+                                   [](const auto& marker) { return marker->m_Speed != 1.0f; });
+    CarScoreCommon* finish = m_finishFound.Get();
     if (speedMarker)
     {
         return 1;
@@ -139,8 +157,9 @@ int TrackFastForward::FramesAllowed(int frames, float frameDelta)
         return frames;
     }
     int allowed = frames;
-    for (auto* car : m_cars)
+    for (const auto& ref : m_cars)
     {
+        CarRoadController* car = ref.Get();
         auto* follower = car->Follower();
         auto* path = follower ? follower->Path() : nullptr;
         if (!car->heroData || !follower || !path || !path->IsValid() || !follower->IsActiveAndEnabled() ||

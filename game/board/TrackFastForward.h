@@ -9,11 +9,14 @@
 // vehicle placed where it will be.
 #include "engine/scene/GameObject.h"
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
 class CarRoadController;
+class CarScoreCommon;
+class DriftingPoint;
 namespace engine {
 class Collider;
 }
@@ -35,7 +38,13 @@ class TrackFastForward
 
     std::map<int, Ranges> m_ranges;
     engine::Ref<engine::GameObject> m_road;
+    // What the last walk of the track found, and the scene's active serial it was made at.
+    std::vector<engine::Ref<CarRoadController>> m_cars;
+    std::vector<engine::Ref<DriftingPoint>> m_markers;
+    engine::Ref<CarScoreCommon> m_finishFound;
+    bool m_hasFinish = false;
+    uint64_t m_walkSerial = 0;
+    const engine::GameObject* m_walkRoad = nullptr;
     // Of this call of FramesAllowed only.
     engine::Collider* m_finish = nullptr;
-    std::vector<CarRoadController*> m_cars;
 };

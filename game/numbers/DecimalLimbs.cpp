@@ -537,11 +537,14 @@ void MulColumns(const Limb* a, size_t an, const Limb* b, size_t bn, Limb* r)
 template <size_t AN, size_t BN> void MulColumnsFixed(const Limb* a, const Limb* b, Limb* r)
 {
     Limb carry = 0;
+    // Unrolled whole, every column's bounds are constants.
+#pragma GCC unroll 16
     for (size_t k = 0; k + 1 < AN + BN; ++k)
     {
         Wide column = carry;
         size_t iFirst = k < BN ? 0 : k - BN + 1;
         size_t iLast = k < AN ? k : AN - 1;
+#pragma GCC unroll 8
         for (size_t i = iFirst; i <= iLast; ++i)
         {
             column += static_cast<Wide>(a[i]) * b[k - i];

@@ -24,11 +24,7 @@ bool IsMoney(const std::string& text)
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-struct History
-{
-    int64_t slice = 0;
-    std::vector<std::string> coins;
-};
+using History = PlayStatsModel::History;
 
 std::optional<History> ParseHistory(const std::string& text)
 {
@@ -85,6 +81,23 @@ void MoveTo(History& h, int64_t slice)
     {
         h.coins.erase(h.coins.begin(), h.coins.end() - PlayStatsModel::Slices);
     }
+}
+
+// The text nlohmann's dump gives for {"slice": N, "coins": [...]} (keys in order, no spaces); the
+// coins are digits only, so nothing needs escaping.
+std::string WriteHistory(const History& h)
+{
+    std::string text = "{\"coins\":[";
+    for (size_t i = 0; i < h.coins.size(); ++i)
+    {
+        text += i ? ",\"" : "\"";
+        text += h.coins[i];
+        text += '"';
+    }
+    text += "],\"slice\":";
+    text += std::to_string(h.slice);
+    text += '}';
+    return text;
 }
 
 } // namespace
@@ -176,11 +189,19 @@ void PlayStatsModel::NoteEarned(const AlphasInt& coins)
     {
         return;
     }
-    History h = ReadHistory();
-    MoveTo(h, CurrentSlice());
-    h.coins.back() = (AlphasInt(h.coins.back()) + coins).Body();
-    nlohmann::json j = {{"slice", h.slice}, {"coins", h.coins}};
-    GameDataManager::SetString(IncomeHistoryKey, j.dump());
+    // Every lap pays: the history is kept parsed while the save holds what was last written, and
+    // read again only when something else wrote it (a save loaded, a test, a damaged value).
+    std::string stored = GameDataManager::GetString(IncomeHistoryKey, "");
+    if (!m_historyKept || stored != m_historyText)
+    {
+        auto parsed = stored.empty() ? std::optional<History>(History{}) : ParseHistory(stored);
+        m_history = parsed ? std::move(*parsed) : History{};
+        m_historyKept = true;
+    }
+    MoveTo(m_history, CurrentSlice());
+    m_history.coins.back() = (AlphasInt(m_history.coins.back()) + coins).Body();
+    m_historyText = WriteHistory(m_history);
+    GameDataManager::SetString(IncomeHistoryKey, m_historyText);
 }
 
 std::vector<std::string> PlayStatsModel::IncomeHistory() const

@@ -52,11 +52,22 @@ class PlayStatsModel
     // A history text the game can read back; anything else is what a damaged save holds.
     static bool IsHistory(const std::string& text);
 
+    // The income history as the save holds it: coins of slice `slice` last, the slices before it first.
+    struct History
+    {
+        int64_t slice = 0;
+        std::vector<std::string> coins;
+    };
+
   private:
     int64_t CurrentSlice() const;
     static void Count(const char* key);
 
     double m_unsavedSeconds = 0.0;
+    // The history as last written, and its text: kept while the save still holds that text.
+    History m_history;
+    std::string m_historyText;
+    bool m_historyKept = false;
 };
 
 } // namespace Com::Orvane::Scripts::Module::Player

@@ -93,9 +93,12 @@ std::string ViewConsole::UiPath(const engine::GameObject* node)
     return path.rfind(root, 0) == 0 ? path.substr(root.size()) : path;
 }
 
-BasicView* ViewConsole::FindOpenView(const std::string& name)
+namespace {
+
+// Calls visit on each open view, the topmost layer first, until it answers true; that view is
+// answered. The layers are looked up once, and a hidden layer's views are not looked at one by one.
+template <typename Visit> BasicView* VisitOpenViews(Visit&& visit)
 {
-    // The layers are looked up once, and a hidden layer's views are not looked at one by one.
     const LayerManager& layers = LayerManager::Instance();
     for (int i = LayerCount - 1; i >= 0; --i)
     {
@@ -114,8 +117,7 @@ BasicView* ViewConsole::FindOpenView(const std::string& name)
                     continue;
                 }
                 auto* view = child->GetComponent<BasicView>();
-                // No string made: the bot asks for open views several times a look.
-                if (view && ViewType::ShortNameOf(view->ViewFullName()) == name)
+                if (view && visit(view))
                 {
                     return view;
                 }
@@ -123,6 +125,25 @@ BasicView* ViewConsole::FindOpenView(const std::string& name)
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+BasicView* ViewConsole::FindOpenView(const std::string& name)
+{
+    // No string made: the bot asks for open views several times a look.
+    return VisitOpenViews(
+        [&name](BasicView* view) { return ViewType::ShortNameOf(view->ViewFullName()) == name; });
+}
+
+std::vector<std::string> ViewConsole::OpenViewNames()
+{
+    std::vector<std::string> names;
+    VisitOpenViews([&names](BasicView* view) {
+        names.emplace_back(ViewType::ShortNameOf(view->ViewFullName()));
+        return false;
+    });
+    return names;
 }
 
 engine::GameObject* ViewConsole::Resolve(const std::string& address, std::string& error)

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,9 @@ class ViewConsole
   public:
     // The open (shown) view of that short name, or nullptr.
     static BasicView* FindOpenView(const std::string& name);
+    // The short names of every open view, the topmost layer's first: one walk for a look that asks
+    // about several.
+    static std::vector<std::string> OpenViewNames();
     // The node VIEW/FIELD[/...] names; nullptr with a reason.
     static engine::GameObject* Resolve(const std::string& address, std::string& error);
     // A finger's tap on the element: false with a reason when the view is not open, the field does

@@ -744,7 +744,7 @@ void MainPageView::OnGoldChange(const Core::Utils::AlphasInt& gold)
         node->GetTransform().SetLocalScale(glm::vec3(1.0f));
         engine::Ref<engine::GameObject> keep(node);
         mPulse = tweens.Scale(node, 0.6f, 0.1f);
-        mPulse->OnComplete([keep] {
+        mPulse->SetDisplayOnly().OnComplete([keep] {
             if (auto* n = keep.Get())
             {
                 engine::World::Current().Get<engine::Tweens>().Scale(n, 1.0f, 0.1f);
@@ -794,7 +794,7 @@ void MainPageView::StartNextScore()
                                 }
                             },
                             1.0f, 0.4f, this);
-    mScoreTween->OnComplete([this, step] {
+    mScoreTween->SetDisplayOnly().OnComplete([this, step] {
         // The last step lands on the exact amount, free of float rounding.
         Core::AmountText::Show(m_CoinText.Get(), step.toText);
         StartNextScore();

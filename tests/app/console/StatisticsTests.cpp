@@ -142,6 +142,30 @@ TEST(Statistics, CountersAndHistoryOutliveARelaunchAndShowOnThePage)
     EXPECT_FALSE(r.Field("StatisticsView", "chartEmptyText")["active"]);
 }
 
+// A lap's payment keeps the history parsed between laps: a history the save got from elsewhere
+// (a save loaded, a damaged value) is what the next payment adds to, and the text is the one the
+// game has always written.
+TEST(Statistics, APaymentAddsToTheHistoryTheSaveHolds)
+{
+    engine::World world;
+    engine::World::Scope scope(world);
+    world.SetStore(std::make_unique<engine::MemoryStore>());
+    auto& stats = PlayStatsModel::Instance();
+    using Com::Orvane::Core::GameDataManager;
+    stats.NoteEarned(5);
+    stats.NoteEarned(7);
+    EXPECT_EQ(GameDataManager::GetString(PlayStatsModel::IncomeHistoryKey, ""),
+              R"({"coins":["12"],"slice":0})");
+    GameDataManager::SetString(PlayStatsModel::IncomeHistoryKey, R"({"coins":["100","3"],"slice":0})");
+    stats.NoteEarned(1);
+    EXPECT_EQ(GameDataManager::GetString(PlayStatsModel::IncomeHistoryKey, ""),
+              nlohmann::json({{"slice", 0}, {"coins", {"100", "4"}}}).dump());
+    GameDataManager::SetString(PlayStatsModel::IncomeHistoryKey, "not a history");
+    stats.NoteEarned(2);
+    EXPECT_EQ(GameDataManager::GetString(PlayStatsModel::IncomeHistoryKey, ""),
+              R"({"coins":["2"],"slice":0})");
+}
+
 // The chart holds the last six hours of play in slices of ten minutes; hours away do not count.
 TEST(Statistics, TheIncomeHistoryKeepsTheLastHoursOfPlay)
 {

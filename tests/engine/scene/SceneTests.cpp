@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
@@ -615,3 +616,176 @@ TEST(Transform, AWorldPoseReadAgainFollowsEveryChangeAbove)
 }
 
 } // namespace
+
+namespace {
+
+// Notes each phase it is called in, so a frame's calls can be compared with the scene order.
+struct PhaseNote : engine::Component
+{
+    PhaseNote(std::vector<std::pair<const engine::Component*, char>>* l, unsigned p) : log(l), phases(p) {}
+    std::vector<std::pair<const engine::Component*, char>>* log;
+    unsigned phases;
+    unsigned UpdatePhases() const override { return phases; }
+    void FixedUpdate() override { log->emplace_back(this, 'F'); }
+    void Update() override { log->emplace_back(this, 'U'); }
+    void LateUpdate() override { log->emplace_back(this, 'L'); }
+};
+
+} // namespace
+
+// The lists are kept by inserting what becomes active where a rebuild would put it: after any mix
+// of shows, hides, moves, new, enabled, disabled and destroyed components and trees built, every
+// phase calls the active components in scene order.
+TEST(Scene, PhasesFollowSceneOrderThroughEveryKindOfChange)
+{
+    std::vector<std::pair<const engine::Component*, char>> log;
+    engine::World world;
+    engine::World::Scope scope(world);
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    engine::Random rnd(7);
+    auto pick = [&]() -> engine::GameObject* {
+        for (int tries = 0; tries < 8; ++tries)
+        {
+            if (auto* o = objects[rnd.Range(0, static_cast<int>(objects.size()))].Get())
+            {
+                return o;
+            }
+        }
+        return nullptr;
+    };
+    auto addNote = [&](engine::GameObject* o) {
+        unsigned phases = static_cast<unsigned>(rnd.Range(0, 8));
+        o->AddComponent<PhaseNote>(&log, phases);
+    };
+    for (int i = 0; i < 40; ++i)
+    {
+        engine::GameObject* parent = i < 4 ? nullptr : pick();
+        auto* o = engine::GameObject::Create("o" + std::to_string(i), parent);
+        objects.emplace_back(o);
+        for (int k = rnd.Range(0, 3); k > 0; --k)
+        {
+            addNote(o);
+        }
+    }
+    auto expected = [&] {
+        std::vector<std::pair<const engine::Component*, char>> order[3];
+        auto visit = [&](auto& self, const engine::GameObject* o) -> void {
+            if (!o->ActiveSelf())
+            {
+                return;
+            }
+            for (const auto& c : o->Components())
+            {
+                auto* note = dynamic_cast<const PhaseNote*>(c.get());
+                if (!note || !note->Enabled())
+                {
+                    continue;
+                }
+                const char names[] = {'F', 'U', 'L'};
+                const unsigned bits[] = {engine::Component::kFixedUpdatePhase,
+                                         engine::Component::kUpdatePhase,
+                                         engine::Component::kLateUpdatePhase};
+                for (int p = 0; p < 3; ++p)
+                {
+                    if (note->phases & bits[p])
+                    {
+                        order[p].emplace_back(note, names[p]);
+                    }
+                }
+            }
+            for (size_t i = 0; i < o->ChildCount(); ++i)
+            {
+                self(self, o->Child(i));
+            }
+        };
+        for (size_t r = 0; r < world.GetScene().RootCount(); ++r)
+        {
+            visit(visit, world.GetScene().Root(r));
+        }
+        return std::vector<std::vector<std::pair<const engine::Component*, char>>>(std::begin(order),
+                                                                                   std::end(order));
+    };
+    for (int round = 0; round < 300; ++round)
+    {
+        for (int change = rnd.Range(1, 4); change > 0; --change)
+        {
+            engine::GameObject* o = pick();
+            if (!o)
+            {
+                continue;
+            }
+            switch (rnd.Range(0, 8))
+            {
+            case 0:
+                o->SetActive(!o->ActiveSelf());
+                break;
+            case 1:
+                if (auto* to = pick(); to != o)
+                {
+                    o->SetParent(to && rnd.Range(0, 4) > 0 ? to : nullptr);
+                }
+                break;
+            case 2:
+                o->SetSiblingIndex(rnd.Range(0, 5));
+                break;
+            case 3:
+                addNote(o);
+                break;
+            case 4:
+            case 5:
+                if (!o->Components().empty())
+                {
+                    auto& c = o->Components()[static_cast<size_t>(
+                        rnd.Range(0, static_cast<int>(o->Components().size())))];
+                    if (rnd.Range(0, 3) == 0)
+                    {
+                        engine::GameObject::Destroy(c.get());
+                    }
+                    else
+                    {
+                        c->SetEnabled(!c->Enabled());
+                    }
+                }
+                break;
+            case 6: {
+                // A tree built under an object, finished in one go.
+                auto* built = engine::GameObject::Create("built", o);
+                built->SetBuilding(true);
+                auto* inner = engine::GameObject::Create("inner", built);
+                addNote(built);
+                addNote(inner);
+                built->SetBuilding(false);
+                objects.emplace_back(built);
+                objects.emplace_back(inner);
+                break;
+            }
+            default:
+                if (rnd.Range(0, 6) == 0)
+                {
+                    engine::GameObject::Destroy(o);
+                }
+                break;
+            }
+        }
+        // The first frame ends the destructions asked for; the next one shows the lists as kept.
+        world.Step(0.02f);
+        auto want = expected();
+        log.clear();
+        world.Step(0.02f);
+        std::vector<std::vector<std::pair<const engine::Component*, char>>> got(3);
+        for (const auto& entry : log)
+        {
+            got[entry.second == 'F' ? 0 : entry.second == 'U' ? 1 : 2].push_back(entry);
+        }
+        ASSERT_EQ(want[1], got[1]) << "round " << round;
+        ASSERT_EQ(want[2], got[2]) << "round " << round;
+        // A frame runs as many fixed steps as its time holds, each in the same order.
+        for (size_t at = 0; at < got[0].size(); at += std::max<size_t>(1, want[0].size()))
+        {
+            ASSERT_EQ(want[0], std::vector(got[0].begin() + static_cast<std::ptrdiff_t>(at),
+                                           got[0].begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                got[0].size(), at + want[0].size()))))
+                << "round " << round;
+        }
+    }
+}

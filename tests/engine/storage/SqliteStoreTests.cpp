@@ -54,6 +54,34 @@ TEST(SqliteStore, ValuesSurviveReopenWithTheirTypes)
     EXPECT_FALSE(store->WasRecovered());
 }
 
+// A save thrown away at the end (the simulator's) keeps what it is told in memory only: what was
+// committed before stays in the file, nothing after it reaches the file, and no backup is taken.
+TEST(SqliteStore, ASaveKeptInMemoryOnlyWritesNothingMore)
+{
+    TempDir dir;
+    auto file = (dir.path / "save.db").string();
+    {
+        auto store = engine::SqliteStore::Open(file);
+        store->SetInt("before", 1);
+        store->EndFrame();
+        store->SetInt("pending", 2);
+        store->KeepInMemoryOnly();
+        store->SetString("after", "x");
+        store->DeleteKey("before");
+        store->EndFrame();
+        store->Flush();
+        EXPECT_EQ(store->GetString("after", ""), "x");
+        EXPECT_EQ(store->GetInt("pending", 0), 2);
+        EXPECT_FALSE(store->HasKey("before"));
+        EXPECT_EQ(store->PendingChanges(), 0u);
+        EXPECT_FALSE(store->StartBackup());
+    }
+    auto store = engine::SqliteStore::Open(file);
+    EXPECT_EQ(store->GetInt("before", 0), 1);
+    EXPECT_FALSE(store->HasKey("pending"));
+    EXPECT_FALSE(store->HasKey("after"));
+}
+
 // Runs SQL on a save file behind the store's back, as a tampering player would.
 void Tamper(const std::string& file, const char* sql)
 {

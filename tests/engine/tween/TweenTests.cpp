@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 using namespace engine;
@@ -159,4 +160,20 @@ TEST_F(TweenTest, ShakeScaleEndsOnTheStartScaleAndSafeModeContainsFailures)
     world.Advance(0.2);
     EXPECT_TRUE(log.Contains("setter broke"));
     EXPECT_FLOAT_EQ(value, 1.0f); // the other tween ran on
+}
+
+// A fast-forward ends a long frame where a tween that calls back ends; one whose callbacks only
+// change what is shown lets the frame run on, and calls back at its end all the same.
+TEST_F(TweenTest, ADisplayOnlyTweenDoesNotEndALongFrame)
+{
+    int heard = 0;
+    int shown = 0;
+    Value(1.0f, 0.25f)->OnComplete([&] { ++heard; });
+    EXPECT_DOUBLE_EQ(0.25, tw.NextEnd());
+    tw.KillAll();
+    Value(1.0f, 0.25f)->SetDisplayOnly().OnComplete([&] { ++shown; });
+    EXPECT_EQ(std::numeric_limits<double>::infinity(), tw.NextEnd());
+    world.StepFrames(30, 1.0f / 60.0f);
+    EXPECT_EQ(1, shown);
+    EXPECT_EQ(0, heard);
 }
