@@ -27,6 +27,8 @@ SimRun PlayStrategy(const SimOptions& options, const std::function<void(const Si
 // runs in the order of `strategies`. A run that fails leaves the others playing.
 std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, const SimOptions& base,
                                   int jobs);
+// The same for games of any options (several seeds at once), answered in their order.
+std::vector<SimRun> RunSideBySide(const std::vector<SimOptions>& games, int jobs);
 
 // One row as a line of the pipe, and back; the income goes as a hexadecimal float, exactly.
 std::string EncodeSimRow(const SimRow& row);

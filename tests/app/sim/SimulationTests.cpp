@@ -205,6 +205,27 @@ TEST(Simulation, ABrokenTableIsRefusedWithWhereItIsBroken)
     EXPECT_FALSE(lapmerge::CheckTablesAtStart({}, (dir.path / "missing").string()).empty());
 }
 
+TEST(Simulation, EveryShippedTableCanBeOverlaid)
+{
+    // Each shipped table, copied alone into a folder, is taken as one of the game's tables (the
+    // file is named by the catalogue's path: GainBuff.txt, not its record's GainBuffmain).
+    fs::path shipped = fs::path(LAPMERGE_DEFAULT_RESOURCES) / "NewConfigs";
+    int tables = 0;
+    for (const auto& entry : fs::directory_iterator(shipped))
+    {
+        if (entry.path().extension() != ".txt")
+        {
+            continue;
+        }
+        TempDir dir;
+        fs::copy_file(entry.path(), dir.path / entry.path().filename());
+        EXPECT_EQ(lapmerge::CheckTablesAtStart({}, dir.path.string()), std::vector<std::string>{})
+            << entry.path().filename();
+        ++tables;
+    }
+    EXPECT_EQ(tables, 24);
+}
+
 // The plot itself is drawn by tests/app/sim/sim_plot.sh, in a process of its own.
 TEST(Simulation, AShortRunWritesItsPacingSection)
 {
