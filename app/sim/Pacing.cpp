@@ -53,8 +53,8 @@ void Players(std::ostream& out)
         << "  pays its offline earnings on the return;\n"
         << "- attentive: keeps the game open and looks twice a second, as the game's own bot: opens\n"
         << "  boxes, merges every pair, keeps the track full with its best vehicles, buys the better buy\n"
-        << "  (quick-buy button or shop), takes a jump prompt's free upgrade, buys equipment that costs\n"
-        << "  no more than 3 hours of its income, claims tasks;\n"
+        << "  (quick-buy button or shop), takes a jump prompt's free upgrade, buys equipment that pays\n"
+        << "  back within 5 hours, claims tasks;\n"
         << "- screens: attentive, and once a minute uses the other screens: the wheel's free spins, the\n"
         << "  speed-up, the shop's best vehicle that coins buy, diamonds for the offline earnings.\n\n";
 }

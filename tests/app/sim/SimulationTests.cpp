@@ -198,6 +198,19 @@ TEST(Simulation, ABrokenTableIsRefusedWithWhereItIsBroken)
     EXPECT_NE(all.find("Heroes.txt: not one of the game's tables"), std::string::npos) << all;
     EXPECT_NE(all.find("HeroAttributemain line 3"), std::string::npos) << all;
 
+    // What the reader forgives and the game must not: a cell too many, an embedded NUL, a
+    // byte-order mark (the title's first column is then not "id"). The same check runs at the game's
+    // start, in `lapmerge-tables validate` and here.
+    for (const auto& [what, changed] : std::vector<std::pair<std::string, std::string>>{
+             {"a cell too many", text.substr(0, line3) + "x\t" + text.substr(line3)},
+             {"an embedded NUL", text.substr(0, line3) + std::string(1, '\0') + text.substr(line3)},
+             {"a byte-order mark", "\xEF\xBB\xBF" + text}})
+    {
+        TempDir one;
+        std::ofstream(one.path / "HeroAttributemain.txt", std::ios::binary) << changed;
+        EXPECT_FALSE(lapmerge::CheckTablesAtStart({}, one.path.string()).empty()) << what;
+    }
+
     // A clean copy plays: only the tables it holds are replaced.
     TempDir good;
     std::ofstream(good.path / "HeroAttributemain.txt", std::ios::binary) << text;

@@ -156,6 +156,13 @@ TEST_F(ShippedTables, ValidatorNamesTableRowAndColumnOfABrokenReference)
         {"NewConfigs/Goods", 0, "level_up_exp", "level_exp",
          "Goods column level_up_exp: missing from the title line; every row reads it as 0"},
         {"NewConfigs/TextAsset", 0, "FilePath", "Path", "TextAsset column FilePath: missing"},
+        // Values no rule can play: a billionfold offline share, a free time prop, a lap that never
+        // takes a frame (the simulator hung on it).
+        {"NewConfigs/OfflineReward", 1, "revenue_multiple", "1000000000",
+         "OfflineReward row 1 column revenue_multiple: 1e+09 is outside 0 to 100"},
+        {"NewConfigs/TimePrice", 1, "diamond_price", "0", "TimePrice row 1 column diamond_price: 0 is outside 1"},
+        {"NewConfigs/HeroAttributemain", 1, "hero_circle_time", "1e-30",
+         "HeroAttributemain row 1 column hero_circle_time: 1e-30 is outside 1 to 120"},
     };
     for (const auto& c : cases)
     {
