@@ -160,7 +160,8 @@ TEST_F(ShippedTables, ValidatorNamesTableRowAndColumnOfABrokenReference)
         // takes a frame (the simulator hung on it).
         {"NewConfigs/OfflineReward", 1, "revenue_multiple", "1000000000",
          "OfflineReward row 1 column revenue_multiple: 1e+09 is outside 0 to 100"},
-        {"NewConfigs/TimePrice", 1, "diamond_price", "0", "TimePrice row 1 column diamond_price: 0 is outside 1"},
+        {"NewConfigs/TimePrice", 1, "diamond_price", "0",
+         "TimePrice row 1 column diamond_price: 0 is outside 1"},
         {"NewConfigs/HeroAttributemain", 1, "hero_circle_time", "1e-30",
          "HeroAttributemain row 1 column hero_circle_time: 1e-30 is outside 1 to 120"},
     };
