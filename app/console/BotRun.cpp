@@ -242,18 +242,22 @@ class Bot
         {
             return BotPlayer::Buy(level).empty();
         }
-        if (free == 0 && !parked.empty() && !arriving)
+        const Parked* lowest = nullptr;
+        for (const auto& p : parked)
+        {
+            if (!lowest || p.level < lowest->level)
+            {
+                lowest = &p;
+            }
+        }
+        // One slot left, nothing to pair and a single that can never race (below every vehicle on
+        // a full track): it goes too, or the apron waits for ever with one slot the boxes fill.
+        bool useless = free == 1 && lowest && worstOut && player.HeroCount() >= capacity &&
+                       lowest->level < worstOut->level;
+        if ((free == 0 || useless) && lowest && !arriving)
         {
             // A full apron of singles takes no box and no purchase: the lowest parked vehicle goes
             // (not before the vehicle arriving in a box is seen: it may complete a pair).
-            const Parked* lowest = &parked[0];
-            for (const auto& p : parked)
-            {
-                if (p.level < lowest->level)
-                {
-                    lowest = &p;
-                }
-            }
             auto from = BotPlayer::SlotPoint(lowest->slot);
             auto bin = BotPlayer::BinPoint();
             if (from && bin)

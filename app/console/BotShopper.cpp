@@ -45,6 +45,8 @@ using Module::Shop::ShopInfoModel;
 // same 5 h at 360 s.
 constexpr double kRunwayIncomeSeconds = 900.0;
 constexpr double kDiscountIncomeSeconds = 360.0;
+// The levels under the coin limit the bot buys from.
+constexpr int kBuyWindow = 3;
 // Attempts at a screen step before the plan is given up (a cell that never shows, a refused tap).
 constexpr int kMaxTries = 4;
 
@@ -131,12 +133,25 @@ int BotShopper::BetterBuy(const std::map<int, std::vector<uint32_t>>& parked)
 {
     auto& player = PlayerInfoModel::Instance();
     const AlphasInt& gold = player.RoleGoldAmount();
+    // Only the few levels under the coin limit: a lower one (the cheapest per merged value over all
+    // levels was level 1) fills the apron with singles that are sold again, while slots and track
+    // places, not coins, are what is scarce. Among those, a parked single's twin first (it frees a
+    // slot at once and climbs), else the cheapest per merged value: each purchase makes its level
+    // dearer, so buying the top level alone ran its price away.
+    int top = 0;
+    for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
+    {
+        if (ShopInfoModel::BuyMode(row->id) == HeroBuyMode::Coins)
+        {
+            top = std::max(top, row->id);
+        }
+    }
     int best = 0;
     double bestPerValue = 0.0;
     int pair = 0;
     for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
     {
-        if (ShopInfoModel::BuyMode(row->id) != HeroBuyMode::Coins)
+        if (row->id < top - kBuyWindow || ShopInfoModel::BuyMode(row->id) != HeroBuyMode::Coins)
         {
             continue;
         }

@@ -17,8 +17,8 @@ class BotShopper
     // waits on them).
     bool HandleWindows(double now);
     // The level the bot should buy for coins with `free` slots and these parked levels (count by
-    // level): the one that completes a pair, highest first, else the cheapest per merged value;
-    // 0 for none affordable.
+    // level), among the coin limit and the three levels under it: a parked single's level (the
+    // highest), else the cheapest per merged value; 0 for none affordable.
     static int BetterBuy(const std::map<int, std::vector<uint32_t>>& parked);
     // Opens the shop to buy `level`; false when the shop cannot be reached.
     bool BuyInShop(int level, double now);

@@ -89,10 +89,22 @@ std::vector<std::string> OverlayTables(engine::World& world, const std::string& 
         problems.push_back(dir + ": not a folder of tables");
         return problems;
     }
+    // A table's file is named by the shipped catalogue's resource path (GainBuff.txt holds the
+    // table whose record is CfgGainBuffmain): the names come from there, not from the records.
     std::vector<std::string> stems{"TextAsset"};
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    if (auto catalogue = world.GetResources().LoadText("NewConfigs/TextAsset", true))
     {
-        stems.emplace_back(DBConfigManager::TableStem(id));
+        std::istringstream lines(*catalogue);
+        for (std::string line; std::getline(lines, line);)
+        {
+            auto cells =
+                SplitCells(line.empty() || line.back() != '\r' ? line : line.substr(0, line.size() - 1));
+            std::string path = cells.size() >= 2 ? cells[1] : std::string();
+            if (path.rfind("NewConfigs/", 0) == 0 && path.size() > 11)
+            {
+                stems.push_back(path.substr(11));
+            }
+        }
     }
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir, ec))

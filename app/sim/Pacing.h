@@ -14,6 +14,13 @@ const std::vector<int>& PacingLevels();
 std::string PacingSection(const std::vector<SimSeries>& series, double hours, uint64_t seed,
                           const std::string& plotName);
 
+struct SeedRuns;
+
+// The section from the runs of several seeds (each cell gives every seed's time), the targets and
+// whether they held (`missed`: the first one missed, empty when all held).
+std::string PacingSectionOfSeeds(const std::vector<SeedRuns>& runs, const std::string& plotName,
+                                 const std::string& missed);
+
 // Puts `section` in place of the file's pacing sections (every "## Pacing..." heading up to the
 // next "## " heading), or at the end when it has none. An error text, empty on success.
 std::string ReplacePacingSection(const std::string& path, const std::string& section);

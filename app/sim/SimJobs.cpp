@@ -189,11 +189,22 @@ bool DecodeSimRow(const std::string& line, SimRow& r)
 std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, const SimOptions& base,
                                   int jobs, const SimJobsProgress& onProgress)
 {
-    std::vector<SimRun> runs(strategies.size());
-    std::vector<bool> ended(strategies.size(), false);
-    for (size_t i = 0; i < strategies.size(); ++i)
+    std::vector<SimOptions> all;
+    for (auto strategy : strategies)
     {
-        runs[i].series.name = StrategyName(strategies[i]);
+        all.push_back(base);
+        all.back().strategy = strategy;
+    }
+    return RunSideBySide(all, jobs, onProgress);
+}
+
+std::vector<SimRun> RunSideBySide(const std::vector<SimOptions>& games, int jobs, const SimJobsProgress& onProgress)
+{
+    std::vector<SimRun> runs(games.size());
+    std::vector<bool> ended(games.size(), false);
+    for (size_t i = 0; i < games.size(); ++i)
+    {
+        runs[i].series.name = StrategyName(games[i].strategy);
     }
     // What this process has buffered must not be written again by a child.
     std::fflush(nullptr);
@@ -208,8 +219,7 @@ std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, co
             ended[index] = true;
             return;
         }
-        SimOptions options = base;
-        options.strategy = strategies[index];
+        const SimOptions& options = games[index];
         pid_t pid = ::fork();
         if (pid < 0)
         {
@@ -232,9 +242,9 @@ std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, co
         running.push_back({index, pid, fds[0], {}, false});
     };
     size_t limit = static_cast<size_t>(std::max(1, jobs));
-    while (next < strategies.size() || !running.empty())
+    while (next < games.size() || !running.empty())
     {
-        while (next < strategies.size() && running.size() < limit)
+        while (next < games.size() && running.size() < limit)
         {
             startNext();
         }

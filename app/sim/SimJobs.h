@@ -30,6 +30,9 @@ SimRun PlayStrategy(const SimOptions& options, const std::function<void(const Si
 using SimJobsProgress = std::function<void(const std::vector<SimRun>& runs, const std::vector<bool>& ended)>;
 std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, const SimOptions& base,
                                   int jobs, const SimJobsProgress& onProgress = {});
+// The same for games of any options (several seeds at once), answered in their order.
+std::vector<SimRun> RunSideBySide(const std::vector<SimOptions>& games, int jobs,
+                                  const SimJobsProgress& onProgress = {});
 
 // One row as a line of the pipe, and back; the income goes as a hexadecimal float, exactly.
 std::string EncodeSimRow(const SimRow& row);

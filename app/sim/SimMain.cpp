@@ -4,6 +4,7 @@
 #include "app/console/ConsoleCommands.h"
 #include "app/console/StartupTables.h"
 #include "app/sim/Pacing.h"
+#include "app/sim/PacingCheck.h"
 #include "app/sim/SimJobs.h"
 #include "app/sim/SimPlots.h"
 #include "app/sim/SimProgress.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv)
     uint64_t seed = 1;
     std::string csvPath, plotPath, tablesDir, pacingPath;
     bool frameByFrame = false;
+    bool checkPacing = false;
+    std::string targets = "all";
+    std::vector<uint64_t> seeds;
     int jobs = 0;
     app.add_option("--strategy", strategyNames,
                    "idle, attentive, screens (repeat or list; default: all three)")
@@ -36,10 +40,23 @@ int main(int argc, char** argv)
     app.add_option("--hours", hours, "game hours each strategy plays")->check(CLI::PositiveNumber);
     app.add_option("--days", days, "game days each strategy plays (default 1)")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "seed of the random source (default 1)");
-    app.add_option("--csv", csvPath, "one row per strategy and game minute (default: standard output)");
+    app.add_option("--csv", csvPath,
+                   "one row per strategy and game minute (default: standard output; with --check-pacing, the "
+                   "first seed's rows, and none by default)");
     app.add_option("--plot", plotPath, "a PNG of levels, coins and income over time, one line per strategy");
     app.add_option("--tables", tablesDir, "a folder of changed tables, read in place of the shipped ones");
     app.add_option("--pacing", pacingPath, "rewrite the pacing section of this README (the tables README)");
+    app.add_flag(
+        "--check-pacing", checkPacing,
+        "play every strategy (60 days unless --days or --hours) and check the pacing targets; exit 1 "
+        "with the first one missed");
+    app.add_option("--targets", targets,
+                   "with --check-pacing: all (default) or early (the early targets alone)")
+        ->check(CLI::IsMember({"all", "early"}));
+    app.add_option("--seeds", seeds,
+                   "with --check-pacing: the seeds to play, each held to every target "
+                   "(default: --seed)")
+        ->delimiter(',');
     app.add_flag("--frame-by-frame", frameByFrame,
                  "play every frame instead of fast-forwarding idle stretches");
     app.add_option("--jobs", jobs,
@@ -48,7 +65,7 @@ int main(int argc, char** argv)
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    double played = hours > 0.0 ? hours : (days > 0.0 ? days : 1.0) * 24.0;
+    double played = hours > 0.0 ? hours : (days > 0.0 ? days : (checkPacing ? 60.0 : 1.0)) * 24.0;
     std::vector<lapmerge::SimStrategy> strategies;
     for (const auto& name : strategyNames)
     {
@@ -96,7 +113,10 @@ int main(int argc, char** argv)
         }
     }
     std::ostream& csv = csvPath.empty() ? std::cout : csvFile;
-    csv << lapmerge::SimCsvHeader() << '\n';
+    if (!checkPacing || !csvPath.empty())
+    {
+        csv << lapmerge::SimCsvHeader() << '\n';
+    }
 
     lapmerge::SimOptions base;
     base.hours = played;
@@ -106,6 +126,15 @@ int main(int argc, char** argv)
     if (jobs == 0)
     {
         jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    }
+    if (checkPacing)
+    {
+        if (seeds.empty())
+        {
+            seeds.push_back(seed);
+        }
+        return lapmerge::RunPacingCheck(strategies, base, seeds, jobs, csvPath.empty() ? nullptr : &csv,
+                                        plotPath, pacingPath, targets == "early");
     }
     jobs = std::min(jobs, static_cast<int>(strategies.size()));
     std::vector<lapmerge::SimRun> runs;

@@ -49,7 +49,7 @@ constexpr int kColours[][3] = {{200, 60, 40}, {30, 110, 200}, {40, 150, 60}, {15
 
 } // namespace
 
-std::string WriteSimPlot(const std::string& path, const std::vector<SimSeries>& series)
+std::string WriteSimPlot(const std::string& path, const std::vector<SimSeries>& series, bool logTime)
 {
     if (series.empty() ||
         std::all_of(series.begin(), series.end(), [](const SimSeries& s) { return s.rows.empty(); }))
@@ -94,6 +94,10 @@ std::string WriteSimPlot(const std::string& path, const std::vector<SimSeries>& 
         }
     }
     hours = std::max(hours, 1.0 / 60.0);
+    // On a logarithmic time axis the first minute is where it starts, so the first hour is as
+    // readable as the last month.
+    double firstHour = 1.0 / 60.0;
+    auto timeOf = [&](double h) { return logTime ? std::log10(h) : h; };
     for (const auto& panel : panels)
     {
         double top = 1.0;
@@ -105,14 +109,21 @@ std::string WriteSimPlot(const std::string& path, const std::vector<SimSeries>& 
             }
         }
         pls->col0(15);
-        pls->env(0.0, hours, 0.0, std::ceil(top * 1.05), 0, panel.logarithmic ? 20 : 2);
-        pls->lab("hours of play", panel.axis, panel.title);
+        int axes = logTime ? (panel.logarithmic ? 30 : 12) : (panel.logarithmic ? 20 : 2);
+        double from = logTime ? timeOf(firstHour) : 0.0;
+        double to = logTime ? timeOf(std::max(hours, 2.0 * firstHour)) : hours;
+        pls->env(from, to, 0.0, std::ceil(top * 1.05), 0, axes);
+        pls->lab(logTime ? "hours of play (logarithmic)" : "hours of play", panel.axis, panel.title);
         for (size_t i = 0; i < series.size(); ++i)
         {
             std::vector<PLFLT> x, y;
             for (const auto& r : series[i].rows)
             {
-                x.push_back(r.minute / 60.0);
+                if (logTime && r.minute < 1)
+                {
+                    continue;
+                }
+                x.push_back(timeOf(r.minute / 60.0));
                 y.push_back(panel.value(r));
             }
             if (x.empty())

@@ -5,12 +5,12 @@
 //   dump TABLE                one table's records as JSON ("Park", "CfgParkMgr" or its id)
 //   columns [TABLE]           the columns each record reads, in its own order, with their cell types
 //   simulate [--hours H]      plays the core loop on the tables and prints when levels are reached
+#include "app/console/StartupTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/config/DBConfigManager.h"
 #include "game/config/EconomySimulation.h"
-#include "game/config/TableValidator.h"
 #include "game/core/OVDebug.h"
 
 #include <CLI/CLI.hpp>
@@ -22,13 +22,14 @@ using Com::Orvane::Core::OVDebug;
 
 namespace {
 
-int Validate()
+// The game's own check at start (the text of every file, then every table and cross-reference),
+// so that validate passes exactly the tables the game plays.
+int Validate(const std::string& dir)
 {
-    TableValidator validator;
-    auto violations = validator.Run();
+    auto violations = lapmerge::CheckTablesAtStart(dir);
     for (const auto& v : violations)
     {
-        std::printf("%s\n", v.Text().c_str());
+        std::printf("%s\n", v.c_str());
     }
     std::printf("tables: %zu violation%s\n", violations.size(), violations.size() == 1 ? "" : "s");
     return violations.empty() ? 0 : 1;
@@ -178,7 +179,7 @@ int main(int argc, char** argv)
     world.GetResources().SetRoot(dir);
     if (*validate)
     {
-        return Validate();
+        return Validate(dir);
     }
     if (*exportCmd)
     {

@@ -19,6 +19,38 @@ INCOME_STEP0 = 1.82  # income ratio from level 1 to 2 ...
 INCOME_STEP_FALL = 0.010  # ... falling by this much per level
 COEF_1, COEF_50 = 1.07, 1.13  # price growth per purchase, level 1 and level 50
 LAP_1, LAP_50 = 12.0, 6.0     # lap seconds, level 1 and level 50
+# Past the early levels the time a level needs to pay for itself grows by a fixed factor a level,
+# in bands (last level of the band, factor): steep to level 30 so that the first days are a climb,
+# then gentle, so that every level of the long game stays a day or two of play (README.md).
+EARLY_LEVELS = 10
+PAYBACK_GROWTH = [(20, 1.45), (30, 1.50), (40, 1.14), (50, 1.06)]
+DROP_GAP_EXTRA = 5
+EXP_BASE = 25
+TASK_DIAMONDS = 2            # diamonds of a career task from level 13 on (more for higher levels)
+# Percent of the income paid while away: the first hour, the second, up to 4 hours, up to 8 hours.
+# A player who comes back every few hours keeps within four times the attentive player's pace.
+OFFLINE_SHARES = (80, 70, 60, 40)
+EXP_LATE = 2
+
+# Rewards are valued in hours of the income a player has where they are met. The reference is the
+# income per second the simulated attentive player had on first reaching each vehicle level and
+# each player level (lapmerge-sim, seed 1, README.md): amounts in proportion follow it.
+# The income on first reaching vehicle level n is about REF_TRACK_FACTOR times one vehicle of that
+# level (the new one and the lower ones beside it on the track), and from level 10 to 19
+# REF_EARLY_GROWTH times more for each level below 20 (those come within minutes, the track full of
+# vehicles close to the top; below 10 the first minutes' income is about the vehicle's own).
+REF_TRACK_FACTOR = 1.3
+REF_EARLY_GROWTH = 1.3
+# The highest vehicle level the attentive player has on first reaching player level L (1 to 60),
+# measured by lapmerge-sim (seed 1) up to level 42 and carried on to level 50 at level 60.
+VEHICLE_AT_PLAYER_LEVEL = [
+    1, 5, 7, 9, 11, 14, 16, 19, 20, 21, 22, 23, 24, 25, 26, 26, 27, 27, 28, 28,
+    28, 29, 29, 29, 29, 30, 30, 30, 30, 31, 31, 31, 31, 32, 32, 32, 33, 33, 33, 34,
+    34, 34, 35, 36, 37, 38, 38, 39, 40, 41, 42, 43, 44, 45, 46, 46, 47, 48, 49, 50]
+LEVEL_UP_HOURS = 0.1         # a level-up pays 6 minutes of income
+TASK_HOURS = (0.1, 0.5)      # a career task for 1 and for 5 karts (coins, levels 2 to 12)
+RUNWAY_HOURS = 2.0           # an equipment level costs two hours of income at its vehicle level
+COINS_PER_CURRENCY = 10000   # the exchange's rate before its fee boosts
 
 
 def sig3(x):
@@ -33,11 +65,32 @@ def price(n):
     return sig3(PRICE_1 * PRICE_RATIO ** (n - 1))
 
 
+def payback_growth(n):
+    """How much longer level n takes to pay for itself (price / income) than level n-1."""
+    if n <= EARLY_LEVELS:
+        return PRICE_RATIO / (INCOME_STEP0 - INCOME_STEP_FALL * (n - 2))
+    for last, growth in PAYBACK_GROWTH:
+        if n <= last:
+            return growth
+    return PAYBACK_GROWTH[-1][1]
+
+
 def income(n):
     v = INCOME_1
     for k in range(2, n + 1):
-        v *= INCOME_STEP0 - INCOME_STEP_FALL * (k - 2)
+        v *= PRICE_RATIO / payback_growth(k)
     return float("%.3g" % v)
+
+
+def ref_income(n):
+    """The income per second a player has on first reaching vehicle level n."""
+    n = min(max(n, 1), LEVELS)
+    early = 20 - n if 10 <= n < 20 else 0
+    return REF_TRACK_FACTOR * REF_EARLY_GROWTH ** early * income(n)
+
+
+def ref_income_player(level):
+    return ref_income(VEHICLE_AT_PLAYER_LEVEL[min(level, PLAYER_LEVELS) - 1])
 
 
 def price_columns(p):
@@ -61,6 +114,24 @@ def fmt(x):
     return "%.6g" % (x + 0.0 if x != 0 else 0.0)
 
 
+# Reward kinds (the game's reward types) and the amounts each allows in a reward row: hours of
+# income, supply boxes, seconds of the speed-up, seconds of the x5 income boost, diamonds, coins,
+# currency units. The game's table check holds the same ranges (README.md, rewards).
+REWARD_HOURS, REWARD_BOX, REWARD_SPEED, REWARD_BOOST, REWARD_DIAMONDS, REWARD_COINS, REWARD_CURRENCY = range(1, 8)
+REWARD_RANGES = {REWARD_HOURS: (1, 12), REWARD_BOX: (1, 10), REWARD_SPEED: (60, 3600), REWARD_BOOST: (60, 3600),
+                 REWARD_DIAMONDS: (1, 100), REWARD_COINS: (1, 2 ** 31 - 1), REWARD_CURRENCY: (1, 10000)}
+
+
+def check_reward(kind, num):
+    low, high = REWARD_RANGES[kind]
+    assert low <= num <= high, "reward kind %d takes %d to %d, not %d" % (kind, low, high, num)
+
+
+# The vehicle level each equipment level is priced for.
+RUNWAY_LEVELS = [16, 20, 24, 27, 30, 32, 34, 36, 38, 40]
+DISCOUNT_LEVELS = [17, 21, 25, 28, 31, 33, 35, 37, 39, 41]
+
+
 def can_buy(u):
     return max(1, u - 3)
 
@@ -69,9 +140,17 @@ def diamond_buy(u):
     return max(can_buy(u), u - 1)
 
 
+def drop_gap(u):
+    """How far below the top level U a free box drops (README.md)."""
+    gap = min(3 + u // 3, 6 + u // 6)
+    # From level 20 on the boxes drop further down, so that coins, not boxes, carry the long game:
+    # boxes fall only while the game is open, coins are also earned away.
+    return gap + min(DROP_GAP_EXTRA, max(0, u - 19))
+
+
 def drop_base(u):
     # Close enough to the top for the apron to chain it up without the shop (README.md).
-    return max(1, u - min(3 + u // 3, 6 + u // 6))
+    return max(1, u - drop_gap(u))
 
 
 def track(level):
@@ -83,7 +162,13 @@ def apron(level):
 
 
 def user_exp(level):
-    return 0 if level == 1 else int(round(20 * (level - 1) ** 2.5))
+    # Past level 10 the experience asked grows EXP_LATE times faster, so that the player levels (and
+    # the apron and track they bring) are spread over weeks, not reached in two days.
+    if level == 1:
+        return 0
+    base = EXP_BASE * (level - 1) ** 2.5
+    late = max(0, level - 10) / (PLAYER_LEVELS - 10)
+    return int(round(base * (1 + (EXP_LATE - 1) * late)))
 
 
 NAMES = ["Pebble", "Sprout", "Buggy", "Scooter", "Dart", "Comet", "Rocket", "Falcon", "Hornet", "Viper",
@@ -149,11 +234,12 @@ def main():
     write("FreeBuyHeromain", ["id", "hero_level", "free_hero_level"],
           [(u, u, max(1, u - 8)) for u in range(1, LEVELS + 1)])
 
-    # Player levels: capacity every third level, a coin reward worth about two vehicles of the
-    # level the player is usually at, diamonds every fifth level (12 milestones, 4 groups of 3).
+    # Player levels: capacity every third level, coins worth LEVEL_UP_HOURS of the income a player
+    # has on reaching the level, diamonds every fifth level (12 milestones, 4 groups of 3).
+    assert len(VEHICLE_AT_PLAYER_LEVEL) == PLAYER_LEVELS
     users, parks = [], []
     for lv in range(1, PLAYER_LEVELS + 1):
-        gold = 0 if lv == 1 else price(max(1, lv - 10))
+        gold = 0 if lv == 1 else sig3(LEVEL_UP_HOURS * 3600 * ref_income_player(lv))
         gm, gu = thousands(gold) if gold else ("0", 0)
         diamonds = 10 + 2 * (lv // 5) if lv % 5 == 0 else 0
         users.append((lv, user_exp(lv), apron(lv), track(lv), gm, gu, diamonds))
@@ -167,15 +253,23 @@ def main():
     write("Park", ["id", "number", "type"], parks)
 
     write("OfflineReward", ["id", "min_time", "max_time", "revenue_multiple"],
-          [(1, 0, 1, 50), (2, 1, 2, 40), (3, 2, 4, 30), (4, 4, 8, 20)])
-    write("SpeedUpReward", ["id", "type", "num"], [(1, 6, 1), (2, 6, 2), (3, 5, 10)])
+          [(1, 0, 1, OFFLINE_SHARES[0]), (2, 1, 2, OFFLINE_SHARES[1]), (3, 2, 4, OFFLINE_SHARES[2]),
+           (4, 4, 8, OFFLINE_SHARES[3])])
+    # The speed-up window pays each phase in hours of income (kind 1).
+    write("SpeedUpReward", ["id", "type", "num"], [(1, 1, 1), (2, 1, 2), (3, 1, 4)])
     write("TimePrice", ["id", "time_hour", "time_type", "diamond_price", "diamond_increase", "time_pic"],
           [(1, 1, 1, 10, 0, "TimeProp_01"), (2, 4, 1, 35, 10, "TimeProp_02"), (3, 12, 1, 90, 20, "TimeProp_03"),
            (4, 1, 2, 160, 30, "TimeProp_04"), (5, 3, 2, 420, 40, "TimeProp_05"), (6, 7, 2, 900, 50, "TimeProp_06")])
 
-    sectors = [("Income x5", 1, 300, 2000, 1500), ("Gift box", 2, 2, 2000, 1500), ("Speed up", 3, 300, 2000, 1500),
-               ("Earnings", 4, 2, 1500, 2000), ("Diamonds", 5, 5, 1500, 1500), ("Diamonds", 5, 10, 700, 1200),
-               ("Diamonds", 5, 20, 250, 600), ("Diamonds", 5, 50, 50, 200)]
+    # Each sector is worth 5 minutes to a few hours of income (README.md, rewards): the x5 boost for
+    # 75 seconds (5 minutes of income on top), the speed-up for 10 minutes (5), an hour of income,
+    # diamonds at the time props' rate of 10 an hour.
+    sectors = [("Income x5", REWARD_BOOST, 75, 3000, 2000), ("Speed up", REWARD_SPEED, 600, 3000, 2000),
+               ("Earnings", REWARD_HOURS, 1, 500, 1000), ("Diamonds", REWARD_DIAMONDS, 2, 2000, 2000),
+               ("Diamonds", REWARD_DIAMONDS, 5, 1000, 1500), ("Diamonds", REWARD_DIAMONDS, 10, 400, 1000),
+               ("Diamonds", REWARD_DIAMONDS, 20, 80, 400), ("Diamonds", REWARD_DIAMONDS, 50, 20, 100)]
+    for _, kind, num, _, _ in sectors:
+        check_reward(kind, num)
     rows, low_n, low_s = [], 0, 0
     for i, (name, kind, num, wn, ws) in enumerate(sectors, 1):
         rows.append((i, name, kind, num, "%d,%d" % (low_n, low_n + wn - 1), "%d,%d" % (low_s, low_s + ws - 1)))
@@ -197,13 +291,15 @@ def main():
     write("GainBuff", ["id", "buff_name", "buff_type", "buff_level", "buff_value", "buff_cost_level",
                        "buff_cost_num", "picture_name"], buffs)
 
+    # Equipment is paid in currency: a level costs RUNWAY_HOURS of the income at the vehicle level
+    # it is meant for, so each is affordable a few hours after that level is reached.
     equips = []
-    for k in range(1, 11):
-        pm, pu = thousands(3 * price(6 + 4 * k))
-        equips.append((k, "Runway Lv.%d" % k, 1, "0.05", pm, pu, k))
-    for k in range(1, 11):
-        pm, pu = thousands(3 * price(8 + 4 * k))
-        equips.append((10 + k, "Discount Lv.%d" % k, 2, "0.02", pm, pu, k))
+    for kind, name, value, levels in [(1, "Runway Lv.%d", "0.05", RUNWAY_LEVELS),
+                                      (2, "Discount Lv.%d", "0.02", DISCOUNT_LEVELS)]:
+        for k, at in enumerate(levels, 1):
+            units = sig3(RUNWAY_HOURS * 3600 * ref_income(at) / COINS_PER_CURRENCY)
+            pm, pu = thousands(units)
+            equips.append((10 * (kind - 1) + k, name % k, kind, value, pm, pu, k))
     write("EquipmentInfomain", ["id", "equip_name", "equip_type", "equip_value", "equip_price", "equip_price_unit",
                                 "equip_level"], equips)
 
@@ -219,12 +315,17 @@ def main():
            # reward is "reward type,amount" (50 diamonds, 2 supply boxes, 1 hour of income).
            (7, "video", "2.99", "0", 0, "5,50|2,2|1,1", 1, 70, 24, "diamonds_03", "")])
 
-    # UFO gift: the draw covers 1..99; kinds are the reward types 1..7.
-    goods = [(1, 1, 300), (2, 2, 2), (3, 3, 300), (4, 4, 1), (5, 5, 5), (6, 6, 1), (7, 7, 10)]
+    # UFO gift: the draw covers 1..99. A gift comes every 30 seconds for 3 diamonds, so each is
+    # worth minutes of income, not hours: the x5 boost for 75 or 150 seconds (5 and 10 minutes of
+    # income), 3 supply boxes, the speed-up for 10 minutes (5), an hour of income, 2 or 5 diamonds.
+    goods = [(1, REWARD_BOOST, 75), (2, REWARD_BOX, 3), (3, REWARD_SPEED, 600), (4, REWARD_HOURS, 1),
+             (5, REWARD_DIAMONDS, 2), (6, REWARD_BOOST, 150), (7, REWARD_DIAMONDS, 5)]
+    for _, kind, num in goods:
+        check_reward(kind, num)
     write("Goods", ["id", "max_plane_num", "level_up_exp"], goods)
     write("FreeBonus", ["id", "type", "probability"],
-          [(1, 1, "1,15"), (2, 2, "16,35"), (3, 3, "36,50"), (4, 4, "51,70"), (5, 5, "71,80"), (6, 6, "81,92"),
-           (7, 7, "93,100")])
+          [(1, 1, "1,30"), (2, 2, "31,45"), (3, 3, "46,75"), (4, 4, "76,80"), (5, 5, "81,90"), (6, 6, "91,95"),
+           (7, 7, "96,100")])
     write("FreeUpgrade", ["id", "differ_level", "added_level", "rate"],
           [(1, 0, 1, 30), (2, 1, 1, 25), (3, 2, 2, 20), (4, 3, 2, 15), (5, 4, 3, 10), (6, 5, 3, 5)])
     write("Sharemain", ["id", "share_reward", "share_reward_units"], [(1, 5, 1), (2, 20, 1), (3, 100, 1)])
@@ -282,9 +383,11 @@ def write_tasks():
     for level in range(2, LEVELS + 1):
         for count in ([1, 5] if level <= 13 else [1]):
             if level <= 12:
-                award = "1|%d" % int(3 * count * price(level))
+                # Coins: 6 minutes of the income at that level for one kart, half an hour for five.
+                hours = TASK_HOURS[0] if count == 1 else TASK_HOURS[1]
+                award = "1|%d" % int(sig3(hours * 3600 * ref_income(level)))
             else:
-                award = "2|%d" % (5 + level // 5 + (5 if count > 1 else 0))
+                award = "2|%d" % (TASK_DIAMONDS + level // 10 + (TASK_DIAMONDS if count > 1 else 0))
             tasks.append((tid, tid, 2, 100 + level, "Collector Lv.%d" % level,
                           "Get %d kart%s of level %d" % (count, "s" if count > 1 else "", level),
                           max(1, level - 1), "%d|%d" % (level, count), award, 1))

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 using Com::Orvane::Core::Utils::StringUtils;
 
@@ -37,6 +38,36 @@ size_t Utf8Length(const std::string& text)
 {
     return static_cast<size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The amounts a reward row of each kind may give (the kinds of the game's reward types): hours of
+// income, supply boxes, seconds of the speed-up, seconds of the x5 income boost, diamonds, coins,
+// currency units. A row outside its kind's range is a swapped kind or a slipped digit (300 hours
+// of income where 300 seconds of a boost were meant).
+struct RewardRange
+{
+    int64_t low, high;
+};
+constexpr std::array<RewardRange, 8> kRewardRanges{
+    {{0, -1}, {1, 12}, {1, 10}, {60, 3600}, {60, 3600}, {1, 100}, {1, 2147483647}, {1, 10000}}};
+
+// An error text for a reward of `kind` and `amount` outside what the kind allows; empty when it fits.
+std::string RewardProblem(int kind, int64_t amount, int lastKind)
+{
+    if (kind < 1 || kind > lastKind)
+    {
+        return "reward kind must be 1 to " + std::to_string(lastKind);
+    }
+    const auto& r = kRewardRanges[static_cast<size_t>(kind)];
+    if (amount < r.low || amount > r.high)
+    {
+        static constexpr std::array<const char*, 8> kWhat{
+            "",         "hours of income", "supply boxes",  "speed-up seconds", "x5 boost seconds",
+            "diamonds", "coins",           "currency units"};
+        return std::string(kWhat[static_cast<size_t>(kind)]) + " must be " + std::to_string(r.low) + " to " +
+               std::to_string(r.high) + ", not " + std::to_string(amount);
+    }
+    return {};
 }
 
 // Ranges that must tile [first, last] exactly, in any order.
@@ -96,6 +127,7 @@ std::vector<TableValidator::Violation> TableValidator::Run()
     CheckTasks();
     CheckRangesAndRewards();
     CheckBoosts();
+    CheckDomains();
     return m_out;
 }
 
@@ -169,6 +201,119 @@ void TableValidator::CheckColumns(const std::string& table, const IConfigManager
             Add(table, -1, column.name,
                 std::string("missing from the title line; every row reads it as ") +
                     (column.kind == TabFieldKind::String ? "an empty text" : "0"));
+        }
+    }
+}
+
+namespace {
+
+// The values each numeric column may hold: what the rules that read it can play (a lap of a
+// thousandth of a second never ends a frame's worth of laps; a 1e9 offline share pays a billion
+// times the income). Columns a later check reads as text (ranges, lists) are checked there.
+struct Domain
+{
+    const char* table;
+    const char* column;
+    double low, high;
+};
+constexpr double kBig = 2147483647.0;
+constexpr Domain kDomains[] = {
+    {"CoinUnits", "id", 0, 66},
+    {"DropHeromain", "id", 1, 50},
+    {"EquipmentInfomain", "equip_type", 1, 2},
+    {"EquipmentInfomain", "equip_value", 0.001, 0.5},
+    {"EquipmentInfomain", "equip_price", 0.001, 999999},
+    {"EquipmentInfomain", "equip_price_unit", 0, 5},
+    {"EquipmentInfomain", "equip_level", 1, 10},
+    {"FreeBonus", "type", 1, kBig},
+    {"FreeBuyHeromain", "hero_level", 1, 50},
+    {"FreeBuyHeromain", "free_hero_level", 1, 50},
+    {"FreeUpgrade", "differ_level", 0, 10},
+    {"FreeUpgrade", "added_level", 1, 5},
+    {"FreeUpgrade", "rate", 0, 100},
+    {"GainBuffmain", "buff_type", 1, 3},
+    {"GainBuffmain", "buff_level", 1, 20},
+    {"GainBuffmain", "buff_value", 0.001, 1},
+    {"GainBuffmain", "buff_cost_level", 1, 50},
+    {"GainBuffmain", "buff_cost_num", 1, 16},
+    {"GuideHelp", "guide_step", 1, 100},
+    {"GuideHelp", "guide_type", 1, 5},
+    {"HeroAttributemain", "hero_circle_time", 1, 120},
+    {"HeroAttributemain", "profit_per_sec", 0.001, 999999},
+    {"HeroAttributemain", "profit_per_sec_unit", 0, 20},
+    {"HeroAttributemain", "merge_exp", 0, 1000000},
+    {"HeroAttributemain", "hero_price", 0.001, 999999},
+    {"HeroAttributemain", "hero_price_unit", 0, 13},
+    {"HeroAttributemain", "hero_price_coefficient", 1, 2},
+    {"HeroAttributemain", "can_buy_hero_level", 1, 50},
+    {"HeroAttributemain", "diamond_buy_level", 1, 50},
+    {"HeroAttributemain", "hero_price_diamond", 1, 100000},
+    {"OfflineReward", "min_time", 0, 24},
+    {"OfflineReward", "max_time", 0, 24},
+    {"OfflineReward", "revenue_multiple", 0, 100},
+    {"Park", "number", 1, 16},
+    {"RechargeConfig", "diamond", 0, 1000000},
+    {"RechargeConfig", "off", 0, 99},
+    {"RechargeConfig", "time", 0, 168},
+    {"Sharemain", "share_reward", 0, 100},
+    {"ShopBuyHeromain", "gold_buymax_level", 1, 50},
+    {"ShopBuyHeromain", "free_hero_level", 1, 50},
+    {"SpeedUpReward", "num", 1, 12},
+    {"SystemUnlock", "user_level", 0, 60},
+    {"SystemUnlock", "hero_level", 0, 50},
+    {"Task", "task_type", 1, 4},
+    {"Task", "accept_level", 0, 60},
+    {"TimePrice", "time_hour", 1, 24},
+    {"TimePrice", "time_type", 1, 2},
+    {"TimePrice", "diamond_price", 1, 100000},
+    {"TimePrice", "diamond_increase", 0, 100},
+    {"Turntable", "reward_num", 1, kBig},
+    {"UserLevel", "level_up_exp", 0, 1e15},
+    {"UserLevel", "max_plane_num", 1, 16},
+    {"UserLevel", "max_plane_in_run", 1, 16},
+    {"UserLevel", "reward_gold", 0, 999999},
+    {"UserLevel", "level_up_reward_units", 0, 20},
+    {"UserLevel", "reward_diamond", 0, 1000},
+};
+
+std::string Number(double value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+} // namespace
+
+void TableValidator::CheckDomains()
+{
+    auto& db = DBConfigManager::Instance();
+    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    {
+        std::string stem = DBConfigManager::TableStem(id);
+        IConfigManager* manager = db.GetConfigById(id);
+        if (!manager)
+        {
+            continue;
+        }
+        nlohmann::json rows = manager->ToJson();
+        for (const auto& d : kDomains)
+        {
+            if (stem != d.table)
+            {
+                continue;
+            }
+            for (size_t i = 0; i < rows.size(); ++i)
+            {
+                const auto& cell = rows[i].contains(d.column) ? rows[i][d.column] : nlohmann::json();
+                double value = cell.is_number() ? cell.get<double>() : std::nan("");
+                if (!(value >= d.low && value <= d.high))
+                {
+                    Add(stem, static_cast<int>(i), d.column,
+                        (cell.is_number() ? Number(value) : cell.dump()) + " is outside " + Number(d.low) +
+                            " to " + Number(d.high));
+                }
+            }
         }
     }
 }
@@ -609,9 +754,9 @@ void TableValidator::CheckRangesAndRewards()
         {
             Add("Turntable", row, "weight_special", "'" + wheel[i]->weight_special + "' is not low,high");
         }
-        if (wheel[i]->reward_type < 1 || wheel[i]->reward_type > 5 || wheel[i]->reward_num <= 0)
+        if (auto problem = RewardProblem(wheel[i]->reward_type, wheel[i]->reward_num, 5); !problem.empty())
         {
-            Add("Turntable", row, "reward_type", "reward kind must be 1 to 5 with an amount above 0");
+            Add("Turntable", row, "reward_num", problem);
         }
     }
     CheckTiling(normal, 0, 9999,
@@ -648,10 +793,10 @@ void TableValidator::CheckRangesAndRewards()
     const auto& goods = db.cfgGoodsMgr().list;
     for (size_t i = 0; i < goods.size(); ++i)
     {
-        if (goods[i]->max_plane_num < 1 || goods[i]->max_plane_num > 7 || goods[i]->level_up_exp <= 0)
+        if (auto problem = RewardProblem(goods[i]->max_plane_num, goods[i]->level_up_exp, 7);
+            !problem.empty())
         {
-            Add("Goods", static_cast<int>(i), "max_plane_num",
-                "reward kind must be 1 to 7 with an amount above 0");
+            Add("Goods", static_cast<int>(i), "level_up_exp", problem);
         }
     }
     const auto& offline = db.cfgOfflineRewardMgr().list;
@@ -666,6 +811,19 @@ void TableValidator::CheckRangesAndRewards()
     if (db.cfgSpeedUpRewardMgr().list.size() != 3)
     {
         Add("SpeedUpReward", -1, "", "the speed-up window has exactly three phases");
+    }
+    const auto& phases = db.cfgSpeedUpRewardMgr().list;
+    for (size_t i = 0; i < phases.size(); ++i)
+    {
+        // The window pays every phase in hours of income, whatever icon the kind shows.
+        if (phases[i]->type != 1)
+        {
+            Add("SpeedUpReward", static_cast<int>(i), "type", "a phase pays hours of income: kind 1");
+        }
+        else if (auto problem = RewardProblem(1, phases[i]->num, 7); !problem.empty())
+        {
+            Add("SpeedUpReward", static_cast<int>(i), "num", problem);
+        }
     }
     const auto& names = db.cfgRankNameMgr().list;
     std::set<std::string> first, last;
@@ -685,9 +843,24 @@ void TableValidator::CheckRangesAndRewards()
         Add("RankName", -1, "name", "needs at least 40 distinct first and 40 distinct last names");
     }
     bool diamondOffer = false;
-    for (const auto& r : db.cfgRechargeConfigMgr().list)
+    const auto& offers = db.cfgRechargeConfigMgr().list;
+    for (size_t i = 0; i < offers.size(); ++i)
     {
+        const auto& r = offers[i];
         diamondOffer = diamondOffer || (r->product_type == "diamond" && r->diamond > 0);
+        // An offer's rewards: "kind,amount" parts joined by '|'.
+        for (const auto& part : StringUtils::Split(r->reward_prop1, "|", true))
+        {
+            auto pair = StringUtils::Split(part, ",");
+            int kind = 0, amount = 0;
+            std::string problem = pair.size() == 2 && ToInt(pair[0], kind) && ToInt(pair[1], amount)
+                                      ? RewardProblem(kind, amount, 7)
+                                      : "'" + part + "' is not kind,amount";
+            if (!problem.empty())
+            {
+                Add("RechargeConfig", static_cast<int>(i), "reward_prop1", problem);
+            }
+        }
     }
     if (!diamondOffer)
     {

@@ -36,6 +36,8 @@ class TableValidator
     void CheckTasks();
     void CheckRangesAndRewards();
     void CheckBoosts();
+    // Every numeric column within the values its rules can play.
+    void CheckDomains();
     bool HeroExists(int level);
 
     std::vector<Violation> m_out;

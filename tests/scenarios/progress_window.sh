@@ -36,7 +36,7 @@ state
 screenshot $dir/tasks.png
 click view:TaskView/exitButton
 advance 0.5
-set RoleExp 320
+set RoleExp 400
 advance 0.6
 click ui:Mask/AdOverlay/Interstitial/SkipButton
 advance 0.5

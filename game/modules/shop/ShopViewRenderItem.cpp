@@ -337,7 +337,8 @@ void ShopViewRenderItem::SetEquip(const CfgEquipmentInfomain& e)
         Core::AmountText::Show(BuyNumText.Get(), ShopModel::TableAmount(e.equip_price, e.equip_price_unit));
         Place(BuyNumText.Get(), 0, 0);
         Show(BuyIconImage.Get(), true);
-        Sprite(BuyIconImage.Get(), "Images/Common/gold_27");
+        // Equipment is paid in currency: its price shows the currency counter's icon.
+        Sprite(BuyIconImage.Get(), "Images/Common/currency");
         Place(BuyIconImage.Get(), -96, 6);
     }
     else

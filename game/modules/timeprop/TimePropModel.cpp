@@ -10,6 +10,7 @@
 #include "game/modules/reward/RewardInfoFunc.h"
 #include "game/player/PlayerInfoModel.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Com::Orvane::Scripts::Module::TimeProp {
@@ -51,7 +52,10 @@ AlphasInt TimePropModel::Amount(const CfgTimePrice& row, const AlphasInt& income
     {
         return AlphasInt();
     }
-    return incomePerSecond * AlphasInt(Seconds(row));
+    // The badge's bonus is paid on top: coins x (1 + increase / 100), truncated to whole coins.
+    AlphasInt base = incomePerSecond * AlphasInt(Seconds(row));
+    int64_t increase = std::max<int64_t>(row.diamond_increase, 0);
+    return base * AlphasInt(100 + increase) / AlphasInt(100);
 }
 
 AlphasInt TimePropModel::Income()

@@ -177,7 +177,10 @@ def turntable_view():
                                     {"type": "Image", "color": PLATE, "raycastTarget": True,
                                      "sprite": "Images/AlertPopup/alert_bg", "spriteSize": [64, 64],
                                      "imageType": "Sliced"},
-                                    {"type": "TurntableRealTime", "LimitLength": 3}, FIT], [
+                                    {"type": "TurntableRealTime", "LimitLength": 3,
+                                     # A used free spin comes back 30 minutes (in 100 ns ticks) after
+                                     # the one before it.
+                                     "ResetDeltaTime": 30 * 60 * 10_000_000}, FIT], [
             label("Title", "Lucky wheel", rect(TOP, (0, -50), (560, 60)), 46, GOLD),
             node("effect", [rect(CENTER, (0, 175), (460, 460)),
                             image(WHITE, "Images/Turntable_main/Turntable_Glow", raycast=False), EFFECT_CLIPS],

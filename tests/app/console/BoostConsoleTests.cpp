@@ -209,23 +209,31 @@ TEST(TimeProps, PayTheirHoursOrDaysOfTheIncomePerSecond)
 {
     struct Case
     {
-        int hours, type;
+        int hours, type, increase;
         int64_t income;
         const char* coins;
     };
     const Case cases[] = {
-        {2, 2, 10, "1728000"}, // two days at 10 a second
-        {1, 1, 10, "36000"},
-        {12, 1, 1239, "53524800"},
-        {7, 2, 9'000'000'000'000'000'000, "5443200000000000000000000"}, // beyond 64 bits, exact
-        {3, 1, 0, "0"},
-        {0, 1, 50, "0"},
+        {2, 2, 0, 10, "1728000"}, // two days at 10 a second
+        {1, 1, 0, 10, "36000"},
+        {12, 1, 0, 1239, "53524800"},
+        {7, 2, 0, 9'000'000'000'000'000'000, "5443200000000000000000000"}, // beyond 64 bits, exact
+        {3, 1, 0, 0, "0"},
+        {0, 1, 0, 50, "0"},
+        // The badge's bonus is paid: +10 % on 4 hours, +50 % on 7 days, truncated to whole coins.
+        {4, 1, 10, 10, "158400"},
+        {7, 2, 50, 9'000'000'000'000'000'000, "8164800000000000000000000"},
+        {1, 1, 30, 7, "32760"},
+        {1, 1, 25, 3, "13500"},
+        {1, 1, 33, 1, "4788"},
+        {1, 1, -20, 10, "36000"}, // a negative bonus is no bonus
     };
     for (const auto& c : cases)
     {
         CfgTimePrice row;
         row.time_hour = c.hours;
         row.time_type = c.type;
+        row.diamond_increase = c.increase;
         EXPECT_EQ(TimePropModel::Amount(row, c.income).Body(), c.coins) << c.hours << " of type " << c.type;
     }
 }
@@ -249,9 +257,12 @@ TEST_F(BoostRun, ATimePropPaysItsShownCoinsForDiamondsAndStaysOpen)
     EXPECT_EQ(rows[3].get<std::string>().substr(0, 14), "1 Day Income |");
     EXPECT_EQ(rows[0].get<std::string>().find("+0%"), std::string::npos) << "no badge without a bonus";
     const auto& after = a.back();
-    // 4 hours for 35 diamonds once; the second asks 35 of the 5 left.
+    // 4 hours and the badge's +10 % for 35 diamonds once; the second asks 35 of the 5 left.
     EXPECT_EQ(after["player"]["RoleDimond"], 5);
-    auto paid = Com::Orvane::Core::Utils::AlphasInt(income) * Com::Orvane::Core::Utils::AlphasInt(4 * 3600);
+    EXPECT_NE(rows[1].get<std::string>().find("+10%"), std::string::npos) << rows[1];
+    auto paid = Com::Orvane::Core::Utils::AlphasInt(income) *
+                Com::Orvane::Core::Utils::AlphasInt(4 * 3600 * 110) /
+                Com::Orvane::Core::Utils::AlphasInt(100);
     EXPECT_EQ(after["player"]["RoleGold"], (paid + Com::Orvane::Core::Utils::AlphasInt(1000)).Body());
     EXPECT_EQ(after["alerts"].back(), "Shortage of Diamonds");
     EXPECT_EQ(after["timeProps"]["open"], true);

@@ -1,5 +1,5 @@
-// The bot's choice of what to buy: the level that completes a pair, else the cheapest per merged
-// value among the levels coins buy.
+// The bot's choice of what to buy, among the coin limit and the three levels under it: the twin of a
+// parked single, else the cheapest per merged value.
 #include "app/console/BotShopper.h"
 #include "app/console/Console.h"
 #include "engine/core/World.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(BotShopper, BuysWhatCompletesAPairElseTheCheapestPerMergedValue)
+TEST(BotShopper, BuysATwinForAParkedSingleElseTheCheapestPerValueUnderTheCoinLimit)
 {
     lapmerge::RunOptions o;
     o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
@@ -21,10 +21,11 @@ TEST(BotShopper, BuysWhatCompletesAPairElseTheCheapestPerMergedValue)
         run, "set IsFristGuideOver 1\nadvance 1\nset RoleUnlockHero 8\nset RoleGold 5000\nadvance 0.1\n");
     engine::World::Scope scope(run.World());
     using lapmerge::BotShopper;
-    EXPECT_EQ(BotShopper::BetterBuy({}), 1) << "a level costs 2.12 times the one below and is worth 2";
-    EXPECT_EQ(BotShopper::BetterBuy({{2, {3}}, {4, {5}}}), 4) << "the highest level that completes a pair";
+    EXPECT_EQ(BotShopper::BetterBuy({}), 2) << "levels 2 to 5 only; each costs 2.12 times the one below";
+    EXPECT_EQ(BotShopper::BetterBuy({{2, {3}}, {4, {5}}}), 4) << "the highest single is paired";
+    EXPECT_EQ(BotShopper::BetterBuy({{1, {3}}}), 2) << "level 1 is below the window";
     consoletest::Play(run, "set RoleGold 1500\n");
-    EXPECT_EQ(BotShopper::BetterBuy({{5, {3}}}), 1) << "level 5's 2,020 coins are more than the bot has";
+    EXPECT_EQ(BotShopper::BetterBuy({{5, {3}}}), 2) << "level 5's 2,020 coins are more than the bot has";
     consoletest::Play(run, "set RoleGold 50\n");
     EXPECT_EQ(BotShopper::BetterBuy({{1, {3}}}), 0) << "nothing affordable";
 }

@@ -340,7 +340,8 @@ TEST_F(DroneRun, TheGiftDrawCoversEveryRangeButTheLastBound)
     }
     EXPECT_EQ(least, 1);
     EXPECT_EQ(most, 99);
-    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+    // Kinds with amounts in proportion: flat coins and currency are left out (README.md, rewards).
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5}));
 }
 
 } // namespace

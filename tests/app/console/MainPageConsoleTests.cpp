@@ -491,8 +491,10 @@ TEST_F(MainPageRun, TheExperienceBarIsTheShareOfTheLevelReached)
     auto& player = PlayerInfoModel::Instance();
     auto& model = MainPageModel::Instance();
     int from = model.OnLevelInfo(1), to = model.OnLevelInfo(2);
-    player.SetRoleExp(from + (to - from) / 4);
-    EXPECT_NEAR(MainPageConsole::Snapshot(*Page(run))["exp"].get<float>(), 0.25f, 0.01f);
+    int quarter = (to - from) / 4;
+    player.SetRoleExp(from + quarter);
+    EXPECT_NEAR(MainPageConsole::Snapshot(*Page(run))["exp"].get<float>(),
+                static_cast<float>(quarter) / static_cast<float>(to - from), 0.001f);
     // Past the last level there is no next threshold: a full bar, never a division by zero.
     player.SetRoleLevel(100000);
     float v = MainPageConsole::Snapshot(*Page(run))["exp"].get<float>();

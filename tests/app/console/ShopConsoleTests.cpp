@@ -199,23 +199,31 @@ TEST_F(ShopRun, LocksShowTheLevelTwoAboveTheDiamondLimitAndHideThoseFurther)
 
 TEST_F(ShopRun, EquipmentListsTheNextUpgradesFirstAndDiscountsCompound)
 {
-    Play(run, "set RoleUnlockHero 3\nset RoleCurrency 30000000\nadvance 0.2\nadvance 0.1\nback\nclick "
+    Play(run, "set RoleUnlockHero 3\nset RoleCurrency 50000\nadvance 0.2\nadvance 0.1\nback\nclick "
               "main:ShopButton\nadvance 0.3\n"
               "click view:ShopView/m_ToggleShopEquip\nadvance 0.2\n");
     auto rows = Rows();
     EXPECT_EQ(rows[0].substr(0, 11), "Runway Lv.1");
     EXPECT_EQ(rows[1].substr(0, 13), "Discount Lv.1");
     EXPECT_EQ(rows[2].substr(0, 11), "Runway Lv.2");
-    // Discount 1 (1,167,000) then discount 2 (23,550,000): 100 x 0.98 x 0.98.
+    // Equipment is paid in currency: its price shows the currency's icon, not a coin.
+    In([] {
+        auto* view = dynamic_cast<Module::Shop::ShopView*>(
+            Com::Orvane::Core::BasicViewManager::Instance()->FindView(Module::Shop::ShopView::FullName));
+        auto* cell = view->m_GridLayout->ItemRenders().front();
+        auto* icon = cell->GetGameObject().FindChild("BuyButton")->FindChild("BuyIconImage");
+        EXPECT_EQ(icon->GetComponent<engine::ui::Image>()->sprite, "Images/Common/currency");
+    });
+    // Discount 1 (15,800) then discount 2 (31,700): 100 x 0.98 x 0.98.
     Play(run, "click view:ShopView/m_GridLayout/1/BuyButton\nadvance 0.2\nclick "
               "view:ShopView/m_GridLayout/1/BuyButton\n"
               "advance 0.2\n");
     auto state = State();
     EXPECT_EQ(state["player"]["RoleDiscountLevel"], 2);
-    EXPECT_EQ(state["player"]["RoleCurrency"], 30000000 - 1167000 - 23550000);
+    EXPECT_EQ(state["player"]["RoleCurrency"], 50000 - 15800 - 31700);
     EXPECT_EQ(In([] { return Module::Shop::ShopInfoModel::GetCachedPriceText("Pebble"); }), "96.04");
     EXPECT_EQ(Rows()[1].substr(0, 13), "Discount Lv.3");
-    // 477,000,000 is more than what is left.
+    // 126,000 is more than what is left.
     Play(run, "click view:ShopView/m_GridLayout/1/BuyButton\nadvance 0.2\n");
     state = State();
     EXPECT_EQ(state["alerts"].back(), "Shortage of currency");

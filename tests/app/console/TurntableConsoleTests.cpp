@@ -55,7 +55,8 @@ TEST(TurntableConsole, TwoSpinsPayThroughTheRewardPage)
                   "advance 0.1\ninspect view:TurntableView\nstate\n");
     EXPECT_EQ(a[6]["alerts"].back(), "Shortage of diamonds");
     EXPECT_EQ(a[6]["turntable"]["free"], 2) << "a refused video still gives the spin and spends it";
-    EXPECT_EQ(a[6]["turntable"]["nextRefill"], "2026-12-22 08:01:04") << a[6]["turntable"].dump();
+    // A used free spin comes back half an hour later.
+    EXPECT_EQ(a[6]["turntable"]["nextRefill"], "2026-12-22 08:30:04") << a[6]["turntable"].dump();
     EXPECT_EQ(a[5]["fields"]["countdownText"]["active"], true);
     EXPECT_EQ(a[5]["fields"]["freeButton"]["text"], "Free spin | (2/3)");
 
@@ -74,8 +75,8 @@ TEST(TurntableConsole, RewardStripAndClipsOfTheWheel)
     const auto& strip = a.back()["fields"]["InfiniteScrollArea"];
     EXPECT_EQ(strip["kind"], "list");
     // Every row of the shipped table is of a listed kind, in table order, as the reward page names it.
-    EXPECT_EQ(strip["rows"], nlohmann::json({"Time X300h", "Supply X2", "Speedup", "Earnings X5", "X5", "X10",
-                                             "X20", "X50"}))
+    EXPECT_EQ(strip["rows"],
+              nlohmann::json({"Earnings X5", "Speedup", "Time X1h", "X2", "X5", "X10", "X20", "X50"}))
         << strip.dump();
 
     engine::World::Scope scope(run.World());

@@ -198,11 +198,45 @@ TEST(Simulation, ABrokenTableIsRefusedWithWhereItIsBroken)
     EXPECT_NE(all.find("Heroes.txt: not one of the game's tables"), std::string::npos) << all;
     EXPECT_NE(all.find("HeroAttributemain line 3"), std::string::npos) << all;
 
+    // What the reader forgives and the game must not: a cell too many, an embedded NUL, a
+    // byte-order mark (the title's first column is then not "id"). The same check runs at the game's
+    // start, in `lapmerge-tables validate` and here.
+    for (const auto& [what, changed] : std::vector<std::pair<std::string, std::string>>{
+             {"a cell too many", text.substr(0, line3) + "x\t" + text.substr(line3)},
+             {"an embedded NUL", text.substr(0, line3) + std::string(1, '\0') + text.substr(line3)},
+             {"a byte-order mark", "\xEF\xBB\xBF" + text}})
+    {
+        TempDir one;
+        std::ofstream(one.path / "HeroAttributemain.txt", std::ios::binary) << changed;
+        EXPECT_FALSE(lapmerge::CheckTablesAtStart({}, one.path.string()).empty()) << what;
+    }
+
     // A clean copy plays: only the tables it holds are replaced.
     TempDir good;
     std::ofstream(good.path / "HeroAttributemain.txt", std::ios::binary) << text;
     EXPECT_EQ(lapmerge::CheckTablesAtStart({}, good.path.string()), std::vector<std::string>{});
     EXPECT_FALSE(lapmerge::CheckTablesAtStart({}, (dir.path / "missing").string()).empty());
+}
+
+TEST(Simulation, EveryShippedTableCanBeOverlaid)
+{
+    // Each shipped table, copied alone into a folder, is taken as one of the game's tables (the
+    // file is named by the catalogue's path: GainBuff.txt, not its record's GainBuffmain).
+    fs::path shipped = fs::path(LAPMERGE_DEFAULT_RESOURCES) / "NewConfigs";
+    int tables = 0;
+    for (const auto& entry : fs::directory_iterator(shipped))
+    {
+        if (entry.path().extension() != ".txt")
+        {
+            continue;
+        }
+        TempDir dir;
+        fs::copy_file(entry.path(), dir.path / entry.path().filename());
+        EXPECT_EQ(lapmerge::CheckTablesAtStart({}, dir.path.string()), std::vector<std::string>{})
+            << entry.path().filename();
+        ++tables;
+    }
+    EXPECT_EQ(tables, 24);
 }
 
 // The plot itself is drawn by tests/app/sim/sim_plot.sh, in a process of its own.
