@@ -347,10 +347,8 @@ void SpeedUpView::OnVideoClick()
 
 void SpeedUpView::AddTimeClosed()
 {
-    SpeedEvent e(SpeedEvent::CHANGE);
-    e.time = std::min(PlayerInfoModel::Instance().RoleSpeedTime + StepSeconds, MaxSeconds);
-    e.IsInit = false;
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    auto& clock = Economy::BoostClock::Instance();
+    clock.StartSpeed(std::min(clock.SpeedSeconds() + StepSeconds, MaxSeconds));
     Reward::SpecialRewardDefinition::AddToRewardInfos(Reward::RewardPageModel::Instance().GetRewardInfo(
         Reward::RewardType::SpeedUp, static_cast<int>(StepSeconds)));
 }
