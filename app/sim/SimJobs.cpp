@@ -198,7 +198,8 @@ std::vector<SimRun> RunSideBySide(const std::vector<SimStrategy>& strategies, co
     return RunSideBySide(all, jobs, onProgress);
 }
 
-std::vector<SimRun> RunSideBySide(const std::vector<SimOptions>& games, int jobs, const SimJobsProgress& onProgress)
+std::vector<SimRun> RunSideBySide(const std::vector<SimOptions>& games, int jobs,
+                                  const SimJobsProgress& onProgress)
 {
     std::vector<SimRun> runs(games.size());
     std::vector<bool> ended(games.size(), false);

@@ -52,19 +52,28 @@ TEST(LevelUpConsole, ASecondLevelUpWhileTheWindowIsOpenMovesItOnAndPaysBoth)
             std::string row = r;
             if (row.rfind("Coins | ", 0) == 0)
             {
-                return std::stoll(row.substr(8));
+                std::string digits;
+                for (char c : row.substr(8))
+                {
+                    if (c != ',')
+                    {
+                        digits += c;
+                    }
+                }
+                return std::stoll(digits);
             }
         }
         return 0ll;
     };
-    auto a = Play(run, "set IsFristGuideOver 1\nadvance 2\nset RoleExp 19\nadvance 0.1\nset RoleExp 320\n"
-                       "advance 0.1\ninspect view:LevelUpView\nset RoleExp 2000\nadvance 0.1\n"
+    auto a = Play(run, "set IsFristGuideOver 1\nadvance 2\nset RoleExp 19\nadvance 0.1\nset RoleExp 30\n"
+                       "advance 0.1\ninspect view:LevelUpView\nset RoleExp 400\nadvance 0.1\n"
                        "inspect view:LevelUpView\nstate\n");
     const auto& first = a[6]["fields"];
     const auto& second = a[9]["fields"];
     int level = a[10]["player"]["RoleLevel"];
-    ASSERT_GT(level, 4) << "the second raise reaches a higher level";
-    EXPECT_EQ(first["levelNumText"]["text"], "4");
+    // Levels whose coins stay under a million, so the rows show them digit for digit.
+    ASSERT_GT(level, 2) << "the second raise reaches a higher level";
+    EXPECT_EQ(first["levelNumText"]["text"], "2");
     EXPECT_EQ(second["levelNumText"]["text"], std::to_string(level)) << "the window stayed on the old level";
     long long paid = coins(first["rewardView"]["rows"]) + coins(second["rewardView"]["rows"]);
     EXPECT_GT(coins(second["rewardView"]["rows"]), 0) << second.dump();

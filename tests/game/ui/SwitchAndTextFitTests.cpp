@@ -56,7 +56,7 @@ TEST(TextFit, ALineTooLongForItsBoxEndsInAnEllipsisAndAShortOneStays)
 
     EXPECT_EQ(TextFit::Cut(*text, "Hello"), "Hello");
     for (const std::string& line : {std::string("A very long mail title that cannot fit on one row at all"),
-                                   std::string("一封标题非常非常长的邮件，一行根本放不下它的全部文字")})
+                                    std::string("一封标题非常非常长的邮件，一行根本放不下它的全部文字")})
     {
         std::string cut = TextFit::Cut(*text, line);
         ASSERT_GT(cut.size(), 3u);
