@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -108,6 +111,64 @@ std::string FileTimeText(const std::string& file)
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     return text;
+}
+
+// A write that failed because the process may not make files this large (ulimit -f): SQLite reports
+// it as an I/O error, and the error number it keeps may be a later call's.
+bool NearSizeLimit(const std::string& path)
+{
+    struct rlimit limit
+    {
+    };
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    {
+        return false;
+    }
+    std::error_code ec;
+    uintmax_t largest = 0;
+    for (const auto& file : {path, path + "-wal", path + "-journal"})
+    {
+        uintmax_t size = fs::file_size(file, ec);
+        largest = ec ? largest : std::max(largest, size);
+    }
+    // Within a few pages of the limit: the next write crosses it.
+    return largest + 65536 >= static_cast<uintmax_t>(limit.rlim_cur);
+}
+
+constexpr const char* kReadOnlyWhy = "the save is read-only, so progress will not be kept";
+
+// A save whose write-ahead log holds frames not yet in the file itself.
+bool HasLog(const std::string& path)
+{
+    std::error_code ec;
+    return fs::file_size(path + "-wal", ec) > 0 && !ec;
+}
+
+// The player cannot write the save or make files beside it.
+bool IsReadOnly(const std::string& path)
+{
+    auto dir = fs::path(path).parent_path();
+    return access(path.c_str(), W_OK) != 0 || access(dir.empty() ? "." : dir.c_str(), W_OK) != 0;
+}
+
+// The save as an SQLite URI that reads the file as it stands, without a log or locks beside it.
+std::string ImmutableUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path).string())
+    {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~')
+        {
+            uri += static_cast<char>(c);
+        }
+        else
+        {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 struct RowReader
@@ -284,10 +345,26 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path)
             rc = store->Load(damaged);
         }
         store->Close();
+        if (existed && !damaged && IsUnavailable(rc) && !HasLog(path))
+        {
+            // A save in a folder the player made read-only: its log's index cannot be made beside it.
+            // With no log left behind the file alone is the whole save, and is read as it stands.
+            store->m_values.clear();
+            rc = store->OpenFile(path, true, true);
+            if (rc == SQLITE_OK)
+            {
+                rc = store->Load(damaged);
+            }
+            store->Close();
+        }
         if (rc == SQLITE_OK && !damaged)
         {
             store->m_opening = Opening::Unwritable;
             store->m_reopen = true;
+            if (IsReadOnly(path))
+            {
+                why = kReadOnlyWhy;
+            }
             store->SetFailure(writeError, why);
             return store;
         }
@@ -539,10 +616,12 @@ void SqliteStore::EndBackup(bool complete)
     fs::remove(m_backupPart + "-journal", ec);
 }
 
-int SqliteStore::OpenFile(const std::string& path, bool readOnly)
+int SqliteStore::OpenFile(const std::string& path, bool readOnly, bool asItStands)
 {
     int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    int rc = asItStands ? sqlite3_open_v2(ImmutableUri(path).c_str(), &m_db,
+                                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                        : sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK)
     {
         return rc;
@@ -711,7 +790,7 @@ bool SqliteStore::Commit()
         if (rc != SQLITE_OK)
         {
             Close();
-            SetFailure(rc, sqlite3_errstr(rc));
+            SetFailure(rc, IsReadOnly(m_path) ? kReadOnlyWhy : sqlite3_errstr(rc));
             return false;
         }
         m_reopen = false;
@@ -729,7 +808,9 @@ bool SqliteStore::Commit()
     if (!ok)
     {
         int code = sqlite3_extended_errcode(m_db);
-        std::string why = sqlite3_errmsg(m_db);
+        std::string why = (code & 0xff) == SQLITE_IOERR && NearSizeLimit(m_path)
+                              ? "the file size limit (ulimit -f) is reached"
+                              : sqlite3_errmsg(m_db);
         if (!sqlite3_get_autocommit(m_db))
         {
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);

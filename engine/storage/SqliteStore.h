@@ -93,7 +93,8 @@ class SqliteStore : public MemoryStore
     using Change = std::optional<Value>; // empty: the key is deleted
 
     SqliteStore() = default;
-    int OpenFile(const std::string& path, bool readOnly);
+    // asItStands reads a file without its log or locks (a save in a read-only folder).
+    int OpenFile(const std::string& path, bool readOnly, bool asItStands = false);
     int Load(bool& damaged);
     void Close();
     bool Commit();
