@@ -8,7 +8,9 @@
 #include "game/modules/gain/GainEvent.h"
 #include "game/modules/reward/SpecialRewardDefinition.h"
 #include "game/numbers/AlphasInt.h"
+#include "game/numbers/Saturating.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SavedValueCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +79,7 @@ void RewardInfoFunc::BoxFunc(RewardInfo& info)
 {
     Core::OVDebug::Log(info.text);
     auto& player = PlayerInfoModel::Instance();
-    player.SetRoleFallHero(player.RoleFallHero() + info.num);
+    player.SetRoleFallHero(Player::SavedValueCheck::OwedVehicles(player.RoleFallHero(), info.num));
     SpecialRewardDefinition::AddToRewardInfos(info);
 }
 
@@ -105,7 +107,7 @@ void RewardInfoFunc::DiamondsFunc(RewardInfo& info)
     Core::OVDebug::Log(info.text);
     DropItemDefinition::Drop(DropItemType::Diamonds, info.num);
     auto& player = PlayerInfoModel::Instance();
-    player.SetRoleDimond(player.RoleDimond() + info.num);
+    player.SetRoleDimond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDimond(), info.num));
 }
 
 void RewardInfoFunc::CoinsFunc(RewardInfo& info)

@@ -54,7 +54,7 @@ TEST(SaveConsole, HostileInputIsRefusedWithAClearMessage)
         const char* error;
     };
     const Case cases[] = {
-        {"advance 1e12", "at most a year"},
+        {"advance 1e12", "at most a day"},
         {"clock +1e15", "between the years 1970 and 9999"},
         {"clock -1e12", "between the years 1970 and 9999"},
         {"clock set \"0001-01-01 00:00:00\"", "between the years 1970 and 9999"},
