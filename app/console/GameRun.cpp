@@ -8,6 +8,7 @@
 #include "engine/storage/SqliteStore.h"
 #include "game/boot/SystemBootStrap.h"
 #include "game/modules/guide/GuideCommand.h"
+#include "game/modules/offline/OfflineClock.h"
 #include "game/persistence/SaveBackupClock.h"
 #include "game/platform/DesktopHostActivity.h"
 #include "game/platform/MobileAdManager.h"
@@ -126,6 +127,7 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     boot->AddComponent<Com::Orvane::Core::SaveNoticeBanner>();
     boot->AddComponent<Com::Orvane::Core::SaveBackupClock>();
     boot->AddComponent<Com::Orvane::Scripts::Module::Player::PlayStatsClock>();
+    boot->AddComponent<Com::Orvane::Scripts::Module::Offline::OfflineClock>();
 }
 
 // Every run that ends leaves a backup of what it played, once.
