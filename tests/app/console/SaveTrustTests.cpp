@@ -1,6 +1,9 @@
 // Runs that end without their save on leave (a crash, a kill) and clocks set back: nothing played
 // online is paid again as offline, and nothing already rewarded is rewarded again.
 #include "engine/core/World.h"
+#include "game/modules/speedup/SpeedUpModel.h"
+#include "game/modules/turntable/TurntableModel.h"
+#include "game/player/PlayerInfoModel.h"
 #include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,62 @@ TEST(SaveTrust, TimePlayedBeforeACrashIsNotPaidAsOffline)
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[1]["offline"]["due"], false) << a[1]["offline"];
     EXPECT_EQ(a[1]["offline"]["coins"], "0");
+}
+
+// One launch on the save at the clock, past the first guide: plays the script, answers the last state.
+nlohmann::json Launch(const SaveDir& dir, const char* clock, const std::string& script)
+{
+    lapmerge::GameRun run(At(dir, clock));
+    auto a = Play(run, "set IsFristGuideOver 1\nadvance 2\n" + script + "state\nquit\n");
+    return a.at(a.size() - 2);
+}
+
+// The day's diamond offer, taken, is not offered again when the clock goes back a day; the next
+// offer comes once the clock has passed the day taken.
+TEST(SaveTrust, AClockSetBackNeverOffersTheDaysDiamondsAgain)
+{
+    SaveDir dir;
+    const std::string take = "advance 0.2\nclick main:DiamondButton\nadvance 1.2\n"
+                             "click view:DiamondView/m_GainButton\nadvance 6\n";
+    auto s = Launch(dir, "2026-12-23 09:00:00", take);
+    ASSERT_EQ(s["player"]["RoleDimond"], 50);
+    for (const char* back : {"2026-12-22 09:00:00", "2026-12-21 09:00:00", "2026-12-23 10:00:00"})
+    {
+        s = Launch(dir, back, take);
+        EXPECT_EQ(s["diamonds"]["offer"]["taken"], true) << back;
+        EXPECT_EQ(s["player"]["RoleDimond"], 50) << back;
+    }
+    s = Launch(dir, "2026-12-24 09:00:00", take);
+    EXPECT_EQ(s["player"]["RoleDimond"], 100) << "the next day's offer";
+}
+
+// The speed-up phases claimed on a day stay claimed on a clock set back behind that day, and spent
+// free spins come back a minute apart, not days later.
+TEST(SaveTrust, AClockSetBackNeverRepeatsPhasesNorHoldsSpinsBack)
+{
+    lapmerge::GameRun run(consoletest::FixedStart(11));
+    Play(run, "set IsFristGuideOver 1\nadvance 2\n");
+    engine::World::Scope scope(run.World());
+    namespace Module = Com::Orvane::Scripts::Module;
+    auto& player = Module::Player::PlayerInfoModel::Instance();
+    auto& phases = Module::SpeedUp::SpeedUpModel::Instance();
+    // Claimed two days ahead of the clock: the clock was set back since.
+    player.SetRolePhaseTime("2026-12-24 09:00:00|1#2|2#2|3#1");
+    phases.OnUpdateReard(0, 0, true);
+    phases.OnUpdateReard(3, Module::SpeedUp::SpeedUpModel::Claimed, false);
+    EXPECT_EQ(phases.PhaseState(1), Module::SpeedUp::SpeedUpModel::Claimed);
+    EXPECT_EQ(phases.PhaseState(2), Module::SpeedUp::SpeedUpModel::Claimed);
+    EXPECT_EQ(player.RolePhaseTime(), "2026-12-24 09:00:00|1#2|2#2|3#2");
+
+    auto& wheel = Module::Turntable::TurntableModel::Instance();
+    int64_t now = wheel.Now();
+    int64_t day = 86400LL * engine::Clock::TicksPerSecond;
+    player.SetTurntableNextTimeStack({std::to_string(now + 2 * day), std::to_string(now + 2 * day + 1)});
+    EXPECT_EQ(wheel.RemainingLength(), 1);
+    EXPECT_LE(wheel.GetNextTime(), now + Module::Turntable::TurntableModel::OneMinute);
+    run.World().GetClock().Advance(121);
+    EXPECT_GE(wheel.Now(), now + 121 * engine::Clock::TicksPerSecond);
+    EXPECT_EQ(wheel.RemainingLength(), Module::Turntable::TurntableModel::LimitLength);
 }
 
 } // namespace
