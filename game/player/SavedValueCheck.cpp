@@ -5,6 +5,7 @@
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoConstant.h"
+#include "game/player/ShopInfoModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -339,11 +340,43 @@ int CheckApron()
     return fixes;
 }
 
+// The shop's prices: a price that is not a plain decimal above zero (0, -100, abc, 1e3, bad bytes)
+// would sell a vehicle for nothing; it goes back to the table's first price.
+int CheckPrices()
+{
+    int fixes = 0;
+    for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
+    {
+        const std::string& key = row->hero_name;
+        if (!GameDataManager::HasKey(key))
+        {
+            continue;
+        }
+        // A price of an older save kept as a number reads through as before when it is above zero.
+        constexpr const char* kNotText = "\x01";
+        std::string text = GameDataManager::GetString(key, kNotText);
+        float number = GameDataManager::GetFloat(key, 0.0f);
+        bool fine = text == kNotText ? std::isfinite(number) && number > 0.0f
+                                     : Shop::ShopInfoModel::IsPriceText(text);
+        if (fine)
+        {
+            continue;
+        }
+        engine::Log::Warningf(
+            "SAVE: the price of {} (\"{}\") is not a price the shop makes; set to the table's "
+            "first price",
+            key, text == kNotText ? std::to_string(number) : text);
+        Shop::ShopInfoModel::ResetPrice(*row);
+        ++fixes;
+    }
+    return fixes;
+}
+
 } // namespace
 
 int SavedValueCheck::Run()
 {
-    return CheckNumbers() + CheckApron();
+    return CheckNumbers() + CheckApron() + CheckPrices();
 }
 
 std::optional<ValueRange> SavedValueCheck::RangeOf(const std::string& property)

@@ -124,20 +124,40 @@ void ShopInfoModel::CachePrice()
     auto& player = PlayerInfoModel::Instance();
     for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
     {
-        AlphasInt price = ToMillionths(Shortest(row->hero_price));
-        if (row->hero_price_unit >= 1)
-        {
-            // The price exponent is unit + 5: unit 1 is a million, unit 2 ten million. Whole coins.
-            AlphasInt power(int64_t{1});
-            for (int i = 0; i < row->hero_price_unit + 5; ++i)
-            {
-                power = power * AlphasInt(int64_t{10});
-            }
-            price = price * power / Scale() * Scale();
-        }
-        StoreMillionths(row->hero_name, price);
+        ResetPrice(*row);
         player.SetHeroPriceLength(player.HeroPriceLength() + 1);
     }
+}
+
+void ShopInfoModel::ResetPrice(const CfgHeroAttributemain& row)
+{
+    AlphasInt price = ToMillionths(Shortest(row.hero_price));
+    if (row.hero_price_unit >= 1)
+    {
+        // The price exponent is unit + 5: unit 1 is a million, unit 2 ten million. Whole coins.
+        AlphasInt power(int64_t{1});
+        for (int i = 0; i < row.hero_price_unit + 5; ++i)
+        {
+            power = power * AlphasInt(int64_t{10});
+        }
+        price = price * power / Scale() * Scale();
+    }
+    StoreMillionths(row.hero_name, price);
+}
+
+bool ShopInfoModel::IsPriceText(const std::string& text)
+{
+    // Plain decimal digits, at most the six fraction digits prices are kept in, and above zero.
+    size_t dot = text.find('.');
+    std::string whole = text.substr(0, dot);
+    std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    auto digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+    if (whole.empty() || whole.size() > 400 || !digits(whole) || !digits(fraction) ||
+        fraction.size() > kFractionDigits || (dot != std::string::npos && fraction.empty()))
+    {
+        return false;
+    }
+    return ToMillionths(text) > AlphasInt();
 }
 
 std::string ShopInfoModel::GetCachedPriceText(const std::string& heroName)

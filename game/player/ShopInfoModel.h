@@ -29,6 +29,10 @@ class ShopInfoModel
     // Fills the price cache from the vehicle table (once per install: while HeroPriceLength > 0 the
     // caller does not call it again).
     void CachePrice();
+    // Puts the price of a vehicle back to its table's first price.
+    static void ResetPrice(const CfgHeroAttributemain& row);
+    // Whether a saved price text is one the shop could have made: a plain decimal above zero.
+    static bool IsPriceText(const std::string& text);
     // The price shown and charged: the cached float with its fraction dropped (0: never cached).
     static int64_t GetHeroPrice(const std::string& heroName);
     static int64_t GetHeroPrice(int level);

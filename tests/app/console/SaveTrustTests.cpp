@@ -7,6 +7,7 @@
 #include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -65,6 +66,37 @@ nlohmann::json Launch(const SaveDir& dir, const char* clock, const std::string& 
     lapmerge::GameRun run(At(dir, clock));
     auto a = Play(run, "set IsFristGuideOver 1\nadvance 2\n" + script + "state\nquit\n");
     return a.at(a.size() - 2);
+}
+
+// Prices a tamperer wrote (none of them a price the shop makes) go back to the table's first price,
+// each with a log line: no vehicle becomes free, and the multiplier stays what rewards give.
+TEST(SaveTrust, TamperedPricesAndMultipliersLoadInsideTheirDomain)
+{
+    SaveDir dir;
+    {
+        lapmerge::GameRun run(At(dir, "2026-12-22 08:00:00"));
+        Play(run, "set IsFristGuideOver 1\nadvance 2\nquit\n");
+    }
+    const char* names[] = {"Pebble", "Sprout", "Buggy", "Scooter", "Dart", "Comet"};
+    const char* values[] = {"'0'", "'-100'", "'abc'", "''", "'1e3'", "CAST(X'31FF' AS TEXT)"};
+    std::string sql = "REPLACE INTO prefs(key, type, value) VALUES('role_offlinerewardaddition', 2, 1000);";
+    for (size_t i = 0; i < std::size(values); ++i)
+    {
+        sql += std::string("REPLACE INTO prefs(key, type, value) VALUES('") + names[i] + "', 3, " +
+               values[i] + ");";
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / "save.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    auto s = Launch(dir, "2026-12-22 08:01:00", "");
+    const int first[] = {100, 212, 449, 953, 2020, 4280};
+    for (int level = 1; level <= 6; ++level)
+    {
+        EXPECT_EQ(s["prices"][std::to_string(level)], first[level - 1])
+            << "level " << level << ": " << values[level - 1];
+    }
+    EXPECT_EQ(s["player"]["OfflineRewardAddition"], 1.0);
 }
 
 // The day's diamond offer, taken, is not offered again when the clock goes back a day; the next
