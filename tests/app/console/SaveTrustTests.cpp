@@ -1,6 +1,8 @@
 // Runs that end without their save on leave (a crash, a kill) and clocks set back: nothing played
 // online is paid again as offline, and nothing already rewarded is rewarded again.
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/SqliteStore.h"
 #include "game/modules/speedup/SpeedUpModel.h"
 #include "game/modules/turntable/TurntableModel.h"
 #include "game/player/PlayerInfoModel.h"
@@ -116,6 +118,38 @@ TEST(SaveTrust, AClockSetBackNeverOffersTheDaysDiamondsAgain)
     }
     s = Launch(dir, "2026-12-24 09:00:00", take);
     EXPECT_EQ(s["player"]["RoleDimond"], 100) << "the next day's offer";
+}
+
+// A bought spin ends with the run mid-turn (a kill): its prize is owed and granted, once, at the next
+// start.
+TEST(SaveTrust, APaidSpinsPrizeIsGrantedAtTheNextStartIfNotTaken)
+{
+    SaveDir dir;
+    std::string owed;
+    {
+        auto o = At(dir, "2026-12-22 08:00:00");
+        o.rewardedAds = false;
+        lapmerge::GameRun run(o);
+        auto a = Play(
+            run, "set IsFristGuideOver 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\n"
+                 "set RoleUnlockHero 5\nset RoleUnlockHero 6\nset RoleDimond 7\n"
+                 "advance 1\nclick main:TurntableButton\nadvance 0.1\nclick view:TurntableView/costButton\n"
+                 "advance 0.5\nstate\n");
+        ASSERT_EQ(a.back()["player"]["RoleDimond"], 2) << "the spin is paid";
+        ASSERT_NE(a.back()["turntable"]["last"], nullptr);
+        run.Save().Flush();
+        owed = run.Save().GetString("RewardOwed", "");
+        EXPECT_FALSE(owed.empty()) << "drawn is owed";
+        // No quit: the run ends as a kill would.
+    }
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        engine::LogCapture capture;
+        lapmerge::GameRun run(At(dir, "2026-12-22 08:05:00"));
+        Play(run, "advance 2\n");
+        EXPECT_EQ(capture.Contains("was not taken; granted now"), launch == 0) << launch;
+        EXPECT_FALSE(run.Save().HasKey("RewardOwed")) << launch;
+    }
 }
 
 // The speed-up phases claimed on a day stay claimed on a clock set back behind that day, and spent
