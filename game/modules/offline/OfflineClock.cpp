@@ -7,22 +7,32 @@
 
 namespace Com::Orvane::Scripts::Module::Offline {
 
-void OfflineClock::Update()
+using Core::Utils::TimeUtils;
+
+void OfflineClock::Start()
 {
-    auto& world = engine::World::Current();
+    // A timer on game time, not a sum of frames: a fast-forward ends its long frames where a timer
+    // falls, so the record is written at the same moments as in frame-by-frame play.
+    InvokeRepeating([this] { Record(); }, static_cast<float>(kInterval), static_cast<float>(kInterval));
+}
+
+void OfflineClock::Record()
+{
     auto& model = OfflineModel::Instance();
-    if (world.IsPaused() || !model.asked || model.popupShowing)
+    if (engine::World::Current().IsPaused() || !model.asked || model.popupShowing)
     {
         return;
     }
-    m_played += world.GetTime().unscaledDeltaTime;
-    if (m_played < kInterval)
+    auto& player = Player::PlayerInfoModel::Instance();
+    auto now = TimeUtils::Now();
+    // A clock set back behind the record leaves it: the time the game left still bounds what a
+    // boost has left and what offline time pays.
+    if (auto recorded = TimeUtils::DateTimeStr2DateTime(player.RoleOfflineTime());
+        recorded && TimeUtils::GetTimeStamp(*recorded) > TimeUtils::GetTimeStamp(now))
     {
         return;
     }
-    m_played = 0.0;
-    Player::PlayerInfoModel::Instance().SetRoleOfflineTime(
-        Core::Utils::TimeUtils::DateTime2DateTimeStr(Core::Utils::TimeUtils::Now()));
+    player.SetRoleOfflineTime(TimeUtils::DateTime2DateTimeStr(now));
 }
 
 } // namespace Com::Orvane::Scripts::Module::Offline

@@ -11,13 +11,14 @@ class OfflineClock : public engine::Component
 {
   public:
     // Seconds of play between two records: at most this much play is ever paid again.
-    static constexpr double kInterval = 10.0;
+    static constexpr double kInterval = 30.0;
 
     const char* TypeName() const override { return "OfflineClock"; }
-    void Update() override;
+    bool WantsUpdate() const override { return false; }
+    void Start() override;
 
   private:
-    double m_played = kInterval;
+    void Record();
 };
 
 } // namespace Com::Orvane::Scripts::Module::Offline

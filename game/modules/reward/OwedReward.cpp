@@ -1,7 +1,8 @@
 #include "game/modules/reward/OwedReward.h"
 
 #include "engine/core/Log.h"
-#include "game/modules/offline/OfflineModel.h"
+#include "game/board/CarBaseEvent.h"
+#include "game/core/EventDispatcher.h"
 #include "game/modules/reward/RewardPageModel.h"
 #include "game/persistence/GameDataManager.h"
 
@@ -25,10 +26,27 @@ void OwedReward::Taken()
     }
 }
 
+void OwedReward::Start()
+{
+    Core::EventBus::GetDispatcher().AddEventListener<CarBaseEvent>(
+        CarBaseEvent::LOADING, engine::Listen(this, &OwedReward::OnLoaded));
+}
+
+void OwedReward::OnDestroy()
+{
+    Core::EventBus::GetDispatcher().RemoveEventListener<CarBaseEvent>(
+        CarBaseEvent::LOADING, engine::Listen(this, &OwedReward::OnLoaded));
+}
+
+void OwedReward::OnLoaded(CarBaseEvent& /*e*/)
+{
+    m_loaded = true;
+}
+
 void OwedReward::Update()
 {
-    // The main page asks about offline earnings as it comes up: from then on rewards can land.
-    if (m_checked || !Offline::OfflineModel::Instance().asked)
+    // Once the board has loaded, rewards can land (boxes fall onto the apron, coins rain).
+    if (m_checked || !m_loaded)
     {
         return;
     }

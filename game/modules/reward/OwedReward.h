@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "game/modules/reward/RewardType.h"
 
+class CarBaseEvent;
+
 namespace Com::Orvane::Scripts::Module::Reward {
 
 class OwedReward : public engine::Component
@@ -14,7 +16,9 @@ class OwedReward : public engine::Component
     static constexpr const char* OwedKey = "RewardOwed";
 
     const char* TypeName() const override { return "OwedReward"; }
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Keeps the prize of type and num as owed (one at a time: a new prize page replaces it).
     static void Owe(RewardType type, int num);
@@ -22,7 +26,9 @@ class OwedReward : public engine::Component
     static void Taken();
 
   private:
+    void OnLoaded(CarBaseEvent& e);
     bool m_checked = false;
+    bool m_loaded = false;
 };
 
 } // namespace Com::Orvane::Scripts::Module::Reward
