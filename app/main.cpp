@@ -25,6 +25,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -141,6 +142,9 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
 
 int main(int argc, char** argv)
 {
+    // Past a file size limit (ulimit -f) a write then fails with EFBIG instead of killing the game
+    // without a word: the save's full-disk path keeps the changes and says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     RegisterGameTypes();
     lapmerge::RegisterConsoleCommands();
     CLI::App app{"LapMerge, an idle merge racing game"};

@@ -32,8 +32,9 @@ bool ParseSeconds(const std::string& text, double& out)
     return end != begin && *end == '\0' && std::isfinite(out);
 }
 
-// The work of an advance grows with its length: a year of game time at once at most.
-constexpr double kMaxAdvanceSeconds = 366.0 * 86400.0;
+// The work of an advance grows with its length: a day of game time, which the fast-forward plays
+// in well under a minute, at most. The device clock moves further at once (offline time).
+constexpr double kMaxAdvanceSeconds = 86400.0;
 
 // The device clock stays within the calendar the game's time texts can hold.
 bool ClockInRange(double localTicks)
@@ -52,8 +53,9 @@ std::string Advance(GameRun& run, const std::vector<std::string>& args, nlohmann
     }
     if (seconds > kMaxAdvanceSeconds)
     {
-        return "advance: at most a year of game time at once (" +
-               std::to_string(int64_t(kMaxAdvanceSeconds)) + " seconds)";
+        return "advance: at most a day of game time at once (" + std::to_string(int64_t(kMaxAdvanceSeconds)) +
+               " seconds, under a minute of fast-forward); play longer in several advances, or move the "
+               "device clock with `clock +SECONDS` for time away from the game";
     }
     if (run.HasQuit())
     {

@@ -9,6 +9,8 @@
 #include "game/boot/SystemBootStrap.h"
 #include "game/core/LanguageManager.h"
 #include "game/modules/guide/GuideCommand.h"
+#include "game/modules/offline/OfflineClock.h"
+#include "game/modules/reward/OwedReward.h"
 #include "game/persistence/SaveBackupClock.h"
 #include "game/platform/DesktopHostActivity.h"
 #include "game/platform/MobileAdManager.h"
@@ -128,6 +130,8 @@ void GameRun::Boot(std::optional<int64_t> clockUtcTicks)
     boot->AddComponent<Com::Orvane::Core::SaveNoticeBanner>();
     boot->AddComponent<Com::Orvane::Core::SaveBackupClock>();
     boot->AddComponent<Com::Orvane::Scripts::Module::Player::PlayStatsClock>();
+    boot->AddComponent<Com::Orvane::Scripts::Module::Offline::OfflineClock>();
+    boot->AddComponent<Com::Orvane::Scripts::Module::Reward::OwedReward>();
 }
 
 // Every run that ends leaves a backup of what it played, once.

@@ -11,6 +11,7 @@
 #include "game/modules/speedup/SpeedUpModel.h"
 #include "game/numbers/MeasureUtils.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SavedValueCheck.h"
 #include "game/ui/Base.h"
 
 #include <cstdlib>
@@ -21,6 +22,35 @@ namespace {
 
 namespace Module = Com::Orvane::Scripts::Module;
 using Com::Orvane::Core::Utils::MeasureUtils;
+
+// What one reward of a type can give in the game: never less than one (nothing is taken away by a
+// reward), and no more than the counter it adds to can hold.
+std::pair<long, long> RewardReach(Module::Reward::RewardType type)
+{
+    using Module::Player::SavedValueCheck;
+    using Module::Reward::RewardType;
+    auto most = [](const char* property, double fallback) {
+        auto range = SavedValueCheck::RangeOf(property);
+        return static_cast<long>(range ? range->max : fallback);
+    };
+    switch (type)
+    {
+    case RewardType::GainTime:
+        return {1, 24}; // hours of income at once
+    case RewardType::Box:
+        return {1, most("RoleFallHero", 1)};
+    case RewardType::SpeedUp:
+        return {1, static_cast<long>(SavedValueCheck::kMaxSpeedBoostSeconds)};
+    case RewardType::OnlineRevenue:
+        return {1, static_cast<long>(SavedValueCheck::kMaxGainBoostSeconds)};
+    case RewardType::Achievement:
+        return {0, most("RoleAchievement", 0)};
+    case RewardType::Coins:
+        return {1, 1000000000};
+    default:
+        return {1, 1000000};
+    }
+}
 
 std::string Reward(GameRun&, const std::vector<std::string>& a, nlohmann::json& out)
 {
@@ -38,6 +68,12 @@ std::string Reward(GameRun&, const std::vector<std::string>& a, nlohmann::json& 
         num > std::numeric_limits<int>::max())
     {
         return usage;
+    }
+    auto [least, most] = RewardReach(*type);
+    if (num < least || num > most)
+    {
+        return "reward: " + Module::Reward::RewardTypeName(*type) + " gives between " +
+               std::to_string(least) + " and " + std::to_string(most) + ", not " + a[1];
     }
     auto info = Module::Reward::RewardPageModel::Instance().GetRewardInfo(*type, static_cast<int>(num));
     if (info.rewardFunc)

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 namespace lapmerge {
@@ -79,21 +78,56 @@ int ExportSave(const std::string& savePath, const std::string& file)
     return 0;
 }
 
+namespace {
+
+// No export of a save comes near this; a larger input (a device, a wrong file) is refused unread.
+constexpr size_t kMaxImportBytes = size_t(16) << 20;
+
+// Reads at most kMaxImportBytes of in into text; false when there is more, or when reading fails.
+bool ReadLimited(std::istream& in, std::string& text)
+{
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxImportBytes)
+        {
+            return false;
+        }
+    }
+    return in.eof();
+}
+
+} // namespace
+
 int ImportSave(const std::string& savePath, const std::string& file)
 {
     std::string text;
+    std::string limit = " (an exported save is at most " + std::to_string(kMaxImportBytes >> 20) + " MiB)";
     if (file == "-")
     {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+        if (!ReadLimited(std::cin, text))
+        {
+            return Refuse("standard input is not an exported save" + limit + "; the save is unchanged");
+        }
     }
     else
     {
+        std::error_code ec;
+        if (fs::is_directory(file, ec))
+        {
+            return Refuse(file + " is a directory, not an exported save; the save is unchanged");
+        }
         std::ifstream in(file, std::ios::binary);
         if (!in)
         {
             return Refuse("cannot read " + file + "; the save is unchanged");
         }
-        text.assign(std::istreambuf_iterator<char>(in), {});
+        if (!ReadLimited(in, text))
+        {
+            return Refuse("cannot import " + file + ": it is not an exported save" + limit +
+                          "; the save is unchanged");
+        }
     }
     std::string error;
     auto rows = engine::SaveTransfer::Import(text, kGameSaveVersion, error);

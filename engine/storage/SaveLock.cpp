@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -24,10 +25,43 @@ std::unique_ptr<SaveLock> SaveLock::Acquire(const std::string& savePath, std::st
         fs::create_directories(dir, ec);
     }
     std::string lockPath = savePath + ".lock";
-    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link, and never truncated on open: whatever sits at the lock path that is not
+    // our own plain file is refused, not written over. O_NONBLOCK keeps a FIFO there from stalling.
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    bool writable = true;
+    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    {
+        // A folder the player made read-only: a lock file already there still locks when read-only.
+        int why = errno;
+        writable = false;
+        fd = open(lockPath.c_str(), O_RDONLY | kFlags);
+        if (fd < 0 && errno == ENOENT && access(savePath.c_str(), W_OK) != 0)
+        {
+            // Nothing can be written beside this save by anyone who may not write the save itself, so
+            // a second copy could not spoil it: it is played without a lock, and never saved.
+            return std::unique_ptr<SaveLock>(new SaveLock(-1));
+        }
+        if (fd < 0)
+        {
+            errno = why;
+        }
+    }
     if (fd < 0)
     {
-        error = "cannot make the lock file " + lockPath + ": " + std::strerror(errno);
+        error = errno == ELOOP
+                    ? "the lock file " + lockPath + " is a symbolic link; remove it and start again"
+                    : "cannot make the lock file " + lockPath + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st
+    {
+    };
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+    {
+        close(fd);
+        error = "the lock file " + lockPath +
+                " is not a plain file of its own (a link or a device); remove it " + "and start again";
         return nullptr;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0)
@@ -53,9 +87,10 @@ std::unique_ptr<SaveLock> SaveLock::Acquire(const std::string& savePath, std::st
         }
         return nullptr;
     }
-    // The holder's process id, for the message a second copy prints.
+    // The holder's process id, for the message a second copy prints; written only once the lock is
+    // ours, into the plain file checked above.
     std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(fd, 0) == 0)
+    if (writable && ftruncate(fd, 0) == 0)
     {
         [[maybe_unused]] ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
     }
@@ -64,7 +99,10 @@ std::unique_ptr<SaveLock> SaveLock::Acquire(const std::string& savePath, std::st
 
 SaveLock::~SaveLock()
 {
-    close(m_fd);
+    if (m_fd >= 0)
+    {
+        close(m_fd);
+    }
 }
 
 } // namespace engine

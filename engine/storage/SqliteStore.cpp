@@ -2,14 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/storage/SaveTransfer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -93,6 +98,15 @@ std::vector<std::pair<int, std::string>> BackupFiles(const std::string& savePath
     return files;
 }
 
+// When a file was last written, in seconds since the epoch (0 when it cannot be read).
+int64_t FileTime(const std::string& file)
+{
+    struct stat st
+    {
+    };
+    return stat(file.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : 0;
+}
+
 // When a file was last written, in local time, as the player reads it.
 std::string FileTimeText(const std::string& file)
 {
@@ -110,15 +124,77 @@ std::string FileTimeText(const std::string& file)
     return text;
 }
 
+// A write that failed because the process may not make files this large (ulimit -f): SQLite reports
+// it as an I/O error, and the error number it keeps may be a later call's.
+bool NearSizeLimit(const std::string& path)
+{
+    struct rlimit limit
+    {
+    };
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    {
+        return false;
+    }
+    std::error_code ec;
+    uintmax_t largest = 0;
+    for (const auto& file : {path, path + "-wal", path + "-journal"})
+    {
+        uintmax_t size = fs::file_size(file, ec);
+        largest = ec ? largest : std::max(largest, size);
+    }
+    // Within a few pages of the limit: the next write crosses it.
+    return largest + 65536 >= static_cast<uintmax_t>(limit.rlim_cur);
+}
+
+constexpr const char* kReadOnlyWhy = "the save is read-only, so progress will not be kept";
+
+// A save whose write-ahead log holds frames not yet in the file itself.
+bool HasLog(const std::string& path)
+{
+    std::error_code ec;
+    return fs::file_size(path + "-wal", ec) > 0 && !ec;
+}
+
+// The player cannot write the save or make files beside it.
+bool IsReadOnly(const std::string& path)
+{
+    auto dir = fs::path(path).parent_path();
+    return access(path.c_str(), W_OK) != 0 || access(dir.empty() ? "." : dir.c_str(), W_OK) != 0;
+}
+
+// The save as an SQLite URI that reads the file as it stands, without a log or locks beside it.
+std::string ImmutableUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path).string())
+    {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~')
+        {
+            uri += static_cast<char>(c);
+        }
+        else
+        {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 struct RowReader
 {
     int nullKeys = 0;
     int unknownTypes = 0;
     int repairedTexts = 0;
     int unreadable = 0;
+    // Rows whose checksum does not match what they hold, and rows written before checksums were kept.
+    std::vector<std::string> badSums;
+    std::vector<std::string> unsummed;
 
-    // Reads one row (key, type, value starting at column first) into values.
-    void Read(sqlite3_stmt* q, int first, std::map<std::string, MemoryStore::Value>& values)
+    // Reads one row (key, type, value starting at column first, and its checksum after them when
+    // withSum) into values. A row whose checksum disagrees is damage and is left out.
+    void Read(sqlite3_stmt* q, int first, bool withSum, std::map<std::string, MemoryStore::Value>& values)
     {
         const unsigned char* keyText = sqlite3_column_text(q, first);
         if (!keyText)
@@ -130,27 +206,69 @@ struct RowReader
                         static_cast<size_t>(sqlite3_column_bytes(q, first)));
         int type = sqlite3_column_int(q, first + 1);
         int stored = sqlite3_column_type(q, first + 2);
+        std::optional<int64_t> sum;
+        if (withSum && sqlite3_column_type(q, first + 3) == SQLITE_INTEGER)
+        {
+            sum = sqlite3_column_int64(q, first + 3);
+        }
+        else if (withSum && sqlite3_column_type(q, first + 3) != SQLITE_NULL)
+        {
+            sum = -1;
+        }
+        auto checked = [&](const MemoryStore::Value& value) {
+            if (!sum)
+            {
+                unsummed.push_back(key);
+                return true;
+            }
+            if (*sum != SqliteStore::ValueSum(key, value))
+            {
+                badSums.push_back(key);
+                return false;
+            }
+            return true;
+        };
         bool numeric = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
         if ((type == static_cast<int>(KeyValueStore::Type::Int) && stored != SQLITE_INTEGER) ||
             (type == static_cast<int>(KeyValueStore::Type::Float) && !numeric))
         {
+            if (sum)
+            {
+                // A type or a value that no write of ours made: damage, not an old number.
+                badSums.push_back(key);
+                return;
+            }
             // A number that does not parse reads as the key's default.
             ++unreadable;
             return;
         }
         switch (static_cast<KeyValueStore::Type>(type))
         {
-        case KeyValueStore::Type::Int:
-            values[key] = sqlite3_column_int(q, first + 2);
+        case KeyValueStore::Type::Int: {
+            MemoryStore::Value value = sqlite3_column_int(q, first + 2);
+            if (checked(value))
+            {
+                values[key] = value;
+            }
             break;
-        case KeyValueStore::Type::Float:
-            values[key] = static_cast<float>(sqlite3_column_double(q, first + 2));
+        }
+        case KeyValueStore::Type::Float: {
+            MemoryStore::Value value = static_cast<float>(sqlite3_column_double(q, first + 2));
+            if (checked(value))
+            {
+                values[key] = value;
+            }
             break;
+        }
         case KeyValueStore::Type::String: {
             const unsigned char* text = sqlite3_column_text(q, first + 2);
             std::string value = text ? std::string(reinterpret_cast<const char*>(text),
                                                    static_cast<size_t>(sqlite3_column_bytes(q, first + 2)))
                                      : std::string();
+            if (!checked(MemoryStore::Value(value)))
+            {
+                break;
+            }
             if (RepairUtf8(value))
             {
                 ++repairedTexts;
@@ -159,6 +277,11 @@ struct RowReader
             break;
         }
         default:
+            if (sum)
+            {
+                badSums.push_back(key);
+                return;
+            }
             ++unknownTypes;
         }
     }
@@ -201,7 +324,12 @@ std::map<std::string, MemoryStore::Value> ReadableRows(const std::string& path, 
     // only reads.
     sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
     sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT rowid, key, type, value FROM prefs WHERE rowid > ?1 ORDER BY rowid",
+    bool withSum = sqlite3_prepare_v2(db,
+                                      "SELECT rowid, key, type, value, sum FROM prefs WHERE rowid > ?1 "
+                                      "ORDER BY rowid",
+                                      -1, &q, nullptr) == SQLITE_OK;
+    if (!withSum &&
+        sqlite3_prepare_v2(db, "SELECT rowid, key, type, value FROM prefs WHERE rowid > ?1 ORDER BY rowid",
                            -1, &q, nullptr) != SQLITE_OK)
     {
         sqlite3_finalize(q);
@@ -220,7 +348,7 @@ std::map<std::string, MemoryStore::Value> ReadableRows(const std::string& path, 
         while ((rc = sqlite3_step(q)) == SQLITE_ROW)
         {
             after = sqlite3_column_int64(q, 0);
-            reader.Read(q, 1, rows);
+            reader.Read(q, 1, withSum, rows);
             progressed = true;
         }
         if (rc == SQLITE_DONE || after == INT64_MIN)
@@ -245,6 +373,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path)
 {
     auto store = std::unique_ptr<SqliteStore>(new SqliteStore());
     store->m_path = path;
+    store->m_runStart = static_cast<int64_t>(std::time(nullptr));
     std::error_code ec;
     if (path != ":memory:" && fs::is_directory(path, ec))
     {
@@ -269,6 +398,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path)
     if (rc == SQLITE_OK && !damaged)
     {
         store->m_opening = existed ? Opening::Opened : Opening::Created;
+        store->CheckValues(existed);
         return store;
     }
     std::string why = rc == SQLITE_OK ? "its integrity check failed" : sqlite3_errstr(rc);
@@ -284,10 +414,26 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path)
             rc = store->Load(damaged);
         }
         store->Close();
+        if (existed && !damaged && IsUnavailable(rc) && !HasLog(path))
+        {
+            // A save in a folder the player made read-only: its log's index cannot be made beside it.
+            // With no log left behind the file alone is the whole save, and is read as it stands.
+            store->m_values.clear();
+            rc = store->OpenFile(path, true, true);
+            if (rc == SQLITE_OK)
+            {
+                rc = store->Load(damaged);
+            }
+            store->Close();
+        }
         if (rc == SQLITE_OK && !damaged)
         {
             store->m_opening = Opening::Unwritable;
             store->m_reopen = true;
+            if (IsReadOnly(path))
+            {
+                why = kReadOnlyWhy;
+            }
             store->SetFailure(writeError, why);
             return store;
         }
@@ -315,8 +461,12 @@ std::string SqliteStore::OpeningNotice() const
     std::string kept = fs::path(m_setAside).filename().string();
     if (m_opening == Opening::Restored)
     {
-        return "The save was damaged: the game goes on from the backup of " + m_restoredWhen + " (kept as " +
-               kept + ")";
+        return std::string(m_heldNoGame ? "The save held no game" : "The save was damaged") +
+               ": the game goes on from the backup of " + m_restoredWhen + " (kept as " + kept + ")";
+    }
+    if (!m_valueNotice.empty())
+    {
+        return m_valueNotice;
     }
     if (m_opening != Opening::Recovered)
     {
@@ -408,28 +558,13 @@ void SqliteStore::Recover(const std::string& why)
 
 bool SqliteStore::RestoreFromBackup()
 {
-    for (const auto& [number, file] : BackupFiles(m_path))
+    auto values = GoodBackup(m_restoredFrom, m_restoredWhen);
+    if (!values)
     {
-        SqliteStore probe;
-        probe.m_path = file;
-        bool damaged = false;
-        int rc = probe.OpenFile(file, true);
-        if (rc == SQLITE_OK)
-        {
-            rc = probe.Load(damaged);
-        }
-        probe.Close();
-        if (rc == SQLITE_OK && !damaged)
-        {
-            m_values = std::move(probe.m_values);
-            m_restoredFrom = file;
-            m_restoredWhen = FileTimeText(file);
-            return true;
-        }
-        Log::Warningf("SAVE: the backup {} does not open ({}); trying an older one", file,
-                      damaged ? "its integrity check failed" : sqlite3_errstr(rc));
+        return false;
     }
-    return false;
+    m_values = std::move(*values);
+    return true;
 }
 
 std::vector<std::string> SqliteStore::Backups(const std::string& path)
@@ -524,9 +659,13 @@ void SqliteStore::EndBackup(bool complete)
             Log::Warningf("SAVE: cannot keep the backup {}: {}", m_backupFinal, ec.message());
         }
         auto files = BackupFiles(m_path);
+        std::string keep = KeptFromBeforeTheRun(files);
         for (size_t i = kBackupsKept; i < files.size(); ++i)
         {
-            fs::remove(files[i].second, ec);
+            if (files[i].second != keep)
+            {
+                fs::remove(files[i].second, ec);
+            }
         }
     }
     if (complete && rc != SQLITE_OK)
@@ -540,10 +679,147 @@ void SqliteStore::EndBackup(bool complete)
     fs::remove(m_backupPart + "-journal", ec);
 }
 
-int SqliteStore::OpenFile(const std::string& path, bool readOnly)
+int64_t SqliteStore::ValueSum(const std::string& key, const Value& value)
+{
+    std::string bytes = key;
+    bytes += '\0';
+    if (const int* i = std::get_if<int>(&value))
+    {
+        bytes += "i" + std::to_string(*i);
+    }
+    else if (const float* f = std::get_if<float>(&value))
+    {
+        uint32_t bits = 0;
+        std::memcpy(&bits, f, sizeof bits);
+        bytes += "f" + std::to_string(bits);
+    }
+    else
+    {
+        bytes += "s" + std::get<std::string>(value);
+    }
+    return SaveTransfer::Checksum(bytes);
+}
+
+void SqliteStore::CheckValues(bool existed)
+{
+    if (existed && m_values.empty() && m_badSums.empty() && m_path != ":memory:")
+    {
+        // A save that holds no game while a backup does is damage, not a new player.
+        std::string from, when;
+        if (GoodBackup(from, when))
+        {
+            Close();
+            m_heldNoGame = true;
+            Recover("it holds no game");
+            return;
+        }
+    }
+    if (!m_badSums.empty())
+    {
+        std::string from, when;
+        auto backup = GoodBackup(from, when);
+        auto key = m_badSums.front();
+        if (m_badSums.size() == 1 && backup && backup->count(key))
+        {
+            // One damaged value: the rest of the save is newer than any backup and is kept.
+            m_values[key] = backup->at(key);
+            m_pending[key] = backup->at(key);
+            Log::Errorf(
+                "SAVE: the value of {} in {} is damaged (its checksum does not match); taken from the "
+                "backup {} of {}",
+                key, m_path, from, when);
+            m_valueNotice = "A damaged value in the save (" + key + ") was taken from the backup of " + when;
+        }
+        else if (backup)
+        {
+            Close();
+            m_values.clear();
+            Recover(std::to_string(m_badSums.size()) + " value(s) fail their checksum");
+            return;
+        }
+        else
+        {
+            std::string keys;
+            for (const auto& bad : m_badSums)
+            {
+                keys += (keys.empty() ? "" : ", ") + bad;
+                m_pending[bad] = std::nullopt;
+            }
+            Log::Errorf("SAVE: {} value(s) in {} are damaged (their checksums do not match) and no backup "
+                        "holds them; reset to their defaults: {}",
+                        m_badSums.size(), m_path, keys);
+            m_valueNotice = "Damaged values in the save were reset: " + keys;
+        }
+        m_badSums.clear();
+    }
+    // Rows of an older game are written again with their checksums.
+    for (const auto& key : m_unsummed)
+    {
+        if (auto it = m_values.find(key); it != m_values.end())
+        {
+            m_pending[key] = it->second;
+        }
+    }
+    m_unsummed.clear();
+    Commit();
+}
+
+std::optional<std::map<std::string, MemoryStore::Value>> SqliteStore::GoodBackup(std::string& from,
+                                                                                 std::string& when) const
+{
+    for (const auto& [number, file] : BackupFiles(m_path))
+    {
+        SqliteStore probe;
+        probe.m_path = file;
+        bool damaged = false;
+        int rc = probe.OpenFile(file, true);
+        if (rc == SQLITE_OK)
+        {
+            rc = probe.Load(damaged);
+        }
+        probe.Close();
+        if (rc == SQLITE_OK && !damaged && probe.m_badSums.empty() && !probe.m_values.empty())
+        {
+            from = file;
+            when = FileTimeText(file);
+            return std::move(probe.m_values);
+        }
+        Log::Warningf("SAVE: the backup {} is not a good one ({}); trying an older one", file,
+                      rc != SQLITE_OK            ? sqlite3_errstr(rc)
+                      : damaged                  ? "its integrity check failed"
+                      : !probe.m_badSums.empty() ? "values fail their checksum"
+                                                 : "it holds no game");
+    }
+    return std::nullopt;
+}
+
+std::string SqliteStore::KeptFromBeforeTheRun(const std::vector<std::pair<int, std::string>>& files) const
+{
+    // A run that plays a wrong game (one that lost its progress unnoticed) must not rotate out every
+    // copy of the game it replaced: the newest backup from before this run stays until a backup of
+    // this run is itself a day old.
+    constexpr int64_t kDay = 86400;
+    for (const auto& [number, file] : files)
+    {
+        int64_t taken = FileTime(file);
+        if (taken >= m_runStart + kDay)
+        {
+            return {};
+        }
+        if (taken < m_runStart)
+        {
+            return file;
+        }
+    }
+    return {};
+}
+
+int SqliteStore::OpenFile(const std::string& path, bool readOnly, bool asItStands)
 {
     int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    int rc = asItStands ? sqlite3_open_v2(ImmutableUri(path).c_str(), &m_db,
+                                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                        : sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK)
     {
         return rc;
@@ -560,16 +836,24 @@ int SqliteStore::OpenFile(const std::string& path, bool readOnly)
     // WAL with NORMAL sync keeps every committed frame across a crash of the process.
     const char* setup =
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);";
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value, sum INTEGER);";
     if ((rc = sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK)
     {
         return rc;
     }
-    if ((rc =
-             sqlite3_prepare_v2(m_db,
-                                "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                                -1, &m_upsert, nullptr)) != SQLITE_OK)
+    // A save of an older game gains the checksum column; its rows get their sums as they are written.
+    if (sqlite3_exec(m_db, "SELECT sum FROM prefs LIMIT 0", nullptr, nullptr, nullptr) != SQLITE_OK &&
+        (rc = sqlite3_exec(m_db, "ALTER TABLE prefs ADD COLUMN sum INTEGER", nullptr, nullptr, nullptr)) !=
+            SQLITE_OK)
+    {
+        return rc;
+    }
+    if ((rc = sqlite3_prepare_v2(
+             m_db,
+             "INSERT INTO prefs(key, type, value, sum) VALUES(?1, ?2, ?3, ?4) "
+             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, "
+             "sum = excluded.sum",
+             -1, &m_upsert, nullptr)) != SQLITE_OK)
     {
         return rc;
     }
@@ -608,18 +892,29 @@ int SqliteStore::Load(bool& damaged)
         return rc;
     }
     sqlite3_stmt* q = nullptr;
-    if ((rc = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM prefs", -1, &q, nullptr)) != SQLITE_OK)
+    // A save of an older game has no checksums yet; one that has no table at all holds no game.
+    bool withSum =
+        sqlite3_prepare_v2(m_db, "SELECT key, type, value, sum FROM prefs", -1, &q, nullptr) == SQLITE_OK;
+    if (!withSum)
     {
         sqlite3_finalize(q);
-        return rc;
+        q = nullptr;
+        rc = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM prefs", -1, &q, nullptr);
+        if (rc != SQLITE_OK)
+        {
+            sqlite3_finalize(q);
+            return (rc & 0xff) == SQLITE_ERROR ? SQLITE_OK : rc;
+        }
     }
     RowReader reader;
     while ((rc = sqlite3_step(q)) == SQLITE_ROW)
     {
-        reader.Read(q, 0, m_values);
+        reader.Read(q, 0, withSum, m_values);
     }
     sqlite3_finalize(q);
     reader.Report(m_path);
+    m_badSums = std::move(reader.badSums);
+    m_unsummed = std::move(reader.unsummed);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -689,6 +984,7 @@ bool SqliteStore::WriteChange(const std::string& key, const Change& change)
             sqlite3_bind_int(st, 2, static_cast<int>(Type::String));
             sqlite3_bind_text(st, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         }
+        sqlite3_bind_int64(st, 4, ValueSum(key, value));
     }
     return sqlite3_step(st) == SQLITE_DONE;
 }
@@ -712,7 +1008,7 @@ bool SqliteStore::Commit()
         if (rc != SQLITE_OK)
         {
             Close();
-            SetFailure(rc, sqlite3_errstr(rc));
+            SetFailure(rc, IsReadOnly(m_path) ? kReadOnlyWhy : sqlite3_errstr(rc));
             return false;
         }
         m_reopen = false;
@@ -730,7 +1026,9 @@ bool SqliteStore::Commit()
     if (!ok)
     {
         int code = sqlite3_extended_errcode(m_db);
-        std::string why = sqlite3_errmsg(m_db);
+        std::string why = (code & 0xff) == SQLITE_IOERR && NearSizeLimit(m_path)
+                              ? "the file size limit (ulimit -f) is reached"
+                              : sqlite3_errmsg(m_db);
         if (!sqlite3_get_autocommit(m_db))
         {
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -96,12 +97,16 @@ class SqliteStore : public MemoryStore
     // Caps the file at this many pages, as a full disk would: commits that need more fail.
     void LimitPages(int pages);
 
+    // The checksum kept beside each saved value, so that a value changed by damage is recognised.
+    static int64_t ValueSum(const std::string& key, const Value& value);
+
   private:
     std::string m_openingNotice;
     using Change = std::optional<Value>; // empty: the key is deleted
 
     SqliteStore() = default;
-    int OpenFile(const std::string& path, bool readOnly);
+    // asItStands reads a file without its log or locks (a save in a read-only folder).
+    int OpenFile(const std::string& path, bool readOnly, bool asItStands = false);
     int Load(bool& damaged);
     void Close();
     bool Commit();
@@ -110,6 +115,13 @@ class SqliteStore : public MemoryStore
     void ClearFailure();
     void Recover(const std::string& why);
     bool RestoreFromBackup();
+    // After a save is read: a save holding no game beside a backup that does, values failing their
+    // checksums, and rows still without one.
+    void CheckValues(bool existed);
+    // The backup the rotation must keep (empty when none): see the definition.
+    std::string KeptFromBeforeTheRun(const std::vector<std::pair<int, std::string>>& files) const;
+    // The values of the newest backup that opens, checks out and holds a game, with its file and time.
+    std::optional<std::map<std::string, Value>> GoodBackup(std::string& from, std::string& when) const;
     void StepBackup(int pages);
     void EndBackup(bool complete);
 
@@ -131,6 +143,12 @@ class SqliteStore : public MemoryStore
     std::string m_notice;
     std::string m_restoredFrom;
     std::string m_restoredWhen;
+    std::vector<std::string> m_badSums;
+    std::vector<std::string> m_unsummed;
+    bool m_heldNoGame = false;
+    // When this run opened the save (epoch seconds, the file system's clock).
+    int64_t m_runStart = 0;
+    std::string m_valueNotice;
     // The snapshot being taken: its destination connection and the backup between the two files.
     sqlite3* m_backupDb = nullptr;
     sqlite3_backup* m_backup = nullptr;

@@ -28,6 +28,7 @@
 #include "game/core/CommonObjects.h"
 #include "game/economy/Economy.h"
 #include "game/numbers/AlphasInt.h"
+#include "game/numbers/Saturating.h"
 #include "game/player/HeroInfoModel.h"
 #include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoModel.h"
@@ -505,7 +506,7 @@ void CarParkController::Compound(CarParkController* carPart)
         return;
     }
     auto& player = PlayerInfoModel::Instance();
-    player.SetRoleExp(player.RoleExp() + next->merge_exp);
+    player.SetRoleExp(Com::Orvane::Core::Utils::SaturatingAdd<int64_t>(player.RoleExp(), next->merge_exp));
     // The target goes before its successor takes the slot, so the slot never holds two vehicles.
     engine::GameObject::Destroy(&carPart->GetGameObject());
     auto* merged = model->GetComponent<CarParkController>();
@@ -521,7 +522,7 @@ void CarParkController::Compound(CarParkController* carPart)
         hero.UpdateDropHeroInfo();
         hero.TotalTime = 15;
     }
-    player.SetCombineCarNum(player.CombineCarNum() + 1);
+    player.SetCombineCarNum(Com::Orvane::Core::Utils::SaturatingAdd(player.CombineCarNum(), 1));
     Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance().CountMerge();
     player.AddAcquireCarNum(next->id, 1);
     CarDestory();

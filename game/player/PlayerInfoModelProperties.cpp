@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <set>
 
 namespace Com::Orvane::Scripts::Module::Player {
 namespace {
@@ -310,10 +309,8 @@ bool PlayerInfoModel::SetByName(const std::string& name, const std::string& valu
         error = "property '" + name + "' is read-only";
         return false;
     }
-    // The factors are not clamped by their setters: a value beyond the game's reach is refused.
-    static const std::set<std::string> kFactors = {"RoleSpeedinfo", "RoleGainInfo", "OfflineRewardAddition",
-                                                   "RoleCurrencyLevel"};
-    if (auto range = kFactors.count(name) ? SavedValueCheck::RangeOf(name) : std::nullopt)
+    // The setters do not clamp: a value beyond the game's reach is refused, as loading would put it right.
+    if (auto range = SavedValueCheck::RangeOf(name))
     {
         auto v = ParseNumber(value);
         if (v && (*v < range->min || *v > range->max))

@@ -5,6 +5,7 @@
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoConstant.h"
+#include "game/player/ShopInfoModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,39 @@ int MaxVehicleLevel()
     return MaxId(ids, 1);
 }
 
+// The most vehicles ever owed: boxes still to fall onto the apron. Rewards give a few boxes at a time
+// and each waits for a free slot, so ten apron-fulls is more than play ever piles up.
+double MaxOwedVehicles()
+{
+    return 10.0 *
+           static_cast<double>(std::max<size_t>(::DBConfigManager::Instance().cfgParkMgr().list.size(), 1));
+}
+
+// The most vehicles the track of any level runs at once.
+double MaxTrackCapacity()
+{
+    int most = 0;
+    for (const auto& row : ::DBConfigManager::Instance().cfgUserLevelMgr().list)
+    {
+        most = std::max(most, row->max_plane_in_run);
+    }
+    return most;
+}
+
+// The income of a full track of the best vehicle, per second.
+double MaxHeroProfit()
+{
+    double best = 0;
+    for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
+    {
+        double p = row->profit_per_sec_unit == 0
+                       ? row->profit_per_sec
+                       : row->profit_per_sec * std::pow(1000.0, row->profit_per_sec_unit);
+        best = std::max(best, p);
+    }
+    return best * MaxTrackCapacity();
+}
+
 struct Check
 {
     const char* property;
@@ -123,7 +157,7 @@ const std::vector<Check>& Checks()
          }},
         {"RoleFallHero", K::RoleFallHero, Check::Int,
          [] {
-             return ValueRange{0, 1e6};
+             return ValueRange{0, MaxOwedVehicles()};
          }},
         {"RoleAchievement", K::RoleAchievement, Check::Int,
          [] {
@@ -157,9 +191,10 @@ const std::vector<Check>& Checks()
          [] {
              return ValueRange{0, 1e4};
          }},
+        // Nothing in the game raises the offline multiplier above 1 (below 1 reads as 1).
         {"OfflineRewardAddition", K::OfflineRewardAddition, Check::Float,
          [] {
-             return ValueRange{0, 1e3};
+             return ValueRange{0, 1};
          }},
         // The exchange fee's cut: never all of the rate, or the exchange would divide by nothing.
         {"RoleCurrencyLevel", K::RoleCurrencyLevel, Check::Float,
@@ -305,11 +340,43 @@ int CheckApron()
     return fixes;
 }
 
+// The shop's prices: a price that is not a plain decimal above zero (0, -100, abc, 1e3, bad bytes)
+// would sell a vehicle for nothing; it goes back to the table's first price.
+int CheckPrices()
+{
+    int fixes = 0;
+    for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
+    {
+        const std::string& key = row->hero_name;
+        if (!GameDataManager::HasKey(key))
+        {
+            continue;
+        }
+        // A price of an older save kept as a number reads through as before when it is above zero.
+        constexpr const char* kNotText = "\x01";
+        std::string text = GameDataManager::GetString(key, kNotText);
+        float number = GameDataManager::GetFloat(key, 0.0f);
+        bool fine = text == kNotText ? std::isfinite(number) && number > 0.0f
+                                     : Shop::ShopInfoModel::IsPriceText(text);
+        if (fine)
+        {
+            continue;
+        }
+        engine::Log::Warningf(
+            "SAVE: the price of {} (\"{}\") is not a price the shop makes; set to the table's "
+            "first price",
+            key, text == kNotText ? std::to_string(number) : text);
+        Shop::ShopInfoModel::ResetPrice(*row);
+        ++fixes;
+    }
+    return fixes;
+}
+
 } // namespace
 
 int SavedValueCheck::Run()
 {
-    return CheckNumbers() + CheckApron();
+    return CheckNumbers() + CheckApron() + CheckPrices();
 }
 
 std::optional<ValueRange> SavedValueCheck::RangeOf(const std::string& property)
@@ -321,7 +388,38 @@ std::optional<ValueRange> SavedValueCheck::RangeOf(const std::string& property)
             return c.range();
         }
     }
+    // Values the model keeps in memory, with the same reach as the game gives them.
+    if (property == "RoleSpeedTime")
+    {
+        return ValueRange{0, kMaxSpeedBoostSeconds};
+    }
+    if (property == "RoleGainTime")
+    {
+        return ValueRange{0, kMaxGainBoostSeconds};
+    }
+    if (property == "HeroProfit")
+    {
+        return ValueRange{0, MaxHeroProfit()};
+    }
+    if (property == "HeroCount")
+    {
+        return ValueRange{0, MaxTrackCapacity()};
+    }
     return std::nullopt;
+}
+
+int SavedValueCheck::OwedVehicles(int have, int more)
+{
+    int most = static_cast<int>(MaxOwedVehicles());
+    int64_t owed = std::clamp<int64_t>(int64_t(have) + more, 0, most);
+    if (int64_t(have) + more > most)
+    {
+        engine::Log::Warningf(
+            "PLAYER: {} more vehicle(s) owed on top of {} is beyond the {} the apron could take; "
+            "kept at {}",
+            more, have, most, most);
+    }
+    return static_cast<int>(owed);
 }
 
 } // namespace Com::Orvane::Scripts::Module::Player

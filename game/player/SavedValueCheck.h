@@ -20,6 +20,13 @@ class SavedValueCheck
     static int Run();
     // The range of a numeric property of the player model (console and load path alike), if it has one.
     static std::optional<ValueRange> RangeOf(const std::string& property);
+    // Vehicles owed after more are added to have, kept within what the apron could ever be owed.
+    static int OwedVehicles(int have, int more);
+
+    // The most a boost can hold: a full speed-up reserve (1,800 s) with a reward of as much on top;
+    // the income boost's rewards add up, to a week at most.
+    static constexpr double kMaxSpeedBoostSeconds = 3600.0;
+    static constexpr double kMaxGainBoostSeconds = 7.0 * 86400.0;
 };
 
 } // namespace Com::Orvane::Scripts::Module::Player

@@ -80,9 +80,29 @@ void ShopInfoModel::CachePrice()
     auto& player = PlayerInfoModel::Instance();
     for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
     {
-        StoreMillionths(row->hero_name, Economy::TablePriceMillionths(row->hero_price, row->hero_price_unit));
+        ResetPrice(*row);
         player.SetHeroPriceLength(player.HeroPriceLength() + 1);
     }
+}
+
+void ShopInfoModel::ResetPrice(const CfgHeroAttributemain& row)
+{
+    StoreMillionths(row.hero_name, Economy::TablePriceMillionths(row.hero_price, row.hero_price_unit));
+}
+
+bool ShopInfoModel::IsPriceText(const std::string& text)
+{
+    // Plain decimal digits, at most the six fraction digits prices are kept in, and above zero.
+    size_t dot = text.find('.');
+    std::string whole = text.substr(0, dot);
+    std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    auto digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+    if (whole.empty() || whole.size() > 400 || !digits(whole) || !digits(fraction) ||
+        fraction.size() > kFractionDigits || (dot != std::string::npos && fraction.empty()))
+    {
+        return false;
+    }
+    return ToMillionths(text) > AlphasInt();
 }
 
 std::string ShopInfoModel::GetCachedPriceText(const std::string& heroName)

@@ -29,6 +29,10 @@ class ShopInfoModel
     // Fills the price cache from the vehicle table (once per install: while HeroPriceLength > 0 the
     // caller does not call it again).
     void CachePrice();
+    // Puts the price of a vehicle back to its table's first price.
+    static void ResetPrice(const CfgHeroAttributemain& row);
+    // Whether a saved price text is one the shop could have made: a plain decimal above zero.
+    static bool IsPriceText(const std::string& text);
     // The cached price with its fraction, exact ("0" when never cached); the price charged is the
     // economy's (Economy::Price, the fraction dropped).
     static std::string GetCachedPriceText(const std::string& heroName);

@@ -109,14 +109,15 @@ std::string TamperSql(std::mt19937_64& rng, const std::vector<std::string>& keys
                    " WHERE key = '" + key + "';";
             break;
         case 2:
-            sql += "INSERT INTO prefs VALUES(NULL, " + std::to_string(type) + ", " + value + ");";
+            sql += "INSERT INTO prefs(key, type, value) VALUES(NULL, " + std::to_string(type) + ", " + value +
+                   ");";
             break;
         case 3:
             sql += "DELETE FROM prefs WHERE key = '" + key + "';";
             break;
         default:
-            sql += "REPLACE INTO prefs VALUES('role_heroinfo" + std::to_string(1 + rng() % 40) + "', 3, " +
-                   value + ");";
+            sql += "REPLACE INTO prefs(key, type, value) VALUES('role_heroinfo" +
+                   std::to_string(1 + rng() % 40) + "', 3, " + value + ");";
         }
     }
     return sql;

@@ -1,6 +1,7 @@
 #include "game/modules/currency/RechargeModel.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/LanguageManager.h"
@@ -109,7 +110,9 @@ int64_t RechargeModel::OfferRemaining(const CfgRechargeConfig& row)
 
 bool RechargeModel::OfferTaken(const CfgRechargeConfig& row)
 {
-    return GameDataManager::GetLong(OfferTakenKey, 0) == OfferEnd(row);
+    // A period at or before the one taken last counts as taken: a clock set back never offers a
+    // day again, and the next offer waits for the clock to pass the day taken last.
+    return GameDataManager::GetLong(OfferTakenKey, 0) >= OfferEnd(row);
 }
 
 bool RechargeModel::TakeOffer(const CfgRechargeConfig& row)
@@ -126,6 +129,12 @@ bool RechargeModel::TakeOffer(const CfgRechargeConfig& row)
     }
     if (OfferTaken(row))
     {
+        if (GameDataManager::GetLong(OfferTakenKey, 0) > OfferEnd(row))
+        {
+            engine::Log::Infof(
+                "CURRENCY: the clock is behind the offer period taken last; the offer waits for "
+                "the clock to pass it");
+        }
         AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_offer_taken"));
         return false;
     }

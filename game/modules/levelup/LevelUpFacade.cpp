@@ -13,6 +13,7 @@
 #include "game/modules/unlockhero/UnlockHeroDefiniion.h"
 #include "game/modules/unlockhero/UnlockHeroView.h"
 #include "game/numbers/AlphasInt.h"
+#include "game/numbers/Saturating.h"
 #include "game/platform/MobileAdManager.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
@@ -176,7 +177,7 @@ std::vector<LevelUpReward> LevelUpFacade::GrantLevelRewards(int level)
     if (c->reward_diamond != 0)
     {
         auto& player = PlayerInfoModel::Instance();
-        player.SetRoleDimond(player.RoleDimond() + c->reward_diamond);
+        player.SetRoleDimond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDimond(), c->reward_diamond));
         lines.emplace_back(LevelUpReward::Diamonds, std::to_string(c->reward_diamond));
     }
     return lines;

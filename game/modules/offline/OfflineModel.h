@@ -19,6 +19,11 @@ class OfflineModel
     // The reward for `hours` away at `profit` coins a second, before the offline multiplier.
     static Core::Utils::AlphasInt BandEarnings(double hours, double profit);
 
+    // Whether this run has asked if earnings are due (the main page shown), and whether the popup
+    // offering them is open: until then the recorded offline start is the time the game was away.
+    bool asked = false;
+    bool popupShowing = false;
+
   private:
     // Whole seconds since the recorded offline start; nullopt (with one log line) when there is no
     // start, it cannot be read, or it lies in the future (a clock set back).

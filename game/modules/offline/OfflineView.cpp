@@ -31,6 +31,7 @@ void OfflineView::BindFields(const nlohmann::json& fields, const engine::Templat
 void OfflineView::OpenIfDue()
 {
     auto& model = OfflineModel::Instance();
+    model.asked = true;
     if (!model.OfflineTime() || model.OfflineEarnings() <= AlphasInt())
     {
         return;
@@ -62,6 +63,7 @@ void OfflineView::OnInit()
 void OfflineView::OnRefresh(Core::IViewData* /*data*/)
 {
     m_collected = false;
+    OfflineModel::Instance().popupShowing = true;
     m_reward = OfflineModel::Instance().OfflineEarnings();
     Core::AmountText::Show(m_NumText.Get(), m_reward.Body());
 }
@@ -69,6 +71,7 @@ void OfflineView::OnRefresh(Core::IViewData* /*data*/)
 void OfflineView::OnClose()
 {
     m_waitingForVideo = false;
+    OfflineModel::Instance().popupShowing = false;
     if (auto* ads = Core::MobileAdManager::Instance())
     {
         ads->HideBanner();

@@ -9,7 +9,9 @@
 #include "game/modules/dropitem/DropItemDefinition.h"
 #include "game/modules/reward/SpecialRewardDefinition.h"
 #include "game/numbers/AlphasInt.h"
+#include "game/numbers/Saturating.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SavedValueCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +78,7 @@ void RewardInfoFunc::BoxFunc(RewardInfo& info)
 {
     Core::OVDebug::Log(info.text);
     auto& player = PlayerInfoModel::Instance();
-    player.SetRoleFallHero(player.RoleFallHero() + info.num);
+    player.SetRoleFallHero(Player::SavedValueCheck::OwedVehicles(player.RoleFallHero(), info.num));
     SpecialRewardDefinition::AddToRewardInfos(info);
 }
 
@@ -101,7 +103,7 @@ void RewardInfoFunc::DiamondsFunc(RewardInfo& info)
     Core::OVDebug::Log(info.text);
     DropItemDefinition::Drop(DropItemType::Diamonds, info.num);
     auto& player = PlayerInfoModel::Instance();
-    player.SetRoleDimond(player.RoleDimond() + info.num);
+    player.SetRoleDimond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDimond(), info.num));
 }
 
 void RewardInfoFunc::CoinsFunc(RewardInfo& info)

@@ -1,4 +1,5 @@
 #include "game/modules/reward/RewardPageView.h"
+#include "game/modules/reward/OwedReward.h"
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/TemplateFields.h"
@@ -68,6 +69,12 @@ void RewardPageView::FitIcon(engine::ui::Image* image, const std::string& path, 
 void RewardPageView::SetRewardTarget(RewardType type, int num, int imageType, std::function<void()> callback)
 {
     rewardInfo = (model ? *model : RewardPageModel::Instance()).GetRewardInfo(type, num, imageType);
+    // A prize already paid for (no follow-up marks it taken) is owed until the button grants it; one
+    // whose callback marks its source (a task) stays offered there instead.
+    if (!callback)
+    {
+        OwedReward::Owe(type, num);
+    }
     FitIcon(rewardIcon.Get(), rewardInfo.imgSrc, kIconWidth);
     if (auto* t = rewardText.Get())
     {
@@ -82,6 +89,8 @@ void RewardPageView::OnRewardClick()
     RewardInfo info = rewardInfo;
     auto callback = std::move(addClickFunc);
     addClickFunc = nullptr;
+    // Cleared in the frame of the grant: the store commits both together.
+    OwedReward::Taken();
     if (info.rewardFunc)
     {
         info.rewardFunc(info);

@@ -1,5 +1,6 @@
 #include "game/modules/speedup/SpeedUpModel.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/TimeUtils.h"
@@ -79,8 +80,17 @@ void SpeedUpModel::OnUpdateReard(int index, int state, bool isUpdate)
     }
     auto fields = Split(record, '|');
     auto stamp = TimeUtils::DateTimeStr2DateTime(fields[0]);
+    // A clock set back behind the record's day never starts the day again: the record stands until
+    // the clock has passed it.
+    bool behind = stamp && TimeUtils::GetTimeStamp(*stamp) > TimeUtils::GetTimeStamp(TimeUtils::Now());
+    if (behind && fields.size() == PhaseCount + 1)
+    {
+        engine::Log::Infof("SPEEDUP: the clock is behind the day of the phase record ({}); its phases stand "
+                           "until the clock passes it",
+                           fields[0]);
+    }
     // A stamp that cannot be read counts as an earlier day, so a damaged record heals itself.
-    bool dayOver = !stamp || TimeUtils::CheckDataTime(*stamp) || fields.size() != PhaseCount + 1;
+    bool dayOver = !stamp || (!behind && TimeUtils::CheckDataTime(*stamp)) || fields.size() != PhaseCount + 1;
     if (dayOver)
     {
         record = Fresh(index, state);

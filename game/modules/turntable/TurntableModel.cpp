@@ -1,5 +1,6 @@
 #include "game/modules/turntable/TurntableModel.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/config/CfgTurntable.h"
@@ -8,6 +9,7 @@
 #include "game/persistence/NetTime.h"
 #include "game/player/PlayerInfoModel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -100,6 +102,11 @@ int64_t TurntableModel::Now()
 
 std::vector<int64_t> TurntableModel::Queue() const
 {
+    return HeldToTheClock(StoredQueue());
+}
+
+std::vector<int64_t> TurntableModel::StoredQueue() const
+{
     std::vector<int64_t> queue;
     for (const auto& text : PlayerInfoModel::Instance().TurntableNextTimeStack())
     {
@@ -110,6 +117,19 @@ std::vector<int64_t> TurntableModel::Queue() const
         {
             queue.push_back(v);
         }
+    }
+    return queue;
+}
+
+std::vector<int64_t> TurntableModel::HeldToTheClock(std::vector<int64_t> queue)
+{
+    // Each refill comes a minute after the one before it, so none lies further ahead than its place
+    // in the queue allows. A clock set back would otherwise hold spent spins for as long as it went
+    // back; the refill comes as it would have, and no sooner.
+    int64_t now = Now();
+    for (size_t i = 0; i < queue.size(); ++i)
+    {
+        queue[i] = std::min<int64_t>(queue[i], now + static_cast<int64_t>(i + 1) * OneMinute);
     }
     return queue;
 }
@@ -162,13 +182,20 @@ int64_t TurntableModel::GetNextTime() const
 int64_t TurntableModel::GetNearNextTime()
 {
     auto queue = Queue();
+    bool held = queue != StoredQueue();
+    if (held)
+    {
+        engine::Log::Infof(
+            "TURNTABLE: the clock went back behind the free spins' refills; each comes a minute "
+            "after the one before it from now");
+    }
     size_t due = 0;
     int64_t now = Now();
     while (due < queue.size() && now >= queue[due])
     {
         ++due;
     }
-    if (due > 0)
+    if (due > 0 || held)
     {
         queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(due));
         SetQueue(queue);

@@ -61,6 +61,9 @@ class TurntableModel
 
   private:
     void SetQueue(const std::vector<int64_t>& queue);
+    // The queue as saved, and as the clock allows it (no refill further ahead than its place).
+    std::vector<int64_t> StoredQueue() const;
+    static std::vector<int64_t> HeldToTheClock(std::vector<int64_t> queue);
 };
 
 } // namespace Com::Orvane::Scripts::Module::Turntable

@@ -8,6 +8,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/alertpopup/Alert.h"
+#include "game/modules/reward/OwedReward.h"
 #include "game/modules/reward/RewardPageDefinition.h"
 #include "game/modules/reward/RewardPageModel.h"
 #include "game/modules/reward/RewardPageView.h"
@@ -216,6 +217,8 @@ void TurntableView::Spin(const TURNTABLE_INFO* row)
     }
     TurntableModel::Instance().lastResult = row;
     rewardItem = *row;
+    // Drawn is owed: a quit or a crash during the spin grants it at the next start.
+    Reward::OwedReward::Owe(RewardTypeOf(*row), row->rewardNum);
     openPlaying = true;
     SetButtons(false);
     if (auto* e = effect.Get())
@@ -259,10 +262,15 @@ void TurntableView::StopSpin()
     SetButtons(true);
 }
 
+Reward::RewardType TurntableView::RewardTypeOf(const TURNTABLE_INFO& row)
+{
+    return row.rewardType >= 1 && row.rewardType <= 5 ? static_cast<Reward::RewardType>(row.rewardType)
+                                                      : Reward::RewardType::Default;
+}
+
 void TurntableView::OfferReward(const TURNTABLE_INFO& row)
 {
-    auto type = row.rewardType >= 1 && row.rewardType <= 5 ? static_cast<Reward::RewardType>(row.rewardType)
-                                                           : Reward::RewardType::Default;
+    auto type = RewardTypeOf(row);
     Core::EventBus::GetDispatcher().DispatchEvent(Core::ViewEvent(
         Core::ViewEvent::OPEN, Core::ViewType::Of<Reward::RewardPageView>(), Core::LayerEnum::Top));
     Reward::RewardPageDefinition::Instance().SetRewardTarget(type, row.rewardNum, 0, nullptr);

@@ -3,6 +3,7 @@
 // special weights, a bought one (5 diamonds) with the normal ones; the drawn reward goes to the
 // reward page once the wheel stops, or at once when the popup is closed while it turns.
 #include "engine/core/Object.h"
+#include "game/modules/reward/RewardType.h"
 #include "game/modules/turntable/TurntableModel.h"
 #include "game/ui/BasicView.h"
 
@@ -61,6 +62,7 @@ class TurntableView : public Core::ViewOf<TurntableView>
     void Spin(const TURNTABLE_INFO* row);
     void StopSpin();
     void SetButtons(bool enabled);
+    static Reward::RewardType RewardTypeOf(const TURNTABLE_INFO& row);
     static void OfferReward(const TURNTABLE_INFO& row);
     void FillRewardStrip();
 

@@ -23,7 +23,7 @@ TEST(PlayerConsole, GetSetAndARelaunchKeepsWhatPersists)
     options.utcOffsetSeconds = 0;
     lapmerge::GameRun run(options);
     auto a =
-        Play(run, "set RoleLevel 75\nset RoleGold 123456789012345678901234567890\nset MusicEffectOn false\n"
+        Play(run, "set RoleLevel 60\nset RoleGold 123456789012345678901234567890\nset MusicEffectOn false\n"
                   "set RoleSpeedTime 42\nset HeroCount 3\nget RoleLevel\nget heroinfo 1\nset RoleGold abc\n"
                   "get Nope\nrestart\nstate\n");
     ASSERT_EQ(a.size(), 11u);

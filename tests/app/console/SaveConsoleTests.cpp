@@ -54,7 +54,7 @@ TEST(SaveConsole, HostileInputIsRefusedWithAClearMessage)
         const char* error;
     };
     const Case cases[] = {
-        {"advance 1e12", "at most a year"},
+        {"advance 1e12", "at most a day"},
         {"clock +1e15", "between the years 1970 and 9999"},
         {"clock -1e12", "between the years 1970 and 9999"},
         {"clock set \"0001-01-01 00:00:00\"", "between the years 1970 and 9999"},
@@ -158,15 +158,16 @@ TEST(SaveConsole, ATamperedSaveLoadsInsideTheGamesDomain)
         lapmerge::GameRun run(Options(file));
         Play(run, "advance 5\nquit\n");
     }
-    std::string sql = "REPLACE INTO prefs VALUES('role_speedinfo', 2, 1e9);"
-                      "REPLACE INTO prefs VALUES('role_level', 1, 'abc');"
-                      "REPLACE INTO prefs VALUES('role_gold', 3, '-10000');"
-                      "REPLACE INTO prefs VALUES('role_name', 3, CAST(X'4EFF' AS TEXT));"
-                      "INSERT INTO prefs VALUES(NULL, 3, 'no key');";
+    std::string sql = "REPLACE INTO prefs(key, type, value) VALUES('role_speedinfo', 2, 1e9);"
+                      "REPLACE INTO prefs(key, type, value) VALUES('role_level', 1, 'abc');"
+                      "REPLACE INTO prefs(key, type, value) VALUES('role_gold', 3, '-10000');"
+                      "REPLACE INTO prefs(key, type, value) VALUES('role_name', 3, CAST(X'4EFF' AS TEXT));"
+                      "INSERT INTO prefs(key, type, value) VALUES(NULL, 3, 'no key');";
     // Sixteen vehicles on the track where the first level allows a few.
     for (int id = 1; id <= 16; ++id)
     {
-        sql += "REPLACE INTO prefs VALUES('role_heroinfo" + std::to_string(id) + "', 3, '1,1');";
+        sql += "REPLACE INTO prefs(key, type, value) VALUES('role_heroinfo" + std::to_string(id) +
+               "', 3, '1,1');";
     }
     Tamper(file.string(), sql);
     engine::LogCapture capture;

@@ -73,6 +73,30 @@ TEST(SaveTransferRun, DamagedImportChangesNothing)
     EXPECT_TRUE(engine::SqliteStore::Backups(dir.File("b.db")).empty()) << "no backup for a refused import";
 }
 
+// A folder, an endless device and a file far larger than any export: each refused with status 6,
+// promptly, and the save as it was.
+TEST(SaveTransferRun, ImportOfWhatIsNoExportIsRefusedWithinALimit)
+{
+    SaveDir dir;
+    WriteCoins(dir.File("b.db"), 222);
+    fs::create_directories(dir.File("folder"));
+    {
+        std::ofstream big(dir.File("big.txt"), std::ios::binary);
+        big << "LapMerge save\n";
+        std::string block(1 << 20, 'x');
+        for (int i = 0; i < 17; ++i)
+        {
+            big << block;
+        }
+    }
+    for (const std::string& file : {dir.File("folder"), std::string("/dev/zero"), dir.File("big.txt")})
+    {
+        EXPECT_EQ(lapmerge::ImportSave(dir.File("b.db"), file), 6) << file;
+    }
+    EXPECT_EQ(Coins(dir.File("b.db")), 222);
+    EXPECT_TRUE(engine::SqliteStore::Backups(dir.File("b.db")).empty());
+}
+
 TEST(SaveTransferRun, ExportOfNoSaveIsRefused)
 {
     SaveDir dir;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +42,40 @@ TEST(SaveLock, OneProcessPerSaveAndTheLockEndsWithTheProcess)
     fs::create_directories(dir / "dirsave");
     EXPECT_FALSE(engine::SaveLock::Acquire((dir / "dirsave").string(), error));
     EXPECT_NE(error.find("is a directory"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// Whatever sits at the lock path that is not the lock's own plain file is refused and left as it was.
+TEST(SaveLock, ALinkAtTheLockPathIsRefusedAndItsTargetKept)
+{
+    std::string pattern = (fs::temp_directory_path() / "lapmerge-lock-XXXXXX").string();
+    fs::path dir = mkdtemp(pattern.data());
+    auto target = dir / "precious.txt";
+    std::ofstream(target) << "the player's own file\n";
+    auto read = [&] {
+        std::ifstream in(target);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    struct Case
+    {
+        const char* name;
+        void (*make)(const fs::path& target, const fs::path& lock);
+    };
+    const Case cases[] = {
+        {"symbolic link", [](const fs::path& t, const fs::path& l) { fs::create_symlink(t, l); }},
+        {"hard link", [](const fs::path& t, const fs::path& l) { fs::create_hard_link(t, l); }},
+    };
+    for (const auto& c : cases)
+    {
+        auto save = dir / (std::string(c.name) + ".db");
+        c.make(target, save.string() + ".lock");
+        std::string error;
+        EXPECT_FALSE(engine::SaveLock::Acquire(save.string(), error)) << c.name;
+        EXPECT_NE(error.find("lock file"), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(read(), "the player's own file\n") << c.name;
+    }
     fs::remove_all(dir);
 }
 

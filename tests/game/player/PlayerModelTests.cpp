@@ -99,22 +99,33 @@ TEST_F(PlayerTest, ClampsOnSet)
     {
         const char* name;
         const char* value;
-        const char* stored;
+        const char* stored; // nullptr: outside the value's domain, refused
     };
     const Case cases[] = {
-        {"RoleLevel", "-5", "1"},        {"RoleLevel", "0", "0"},          {"RoleLevel", "75", "60"},
-        {"RoleUnlockHero", "51", "50"},  {"RoleUnlockHero", "-2", "1"},    {"RoleAchievement", "11", "10"},
-        {"RoleAchievement", "-1", "0"},  {"RoleRank", "0", "1"},           {"RoleRank", "1", "1"},
-        {"RoleRank", "2", "2"},          {"RoleDimond", "-3", "0"},        {"RoleExp", "-9", "0"},
-        {"RoleRunwayLevel", "12", "10"}, {"RoleDiscountLevel", "-1", "0"}, {"RoleFallHero", "-4", "0"},
-        {"RoleCurrency", "-1", "0"},
+        {"RoleLevel", "-5", nullptr},
+        {"RoleLevel", "0", nullptr},
+        {"RoleLevel", "75", nullptr},
+        {"RoleUnlockHero", "51", nullptr},
+        {"RoleUnlockHero", "-2", nullptr},
+        {"RoleAchievement", "11", "10"},
+        {"RoleAchievement", "-1", nullptr},
+        {"RoleRank", "0", "1"},
+        {"RoleRank", "1", "1"},
+        {"RoleRank", "2", "2"},
+        {"RoleDimond", "-3", nullptr},
+        {"RoleExp", "-9", nullptr},
+        {"RoleRunwayLevel", "12", "10"},
+        {"RoleDiscountLevel", "-1", nullptr},
+        {"RoleFallHero", "-4", nullptr},
+        {"RoleCurrency", "-1", nullptr},
     };
     for (const auto& c : cases)
     {
-        std::string error, value;
-        ASSERT_TRUE(model.SetByName(c.name, c.value, error)) << c.name << ": " << error;
+        std::string error, value, before;
+        ASSERT_TRUE(model.GetByName(c.name, before));
+        EXPECT_EQ(model.SetByName(c.name, c.value, error), c.stored != nullptr) << c.name << ": " << error;
         ASSERT_TRUE(model.GetByName(c.name, value));
-        EXPECT_EQ(value, c.stored) << c.name << " set to " << c.value;
+        EXPECT_EQ(value, c.stored ? c.stored : before) << c.name << " set to " << c.value;
     }
     std::string error;
     EXPECT_FALSE(model.SetByName("RoleGold", "12abc", error));

@@ -1,0 +1,184 @@
+// Runs that end without their save on leave (a crash, a kill) and clocks set back: nothing played
+// online is paid again as offline, and nothing already rewarded is rewarded again.
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/SqliteStore.h"
+#include "game/modules/speedup/SpeedUpModel.h"
+#include "game/modules/turntable/TurntableModel.h"
+#include "game/player/PlayerInfoModel.h"
+#include "tests/app/console/ConsoleScript.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+using consoletest::Play;
+
+struct SaveDir
+{
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("lapmerge-trust-" + std::to_string(getpid()));
+    SaveDir() { std::filesystem::create_directories(path); }
+    ~SaveDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+lapmerge::RunOptions At(const SaveDir& dir, const char* clock)
+{
+    auto o = consoletest::FixedStart(11);
+    o.savePath = (dir.path / "save.db").string();
+    o.clockLocalTicks = *engine::Clock::Parse(clock);
+    return o;
+}
+
+// An hour online, then a kill: the next start, half a minute later, owes no offline earnings.
+TEST(SaveTrust, TimePlayedBeforeACrashIsNotPaidAsOffline)
+{
+    SaveDir dir;
+    {
+        lapmerge::GameRun run(At(dir, "2026-12-22 08:00:00"));
+        Play(run, "set IsFristGuideOver 1\nadvance 5\nquit\n");
+    }
+    {
+        // Back within two minutes: no popup, and the quit's offline start stays behind.
+        lapmerge::GameRun run(At(dir, "2026-12-22 08:01:00"));
+        auto a = Play(run, "set HeroProfit 10\nadvance 3600\nstate\n");
+        ASSERT_EQ(a.size(), 3u);
+        EXPECT_EQ(a[2]["offline"]["due"], false);
+        // The run ends here as a kill would: no quit, no save on leave.
+    }
+    lapmerge::GameRun run(At(dir, "2026-12-22 09:01:30"));
+    auto a = Play(run, "advance 1\nstate\n");
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[1]["offline"]["due"], false) << a[1]["offline"];
+    EXPECT_EQ(a[1]["offline"]["coins"], "0");
+}
+
+// One launch on the save at the clock, past the first guide: plays the script, answers the last state.
+nlohmann::json Launch(const SaveDir& dir, const char* clock, const std::string& script)
+{
+    lapmerge::GameRun run(At(dir, clock));
+    auto a = Play(run, "set IsFristGuideOver 1\nadvance 2\n" + script + "state\nquit\n");
+    return a.at(a.size() - 2);
+}
+
+// Prices a tamperer wrote (none of them a price the shop makes) go back to the table's first price,
+// each with a log line: no vehicle becomes free, and the multiplier stays what rewards give.
+TEST(SaveTrust, TamperedPricesAndMultipliersLoadInsideTheirDomain)
+{
+    SaveDir dir;
+    {
+        lapmerge::GameRun run(At(dir, "2026-12-22 08:00:00"));
+        Play(run, "set IsFristGuideOver 1\nadvance 2\nquit\n");
+    }
+    const char* names[] = {"Pebble", "Sprout", "Buggy", "Scooter", "Dart", "Comet"};
+    const char* values[] = {"'0'", "'-100'", "'abc'", "''", "'1e3'", "CAST(X'31FF' AS TEXT)"};
+    std::string sql = "REPLACE INTO prefs(key, type, value) VALUES('role_offlinerewardaddition', 2, 1000);";
+    for (size_t i = 0; i < std::size(values); ++i)
+    {
+        sql += std::string("REPLACE INTO prefs(key, type, value) VALUES('") + names[i] + "', 3, " +
+               values[i] + ");";
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / "save.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    auto s = Launch(dir, "2026-12-22 08:01:00", "");
+    const int first[] = {100, 212, 449, 953, 2020, 4280};
+    for (int level = 1; level <= 6; ++level)
+    {
+        EXPECT_EQ(s["prices"][std::to_string(level)], first[level - 1])
+            << "level " << level << ": " << values[level - 1];
+    }
+    EXPECT_EQ(s["player"]["OfflineRewardAddition"], 1.0);
+}
+
+// The day's diamond offer, taken, is not offered again when the clock goes back a day; the next
+// offer comes once the clock has passed the day taken.
+TEST(SaveTrust, AClockSetBackNeverOffersTheDaysDiamondsAgain)
+{
+    SaveDir dir;
+    const std::string take = "advance 0.2\nclick main:DiamondButton\nadvance 1.2\n"
+                             "click view:DiamondView/m_GainButton\nadvance 6\n";
+    auto s = Launch(dir, "2026-12-23 09:00:00", take);
+    ASSERT_EQ(s["player"]["RoleDimond"], 50);
+    for (const char* back : {"2026-12-22 09:00:00", "2026-12-21 09:00:00", "2026-12-23 10:00:00"})
+    {
+        s = Launch(dir, back, take);
+        EXPECT_EQ(s["diamonds"]["offer"]["taken"], true) << back;
+        EXPECT_EQ(s["player"]["RoleDimond"], 50) << back;
+    }
+    s = Launch(dir, "2026-12-24 09:00:00", take);
+    EXPECT_EQ(s["player"]["RoleDimond"], 100) << "the next day's offer";
+}
+
+// A bought spin ends with the run mid-turn (a kill): its prize is owed and granted, once, at the next
+// start.
+TEST(SaveTrust, APaidSpinsPrizeIsGrantedAtTheNextStartIfNotTaken)
+{
+    SaveDir dir;
+    std::string owed;
+    {
+        auto o = At(dir, "2026-12-22 08:00:00");
+        o.rewardedAds = false;
+        lapmerge::GameRun run(o);
+        auto a = Play(
+            run, "set IsFristGuideOver 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\n"
+                 "set RoleUnlockHero 5\nset RoleUnlockHero 6\nset RoleDimond 7\n"
+                 "advance 1\nclick main:TurntableButton\nadvance 0.1\nclick view:TurntableView/costButton\n"
+                 "advance 0.5\nstate\n");
+        ASSERT_EQ(a.back()["player"]["RoleDimond"], 2) << "the spin is paid";
+        ASSERT_NE(a.back()["turntable"]["last"], nullptr);
+        run.Save().Flush();
+        owed = run.Save().GetString("RewardOwed", "");
+        EXPECT_FALSE(owed.empty()) << "drawn is owed";
+        // No quit: the run ends as a kill would.
+    }
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        engine::LogCapture capture;
+        lapmerge::GameRun run(At(dir, "2026-12-22 08:05:00"));
+        Play(run, "advance 2\n");
+        EXPECT_EQ(capture.Contains("was not taken; granted now"), launch == 0) << launch;
+        EXPECT_FALSE(run.Save().HasKey("RewardOwed")) << launch;
+    }
+}
+
+// The speed-up phases claimed on a day stay claimed on a clock set back behind that day, and spent
+// free spins come back a minute apart, not days later.
+TEST(SaveTrust, AClockSetBackNeverRepeatsPhasesNorHoldsSpinsBack)
+{
+    lapmerge::GameRun run(consoletest::FixedStart(11));
+    Play(run, "set IsFristGuideOver 1\nadvance 2\n");
+    engine::World::Scope scope(run.World());
+    namespace Module = Com::Orvane::Scripts::Module;
+    auto& player = Module::Player::PlayerInfoModel::Instance();
+    auto& phases = Module::SpeedUp::SpeedUpModel::Instance();
+    // Claimed two days ahead of the clock: the clock was set back since.
+    player.SetRolePhaseTime("2026-12-24 09:00:00|1#2|2#2|3#1");
+    phases.OnUpdateReard(0, 0, true);
+    phases.OnUpdateReard(3, Module::SpeedUp::SpeedUpModel::Claimed, false);
+    EXPECT_EQ(phases.PhaseState(1), Module::SpeedUp::SpeedUpModel::Claimed);
+    EXPECT_EQ(phases.PhaseState(2), Module::SpeedUp::SpeedUpModel::Claimed);
+    EXPECT_EQ(player.RolePhaseTime(), "2026-12-24 09:00:00|1#2|2#2|3#2");
+
+    auto& wheel = Module::Turntable::TurntableModel::Instance();
+    int64_t now = wheel.Now();
+    int64_t day = 86400LL * engine::Clock::TicksPerSecond;
+    player.SetTurntableNextTimeStack({std::to_string(now + 2 * day), std::to_string(now + 2 * day + 1)});
+    EXPECT_EQ(wheel.RemainingLength(), 1);
+    EXPECT_LE(wheel.GetNextTime(), now + Module::Turntable::TurntableModel::OneMinute);
+    run.World().GetClock().Advance(121);
+    EXPECT_GE(wheel.Now(), now + 121 * engine::Clock::TicksPerSecond);
+    EXPECT_EQ(wheel.RemainingLength(), Module::Turntable::TurntableModel::LimitLength);
+}
+
+} // namespace
