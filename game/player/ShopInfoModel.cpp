@@ -98,11 +98,11 @@ bool ShopInfoModel::IsPriceText(const std::string& text)
     std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
     auto digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
     if (whole.empty() || whole.size() > 400 || !digits(whole) || !digits(fraction) ||
-        fraction.size() > kFractionDigits || (dot != std::string::npos && fraction.empty()))
+        fraction.size() > 6 || (dot != std::string::npos && fraction.empty()))
     {
         return false;
     }
-    return ToMillionths(text) > AlphasInt();
+    return Economy::Millionths(text) > AlphasInt();
 }
 
 std::string ShopInfoModel::GetCachedPriceText(const std::string& heroName)
