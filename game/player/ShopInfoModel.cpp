@@ -97,8 +97,8 @@ bool ShopInfoModel::IsPriceText(const std::string& text)
     std::string whole = text.substr(0, dot);
     std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
     auto digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
-    if (whole.empty() || whole.size() > 400 || !digits(whole) || !digits(fraction) ||
-        fraction.size() > 6 || (dot != std::string::npos && fraction.empty()))
+    if (whole.empty() || whole.size() > 400 || !digits(whole) || !digits(fraction) || fraction.size() > 6 ||
+        (dot != std::string::npos && fraction.empty()))
     {
         return false;
     }

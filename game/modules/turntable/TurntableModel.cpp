@@ -121,15 +121,20 @@ std::vector<int64_t> TurntableModel::StoredQueue() const
     return queue;
 }
 
-std::vector<int64_t> TurntableModel::HeldToTheClock(std::vector<int64_t> queue)
+void TurntableModel::SetResetDelta(int64_t ticks)
 {
-    // Each refill comes a minute after the one before it, so none lies further ahead than its place
+    m_resetDelta = ticks > 0 ? ticks : DefaultResetDelta;
+}
+
+std::vector<int64_t> TurntableModel::HeldToTheClock(std::vector<int64_t> queue) const
+{
+    // Each refill comes a refill time after the one before it, so none lies further ahead than its place
     // in the queue allows. A clock set back would otherwise hold spent spins for as long as it went
     // back; the refill comes as it would have, and no sooner.
     int64_t now = Now();
     for (size_t i = 0; i < queue.size(); ++i)
     {
-        queue[i] = std::min<int64_t>(queue[i], now + static_cast<int64_t>(i + 1) * OneMinute);
+        queue[i] = std::min<int64_t>(queue[i], now + static_cast<int64_t>(i + 1) * m_resetDelta);
     }
     return queue;
 }
@@ -186,7 +191,7 @@ int64_t TurntableModel::GetNearNextTime()
     if (held)
     {
         engine::Log::Infof(
-            "TURNTABLE: the clock went back behind the free spins' refills; each comes a minute "
+            "TURNTABLE: the clock went back behind the free spins' refills; each comes a refill time "
             "after the one before it from now");
     }
     size_t due = 0;

@@ -31,6 +31,8 @@ class TurntableModel
     static constexpr int LimitLength = 3;
     static constexpr int SpinPrice = 5;
     static constexpr int64_t OneMinute = 60LL * 10'000'000LL;
+    // The wheel's own refill time (its template's ResetDeltaTime) until the wheel tells another.
+    static constexpr int64_t DefaultResetDelta = 30 * OneMinute;
 
     static TurntableModel& Instance();
     TurntableModel();
@@ -53,6 +55,9 @@ class TurntableModel
     int64_t GetResetNextTime(int64_t resetDelta = OneMinute) const;
     void ResetNextTimeStack();
     static int64_t Now();
+    // The time a used free spin takes to come back, as the wheel's template sets it.
+    void SetResetDelta(int64_t ticks);
+    int64_t ResetDelta() const { return m_resetDelta; }
 
     std::vector<const CfgTurntable*> tableArray;
     std::vector<TURNTABLE_INFO> TableInfo;
@@ -63,7 +68,8 @@ class TurntableModel
     void SetQueue(const std::vector<int64_t>& queue);
     // The queue as saved, and as the clock allows it (no refill further ahead than its place).
     std::vector<int64_t> StoredQueue() const;
-    static std::vector<int64_t> HeldToTheClock(std::vector<int64_t> queue);
+    std::vector<int64_t> HeldToTheClock(std::vector<int64_t> queue) const;
+    int64_t m_resetDelta = DefaultResetDelta;
 };
 
 } // namespace Com::Orvane::Scripts::Module::Turntable

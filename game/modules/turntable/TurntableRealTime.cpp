@@ -23,6 +23,7 @@ void TurntableRealTime::Deserialize(const nlohmann::json& fields, const engine::
 
 void TurntableRealTime::Awake()
 {
+    TurntableModel::Instance().SetResetDelta(ResetDeltaTime);
     InvokeRepeating([this] { TimeLoopFunc(); }, 1.0f, 1.0f);
 }
 

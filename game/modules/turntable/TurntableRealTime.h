@@ -2,6 +2,7 @@
 // The wheel popup's refill clock: it counts down to the next free spin coming back and tells the
 // popup every second (remaining ticks, whether it is counting).
 #include "engine/scene/Component.h"
+#include "game/modules/turntable/TurntableModel.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +23,7 @@ class TurntableRealTime : public engine::Component
     static constexpr int64_t OneHour = 60 * OneMinute;
     static constexpr int64_t OneDay = 24 * OneHour;
 
-    int64_t ResetDeltaTime = OneMinute;
+    int64_t ResetDeltaTime = TurntableModel::DefaultResetDelta;
     int LimitLength = 3;
     int64_t nextTime = 0;
     std::function<void(int64_t, bool)> OnLoopFunc;

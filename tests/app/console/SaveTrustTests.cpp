@@ -175,9 +175,12 @@ TEST(SaveTrust, AClockSetBackNeverRepeatsPhasesNorHoldsSpinsBack)
     int64_t day = 86400LL * engine::Clock::TicksPerSecond;
     player.SetTurntableNextTimeStack({std::to_string(now + 2 * day), std::to_string(now + 2 * day + 1)});
     EXPECT_EQ(wheel.RemainingLength(), 1);
-    EXPECT_LE(wheel.GetNextTime(), now + Module::Turntable::TurntableModel::OneMinute);
-    run.World().GetClock().Advance(121);
-    EXPECT_GE(wheel.Now(), now + 121 * engine::Clock::TicksPerSecond);
+    // The spins come back a refill time apart from now, as if they had been used now.
+    int64_t refill = wheel.ResetDelta();
+    EXPECT_LE(wheel.GetNextTime(), now + refill);
+    int64_t seconds = 2 * refill / engine::Clock::TicksPerSecond + 1;
+    run.World().GetClock().Advance(static_cast<double>(seconds));
+    EXPECT_GE(wheel.Now(), now + seconds * engine::Clock::TicksPerSecond);
     EXPECT_EQ(wheel.RemainingLength(), Module::Turntable::TurntableModel::LimitLength);
 }
 
