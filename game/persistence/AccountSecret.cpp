@@ -62,6 +62,11 @@ bool AccountSecret::Has()
     return !GameDataManager::GetString(Key, "").empty();
 }
 
+std::string AccountSecret::Value()
+{
+    return GameDataManager::GetString(Key, "");
+}
+
 void AccountSecret::Set(const std::string& secret)
 {
     GameDataManager::SetString(Key, secret);

@@ -1,7 +1,8 @@
 #pragma once
 // The account's secret: made by the game server at the account's first contact and kept in the
 // save. It goes with every write to the server in a request header, never in a URL, and is never
-// shown or logged; the account id stays what is shown and copied.
+// shown or logged: the account id is what is shown, and the secret only goes to the clipboard when
+// the player asks for it to move the game to another device.
 #include "game/persistence/HttpInfo.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ class AccountSecret
     static constexpr const char* Header = "X-Account-Secret";
 
     static bool Has();
+    // The secret itself, for the clipboard only ("" while there is none).
+    static std::string Value();
     static void Set(const std::string& secret);
     // The header a write carries (none while there is no secret).
     static HttpFields Headers();

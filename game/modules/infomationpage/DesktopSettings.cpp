@@ -3,6 +3,7 @@
 
 #include "engine/core/World.h"
 #include "game/modules/alertpopup/Alert.h"
+#include "game/persistence/AccountSecret.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/AudioManager.h"
@@ -78,6 +79,19 @@ void DesktopSettings::CopyAccountId()
 {
     engine::World::Current().SetClipboardText(Player::PlayerInfoModel::Instance().IdAccount());
     AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_copied"));
+}
+
+void DesktopSettings::CopyAccountSecret()
+{
+    auto& language = Core::LanguageManager::Instance();
+    std::string secret = Core::AccountSecret::Value();
+    if (secret.empty())
+    {
+        AlertPopup::Alert::Show(language.Text("alert_secret_none"));
+        return;
+    }
+    engine::World::Current().SetClipboardText(secret);
+    AlertPopup::Alert::Show(language.Text("alert_secret_copied"));
 }
 
 void DesktopSettings::Apply()

@@ -27,6 +27,9 @@ class DesktopSettings
     static void SetMuteInBackground(bool on);
     // Hands the account id to the system clipboard.
     static void CopyAccountId();
+    // Hands the account's secret to the system clipboard, without showing it, for continuing the
+    // game on another device; says so when the server has not given one yet.
+    static void CopyAccountSecret();
     // Puts the saved full-screen choice into effect (at start-up; the volumes are read as sounds play).
     static void Apply();
 };

@@ -54,6 +54,7 @@ void InsideSettingPageView::Deserialize(const nlohmann::json& fields, const engi
     userId = get("userId", static_cast<Core::OVText*>(nullptr));
     feedbackButton = get("feedbackButton", static_cast<Core::OVButton*>(nullptr));
     copyIdButton = get("copyIdButton", static_cast<Core::OVButton*>(nullptr));
+    copySecretButton = get("copySecretButton", static_cast<Core::OVButton*>(nullptr));
     accountButton = get("accountButton", static_cast<Core::OVButton*>(nullptr));
     accountInput = get("accountInput", static_cast<engine::ui::InputField*>(nullptr));
     exportButton = get("exportButton", static_cast<Core::OVButton*>(nullptr));
@@ -155,6 +156,10 @@ void InsideSettingPageView::Load()
     if (auto* b = copyIdButton.Get())
     {
         b->SetOnClickFunc([] { DesktopSettings::CopyAccountId(); });
+    }
+    if (auto* b = copySecretButton.Get())
+    {
+        b->SetOnClickFunc([] { DesktopSettings::CopyAccountSecret(); });
     }
     if (auto* b = accountButton.Get())
     {

@@ -40,7 +40,8 @@ class InsideSettingPageView : public engine::Component
     engine::Ref<Core::OVText> versionText, userId;
     // The volumes in percent beside their sliders.
     engine::Ref<Core::OVText> musicVolumeText, effectsVolumeText;
-    engine::Ref<Core::OVButton> feedbackButton, copyIdButton, accountButton, exportButton, importButton;
+    engine::Ref<Core::OVButton> feedbackButton, copyIdButton, copySecretButton, accountButton, exportButton,
+        importButton;
     engine::Ref<engine::ui::InputField> accountInput;
     // One of three, in a group: unit suffixes, scientific, engineering.
     engine::Ref<Core::OVToggle> notationUnits, notationScientific, notationEngineering;

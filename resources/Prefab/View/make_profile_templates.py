@@ -162,7 +162,7 @@ def volume(name, y, caption):
 SETTING_FIELDS = ["musicEffectToggle", "backgroundMusicToggle", "m_MusicOn", "m_BackMusicOn", "musicVolumeSlider",
                   "effectsVolumeSlider", "fullScreenToggle", "versionText", "userId", "feedbackButton", "copyIdButton",
                   "accountInput", "accountButton", "notationUnits", "notationScientific", "notationEngineering",
-                  "exportButton", "importButton", "languageEnglish", "languageChinese", "musicVolumeText",
+                  "exportButton", "importButton", "copySecretButton", "languageEnglish", "languageChinese", "musicVolumeText",
                   "effectsVolumeText", "pauseInBackgroundToggle", "muteInBackgroundToggle"]
 SETTING_PATHS = {"m_MusicOn": "musicEffectToggle/m_MusicOn", "m_BackMusicOn": "backgroundMusicToggle/m_BackMusicOn",
                  "notationUnits": "Notation/notationUnits", "notationScientific": "Notation/notationScientific",
@@ -197,7 +197,7 @@ def account_input(y):
     return node("accountInput", [rect(TOP, (-70, y), (420, 60)), image([0.95, 0.95, 0.97, 1]),
                                  {"type": "InputField", "textComponent": "Panel/Pages/settingPage/accountInput/Text",
                                   "placeholder": "Panel/Pages/settingPage/accountInput/Placeholder"}], [
-        label("Placeholder", "Account id of your other device", stretch(10), 20, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
+        label("Placeholder", "Account key of your other device", stretch(10), 20, [0.5, 0.5, 0.55, 1], "MiddleLeft"),
         label("Text", "", stretch(10), 22, [0.1, 0.1, 0.15, 1], "MiddleLeft"),
     ])
 
@@ -236,7 +236,11 @@ def setting_page():
                    button("importButton", rect(TOP, (220, -520), (150, 56)), BLUE, [label("Caption", "Import", stretch(), 26)]),
                    label("IdCaption", "Account", rect(TOP, (-150, -585), (260, 50)), 28, WHITE, "MiddleLeft"),
                    label("userId", "", rect(TOP, (0, -625), (560, 36)), 20, GOLD),
-                   button("copyIdButton", rect(TOP, (170, -585), (180, 56)), BLUE, [label("Caption", "Copy", stretch(), 26)]),
+                   # The id is what others see; the key (the account's secret) moves the game to another
+                   # device, so it is copied and never shown.
+                   button("copyIdButton", rect(TOP, (60, -585), (150, 56)), BLUE, [label("Caption", "Copy id", stretch(), 24)]),
+                   button("copySecretButton", rect(TOP, (220, -585), (150, 56)), BLUE,
+                          [label("Caption", "Copy key", stretch(), 24)]),
                    account_input(-675),
                    button("accountButton", rect(TOP, (220, -675), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
                    label("VersionCaption", "Version", rect(TOP, (-150, -740), (260, 50)), 28, WHITE, "MiddleLeft"),

@@ -3,6 +3,7 @@
 #include "app/console/Console.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "game/persistence/AccountSecret.h"
 #include "game/persistence/HttpManager.h"
 #include "game/persistence/RequestDomain.h"
 #include "game/ui/AudioManager.h"
@@ -208,6 +209,25 @@ TEST_F(ProfileRun, AnAccountSecretEnteredOnTheSettingsPageContinuesItsAccount)
     }
     // The other account's records are taken on the next sync.
     EXPECT_EQ(Play(run, "get DataVersion\n")[0]["value"], 0);
+}
+
+// The key that moves the game to another device goes to the clipboard on asking, and is never shown.
+TEST_F(ProfileRun, TheAccountKeyIsCopiedNotShown)
+{
+    Profile("click view:InfomationPageView/settingToggle\nadvance 0.2\n");
+    auto a = Play(run, "click view:InfomationPageView/copySecretButton\nadvance 0.2\nstate\n");
+    EXPECT_EQ(a.back()["alerts"].back(),
+              "No account key yet: it comes with the first connection to the game server");
+    {
+        engine::World::Scope scope(run.World());
+        Com::Orvane::Core::AccountSecret::Set("k3y-0f-th1s-acc0unt");
+    }
+    a = Play(run, "click view:InfomationPageView/copySecretButton\nadvance 0.2\nstate\n"
+                  "inspect view:InfomationPageView\n");
+    EXPECT_EQ(a[2]["alerts"].back(), "Account key copied: enter it on your other device to play on there");
+    EXPECT_EQ(a[3].dump().find("k3y-0f-th1s-acc0unt"), std::string::npos) << "the key is not on the page";
+    engine::World::Scope scope(run.World());
+    EXPECT_EQ(run.World().ClipboardText(), "k3y-0f-th1s-acc0unt");
 }
 
 TEST_F(ProfileRun, SettingsAreKeptAcrossARelaunch)
