@@ -1,13 +1,16 @@
 #include "server/HttpServer.h"
 
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <iostream>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace lapserver {
 namespace {
@@ -117,7 +120,17 @@ struct HttpServer::Impl
     std::size_t refused = 0;
     std::size_t evicted = 0;
 
+    // The acceptor and its timer; each connection lives on one of `sockets`, each run by a thread
+    // of its own, so the threads do not contend for one scheduler's lock on every read and write.
+    // (Declared first so that they outlive the acceptor's context: a pending accept holds a socket
+    // of one of them.)
+    std::vector<std::unique_ptr<asio::io_context>> sockets;
     asio::io_context io;
+    std::atomic<std::size_t> nextSockets{0};
+    asio::io_context& SocketContext()
+    {
+        return sockets.empty() ? io : *sockets[nextSockets++ % sockets.size()];
+    }
     std::optional<tcp::acceptor> acceptor;
     asio::steady_timer acceptRetry{io};
     asio::thread_pool workers;
@@ -350,21 +363,23 @@ void HttpServer::Impl::Handle(const HttpRequest& req, HttpResponse& res)
 
 void HttpServer::Impl::Accept()
 {
-    acceptor->async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
-        if (ec == asio::error::operation_aborted || !acceptor->is_open())
-        {
-            return;
-        }
-        if (ec)
-        {
-            // Out of descriptors (or another passing failure): accepting again at once would spin.
-            acceptRetry.expires_after(std::chrono::milliseconds(50));
-            acceptRetry.async_wait([this](beast::error_code) { Accept(); });
-            return;
-        }
-        Admit(std::move(socket));
-        Accept();
-    });
+    acceptor->async_accept(asio::make_strand(SocketContext()),
+                           [this](beast::error_code ec, tcp::socket socket) {
+                               if (ec == asio::error::operation_aborted || !acceptor->is_open())
+                               {
+                                   return;
+                               }
+                               if (ec)
+                               {
+                                   // Out of descriptors (or another passing failure): accepting again at once
+                                   // would spin.
+                                   acceptRetry.expires_after(std::chrono::milliseconds(50));
+                                   acceptRetry.async_wait([this](beast::error_code) { Accept(); });
+                                   return;
+                               }
+                               Admit(std::move(socket));
+                               Accept();
+                           });
 }
 
 bool HttpServer::Impl::EvictIdle(const std::string* peer)
@@ -496,13 +511,24 @@ bool HttpServer::Run()
     {
         return false;
     }
+    std::size_t count = std::max<std::size_t>(1, m_impl->limits.ioThreads);
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keep;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        m_impl->sockets.push_back(std::make_unique<asio::io_context>(1));
+        keep.push_back(asio::make_work_guard(*m_impl->sockets.back()));
+    }
     m_impl->Accept();
     std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < std::max<std::size_t>(1, m_impl->limits.ioThreads); ++i)
+    for (auto& context : m_impl->sockets)
     {
-        threads.emplace_back([this] { m_impl->io.run(); });
+        threads.emplace_back([&context] { context->run(); });
     }
     m_impl->io.run();
+    for (auto& context : m_impl->sockets)
+    {
+        context->stop();
+    }
     for (auto& t : threads)
     {
         t.join();
