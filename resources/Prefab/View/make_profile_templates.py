@@ -235,17 +235,18 @@ def setting_page():
                    button("exportButton", rect(TOP, (55, -520), (170, 56)), BLUE, [label("Caption", "Export", stretch(), 26)]),
                    button("importButton", rect(TOP, (220, -520), (150, 56)), BLUE, [label("Caption", "Import", stretch(), 26)]),
                    label("IdCaption", "Account", rect(TOP, (-150, -585), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   label("userId", "", rect(TOP, (0, -625), (560, 36)), 20, GOLD),
+                   # Clear of the copy buttons above it and the field below it.
+                   label("userId", "", rect(TOP, (0, -634), (560, 30)), 20, GOLD),
                    # The id is what others see; the key (the account's secret) moves the game to another
                    # device, so it is copied and never shown.
                    button("copyIdButton", rect(TOP, (60, -585), (150, 56)), BLUE, [label("Caption", "Copy id", stretch(), 24)]),
                    button("copySecretButton", rect(TOP, (220, -585), (150, 56)), BLUE,
                           [label("Caption", "Copy key", stretch(), 24)]),
-                   account_input(-675),
-                   button("accountButton", rect(TOP, (220, -675), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
-                   label("VersionCaption", "Version", rect(TOP, (-150, -740), (260, 50)), 28, WHITE, "MiddleLeft"),
-                   label("versionText", "", rect(TOP, (20, -740), (120, 50)), 28, GOLD),
-                   button("feedbackButton", rect(TOP, (210, -740), (180, 56)), GREEN, [label("Caption", "Feedback", stretch(), 26)])]))
+                   account_input(-681),
+                   button("accountButton", rect(TOP, (220, -681), (120, 60)), GREEN, [label("Caption", "Use", stretch(), 26)]),
+                   label("VersionCaption", "Version", rect(TOP, (-150, -748), (260, 50)), 28, WHITE, "MiddleLeft"),
+                   label("versionText", "", rect(TOP, (20, -748), (120, 50)), 28, GOLD),
+                   button("feedbackButton", rect(TOP, (210, -748), (180, 56)), GREEN, [label("Caption", "Feedback", stretch(), 26)])]))
     return node("settingPage", [stretch(), dict(type="InsideSettingPageView", **fields)], children, active=False)
 
 
