@@ -4,6 +4,7 @@
 #include "engine/routine/Timers.h"
 #include "game/core/TimeUtils.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SavedValueCheck.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ namespace Com::Orvane::Scripts::Module::Economy {
 
 using Core::Utils::TimeUtils;
 using Player::PlayerInfoModel;
+using Player::SavedValueCheck;
 
 namespace {
 
@@ -129,7 +131,8 @@ void BoostClock::GainTick()
 
 void BoostClock::RestoreSpeed()
 {
-    float remaining = RemainingSeconds(PlayerInfoModel::Instance().RoleSpeedTimeOffline(), MaxSpeedSeconds);
+    float remaining = RemainingSeconds(PlayerInfoModel::Instance().RoleSpeedTimeOffline(),
+                                       SavedValueCheck::kMaxSpeedBoostSeconds);
     // The saved end stays as it is: the time left is read from it.
     if (remaining > 0.0f)
     {
@@ -140,7 +143,8 @@ void BoostClock::RestoreSpeed()
 void BoostClock::RestoreGain()
 {
     // The whole time left counts, days and hours included.
-    float remaining = RemainingSeconds(PlayerInfoModel::Instance().RoleGainTimeOffline(), MaxGainSeconds);
+    float remaining = RemainingSeconds(PlayerInfoModel::Instance().RoleGainTimeOffline(),
+                                       SavedValueCheck::kMaxGainBoostSeconds);
     if (remaining > 0.0f)
     {
         RunGain(remaining);

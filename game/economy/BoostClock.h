@@ -18,11 +18,6 @@ class BoostClock
   public:
     static BoostClock& Instance();
 
-    // The most a boost can hold: a full speed-up reserve (1,800 s) with a reward of as much on top;
-    // the income boost's rewards add up, to a week at most.
-    static constexpr double MaxSpeedSeconds = 3600.0;
-    static constexpr double MaxGainSeconds = 7.0 * 86400.0;
-
     float SpeedSeconds() const;
     float GainSeconds() const;
     bool SpeedRunning() const { return SpeedSeconds() > 0.0f; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/DBConfigManager.h"
+#include "game/economy/rules/UnitRules.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoConstant.h"
@@ -103,10 +104,7 @@ double MaxHeroProfit()
     double best = 0;
     for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
     {
-        double p = row->profit_per_sec_unit == 0
-                       ? row->profit_per_sec
-                       : row->profit_per_sec * std::pow(1000.0, row->profit_per_sec_unit);
-        best = std::max(best, p);
+        best = std::max(best, Economy::TableIncomeRate(row->profit_per_sec, row->profit_per_sec_unit));
     }
     return best * MaxTrackCapacity();
 }
