@@ -36,6 +36,7 @@
 #include "game/modules/offline/OfflineView.h"
 #include "game/modules/redpoint/RedPointView.h"
 #include "game/modules/reward/SpecialRewardDefinition.h"
+#include "game/modules/shop/ShopModel.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/numbers/MeasureUtils.h"
 #include "game/player/PlayStatsModel.h"
@@ -658,7 +659,7 @@ void MainPageView::RemoveBadge(int type)
 void MainPageView::OnBuyCar(int level)
 {
     using Shop::ShopInfoModel;
-    int buyable = level - 8 > 1 ? level - 8 : 1;
+    int buyable = Shop::ShopModel::BuyLevel(level);
     const CfgHeroAttributemain* row = ShopInfoModel::Hero(buyable);
     if (!row)
     {

@@ -136,6 +136,11 @@ bool ShopModel::HasFreeBuy()
     return ShopInfoModel::Instance().ShopInfoAllowFreeBuy() && FreeHero();
 }
 
+int ShopModel::BuyLevel(int reached)
+{
+    return std::max(1, reached - 8);
+}
+
 bool ShopModel::TakeFreeBuy()
 {
     const auto* row = FreeHero();

@@ -127,9 +127,7 @@ void ShopView::ShowPage(int location)
 
 int ShopView::BestBuyLevel()
 {
-    // The buy button's rule: eight levels below the best vehicle reached, and never below 1.
-    int reached = Player::PlayerInfoModel::Instance().RoleUnlockHero();
-    return std::max(1, reached - 8);
+    return ShopModel::BuyLevel(Player::PlayerInfoModel::Instance().RoleUnlockHero());
 }
 
 void ShopView::ShowFreeBuy()
