@@ -40,13 +40,7 @@ bool SellGuard::Confirmed(uint32_t slot, int level)
         return true;
     }
     state = {slot, level, now};
-    std::string text = Com::Orvane::Core::LanguageManager::Instance().Text(
-        "alert_sell_confirm", "Drop the Lv.{} on SELL again to sell it");
-    // A table's text is not a format string: only its one "{}" is filled in.
-    if (auto at = text.find("{}"); at != std::string::npos)
-    {
-        text.replace(at, 2, std::to_string(level));
-    }
-    BoardModel::Instance().ShowAlert(text);
+    BoardModel::Instance().ShowAlert(Com::Orvane::Core::LanguageManager::Instance().Fill(
+        "alert_sell_confirm", "Drop the Lv.{} on SELL again to sell it", {std::to_string(level)}));
     return false;
 }
