@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -51,22 +52,38 @@ class Digest
         Add(r.background);
         Add(r.viewport);
         Add(r.mirrored);
-        Add(v.opaque.size());
-        for (const auto& d : v.opaque)
+        AddEach(v.opaque);
+        AddEach(v.transparent);
+        AddEach(v.particles);
+    }
+    void Add(const engine::render::ParticleDraw& p)
+    {
+        Add(p.position);
+        Add(p.size);
+        Add(p.color);
+    }
+    void Add(const engine::render::QuadDraw& q)
+    {
+        Bytes(q.corners, sizeof q.corners);
+        Add(q.uvMin);
+        Add(q.uvMax);
+        Add(q.color);
+        Add(q.texture);
+        Add(q.clip);
+    }
+    void Add(const engine::render::UiModelDraws& m)
+    {
+        Add(m.quadIndex);
+        Add(m.clip);
+        Add(m.draws);
+    }
+    // The count first, so that moving an item from one list to the next changes the digest.
+    template <typename T> void AddEach(const std::vector<T>& items)
+    {
+        Add(items.size());
+        for (const auto& item : items)
         {
-            Add(d);
-        }
-        Add(v.transparent.size());
-        for (const auto& d : v.transparent)
-        {
-            Add(d);
-        }
-        Add(v.particles.size());
-        for (const auto& p : v.particles)
-        {
-            Add(p.position);
-            Add(p.size);
-            Add(p.color);
+            Add(item);
         }
     }
     uint64_t Value() const { return m_value == 0 ? 1 : m_value; }
@@ -88,28 +105,9 @@ uint64_t FrameDigest(const engine::render::FrameDrawList& frame,
     d.Add(settings.lightIntensity);
     d.Add(settings.ambientColor);
     d.Add(settings.backgroundColor);
-    d.Add(frame.views.size());
-    for (const auto& v : frame.views)
-    {
-        d.Add(v);
-    }
-    d.Add(frame.quads.size());
-    for (const auto& q : frame.quads)
-    {
-        d.Bytes(q.corners, sizeof q.corners);
-        d.Add(q.uvMin);
-        d.Add(q.uvMax);
-        d.Add(q.color);
-        d.Add(q.texture);
-        d.Add(q.clip);
-    }
-    d.Add(frame.uiModels.size());
-    for (const auto& m : frame.uiModels)
-    {
-        d.Add(m.quadIndex);
-        d.Add(m.clip);
-        d.Add(m.draws);
-    }
+    d.AddEach(frame.views);
+    d.AddEach(frame.quads);
+    d.AddEach(frame.uiModels);
     d.Add(frame.glyphAtlas);
     d.Add(frame.glyphAtlasKey);
     return d.Value();

@@ -214,12 +214,21 @@ int Scene::LastListedBefore(const GameObject& tree) const
     }
 }
 
-void Scene::NoteActivated(GameObject& tree, Component* only)
+bool Scene::DeferToRebuild()
 {
     ++m_activeSerial;
     if (m_phaseDepth > 0 || m_listsStale)
     {
         m_listsStale = true;
+        return true;
+    }
+    return false;
+}
+
+void Scene::NoteActivated(GameObject& tree, Component* only)
+{
+    if (DeferToRebuild())
+    {
         return;
     }
     if (!tree.ActiveInHierarchy())
@@ -333,10 +342,8 @@ void Scene::NoteActivated(GameObject& tree, Component* only)
 
 void Scene::NoteLeaving(GameObject& tree)
 {
-    ++m_activeSerial;
-    if (m_phaseDepth > 0 || m_listsStale)
+    if (DeferToRebuild())
     {
-        m_listsStale = true;
         return;
     }
     UnlistTree(tree);
@@ -344,10 +351,8 @@ void Scene::NoteLeaving(GameObject& tree)
 
 void Scene::NoteDisabled(Component& c)
 {
-    ++m_activeSerial;
-    if (m_phaseDepth > 0 || m_listsStale)
+    if (DeferToRebuild())
     {
-        m_listsStale = true;
         return;
     }
     if (c.Listed())
@@ -358,10 +363,8 @@ void Scene::NoteDisabled(Component& c)
 
 void Scene::NoteDeactivated(GameObject& tree)
 {
-    ++m_activeSerial;
-    if (m_phaseDepth > 0 || m_listsStale)
+    if (DeferToRebuild())
     {
-        m_listsStale = true;
         return;
     }
     UnlistTree(tree);

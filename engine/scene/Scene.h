@@ -116,6 +116,9 @@ class Scene
         }
     }
     void RefreshLists();
+    // Counts a change of who is active. During a phase, or with a rebuild already due, it marks the
+    // lists stale and says so: the change is left to the next phase's rebuild.
+    bool DeferToRebuild();
     // Takes the holes out of the lists, renumbering every entry's slots.
     void CompactLists();
     // The active-list slot of the last listed component in the tree, or of the last one before the

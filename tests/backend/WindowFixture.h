@@ -33,7 +33,8 @@ class WindowFixture : public ::testing::Test
         options.silent = true;
         app = std::make_unique<backend::DesktopApp>();
 #if defined(__SANITIZE_ADDRESS__)
-        // The X client libraries and the GL driver keep allocations to process exit.
+        // The X client libraries and the GL driver that SDL loads keep allocations to process exit
+        // and are unloaded before the leak check can name them; they are not ours to free.
         __lsan::ScopedDisabler driverAllocations;
 #endif
         if (!app->Open(options, LAPMERGE_DEFAULT_RESOURCES))
@@ -46,6 +47,7 @@ class WindowFixture : public ::testing::Test
     engine::render::Image Draw(engine::World& world)
     {
 #if defined(__SANITIZE_ADDRESS__)
+        // Mesa compiles its draw variants lazily and keeps some of that memory unowned at exit.
         __lsan::ScopedDisabler driverAllocations;
 #endif
         app->RenderFrame(world);

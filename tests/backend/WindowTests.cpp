@@ -1,6 +1,7 @@
 // Draws through the real window and GL context and looks at the pixels. Under X (or Xvfb) the
 // window is a hidden X window; with no X display, SDL's offscreen EGL driver stands in. Without
 // either the tests skip and say why.
+#include "WindowFixture.h"
 #include "app/console/BotPlayer.h"
 #include "app/console/GameRun.h"
 #include "backend/sdl/DesktopApp.h"
@@ -26,14 +27,8 @@
 #include "game/modules/mainpage/MainPageLayout.h"
 #include "game/player/PlayerInfoModel.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <memory>
 #include <set>
 
 namespace {
@@ -53,59 +48,8 @@ size_t ColourCount(const engine::render::Image& img, glm::ivec2 min, glm::ivec2 
     return colours.size();
 }
 
-glm::vec3 Mean(const engine::render::Image& img, glm::ivec2 min, glm::ivec2 max)
+class WindowTests : public WindowFixture
 {
-    glm::vec3 sum(0);
-    for (int y = min.y; y < max.y; ++y)
-    {
-        for (int x = min.x; x < max.x; ++x)
-        {
-            sum += glm::vec3(img.At(x, y));
-        }
-    }
-    return sum / float((max.x - min.x) * (max.y - min.y));
-}
-
-class WindowTests : public ::testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-        {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        }
-        backend::DesktopOptions options;
-        options.window.hidden = true;
-        options.window.vsync = false;
-        options.silent = true;
-        app = std::make_unique<backend::DesktopApp>();
-#if defined(__SANITIZE_ADDRESS__)
-        // The X client libraries and the GL driver that SDL loads keep allocations to process exit
-        // and are unloaded before the leak check can name them; they are not ours to free.
-        __lsan::ScopedDisabler driverAllocations;
-#endif
-        if (!app->Open(options, LAPMERGE_DEFAULT_RESOURCES))
-        {
-            GTEST_SKIP() << "no window can be opened here (" << app->Error() << ")";
-        }
-        app->GetWindow().DrawableSize(width, height);
-    }
-
-    engine::render::Image Draw(engine::World& world)
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        // Mesa compiles its draw variants lazily and keeps some of that memory unowned at exit.
-        __lsan::ScopedDisabler driverAllocations;
-#endif
-        app->RenderFrame(world);
-        return backend::Screenshot::Capture(width, height);
-    }
-
-    std::unique_ptr<backend::DesktopApp> app;
-    int width = 0;
-    int height = 0;
 };
 
 } // namespace
