@@ -1,5 +1,7 @@
 #include "server/GameServer.h"
 
+#include "engine/core/Utf8.h"
+
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -58,60 +60,10 @@ void Answer(HttpResponse& res, int code, const json& result = nullptr, const std
     res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
-// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above U+10FFFF, no NUL
-// (PostgreSQL refuses all of these, and the game could not show them).
+// Well-formed UTF-8 without NUL: PostgreSQL refuses both, and the game could not show them.
 bool IsUtf8(const std::string& s)
 {
-    std::size_t i = 0;
-    while (i < s.size())
-    {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c == 0)
-        {
-            return false;
-        }
-        if (c < 0x80)
-        {
-            ++i;
-            continue;
-        }
-        std::size_t extra = 0;
-        unsigned char lo = 0x80, hi = 0xBF; // the allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF)
-        {
-            extra = 1;
-        }
-        else if (c >= 0xE0 && c <= 0xEF)
-        {
-            extra = 2;
-            lo = c == 0xE0 ? 0xA0 : 0x80;
-            hi = c == 0xED ? 0x9F : 0xBF;
-        }
-        else if (c >= 0xF0 && c <= 0xF4)
-        {
-            extra = 3;
-            lo = c == 0xF0 ? 0x90 : 0x80;
-            hi = c == 0xF4 ? 0x8F : 0xBF;
-        }
-        else
-        {
-            return false;
-        }
-        if (i + extra >= s.size())
-        {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k)
-        {
-            auto b = static_cast<unsigned char>(s[i + k]);
-            if (k == 1 ? (b < lo || b > hi) : (b >> 6) != 0x2)
-            {
-                return false;
-            }
-        }
-        i += extra + 1;
-    }
-    return true;
+    return s.find('\0') == std::string::npos && engine::IsValidUtf8(s);
 }
 
 std::string Text(const HttpRequest& req, const char* name, std::size_t maxBytes)
