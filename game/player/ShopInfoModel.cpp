@@ -105,6 +105,11 @@ bool ShopInfoModel::IsPriceText(const std::string& text)
     return Economy::Millionths(text) > AlphasInt();
 }
 
+int ShopInfoModel::BuyLevel(int reached)
+{
+    return std::max(1, reached - 8);
+}
+
 std::string ShopInfoModel::GetCachedPriceText(const std::string& heroName)
 {
     return FromMillionths(CachedMillionths(heroName));

@@ -29,6 +29,8 @@ class ShopInfoModel
     // Fills the price cache from the vehicle table (once per install: while HeroPriceLength > 0 the
     // caller does not call it again).
     void CachePrice();
+    // The level the buy button offers: eight levels below the best vehicle reached, never below 1.
+    static int BuyLevel(int reached);
     // Puts the price of a vehicle back to its table's first price.
     static void ResetPrice(const CfgHeroAttributemain& row);
     // Whether a saved price text is one the shop could have made: a plain decimal above zero.

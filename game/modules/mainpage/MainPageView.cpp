@@ -36,7 +36,6 @@
 #include "game/modules/offline/OfflineView.h"
 #include "game/modules/redpoint/RedPointView.h"
 #include "game/modules/reward/SpecialRewardDefinition.h"
-#include "game/modules/shop/ShopModel.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/numbers/MeasureUtils.h"
 #include "game/player/PlayStatsModel.h"
@@ -659,7 +658,7 @@ void MainPageView::RemoveBadge(int type)
 void MainPageView::OnBuyCar(int level)
 {
     using Shop::ShopInfoModel;
-    int buyable = Shop::ShopModel::BuyLevel(level);
+    int buyable = ShopInfoModel::BuyLevel(level);
     const CfgHeroAttributemain* row = ShopInfoModel::Hero(buyable);
     if (!row)
     {

@@ -136,11 +136,6 @@ bool ShopModel::HasFreeBuy()
     return ShopInfoModel::Instance().ShopInfoAllowFreeBuy() && FreeHero();
 }
 
-int ShopModel::BuyLevel(int reached)
-{
-    return std::max(1, reached - 8);
-}
-
 bool ShopModel::TakeFreeBuy()
 {
     const auto* row = FreeHero();

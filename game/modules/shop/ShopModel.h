@@ -40,8 +40,6 @@ class ShopModel
     static bool HasFreeBuy();
     // Takes the day's free vehicle: needs a free slot; false (with an alert) when it cannot.
     static bool TakeFreeBuy();
-    // The level the buy button offers: eight levels below the best vehicle reached, never below 1.
-    static int BuyLevel(int reached);
 
     std::shared_ptr<Core::OVGridDataList> mainHeroData;
     std::shared_ptr<Core::OVGridDataList> mainEquipInfo;

@@ -127,7 +127,7 @@ void ShopView::ShowPage(int location)
 
 int ShopView::BestBuyLevel()
 {
-    return ShopModel::BuyLevel(Player::PlayerInfoModel::Instance().RoleUnlockHero());
+    return ShopInfoModel::BuyLevel(Player::PlayerInfoModel::Instance().RoleUnlockHero());
 }
 
 void ShopView::ShowFreeBuy()
