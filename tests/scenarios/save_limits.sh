@@ -43,17 +43,25 @@ done
 # A save the player made read-only is played, with a notice that progress will not be kept. Root
 # may write anything, so the game is run as an ordinary user there.
 as_player=()
+ro_game=("$exe")
 if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv > /dev/null || { echo "save_limits: ok (no setpriv for the read-only case)"; exit 0; }
     as_player=(setpriv --reuid 65534 --regid 65534 --clear-groups)
     chmod 755 "$dir"
+    # The ordinary user may not reach into the build (a checkout in a private folder): it plays a
+    # copy of the game and its resources in the test's own folder.
+    mkdir "$dir/game"
+    ln "$exe" "$dir/game/lapmerge" 2> /dev/null || cp "$exe" "$dir/game/lapmerge"
+    cp -r "$(dirname "$0")/../../resources" "$dir/game/resources"
+    chmod -R a+rX "$dir/game"
+    ro_game=("$dir/game/lapmerge" --resources "$dir/game/resources")
 fi
 mkdir "$dir/ro"
 play "advance 5" "quit" > /dev/null 2>&1
 cp "$dir/save.db" "$dir/ro/save.db"
 chmod 444 "$dir/ro/save.db"
 chmod 555 "$dir/ro"
-printf 'advance 3\nstate\nquit\n' | "${as_player[@]}" "$exe" --headless --save "$dir/ro/save.db" --run - \
+printf 'advance 3\nstate\nquit\n' | "${as_player[@]}" "${ro_game[@]}" --headless --save "$dir/ro/save.db" --run - \
     > "$dir/ro.out" 2> "$dir/ro.err" || fail "a read-only save was not played" "$dir/ro.err"
 grep -q "progress will not be kept" "$dir/ro.out" || fail "no read-only notice" "$dir/ro.out" "$dir/ro.err"
 echo "save_limits: ok"
