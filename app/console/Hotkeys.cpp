@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/LanguageManager.h"
+#include "game/modules/guide/GuideModel.h"
 #include "game/modules/mainpage/MainPageConsole.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/ui/LayerManager.h"
@@ -92,8 +93,30 @@ HotkeyResult ClickMain(const std::string& button, const std::string& did)
     return {did, {}};
 }
 
+// A key is a press of its button: where a guide's mask covers the button, the key does nothing
+// either (B and S press theirs through the mask; M calls the rule and asks here).
+bool CoveredByGuide(const char* path)
+{
+    if (!Com::Orvane::Scripts::Module::Guide::GuideModel::IsGuide())
+    {
+        return false;
+    }
+    engine::GameObject* node = engine::GameObject::Find(path);
+    if (!node || !node->ActiveInHierarchy())
+    {
+        return true;
+    }
+    engine::GameObject* hit =
+        engine::ui::EventSystem::Current().Raycast(engine::ui::EventSystem::ScreenCenter(node));
+    return !hit || (hit != node && !hit->IsChildOf(node));
+}
+
 HotkeyResult MergeAll()
 {
+    if (CoveredByGuide("MainWindow/BackGround/MainPageView/m_MergeAllButton"))
+    {
+        return {{}, "the guide on screen covers Merge all: do what it points at first"};
+    }
     std::string error;
     int merges = MainPageModel::Instance().MergeAll(error, false);
     if (merges == 0)

@@ -82,7 +82,21 @@ void GuideCommand::SystemUnlockHandler(GuideEvent& e)
         InitGuide(step);
         return;
     }
+    if (e.GuideId != 0 && e.GuideId != GuideId())
+    {
+        // A trigger of a guide that is not on screen (the tutorial drone while another guide shows)
+        // must not move the guide that is.
+        Core::OVDebug::Log("GUIDE: step " + std::to_string(e.Step) + " of guide " +
+                           std::to_string(e.GuideId) + " asked while guide " + std::to_string(GuideId()) +
+                           " runs, ignored");
+        return;
+    }
     InitGuide(e.Step);
+}
+
+int GuideCommand::GuideId() const
+{
+    return m_GuideData.empty() ? 0 : m_GuideData.front()->guide_id;
 }
 
 int GuideCommand::InitGuide(int step)

@@ -29,6 +29,8 @@ class GuideCommand : public Core::ControllerCommand
     const std::vector<const CfgGuideHelp*>& GuideData() const { return m_GuideData; }
     // The row on screen, or none.
     const CfgGuideHelp* Current() const { return m_current; }
+    // The guide running now, 0 when none.
+    int GuideId() const;
 
   private:
     std::vector<const CfgGuideHelp*> m_GuideData;

@@ -14,6 +14,9 @@ LAPMERGE_EVENT(GuideEvent, "Com.Orvane.Scripts.Module.Guide.GuideEvent",
                std::vector<const CfgGuideHelp*>
                    Data;
                // The step to show (NEXT).
-               int Step = 0;);
+               int Step = 0;
+               // The guide a NEXT is for; 0 for the one on screen. A NEXT for another guide (one
+               // still waiting behind it) is not the running guide's.
+               int GuideId = 0;);
 
 } // namespace Com::Orvane::Scripts::Module::Guide

@@ -202,6 +202,7 @@ void GuideView::Next()
     OnMask();
     GuideEvent e(GuideEvent::NEXT);
     e.Step = step;
+    e.GuideId = m_row ? m_row->guide_id : 0;
     Core::EventBus::GetDispatcher().DispatchEvent(e);
 }
 

@@ -13,7 +13,9 @@
 #include "game/core/ETimer.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
+#include "game/modules/guide/GuideCommand.h"
 #include "game/modules/guide/GuideEvent.h"
+#include "game/modules/guide/GuideModel.h"
 #include "game/modules/ufogift/UFOGiftView.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
@@ -56,6 +58,7 @@ void GuideNext(int step)
 {
     Guide::GuideEvent e(Guide::GuideEvent::NEXT);
     e.Step = step;
+    e.GuideId = Guide::GuideModel::DroneGuide;
     Core::EventBus::GetDispatcher().DispatchEvent(e);
 }
 } // namespace
@@ -177,6 +180,7 @@ void UAVCommand::OnLoopFunc()
 
 void UAVCommand::IdleTick()
 {
+    FlyGuideUAVWhenItsGuideShows();
     // A flight that reached the end of its path leaves the sky until the next one.
     if (auto* sc = m_sc.Get(); sc && sc->GetGameObject().ActiveSelf() && !sc->IsPlaying())
     {
@@ -259,13 +263,36 @@ void UAVCommand::SystemUnlockHandler(int level)
 void UAVCommand::CreateGuideUAV()
 {
     auto steps = Player::SystemUnlocks::SystemUnlock(GuideLevel);
-    auto* drone = m_GuideSC.Get();
-    if (steps.empty() || m_isGuide || m_guideFlown || !drone)
+    if (steps.empty() || m_isGuide || m_guideFlown || !m_GuideSC.Get())
     {
         return;
     }
     m_isGuide = true;
     m_guideFlown = true;
+    m_guideWaiting = true;
+    Guide::GuideEvent e(Guide::GuideEvent::START_UP);
+    e.Data = std::move(steps);
+    Core::EventBus::GetDispatcher().DispatchEvent(e);
+    FlyGuideUAVWhenItsGuideShows();
+}
+
+void UAVCommand::FlyGuideUAVWhenItsGuideShows()
+{
+    auto* drone = m_GuideSC.Get();
+    if (!m_guideWaiting || !drone)
+    {
+        return;
+    }
+    // Its guide's dialogue waits for the drone to reach its point; a drone flying while another guide
+    // shows would hand its steps to that guide and leave its own stuck at the first.
+    // With no guide running (the guides are kept off the screen) the drone flies all the same.
+    auto* guide = Guide::GuideCommand::Running();
+    int running = guide ? guide->GuideId() : 0;
+    if (running != 0 && running != Guide::GuideModel::DroneGuide)
+    {
+        return;
+    }
+    m_guideWaiting = false;
     drone->GetGameObject().SetActive(true);
     drone->SetPath(m_Spline.Get());
     if (!drone->GetGameObject().GetComponent<engine::TapHandle>())
@@ -279,9 +306,6 @@ void UAVCommand::CreateGuideUAV()
     drone->SetSpeed(Speed);
     drone->Restart();
     drone->onControlPoint.Add(engine::Listen(this, &UAVCommand::OnClickCubeItem));
-    Guide::GuideEvent e(Guide::GuideEvent::START_UP);
-    e.Data = std::move(steps);
-    Core::EventBus::GetDispatcher().DispatchEvent(e);
 }
 
 void UAVCommand::OnClickCubeItem(int index)

@@ -61,6 +61,8 @@ class UAVCommand : public Core::ControllerCommand
   private:
     void IdleTick();
     void ShowGiftDrone(bool shown);
+    // The tutorial drone takes off once its guide is the one on screen (or no guide runs to show it).
+    void FlyGuideUAVWhenItsGuideShows();
 
     engine::Ref<engine::GameObject> m_Road;
     engine::Ref<engine::GameObject> m_goSpline;
@@ -70,6 +72,8 @@ class UAVCommand : public Core::ControllerCommand
     bool m_isGuide = false;
     // The tutorial drone flies once a run, and only on a real change to level 5.
     bool m_guideFlown = false;
+    // The tutorial drone waits for its guide, queued behind another one.
+    bool m_guideWaiting = false;
     int m_lastLevel = 0;
     int m_AnimationTime = IdleGestureSeconds;
     bool m_gesturesOver = false;

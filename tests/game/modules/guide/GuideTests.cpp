@@ -278,3 +278,79 @@ TEST_F(GuideRun, AMergeStepOntoAKartOutRacingPassesAndLeavesTheBoardAlone)
 }
 
 } // namespace
+
+namespace {
+
+// Plays the drone guide from its first step to its end: the dialogue waits for the drone, the drone
+// comes to its point and is tapped, the last dialogue is pressed. Answers the steps seen.
+std::vector<int> PlayDroneGuide(lapmerge::GameRun& run)
+{
+    std::vector<int> seen;
+    for (int i = 0; i < 80; ++i)
+    {
+        auto s = Play(run, "advance 0.5\nstate\n").at(1);
+        const auto& g = s["guide"];
+        if (g.is_null() || g["id"] != Guide::GuideModel::DroneGuide)
+        {
+            break;
+        }
+        if (seen.empty() || seen.back() != g["step"])
+        {
+            seen.push_back(g["step"].get<int>());
+        }
+        if (!g["action"].is_null())
+        {
+            EXPECT_TRUE(Play(run, g["action"].get<std::string>() + "\n").at(0)["ok"]) << g.dump();
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
+// Vehicle level 5 first reached while another guide is on screen: the tutorial drone waits for its
+// own guide, which waits for the one showing; the drone's steps go to its guide, not to the one on
+// screen, and its first dialogue ends when the drone arrives.
+TEST_F(GuideRun, TheTutorialDroneWaitsForItsGuideWhileAnotherShows)
+{
+    LaunchPlayed();
+    Start(20001, {Step(1, 1, "0", "First"), Step(2, 1, "0", "First, two")});
+    auto g = Shown();
+    ASSERT_EQ(g["id"], 20001);
+    Play(*run, "set RoleUnlockHero 5\nadvance 20\n");
+    auto s = Play(*run, "state\n").at(0);
+    EXPECT_EQ(s["guide"]["id"], 20001) << "the drone's guide waits behind the one on screen";
+    EXPECT_EQ(s["guide"]["step"], 1) << "the drone moved the guide on screen";
+    EXPECT_FALSE(s["drone"]["flying"]) << "the drone flies before its guide shows";
+    ASSERT_TRUE(Do(s["guide"])["ok"]);
+    ASSERT_TRUE(Do(Shown())["ok"]);
+    EXPECT_EQ(PlayDroneGuide(*run), (std::vector<int>{1, 2, 3}));
+    s = Play(*run, "advance 0.5\nstate\n").at(1);
+    EXPECT_TRUE(s["guide"].is_null());
+    EXPECT_FALSE(IsGuide()) << "the screen stays masked";
+}
+
+// The M hotkey obeys a guide's mask as a tap on Merge all would; with the guide off the screen after
+// a relaunch, M merges the two level-4 karts and the drone guide runs to its end.
+TEST_F(GuideRun, TheMergeKeyObeysTheMaskAndTheDroneGuideEndsAfterARelaunch)
+{
+    run = std::make_unique<lapmerge::GameRun>(Options(false));
+    Play(*run,
+         "advance 2\nset IsFristGuideOver 1\nrestart\nadvance 2\nset RoleLevel 3\nset RoleUnlockHero 4\n"
+         "advance 1\nbuy 4\nbuy 4\nadvance 1\nset RoleUnlockHero 3\nadvance 1\n");
+    auto g = GuideState();
+    ASSERT_FALSE(g.is_null());
+    EXPECT_EQ(g["id"], 10001) << "the speed guide of level 3 is on screen";
+    auto key = Play(*run, "key M\nadvance 5\nstate\n");
+    EXPECT_FALSE(key.at(0)["ok"]) << "M reached the board through the mask";
+    EXPECT_EQ(key.at(2)["guide"]["id"], 10001);
+    EXPECT_EQ(key.at(2)["guide"]["step"], 1);
+    EXPECT_FALSE(key.at(2)["drone"]["flying"]);
+
+    Play(*run, "restart\nadvance 2\n");
+    EXPECT_TRUE(GuideState().is_null()) << "a relaunch leaves no guide on screen";
+    EXPECT_EQ(Play(*run, "key M\n").at(0)["did"], "merged 1 pair");
+    EXPECT_EQ(PlayDroneGuide(*run), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(GuideState().is_null());
+    EXPECT_FALSE(IsGuide()) << "the screen stays masked";
+}
