@@ -1,6 +1,7 @@
 #include "game/board/BoardGuide.h"
 
 #include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
 #include "game/player/PlayerInfoModel.h"
 
 BoardGuide& BoardGuide::Instance()
@@ -26,4 +27,10 @@ BoardGuide::Drop BoardGuide::TakeDrop(CarParkController& source, engine::GameObj
         return Drop::NotTaken;
     }
     return guide.onDrop(source, hit) ? Drop::Done : Drop::Missed;
+}
+
+bool BoardGuide::TakesTap(const engine::GameObject& object)
+{
+    const engine::GameObject* step = Instance().tapObject.Get();
+    return !step || &object == step || object.IsChildOf(step);
 }

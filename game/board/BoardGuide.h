@@ -28,8 +28,13 @@ class BoardGuide
     };
     // A drop of the drag step's source is the guide's instead of the apron's.
     static Drop TakeDrop(CarParkController& source, engine::GameObject* hit);
+    // While a tap step runs, only the step's own object takes a tap: another one showing in its hole
+    // (the box of the next slot) does nothing.
+    static bool TakesTap(const engine::GameObject& object);
 
     bool isDrag = false;
     engine::Ref<CarParkController> dragSource;
     std::function<bool(CarParkController& source, engine::GameObject* hit)> onDrop;
+    // The tap step's object, none outside a tap step.
+    engine::Ref<engine::GameObject> tapObject;
 };

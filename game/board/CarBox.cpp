@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardAnimations.h"
+#include "game/board/BoardGuide.h"
 #include "game/board/CarParkController.h"
 #include "game/board/OVEffect.h"
 #include "game/board/ParkItem.h"
@@ -54,6 +55,10 @@ CarBox* CarBox::Drop(engine::GameObject* carGo, ParkItem* slotItem, int boxType)
 
 void CarBox::OnTap(const engine::Gesture& /*g*/)
 {
+    if (!BoardGuide::TakesTap(GetGameObject()))
+    {
+        return;
+    }
     Open();
 }
 

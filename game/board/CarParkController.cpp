@@ -175,7 +175,8 @@ void CarParkController::OnTouchUp(const engine::Gesture& gesture)
     {
         return;
     }
-    if (glm::distance(m_ClickPosition, gesture.position) >= kTapDistance || BoardGuide::IsDragStep())
+    if (glm::distance(m_ClickPosition, gesture.position) >= kTapDistance || BoardGuide::IsDragStep() ||
+        !BoardGuide::TakesTap(GetGameObject()))
     {
         return;
     }

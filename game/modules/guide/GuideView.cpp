@@ -193,6 +193,7 @@ void GuideView::DetachTarget()
     m_target.Reset();
     m_dragTarget.Reset();
     m_tapObject.Reset();
+    BoardGuide::Instance().tapObject.Reset();
 }
 
 void GuideView::Next()
@@ -373,11 +374,13 @@ void GuideView::HeroOperateClick(engine::GameObject* target)
     Place(m_MinGuideEffect.Get(), m_Center - glm::vec2(half), m_Center + glm::vec2(half));
     ShowPointer(m_Arrows.Get(), m_Center - glm::vec2(0.0f, half), false);
     m_tapObject = object;
+    BoardGuide::Instance().tapObject = object;
     // The drone's own tap is its module's to advance.
     if (m_row->guide_id != GuideModel::DroneGuide || m_Step != 2)
     {
-        // Only the hole passes touches to the board: a tap that starts and ends in it is the tap on
-        // the highlighted object, whatever the object's own hit shape is while it runs.
+        // Only the hole passes touches to the board: a tap that starts and ends in it on the
+        // highlighted object (or, for a vehicle, its slot, where a racing one is called back) is the
+        // step's tap; one on anything else showing in the hole is not.
         auto& gestures = GetGameObject().GetWorld().Get<engine::Gestures>();
         gestures.onTouchStart.Add(engine::Listen(this, &GuideView::OnHoleTouch));
         gestures.onTouchUp.Add(engine::Listen(this, &GuideView::OnHoleTouch));
@@ -410,7 +413,7 @@ void GuideView::OnHoleTouch(const engine::Gesture& g)
     glm::vec2 p =
         canvas->ScreenToCanvas(engine::ui::PointerWiring::ToUi(GetGameObject().GetWorld(), g.position));
     glm::vec2 d = glm::abs(p - m_Center);
-    bool inside = d.x <= m_hole.x && d.y <= m_hole.y;
+    bool inside = d.x <= m_hole.x && d.y <= m_hole.y && IsStepObject(g.PickedObject());
     if (g.type == engine::GestureType::TouchStart)
     {
         m_holeTouchBegan = inside;
@@ -533,6 +536,19 @@ bool GuideView::OnGuideDrop(CarParkController& source, engine::GameObject* hit)
     }
     GuideModel::SetIsDrag(false);
     source.Busy();
+    {
+        // The drag's last move lands after its drop on the same frame: the pale copy goes back to its
+        // own slot on the next one, where a tap calls the kart back.
+        engine::Ref<CarParkController> sent(&source);
+        Invoke(
+            [sent] {
+                if (sent)
+                {
+                    sent->BackToSlot();
+                }
+            },
+            0.0f);
+    }
     Next();
     return true;
 }
@@ -680,6 +696,34 @@ float GuideView::ObjectHalfExtent(engine::GameObject* go) const
         }
     }
     return std::max(kMinHoleHalf, 40.0f * half);
+}
+
+bool GuideView::IsStepObject(const engine::GameObject* picked) const
+{
+    const engine::GameObject* object = m_tapObject.Get();
+    if (!picked || !object)
+    {
+        return false;
+    }
+    if (picked == object || picked->IsChildOf(object))
+    {
+        return true;
+    }
+    auto* car = object->GetComponent<CarParkController>();
+    const engine::GameObject* slot = car && car->Slot() ? &car->Slot()->GetGameObject() : nullptr;
+    if (!slot || (picked != slot && !picked->IsChildOf(slot)))
+    {
+        return false;
+    }
+    // The slot's subtree holds its box too, which is not the vehicle.
+    for (const auto* o = picked; o && o != slot; o = o->Parent())
+    {
+        if (o->GetComponent<CarBox>())
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string GuideView::SlotAction(engine::GameObject* go) const

@@ -89,6 +89,8 @@ class GuideView : public Core::ViewOf<GuideView>
     // Half the object's size on the canvas (the extent of its colliders, or 40 canvas units).
     float ObjectHalfExtent(engine::GameObject* go) const;
     std::string SlotAction(engine::GameObject* go) const;
+    // The tap step's object, or what stands for it (a vehicle's slot).
+    bool IsStepObject(const engine::GameObject* picked) const;
 
     const CfgGuideHelp* m_row = nullptr;
     glm::vec2 m_hole{0.0f};

@@ -4,6 +4,8 @@
 #include "app/console/Console.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/config/CfgGuideHelp.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
@@ -353,4 +355,63 @@ TEST_F(GuideRun, TheMergeKeyObeysTheMaskAndTheDroneGuideEndsAfterARelaunch)
     EXPECT_EQ(PlayDroneGuide(*run), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(GuideState().is_null());
     EXPECT_FALSE(IsGuide()) << "the screen stays masked";
+}
+
+// Step 10 points at the racing kart's slot; the gift box of the slot beside it shows in the hole. A tap
+// there on the box, or on the hole's bare corner, is not the step's tap: the box stays shut, the kart
+// races on and the step waits. The kart's own tap calls it back and the box's step follows.
+TEST_F(GuideRun, OnlyATapStepsOwnObjectAdvancesIt)
+{
+    run = std::make_unique<lapmerge::GameRun>(Options(false));
+    Play(*run, "advance 2\n");
+    nlohmann::json g;
+    for (int i = 0; i < 40; ++i)
+    {
+        g = Shown();
+        ASSERT_FALSE(g.is_null());
+        if (g["step"] == 10)
+        {
+            break;
+        }
+        ASSERT_TRUE(Do(g)["ok"]) << g.dump();
+        Play(*run, "advance 2\n");
+    }
+    ASSERT_EQ(g["step"], 10);
+    ASSERT_EQ(g["kind"], 3);
+    auto before = Play(*run, "state\n").at(0);
+    ASSERT_EQ(before["track"]["levels"].size(), 1u);
+
+    int boxSlot = 0;
+    for (const auto& slot : before["slots"])
+    {
+        boxSlot = slot["boxed"] ? slot["id"].get<int>() : boxSlot;
+    }
+    ASSERT_GT(boxSlot, 0);
+    float scale = 1.0f;
+    {
+        engine::World::Scope scope(run->World());
+        auto* view = engine::GameObject::Find("MainWindow/Menu/GuideView");
+        auto* canvas = view ? view->GetComponentInParent<engine::ui::Canvas>() : nullptr;
+        ASSERT_TRUE(canvas);
+        scale = canvas->ScaleFactor();
+    }
+    const auto& hole = g["hole"];
+    float cornerX = (hole["x"].get<float>() + hole["halfWidth"].get<float>() * 0.95f) * scale;
+    float cornerY = (hole["y"].get<float>() - hole["halfHeight"].get<float>() * 0.95f) * scale;
+    for (std::string tap : {"tap box:" + std::to_string(boxSlot),
+                            "tapat " + std::to_string(cornerX) + " " + std::to_string(cornerY)})
+    {
+        SCOPED_TRACE(tap);
+        Play(*run, tap + "\nadvance 2\n");
+        auto after = Play(*run, "state\n").at(0);
+        EXPECT_EQ(after["guide"]["step"], 10);
+        EXPECT_EQ(after["slots"], before["slots"]) << "the box opened or the kart came back";
+        EXPECT_EQ(after["track"]["levels"], before["track"]["levels"]);
+    }
+    ASSERT_TRUE(Do(g)["ok"]);
+    Play(*run, "advance 1\n");
+    g = Shown();
+    EXPECT_EQ(g["step"], 11);
+    EXPECT_EQ(g["action"], "tap box:" + std::to_string(boxSlot));
+    EXPECT_TRUE(Play(*run, "state\n").at(0)["track"]["levels"].empty()) << "the kart is called back";
 }
