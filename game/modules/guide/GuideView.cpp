@@ -37,6 +37,10 @@ namespace Com::Orvane::Scripts::Module::Guide {
 
 namespace {
 constexpr float kMinHoleHalf = 60.0f;
+// The dialogue's widest, its margin to the window's sides and its room under the top bar.
+constexpr float kDialogueWidth = 660.0f;
+constexpr float kDialogueMargin = 16.0f;
+constexpr float kDialogueTop = 150.0f;
 
 engine::ui::RectTransform* RectOf(engine::GameObject* go)
 {
@@ -192,6 +196,7 @@ void GuideView::DetachTarget()
     }
     m_target.Reset();
     m_dragTarget.Reset();
+    m_dragSource.Reset();
     m_tapObject.Reset();
     BoardGuide::Instance().tapObject.Reset();
 }
@@ -265,24 +270,31 @@ void GuideView::OnImageStep()
 {
     Show(m_Arrows.Get(), false);
     Show(m_MinGuideEffect.Get(), false);
-    Show(m_Dialogue.Get(), true);
-    if (auto* label = m_DialogLabel.Get())
-    {
-        label->SetText(Core::LanguageManager::Instance().TableText(m_row->content_text));
-    }
     // The drone's first dialogue waits for the drone, not for the button.
     bool dismissable = !(m_row->guide_id == GuideModel::DroneGuide && m_Step == 1);
+    ShowWords(dismissable);
     if (auto* b = m_DialogueBtn.Get(); b && dismissable)
     {
         b->SetOnClickFunc([this] { OnDialogClock(); });
     }
-    if (auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>())
-    {
-        // The whole screen is blocked but the dialogue, which sits above the panels.
-        InitClickArea(canvas->CanvasSize() * 0.5f, 0.0f, 0.0f);
-    }
+    PlaceHole();
     m_action = dismissable ? "click view:GuideView/m_DialogueBtn" : "";
     m_ready = true;
+}
+
+void GuideView::ShowWords(bool button)
+{
+    // A step that points at something says what to do there in its own words; only a dialogue has a
+    // button to press.
+    Show(m_Dialogue.Get(), !m_row->content_text.empty() && m_row->content_text != "0");
+    if (auto* label = m_DialogLabel.Get())
+    {
+        label->SetText(Core::LanguageManager::Instance().TableText(m_row->content_text));
+    }
+    if (auto* b = m_DialogueBtn.Get())
+    {
+        b->GetGameObject().SetActive(button);
+    }
 }
 
 void GuideView::OnButtonStep(engine::GameObject* target)
@@ -297,23 +309,9 @@ void GuideView::OnButtonStep(engine::GameObject* target)
         auto& player = Player::PlayerInfoModel::Instance();
         player.SetRoleDimond(player.RoleDimond() + 3);
     }
-    auto* rt = RectOf(target);
-    engine::ui::Rect r = rt ? rt->WorldRect() : engine::ui::Rect{};
-    glm::vec2 half = r.Size() * 0.5f;
-    m_Center = r.Center() + glm::vec2(m_row->mask_x, m_row->mask_y);
-    m_Radius = std::max(half.x, half.y);
-    InitClickArea(m_Center, half.x, half.y);
-    Show(m_MinGuideEffect.Get(), true);
-    Place(m_MinGuideEffect.Get(), m_Center - glm::vec2(m_Radius), m_Center + glm::vec2(m_Radius));
-    float screenH = 1280.0f;
-    if (auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>())
-    {
-        screenH = canvas->CanvasSize().y;
-    }
-    // Near the bottom the pointer points down from above the target instead.
-    bool flip = m_Center.y < screenH * 0.5f && m_Center.y - half.y < 120.0f;
-    ShowPointer(m_Arrows.Get(), m_Center + glm::vec2(0.0f, flip ? half.y : -half.y), flip);
     m_target = target;
+    ShowWords(false);
+    PlaceHole();
     if (auto* tg = target->GetComponent<engine::ui::Toggle>())
     {
         tg->onValueChanged.Add(engine::Listen(this, &GuideView::OnGoalToggleClick));
@@ -367,13 +365,9 @@ void GuideView::HeroOperateClick(engine::GameObject* target)
         Next();
         return;
     }
-    m_Center = ParkScreenPoint(object);
-    float half = ObjectHalfExtent(object);
-    InitClickArea(m_Center, half, half);
-    Show(m_MinGuideEffect.Get(), true);
-    Place(m_MinGuideEffect.Get(), m_Center - glm::vec2(half), m_Center + glm::vec2(half));
-    ShowPointer(m_Arrows.Get(), m_Center - glm::vec2(0.0f, half), false);
     m_tapObject = object;
+    ShowWords(false);
+    PlaceHole();
     BoardGuide::Instance().tapObject = object;
     // The drone's own tap is its module's to advance.
     if (m_row->guide_id != GuideModel::DroneGuide || m_Step != 2)
@@ -470,28 +464,26 @@ void GuideView::HeroOperateDrag()
     board.dragSource = car;
     board.onDrop = [this](CarParkController& s, engine::GameObject* hit) { return OnGuideDrop(s, hit); };
     m_dragTarget = target;
-    m_Center = ParkScreenPoint(source);
-    float half = ObjectHalfExtent(source);
-    InitClickArea(m_Center, half, half);
-    Show(m_MinGuideEffect.Get(), true);
-    Place(m_MinGuideEffect.Get(), m_Center - glm::vec2(half), m_Center + glm::vec2(half));
-    glm::vec2 from = m_Center;
-    glm::vec2 to = merge ? ParkScreenPoint(target) : m_Center + glm::vec2(0.0f, 360.0f);
+    m_dragSource = source;
+    ShowWords(false);
+    PlaceHole();
     if (auto* hand = m_DragArrows.Get())
     {
         hand->SetActive(true);
         auto& tweens = GetGameObject().GetWorld().Get<engine::Tweens>();
         engine::Ref<engine::GameObject> ref(hand);
         auto progress = std::make_shared<float>(0.0f);
-        // Fade in, move to the target, fade out, jump back: 1.8 s a round, without end.
+        engine::Ref<GuideView> self(this);
+        // Fade in, move to the target, fade out, jump back: 1.8 s a round, without end. The ends are
+        // read each frame: they follow the window's shape.
         tweens
             .To([progress] { return *progress; },
-                [ref, progress, from, to](float t) {
+                [ref, self, progress](float t) {
                     *progress = t;
-                    if (auto* rt = ref ? RectOf(ref.Get()) : nullptr)
+                    if (auto* rt = ref && self ? RectOf(ref.Get()) : nullptr)
                     {
                         float move = std::clamp((t * 1.8f - 0.5f) / 1.0f, 0.0f, 1.0f);
-                        glm::vec2 at = from + (to - from) * move;
+                        glm::vec2 at = self->m_dragFrom + (self->m_dragTo - self->m_dragFrom) * move;
                         rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
                         rt->anchoredPosition = at;
                     }
@@ -634,6 +626,105 @@ void GuideView::OnCloseUnlock()
             self->Next();
         }
     });
+}
+
+glm::vec2 GuideView::CanvasSize() const
+{
+    auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>();
+    return canvas ? canvas->CanvasSize() : glm::vec2(720.0f, 1280.0f);
+}
+
+void GuideView::LateUpdate()
+{
+    // The window may change shape and the main page lay itself out anew under a waiting step: the
+    // mask, its hole and the dialogue follow on every frame.
+    if (m_row && m_ready && m_row->guide_type >= 1 && m_row->guide_type <= 4)
+    {
+        PlaceHole();
+    }
+}
+
+void GuideView::PlaceHole()
+{
+    glm::vec2 half{0.0f};
+    bool pointer = false, flip = false;
+    switch (m_row ? m_row->guide_type : 0)
+    {
+    case 2:
+        if (auto* rt = RectOf(m_target.Get()))
+        {
+            engine::ui::Rect r = rt->WorldRect();
+            half = r.Size() * 0.5f;
+            m_Center = r.Center() + glm::vec2(m_row->mask_x, m_row->mask_y);
+            pointer = true;
+            // Near the bottom the pointer points down from above the target instead.
+            flip = m_Center.y < CanvasSize().y * 0.5f && m_Center.y - half.y < 120.0f;
+        }
+        break;
+    case 3:
+    case 4:
+        if (auto* object = m_row->guide_type == 3 ? m_tapObject.Get() : m_dragSource.Get())
+        {
+            m_Center = ParkScreenPoint(object);
+            half = glm::vec2(ObjectHalfExtent(object));
+            pointer = m_row->guide_type == 3;
+        }
+        if (auto* target = m_dragTarget.Get(); target && m_row->guide_type == 4)
+        {
+            m_dragFrom = m_Center;
+            m_dragTo = target->GetComponent<CarParkController>() ? ParkScreenPoint(target)
+                                                                 : m_Center + glm::vec2(0.0f, 360.0f);
+        }
+        break;
+    default:
+        // A dialogue: the whole screen is blocked but the dialogue, which sits above the panels.
+        m_Center = CanvasSize() * 0.5f;
+        break;
+    }
+    m_Radius = std::max(half.x, half.y);
+    InitClickArea(m_Center, half.x, half.y);
+    bool hole = half.x > 0.0f && half.y > 0.0f;
+    Show(m_MinGuideEffect.Get(), hole);
+    if (hole)
+    {
+        Place(m_MinGuideEffect.Get(), m_Center - glm::vec2(m_Radius), m_Center + glm::vec2(m_Radius));
+    }
+    if (pointer)
+    {
+        ShowPointer(m_Arrows.Get(), m_Center + glm::vec2(0.0f, flip ? half.y : -half.y), flip);
+    }
+    PlaceDialogue(hole);
+}
+
+void GuideView::PlaceDialogue(bool hole)
+{
+    auto* panel = RectOf(m_Dialogue.Get());
+    if (!panel)
+    {
+        return;
+    }
+    glm::vec2 canvas = CanvasSize();
+    bool button = m_DialogueBtn && m_DialogueBtn.Get()->GetGameObject().ActiveSelf();
+    // As wide as the window allows; short when it only says what to do (no button to press).
+    glm::vec2 size{std::min(kDialogueWidth, canvas.x - 2.0f * kDialogueMargin), button ? 300.0f : 200.0f};
+    // Away from the hole: over it when the hole is in the lower half, else along the bottom.
+    bool top = hole && m_Center.y < canvas.y * 0.5f;
+    float y = top ? canvas.y - kDialogueTop - size.y : kDialogueMargin * 2.0f;
+    if (hole)
+    {
+        float holeTop = m_Center.y + m_hole.y, holeBottom = m_Center.y - m_hole.y;
+        y = top ? std::max(holeTop + kDialogueMargin, std::min(y, canvas.y - size.y))
+                : std::min(y, holeBottom - kDialogueMargin - size.y);
+        y = std::max(0.0f, y);
+    }
+    glm::vec2 min{(canvas.x - size.x) * 0.5f, y};
+    Place(m_Dialogue.Get(), min, min + size);
+    // The words fill the panel beside the coach, above the button when there is one.
+    if (auto* words = m_DialogLabel ? RectOf(&m_DialogLabel.Get()->GetGameObject()) : nullptr)
+    {
+        words->sizeDelta = {-204.0f, button ? -140.0f : -48.0f};
+        words->anchoredPosition = {78.0f, button ? 46.0f : 0.0f};
+    }
 }
 
 void GuideView::InitClickArea(glm::vec2 pos, float sizeX, float sizeY)

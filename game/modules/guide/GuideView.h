@@ -41,6 +41,9 @@ class GuideView : public Core::ViewOf<GuideView>
     void OnInit() override;
     void OnRefresh(Core::IViewData* data) override;
     void OnClose() override;
+    bool WantsUpdate() const override { return true; }
+    unsigned UpdatePhases() const override { return kLateUpdatePhase; }
+    void LateUpdate() override;
 
     // Console view of the step on screen: kind, the target's path, and the player's action for it
     // (empty while the step is still being prepared).
@@ -73,6 +76,11 @@ class GuideView : public Core::ViewOf<GuideView>
     void HeroOperateDrag();
     void OnUnlockStep(engine::GameObject* target);
     void InitClickArea(glm::vec2 pos, float sizeX, float sizeY);
+    // The hole, its ring and pointer and the dialogue, where the step's target is on the screen now.
+    void PlaceHole();
+    void PlaceDialogue(bool hole);
+    void ShowWords(bool button);
+    glm::vec2 CanvasSize() const;
     void ShowPointer(engine::GameObject* pointer, glm::vec2 at, bool flip);
     void DetachTarget();
 
@@ -99,7 +107,8 @@ class GuideView : public Core::ViewOf<GuideView>
     bool m_ready = false;
     bool m_holeTouchBegan = false;
     int m_stepInvoke = -1;
-    engine::Ref<engine::GameObject> m_target, m_dragTarget;
+    engine::Ref<engine::GameObject> m_target, m_dragTarget, m_dragSource;
+    glm::vec2 m_dragFrom{0.0f}, m_dragTo{0.0f};
     engine::Ref<engine::GameObject> m_tapObject;
 };
 

@@ -3,9 +3,9 @@
 
 Run from the repository root: python3 resources/Prefab/View/make_guide_templates.py
 Four dim panels surround the highlight hole and take every touch outside it; the code places them
-for each step. The dialogue sits at the bottom above the panels, the unlock card in the middle."""
-from make_view_templates import (BOTTOM, CENTER, GOLD, TOP, WHITE, button, icon, label, node, rect,
-                                 stretch, write)
+for each step. The dialogue sits above the panels, away from the hole; the unlock card in the middle."""
+from make_view_templates import (BOTTOM, BOTTOM_LEFT, CENTER, GOLD, TOP_LEFT, WHITE, button, icon, label, node,
+                                 rect, stretch, write)
 
 DIM = [0, 0, 0, 0.55]
 PLATE = [0.09, 0.14, 0.26, 0.97]
@@ -18,12 +18,16 @@ def panel(name):
 
 
 def guide_view():
-    dialogue = node("m_Dialogue", [rect(BOTTOM, (0, 60), (660, 300), pivot=[0.5, 0]),
+    # The code places and sizes the dialogue for each step and window; the coach sits inside its
+    # top left corner and the words beside it, above the button.
+    words = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+             "anchoredPosition": [78, 46], "sizeDelta": [-204, -140]}
+    dialogue = node("m_Dialogue", [rect(BOTTOM_LEFT, (0, 60), (660, 300)),
                                    {"type": "Image", "color": PLATE, "raycastTarget": True,
                                     "sprite": "Images/AlertPopup/alert_bg", "spriteSize": [64, 64],
                                     "imageType": "Sliced"}], [
-        icon("Coach", "Images/Guide/Guide_Coach", rect(TOP, (-230, 70), (160, 160))),
-        label("m_DialogLabel", "", rect(CENTER, (0, 30), (600, 150)), 30, WHITE),
+        icon("Coach", "Images/Guide/Guide_Coach", rect(TOP_LEFT, (20, -20), (140, 140))),
+        label("m_DialogLabel", "", words, 30, WHITE),
         button("m_DialogueBtn", rect(BOTTOM, (0, 24), (240, 80), pivot=[0.5, 0]), GREEN,
                [label("Caption", "OK", stretch(), 32)]),
     ], active=False)
