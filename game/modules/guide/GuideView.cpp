@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerWiring.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -22,6 +23,7 @@
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
+#include "game/modules/alertpopup/Alert.h"
 #include "game/modules/guide/GuideCommand.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/guide/GuideModel.h"
@@ -41,6 +43,8 @@ constexpr float kMinHoleHalf = 60.0f;
 constexpr float kDialogueWidth = 660.0f;
 constexpr float kDialogueMargin = 16.0f;
 constexpr float kDialogueTop = 150.0f;
+// How far a touch may move and still be a tap, in screen points.
+constexpr float kTapSlop = 12.0f;
 
 engine::ui::RectTransform* RectOf(engine::GameObject* go)
 {
@@ -65,6 +69,21 @@ void Show(engine::GameObject* go, bool active)
         go->SetActive(active);
     }
 }
+
+// A dim panel takes the touch it blocks and tells the guide of it.
+class MaskTap : public engine::Component, public engine::ui::IPointerClickHandler
+{
+  public:
+    bool WantsUpdate() const override { return false; }
+    void OnPointerClick(engine::ui::PointerEventData& /*e*/) override
+    {
+        if (onTap)
+        {
+            onTap();
+        }
+    }
+    std::function<void()> onTap;
+};
 } // namespace
 
 void GuideView::BindFields(const nlohmann::json& fields, const engine::TemplateContext& context)
@@ -92,6 +111,13 @@ void GuideView::BindFields(const nlohmann::json& fields, const engine::TemplateC
 
 void GuideView::OnInit()
 {
+    for (auto* panel : {rectTop.Get(), rectBottom.Get(), rectLeft.Get(), rectRight.Get()})
+    {
+        if (panel)
+        {
+            panel->AddComponent<MaskTap>()->onTap = [this] { Hint(); };
+        }
+    }
     if (auto* b = m_CloseUnlcok.Get())
     {
         b->SetOnClickFunc([this] { OnCloseUnlock(); });
@@ -185,6 +211,7 @@ void GuideView::DetachTarget()
     {
         gestures->onTouchStart.Remove(engine::Listen(this, &GuideView::OnHoleTouch));
         gestures->onTouchUp.Remove(engine::Listen(this, &GuideView::OnHoleTouch));
+        gestures->onTouchUp.Remove(engine::Listen(this, &GuideView::OnDragStepTouchUp));
     }
     if (auto* b = m_DialogueBtn.Get())
     {
@@ -467,6 +494,8 @@ void GuideView::HeroOperateDrag()
     m_dragSource = source;
     ShowWords(false);
     PlaceHole();
+    GetGameObject().GetWorld().Get<engine::Gestures>().onTouchUp.Add(
+        engine::Listen(this, &GuideView::OnDragStepTouchUp));
     if (auto* hand = m_DragArrows.Get())
     {
         hand->SetActive(true);
@@ -501,6 +530,34 @@ void GuideView::HeroOperateDrag()
         m_action = "drag " + SlotAction(source).substr(4) + " origin";
     }
     m_ready = true;
+}
+
+void GuideView::OnDragStepTouchUp(const engine::Gesture& g)
+{
+    // A release where the touch began is a tap: on the kart it does not drag it.
+    if (m_ready && glm::distance(g.position, g.startPosition) < kTapSlop)
+    {
+        Hint();
+    }
+}
+
+void GuideView::Hint()
+{
+    if (!m_row || !m_ready || m_row->guide_type < 2 || m_row->guide_type > 4)
+    {
+        return;
+    }
+    auto& tweens = GetGameObject().GetWorld().Get<engine::Tweens>();
+    // The words and the pointer nod at the player: this is the spot, this is what to do.
+    if (auto* words = m_Dialogue.Get(); words && words->ActiveSelf())
+    {
+        words->GetTransform().SetLocalScale(glm::vec3(1.08f));
+        tweens.Scale(words, 1.0f, 0.3f);
+    }
+    if (m_row->guide_type == 4)
+    {
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("guide_drag_hint"));
+    }
 }
 
 bool GuideView::OnGuideDrop(CarParkController& source, engine::GameObject* hit)

@@ -89,6 +89,9 @@ class GuideView : public Core::ViewOf<GuideView>
     void OnGoalToggleClick(bool value);
     void OnObjectTap(const engine::Gesture& g);
     void OnHoleTouch(const engine::Gesture& g);
+    void OnDragStepTouchUp(const engine::Gesture& g);
+    // A tap that does nothing (on the mask, or on a kart the step wants dragged): a sign of what to do.
+    void Hint();
     void OnCloseUnlock();
     bool OnGuideDrop(CarParkController& source, engine::GameObject* hit);
 

@@ -9,6 +9,7 @@
 #include "game/modules/unlockhero/UnlockHeroView.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/ui/Base.h"
 #include "game/ui/ViewEvent.h"
 
 namespace Com::Orvane::Scripts::Module::UnlockHero {
@@ -22,6 +23,13 @@ bool GuideHoldsScreen()
     }
     auto* guide = Guide::GuideCommand::Running();
     return guide && !guide->GuideData().empty();
+}
+
+// A window is open over the main page: a guide's last tap opens the window it taught (the speed-up
+// after "tap Speed"), and the celebration must not pop up over it at that very moment.
+bool WindowOpen()
+{
+    return Core::Base::OpenViewNum() > 0;
 }
 } // namespace
 
@@ -72,11 +80,18 @@ void UnlockHeroDefiniion::ShowWhenFree()
             }
             if (GuideHoldsScreen())
             {
+                m_afterGuide = true;
+                ShowWhenFree();
+                return;
+            }
+            if (m_afterGuide && WindowOpen())
+            {
                 ShowWhenFree();
                 return;
             }
             int level = m_pending;
             m_pending = 0;
+            m_afterGuide = false;
             Open(level);
         },
         0.0f);

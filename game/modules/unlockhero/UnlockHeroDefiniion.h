@@ -1,7 +1,7 @@
 #pragma once
 // Follows the highest vehicle level and celebrates each new one with the unlock view. The
-// celebration waits while a guide holds the screen (its mask takes every touch but its target),
-// and shows the highest level reached meanwhile.
+// celebration waits while a guide holds the screen (its mask takes every touch but its target) and
+// then while the window the guide led to is open, and shows the highest level reached meanwhile.
 #include <functional>
 
 namespace Com::Orvane::Scripts::Module::UnlockHero {
@@ -30,6 +30,8 @@ class UnlockHeroDefiniion
     bool m_inited = false;
     int m_pending = 0;
     bool m_waiting = false;
+    // The celebration waited for a guide: it waits on for the window the guide's last step opened.
+    bool m_afterGuide = false;
 };
 
 } // namespace Com::Orvane::Scripts::Module::UnlockHero

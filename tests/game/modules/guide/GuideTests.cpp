@@ -415,3 +415,72 @@ TEST_F(GuideRun, OnlyATapStepsOwnObjectAdvancesIt)
     EXPECT_EQ(g["action"], "tap box:" + std::to_string(boxSlot));
     EXPECT_TRUE(Play(*run, "state\n").at(0)["track"]["levels"].empty()) << "the kart is called back";
 }
+
+// A new player's first guide and the speed guide after it: every step that points at something says
+// its own words beside it (the box's words never stand beside the racing kart's slot), a tap on the
+// kart a drag step wants dragged says what to do, and the level-3 celebration waits until the
+// speed-up window the last step opened is put away.
+TEST_F(GuideRun, EachStepSaysItsOwnWordsAndTheCelebrationWaitsForTheGuidesWindow)
+{
+    run = std::make_unique<lapmerge::GameRun>(Options(false));
+    Play(*run, "advance 2\n");
+    bool hinted = false;
+    for (int i = 0; i < 60; ++i)
+    {
+        auto g = Shown();
+        ASSERT_FALSE(g.is_null()) << "the speed guide never came";
+        std::string words;
+        {
+            engine::World::Scope scope(run->World());
+            words = Guide::GuideCommand::Running()->Current()->content_text;
+        }
+        auto fields = Play(*run, "inspect view:GuideView\n").at(0)["fields"];
+        SCOPED_TRACE(g.dump());
+        if (g["kind"] != 5)
+        {
+            EXPECT_TRUE(fields["m_Dialogue"]["active"]) << "no words on screen";
+            EXPECT_EQ(fields["m_DialogLabel"]["text"], words) << "the words shown are not the step's";
+            EXPECT_EQ(fields["m_DialogueBtn"]["active"], g["kind"] == 1) << "only a dialogue has a button";
+        }
+        if (g["kind"] == 4 && !hinted)
+        {
+            hinted = true;
+            std::string tap = "tap " + g["action"].get<std::string>().substr(
+                                           5, g["action"].get<std::string>().find(' ', 5) - 5);
+            auto s = Play(*run, tap + "\nadvance 1\nstate\n").at(2);
+            EXPECT_EQ(s["guide"]["step"], g["step"]);
+            EXPECT_NE(std::find(s["alerts"].begin(), s["alerts"].end(),
+                                "Hold the kart and drag it: a tap does not move it"),
+                      s["alerts"].end())
+                << "a tap on the kart to drag gives no sign: " << s["alerts"].dump();
+        }
+        bool lastSpeedStep = g["id"] == 10001 && g["step"] == 3;
+        ASSERT_TRUE(Do(g)["ok"]);
+        Play(*run, "advance 2\n");
+        if (lastSpeedStep)
+        {
+            break;
+        }
+    }
+    EXPECT_TRUE(hinted);
+    auto views = [&] {
+        std::vector<std::string> open;
+        auto state = Play(*run, "state\n").at(0);
+        for (const auto& layer : state["views"])
+        {
+            for (const auto& v : layer["views"])
+            {
+                open.push_back(v.get<std::string>());
+            }
+        }
+        return open;
+    };
+    auto open = views();
+    EXPECT_NE(std::find(open.begin(), open.end(), "SpeedUpView"), open.end());
+    EXPECT_EQ(std::find(open.begin(), open.end(), "UnlockHeroView"), open.end())
+        << "the celebration pops up over the window the guide opened";
+    Play(*run, "back\nadvance 1\n");
+    open = views();
+    EXPECT_NE(std::find(open.begin(), open.end(), "UnlockHeroView"), open.end())
+        << "the celebration does not come once the window is put away";
+}
