@@ -105,6 +105,8 @@ TEST_F(GuideWindowTests, TheMaskHoleAndDialogueFollowTheWindowAtEveryShape)
                 EXPECT_GT(Brightness(Mean(with, c - r, c + r)),
                           0.85f * Brightness(Mean(without, c - r, c + r)))
                     << "the highlighted buy button is dimmed";
+                EXPECT_TRUE(dMax.x <= hMin.x || dMin.x >= hMax.x || dMax.y <= hMin.y || dMin.y >= hMax.y)
+                    << "the words cover the button they point at";
             }
             // Every cell of a 6 x 6 grid clear of the dialogue and the hole is dimmed.
             for (int gy = 0; gy < 6; ++gy)

@@ -43,6 +43,7 @@ constexpr float kMinHoleHalf = 60.0f;
 constexpr float kDialogueWidth = 660.0f;
 constexpr float kDialogueMargin = 16.0f;
 constexpr float kDialogueTop = 150.0f;
+constexpr float kDialogueMinWidth = 300.0f;
 // How far a touch may move and still be a tap, in screen points.
 constexpr float kTapSlop = 12.0f;
 
@@ -764,17 +765,40 @@ void GuideView::PlaceDialogue(bool hole)
     bool button = m_DialogueBtn && m_DialogueBtn.Get()->GetGameObject().ActiveSelf();
     // As wide as the window allows; short when it only says what to do (no button to press).
     glm::vec2 size{std::min(kDialogueWidth, canvas.x - 2.0f * kDialogueMargin), button ? 300.0f : 200.0f};
-    // Away from the hole: over it when the hole is in the lower half, else along the bottom.
-    bool top = hole && m_Center.y < canvas.y * 0.5f;
-    float y = top ? canvas.y - kDialogueTop - size.y : kDialogueMargin * 2.0f;
+    // Away from the hole: along the bottom, or under the top bar when the hole is in the lower half;
+    // where neither leaves the hole clear (a wide, short window), beside it.
+    glm::vec2 min{(canvas.x - size.x) * 0.5f, kDialogueMargin * 2.0f};
     if (hole)
     {
-        float holeTop = m_Center.y + m_hole.y, holeBottom = m_Center.y - m_hole.y;
-        y = top ? std::max(holeTop + kDialogueMargin, std::min(y, canvas.y - size.y))
-                : std::min(y, holeBottom - kDialogueMargin - size.y);
-        y = std::max(0.0f, y);
+        float holeTop = m_Center.y + m_hole.y + kDialogueMargin;
+        float holeBottom = m_Center.y - m_hole.y - kDialogueMargin;
+        float bottom = kDialogueMargin * 2.0f;
+        float top = std::max(bottom, canvas.y - kDialogueTop - size.y);
+        bool bottomFits = bottom + size.y <= holeBottom, topFits = top >= holeTop;
+        bool preferTop = m_Center.y < canvas.y * 0.5f;
+        float leftRoom = m_Center.x - m_hole.x - 2.0f * kDialogueMargin;
+        float rightRoom = canvas.x - (m_Center.x + m_hole.x) - 2.0f * kDialogueMargin;
+        if (topFits && (preferTop || !bottomFits))
+        {
+            min.y = top;
+        }
+        else if (bottomFits)
+        {
+            min.y = bottom;
+        }
+        else if (std::max(leftRoom, rightRoom) >= kDialogueMinWidth)
+        {
+            size.x = std::min(size.x, std::max(leftRoom, rightRoom));
+            min.x = leftRoom >= rightRoom ? m_Center.x - m_hole.x - kDialogueMargin - size.x
+                                          : m_Center.x + m_hole.x + kDialogueMargin;
+            min.y =
+                std::clamp(m_Center.y - size.y * 0.5f, kDialogueMargin, canvas.y - size.y - kDialogueMargin);
+        }
+        else
+        {
+            min.y = preferTop ? top : bottom;
+        }
     }
-    glm::vec2 min{(canvas.x - size.x) * 0.5f, y};
     Place(m_Dialogue.Get(), min, min + size);
     // The words fill the panel beside the coach, above the button when there is one.
     if (auto* words = m_DialogLabel ? RectOf(&m_DialogLabel.Get()->GetGameObject()) : nullptr)
@@ -809,7 +833,8 @@ void GuideView::ShowPointer(engine::GameObject* pointer, glm::vec2 at, bool flip
     if (auto* rt = RectOf(pointer))
     {
         rt->anchorMin = rt->anchorMax = {0.0f, 0.0f};
-        rt->pivot = {0.5f, flip ? 0.0f : 1.0f};
+        // Turned about its tip, a flipped pointer stands above the spot it points down at.
+        rt->pivot = {0.5f, 1.0f};
         rt->anchoredPosition = at;
     }
     pointer->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, flip ? 180.0f : 0.0f});
