@@ -10,6 +10,7 @@
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/Base.h"
+#include "game/ui/BasicViewManager.h"
 #include "game/ui/ViewEvent.h"
 
 namespace Com::Orvane::Scripts::Module::UnlockHero {
@@ -25,11 +26,15 @@ bool GuideHoldsScreen()
     return guide && !guide->GuideData().empty();
 }
 
-// A window is open over the main page: a guide's last tap opens the window it taught (the speed-up
-// after "tap Speed"), and the celebration must not pop up over it at that very moment.
+// A window other than the celebration itself is open over the main page: a guide's last tap opens
+// the window it taught (the speed-up after "tap Speed"), and the celebration must not pop up over it
+// at that very moment. An open celebration moves on to the new level instead.
 bool WindowOpen()
 {
-    return Core::Base::OpenViewNum() > 0;
+    auto* manager = Core::BasicViewManager::Instance();
+    auto* view =
+        manager ? dynamic_cast<UnlockHeroView*>(manager->FindView(UnlockHeroView::FullName)) : nullptr;
+    return Core::Base::OpenViewNum() > (view && view->IsActive ? 1 : 0);
 }
 } // namespace
 
