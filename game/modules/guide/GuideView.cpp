@@ -549,7 +549,7 @@ void GuideView::Hint()
         return;
     }
     auto& tweens = GetGameObject().GetWorld().Get<engine::Tweens>();
-    // The words and the pointer nod at the player: this is the spot, this is what to do.
+    // The words nod at the player: this is what to do.
     if (auto* words = m_Dialogue.Get(); words && words->ActiveSelf())
     {
         words->GetTransform().SetLocalScale(glm::vec3(1.08f));
@@ -730,8 +730,8 @@ void GuideView::PlaceHole()
         if (auto* target = m_dragTarget.Get(); target && m_row->guide_type == 4)
         {
             m_dragFrom = m_Center;
-            m_dragTo = target->GetComponent<CarParkController>() ? ParkScreenPoint(target)
-                                                                 : m_Center + glm::vec2(0.0f, 360.0f);
+            m_dragTo =
+                target->GetComponent<CarParkController>() ? ParkScreenPoint(target) : TrackScreenPoint();
         }
         break;
     default:
@@ -856,6 +856,26 @@ glm::vec2 GuideView::ParkScreenPoint(engine::GameObject* go) const
     glm::vec3 p = cam->WorldToScreenPoint(go->GetTransform().Position());
     // The camera answers in input coordinates (origin bottom left), the canvas reads UI screen points.
     return canvas->ScreenToCanvas(engine::ui::PointerWiring::ToUi(GetGameObject().GetWorld(), {p.x, p.y}));
+}
+
+glm::vec2 GuideView::TrackScreenPoint() const
+{
+    // The hand shows the way to the lap: above the apron in a tall window, beside it in a wide one.
+    auto* road = engine::GameObject::Find("Road");
+    auto* cameraGo = engine::GameObject::Find("RoadCamera");
+    auto* cam = cameraGo ? cameraGo->GetComponent<engine::Camera>() : nullptr;
+    auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>();
+    if (!road || !cam || !canvas)
+    {
+        return m_Center + glm::vec2(0.0f, 360.0f);
+    }
+    glm::vec3 p = cam->WorldToScreenPoint(road->GetTransform().Position());
+    glm::vec2 lap =
+        canvas->ScreenToCanvas(engine::ui::PointerWiring::ToUi(GetGameObject().GetWorld(), {p.x, p.y}));
+    glm::vec2 way = lap - m_Center;
+    float length = glm::length(way);
+    return length > 1.0f ? m_Center + way * (std::min(length, 360.0f) / length)
+                         : m_Center + glm::vec2(0.0f, 360.0f);
 }
 
 float GuideView::ObjectHalfExtent(engine::GameObject* go) const

@@ -97,6 +97,8 @@ class GuideView : public Core::ViewOf<GuideView>
 
     // A board object's position on the guide canvas, through the main camera.
     glm::vec2 ParkScreenPoint(engine::GameObject* go) const;
+    // Where the hand of a send-out points: toward the lap on the canvas, at most 360 units away.
+    glm::vec2 TrackScreenPoint() const;
     // Half the object's size on the canvas (the extent of its colliders, or 40 canvas units).
     float ObjectHalfExtent(engine::GameObject* go) const;
     std::string SlotAction(engine::GameObject* go) const;
