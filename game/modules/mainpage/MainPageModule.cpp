@@ -3,6 +3,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/core/Controller.h"
 #include "game/core/Facade.h"
+#include "game/modules/mainpage/MainPageBinHover.h"
 #include "game/modules/mainpage/MainPageCommand.h"
 #include "game/modules/mainpage/MainPageFacade.h"
 #include "game/modules/mainpage/MainPageItem.h"

@@ -213,7 +213,7 @@ TEST_F(MainPageRun, TheBuyButtonOffersEightLevelsBelowTheBest)
         ASSERT_NE(page, nullptr);
         const auto* row = Com::Orvane::Scripts::Module::Shop::ShopInfoModel::Hero(c.offered);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(page->heroName, row->hero_name) << "unlocked " << c.unlocked;
+        EXPECT_EQ(page->buy.heroName, row->hero_name) << "unlocked " << c.unlocked;
     }
 }
 
