@@ -37,22 +37,6 @@ engine::GameObject* Base::RootNode()
     return _rootNode.Get();
 }
 
-void Base::RegisterMessage(IView* view, const std::vector<std::string>& names)
-{
-    if (!names.empty())
-    {
-        Controller::Instance().RegisterViewCommand(view, names);
-    }
-}
-
-void Base::RemoveMessage(IView* view, const std::vector<std::string>& names)
-{
-    if (!names.empty())
-    {
-        Controller::Instance().RemoveViewCommand(view, names);
-    }
-}
-
 void Base::OnAllViewClosed(engine::Listener<> callback)
 {
     Count().onAllViewClosed.Remove(callback);

@@ -45,8 +45,6 @@ class Base : public engine::Component
     engine::GameObject* RootNode();
     virtual void SetViewVisable(bool /*active*/) {}
 
-    static void RegisterMessage(IView* view, const std::vector<std::string>& names);
-    static void RemoveMessage(IView* view, const std::vector<std::string>& names);
     static void OnAllViewClosed(engine::Listener<> callback);
     static void UnAllViewClosed(const engine::Listener<>& callback);
     static void OnViewChanged(engine::Listener<int> callback);
