@@ -21,7 +21,6 @@ class BasicView : public Base
     const char* TypeName() const override { return ViewFullName(); }
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
 
-    virtual void CheckedForSave() {}
     void Refresh(IViewData* data) { OnRefresh(data); }
     void ViewAnimation(ViewMoveEnum type);
 
