@@ -11,6 +11,9 @@
 #include "game/modules/email/EmailView.h"
 #include "game/modules/gain/GainModule.h"
 #include "game/modules/gain/GainView.h"
+#include "game/modules/garage/GarageModel.h"
+#include "game/modules/garage/GarageModule.h"
+#include "game/modules/garage/GarageView.h"
 #include "game/modules/guide/GuideModule.h"
 #include "game/modules/infomationpage/InfomationPageModule.h"
 #include "game/modules/infomationpage/InfomationPageView.h"
@@ -133,6 +136,13 @@ const std::vector<GameModule>& GameModules()
          .registerTypes = RegisterCurrencyModule,
          .buttons = {{8, "CurrencyButton", Module::Currency::CurrencyView::FullName},
                      {102, "DiamondButton", Module::Currency::DiamondView::FullName}}},
+        // The template for a new screen: one folder and this row (README, "A new screen").
+        {.folder = "garage",
+         .registerTypes = RegisterGarageModule,
+         .install = Module::Garage::GarageModel::Install,
+         .buttons = {{13, "GarageButton", Module::Garage::GarageView::FullName}},
+         .savedValues = {Module::Garage::GarageModel::SeenDomain()},
+         .state = {{"garage", Module::Garage::GarageModel::State}}},
     };
     return modules;
 }
