@@ -25,6 +25,7 @@ void RegisterConsoleCommands()
     RegisterBoostCommands();
     RegisterCurrencyCommands();
     RegisterStatsCommands();
+    RegisterModuleCommands();
 }
 
 } // namespace lapmerge

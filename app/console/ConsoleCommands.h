@@ -27,5 +27,7 @@ void RegisterDroneCommands();
 void RegisterBoostCommands();
 void RegisterCurrencyCommands();
 void RegisterStatsCommands();
+// The state fields of the module table's rows.
+void RegisterModuleCommands();
 
 } // namespace lapmerge

@@ -93,11 +93,6 @@ void DeleteCarItem::TouchUp(const engine::Gesture& g)
     }
 }
 
-void DeleteCarItem::DeleteCall(bool enter)
-{
-    BoardModel::Instance().isEnter = enter;
-}
-
 void DeleteCarItem::PlayTip()
 {
     if (m_tipPlaying)

@@ -18,8 +18,6 @@ class DeleteCarItem : public engine::Component
 
     void CheckDistance(const engine::Gesture& g);
     void TouchUp(const engine::Gesture& g);
-    void DeleteCall(bool enter);
-    bool IsTipPlaying() const { return m_tipPlaying; }
 
     engine::Ref<engine::GameObject> icon;
     engine::Ref<engine::GameObject> active;

@@ -95,18 +95,6 @@ int ExpStar::ExpToNum(int exp)
     return 5;
 }
 
-glm::vec3 ExpStar::GetWordVector3(engine::Camera* fromCamera, engine::Camera* toCamera,
-                                  const engine::Transform& trans)
-{
-    if (!fromCamera || !toCamera)
-    {
-        return trans.Position();
-    }
-    glm::vec3 screen = fromCamera->WorldToScreenPoint(trans.Position());
-    screen.z = 0.0f;
-    return toCamera->ScreenToWorldPoint(screen);
-}
-
 void ExpStar::PutBack(ExpStar* s)
 {
     if (!s)

@@ -32,9 +32,6 @@ class ExpStar : public engine::Component
     static ExpStar* GetExpStar();
     static void PutBack(ExpStar* star);
     static int ExpToNum(int exp);
-    // The screen point of trans seen by fromCamera, back in the world through toCamera at depth 0.
-    static glm::vec3 GetWordVector3(engine::Camera* fromCamera, engine::Camera* toCamera,
-                                    const engine::Transform& trans);
     static std::vector<engine::Ref<ExpStar>>& expStars();
     static engine::GameObject* expStarsPool();
     // Launches the stars of a merge of `mergeExp` experience from a board object to the main page's

@@ -4,18 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/TrackIncome.h"
+#include "game/boot/GameModules.h"
 #include "game/config/CoinUnitsProvider.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/core/RoutineManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/economy/BoostClock.h"
-#include "game/modules/email/EmailDefinition.h"
 #include "game/modules/infomationpage/DesktopSettings.h"
-#include "game/modules/jump/JumpDefinition.h"
-#include "game/modules/mainpage/MainPageModel.h"
-#include "game/modules/network/NetworkPanelView.h"
-#include "game/modules/task/TaskModel.h"
 #include "game/persistence/DataCacheManager.h"
 #include "game/persistence/DataSyncManager.h"
 #include "game/player/PlayerInfoModel.h"
@@ -50,21 +46,15 @@ void SystemBootStrap::InstallModules()
 {
     // The track's multipliers follow the player's factors ahead of every other listener of them.
     ::TrackIncome::Install();
-    // Modules hook into the board, the player model and the sync driver before anything runs.
-    Scripts::Module::Task::TaskModel::Install();
-    Scripts::Module::Jump::JumpDefinition::Install();
-    Scripts::Module::MainPage::MainPageModel::Install();
-    // The sync driver sits below the player model and the mail module; they hand it their steps.
-    auto& sync = DataSyncManager::Instance();
-    sync.syncPlayer = [] {
+    // The sync driver sits below the player model; it hands it its steps.
+    DataSyncManager::Instance().syncPlayer = [] {
         // Main data first; once its upload is accepted, the career.
         auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
         player.SyncPlayerData(
             [] { Scripts::Module::Player::PlayerInfoModel::Instance().SyncCareerData(nullptr); });
     };
-    sync.mailCheck = [] { Scripts::Module::Email::EmailDefinition::Instance().PollingMail(); };
-    // The no-network warning sits over every window, and only where a server is set.
-    Scripts::Module::Network::NetworkPanelView::Install();
+    // Modules hook into the board, the player model and the sync driver before anything runs.
+    InstallGameModules();
 }
 
 void SystemBootStrap::InitTweening()

@@ -13,7 +13,6 @@ class BinaryReaderTabFile
     BinaryReaderTabFile() = default;
     explicit BinaryReaderTabFile(std::string_view bytes) : m_bytes(bytes) {}
 
-    bool HasReader() const { return m_bytes.has_value(); }
     bool Failed() const { return m_failed; }
     size_t Position() const { return m_pos; }
     bool AtEnd() const { return !m_bytes || m_pos >= m_bytes->size(); }

@@ -183,12 +183,6 @@ IConfigManager* DBConfigManager::GetConfigById(EDBConfg_Item id)
     return nullptr;
 }
 
-const std::type_index* DBConfigManager::GetConfigManager(int id) const
-{
-    auto it = mConfigList.find(id);
-    return it == mConfigList.end() ? nullptr : &it->second;
-}
-
 CfgTextAssetMgr& DBConfigManager::cfgTextAssetMgr()
 {
     if (!m_cfgTextAssetMgr)

@@ -127,8 +127,6 @@ class DBConfigManager
 
     // The manager of an id through its property; nullptr for an id the catalogue does not know.
     IConfigManager* GetConfigById(EDBConfg_Item id);
-    // Consulted by nothing in the game; nothing fills it.
-    const std::type_index* GetConfigManager(int id) const;
 
     std::string GetResourcePath(EDBConfg_Item id);
     std::string LoadData(EDBConfg_Item id);
@@ -141,7 +139,6 @@ class DBConfigManager
     // Writes the tables given to AddConfig under path, as text or in the binary form; answers
     // whether every table was written.
     bool WriteData(bool isToBinary, const std::string& path);
-    void BuildConfigInit() {}
 
     bool IsLoaded(EDBConfg_Item id) const { return mCfgDics.count(static_cast<int>(id)) != 0; }
 
@@ -151,7 +148,6 @@ class DBConfigManager
     std::map<int, std::unique_ptr<IConfigManager>> mCfgDics;
     std::unique_ptr<CfgTextAssetMgr> m_cfgTextAssetMgr;
     std::map<int, IConfigManager*> mConfigBuildList;
-    std::map<int, std::type_index> mConfigList;
     std::string mLanguage = "zh_cn";
     CfgTextAssetMgr* _tmpTextAsset = nullptr;
 };

@@ -19,7 +19,6 @@ class TabFile
     const std::vector<std::vector<std::string>>& Body() const { return m_body; }
     int Count() const { return static_cast<int>(m_body.size()); }
     int CurrentLine() const { return m_currentLine; }
-    void SetCurrentLine(int line) { m_currentLine = line; }
 
     void Begin() { m_currentLine = -1; }
     // Moves to the next record; false once past the last one.

@@ -58,78 +58,12 @@ IController& Controller::Instance()
 void Controller::InitializeController()
 {
     m_commandMap.clear();
-    m_viewCmdMap.clear();
 }
 
 void Controller::RegisterCommand(const std::string& messageName, CommandType commandType)
 {
     std::lock_guard lock(m_syncRoot);
     m_commandMap[messageName] = std::move(commandType);
-}
-
-bool Controller::HasCommand(const std::string& messageName)
-{
-    std::lock_guard lock(m_syncRoot);
-    return m_commandMap.count(messageName) != 0;
-}
-
-void Controller::RemoveCommand(const std::string& messageName)
-{
-    std::lock_guard lock(m_syncRoot);
-    m_commandMap.erase(messageName);
-}
-
-void Controller::RegisterViewCommand(IView* view, const std::vector<std::string>& commandNames)
-{
-    std::lock_guard lock(m_syncRoot);
-    for (auto& [v, names] : m_viewCmdMap)
-    {
-        if (v == view)
-        {
-            for (const auto& n : commandNames)
-            {
-                if (std::find(names.begin(), names.end(), n) == names.end())
-                {
-                    names.push_back(n);
-                }
-            }
-            return;
-        }
-    }
-    m_viewCmdMap.emplace_back(view, commandNames);
-}
-
-void Controller::RemoveViewCommand(IView* view, const std::vector<std::string>& commandNames)
-{
-    std::lock_guard lock(m_syncRoot);
-    for (auto& [v, names] : m_viewCmdMap)
-    {
-        if (v == view)
-        {
-            for (const auto& n : commandNames)
-            {
-                auto it = std::find(names.begin(), names.end(), n);
-                if (it != names.end())
-                {
-                    names.erase(it);
-                }
-            }
-            return;
-        }
-    }
-}
-
-std::vector<std::string> Controller::ViewCommands(IView* view)
-{
-    std::lock_guard lock(m_syncRoot);
-    for (auto& [v, names] : m_viewCmdMap)
-    {
-        if (v == view)
-        {
-            return names;
-        }
-    }
-    return {};
 }
 
 void Controller::Retain(std::shared_ptr<ControllerCommand> command)
@@ -143,38 +77,16 @@ void Controller::Retain(std::shared_ptr<ControllerCommand> command)
 void Controller::ExecuteCommand(IMessage& message)
 {
     CommandType type;
-    std::vector<IView*> views;
     {
         std::lock_guard lock(m_syncRoot);
         auto it = m_commandMap.find(message.Name());
-        if (it != m_commandMap.end())
+        if (it == m_commandMap.end())
         {
-            type = it->second;
+            return;
         }
-        else
-        {
-            for (auto& [v, names] : m_viewCmdMap)
-            {
-                if (std::find(names.begin(), names.end(), message.Name()) != names.end())
-                {
-                    views.push_back(v);
-                }
-            }
-        }
+        type = it->second;
     }
-    if (type)
-    {
-        std::shared_ptr<void> instance = type.create();
-        if (ICommand* command = type.asCommand(instance))
-        {
-            command->Execute(message);
-        }
-        return;
-    }
-    for (IView* v : views)
-    {
-        v->OnMessage(message);
-    }
+    type.create()->Execute(message);
 }
 
 } // namespace Com::Orvane::Core

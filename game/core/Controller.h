@@ -1,8 +1,7 @@
 #pragma once
-// The registry of commands and view message lists. Sending a message creates a fresh instance of
-// the command class registered under its name and runs it; only when no command is registered do
-// the views that listed the name receive it. Map access is locked; commands and views run outside
-// the lock, so they may register, remove or send further messages.
+// The registry of commands. Sending a message creates a fresh instance of the command class
+// registered under its name and runs it; a name with no command does nothing. Map access is
+// locked; commands run outside the lock, so they may register or send further messages.
 #include "engine/core/Object.h"
 #include "game/core/Message.h"
 
@@ -37,35 +36,18 @@ class ControllerCommand : public ICommand,
     void KeepAlive();
 };
 
-class IView
-{
-  public:
-    virtual ~IView() = default;
-    virtual void OnMessage(IMessage& message) = 0;
-};
-
 // A command class as the registry stores it: its name and how to make an instance.
 struct CommandType
 {
     std::string name;
-    std::function<std::shared_ptr<void>()> create;
-    std::function<ICommand*(const std::shared_ptr<void>&)> asCommand;
+    std::function<std::shared_ptr<ICommand>()> create;
 
     template <typename T> static CommandType Of(std::string name)
     {
+        static_assert(std::is_base_of_v<ICommand, T>, "a command class implements ICommand");
         CommandType t;
         t.name = std::move(name);
-        t.create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
-        t.asCommand = [](const std::shared_ptr<void>& p) -> ICommand* {
-            if constexpr (std::is_base_of_v<ICommand, T>)
-            {
-                return static_cast<T*>(p.get());
-            }
-            else
-            {
-                return nullptr;
-            }
-        };
+        t.create = [] { return std::static_pointer_cast<ICommand>(std::make_shared<T>()); };
         return t;
     }
     // A class registered by name with CommandFactory::Register; empty when unknown.
@@ -85,11 +67,7 @@ class IController
   public:
     virtual ~IController() = default;
     virtual void RegisterCommand(const std::string& messageName, CommandType commandType) = 0;
-    virtual void RegisterViewCommand(IView* view, const std::vector<std::string>& commandNames) = 0;
     virtual void ExecuteCommand(IMessage& message) = 0;
-    virtual void RemoveCommand(const std::string& messageName) = 0;
-    virtual void RemoveViewCommand(IView* view, const std::vector<std::string>& commandNames) = 0;
-    virtual bool HasCommand(const std::string& messageName) = 0;
 };
 
 class Controller : public IController
@@ -103,20 +81,11 @@ class Controller : public IController
     virtual void InitializeController();
     void ExecuteCommand(IMessage& message) override;
     void RegisterCommand(const std::string& messageName, CommandType commandType) override;
-    void RegisterViewCommand(IView* view, const std::vector<std::string>& commandNames) override;
-    bool HasCommand(const std::string& messageName) override;
-    void RemoveCommand(const std::string& messageName) override;
-    void RemoveViewCommand(IView* view, const std::vector<std::string>& commandNames) override;
 
-    // The message names a view is registered for (empty when none).
-    std::vector<std::string> ViewCommands(IView* view);
     void Retain(std::shared_ptr<ControllerCommand> command);
-    size_t RetainedCount() const { return m_retained.size(); }
 
   private:
     std::map<std::string, CommandType> m_commandMap;
-    // Views in order of first registration, each with its list of names.
-    std::vector<std::pair<IView*, std::vector<std::string>>> m_viewCmdMap;
     std::vector<std::shared_ptr<ControllerCommand>> m_retained;
     std::mutex m_syncRoot;
 };

@@ -19,7 +19,6 @@ class DataUtils
     template <typename T> static std::string ToJson(const T& obj) { return nlohmann::json(obj).dump(); }
     // A JSON tree from text; a null tree for text that is not JSON.
     static nlohmann::json ToJsonData(const std::string& text);
-    template <typename T> static nlohmann::json ToJsonDataOf(const T& obj) { return nlohmann::json(obj); }
 
     // The object mapped from JSON; nullopt when the text or its shape does not fit.
     template <typename T> static std::optional<T> ToObject(const std::string& text)
@@ -63,18 +62,6 @@ class DataUtils
             out.push_back(std::move(*v));
         }
         return out;
-    }
-    // The object in a binary form (CBOR of its JSON tree); nullopt when it cannot be serialised.
-    template <typename T> static std::optional<std::vector<uint8_t>> ObjectToBytes(const T& obj)
-    {
-        try
-        {
-            return nlohmann::json::to_cbor(nlohmann::json(obj));
-        }
-        catch (const nlohmann::json::exception&)
-        {
-            return std::nullopt;
-        }
     }
 };
 

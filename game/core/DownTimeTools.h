@@ -20,9 +20,6 @@ class DownTimeTools : public engine::Component
     bool IsRuning() const { return mCurTime < mEndTime; }
 
     bool Pause() const { return m_pause; }
-    void SetPause(bool v) { m_pause = v; }
-    bool PauseCallBack() const { return m_pauseCallBack; }
-    void SetPauseCallBack(bool v) { m_pauseCallBack = v; }
 
   private:
     engine::Routine Countdown();

@@ -27,9 +27,6 @@ class ETimerStatus : public engine::Component
     void Cancle(bool putBack);
     void CancleRepeating(bool putBack);
 
-    bool HasAction() const { return static_cast<bool>(action); }
-    bool HasRepeatAction() const { return static_cast<bool>(repeatAction); }
-
   private:
     std::function<void()> action;
     std::function<void()> repeatAction;

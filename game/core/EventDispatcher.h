@@ -40,7 +40,6 @@ class IEventDispatcher
     {
         return HasListener(T::FullName, type);
     }
-    template <typename T> bool WillTrigger(const EventType& type) { return HasListener(T::FullName, type); }
 
     virtual void AddListener(const std::string& className, const EventType& type,
                              AnyEventFunction listener) = 0;
@@ -73,8 +72,6 @@ class EventDispatcher : public IEventDispatcher
     bool Dispatch(Event& e) override;
     bool HasListener(const std::string& className, const EventType& type) override;
 
-    size_t KeyCount() const { return listenerDict.size(); }
-
   private:
     std::map<std::string, std::vector<AnyEventFunction>> listenerDict;
 };
@@ -96,7 +93,6 @@ class EventBusDispatcher : public IEventDispatcher
             }
         }
     }
-    size_t DispatcherCount() const { return _dispatchers.size(); }
 
     void AddListener(const std::string& className, const EventType& type, AnyEventFunction listener) override;
     void RemoveListener(const std::string& className, const EventType& type,

@@ -66,11 +66,6 @@ class EventType
     {
     }
 
-    constexpr EventOperationTypeEnum OperationType() const { return _operationType; }
-    constexpr EventTargetTypeEnum TargetType() const { return _targetType; }
-    void SetOperationType(EventOperationTypeEnum v) { _operationType = v; }
-    void SetTargetType(EventTargetTypeEnum v) { _targetType = v; }
-
     std::string ToString() const;
 
     constexpr bool operator==(const EventType& o) const

@@ -2,14 +2,15 @@
 
 #include "engine/core/World.h"
 
-#include <map>
+#include <algorithm>
 
 namespace Com::Orvane::Core {
 namespace {
-std::map<std::string, FacadeRegistry::Starter>& Facades()
+// Filled by registration before the first world; it holds no game state.
+std::vector<FacadeRegistry::Starter>& Facades()
 {
-    static std::map<std::string, FacadeRegistry::Starter> map;
-    return map;
+    static std::vector<FacadeRegistry::Starter> list;
+    return list;
 }
 } // namespace
 
@@ -26,48 +27,24 @@ void Facade::RegisterCommand(const std::string& commandName, CommandType command
     m_controller->RegisterCommand(commandName, std::move(commandType));
 }
 
-void Facade::RemoveCommand(const std::string& commandName)
-{
-    m_controller->RemoveCommand(commandName);
-}
-bool Facade::HasCommand(const std::string& commandName)
-{
-    return m_controller->HasCommand(commandName);
-}
-
-void Facade::RegisterMultiCommand(const CommandType& commandType,
-                                  const std::vector<std::string>& commandNames)
-{
-    for (const auto& name : commandNames)
-    {
-        RegisterCommand(name, commandType);
-    }
-}
-
-void Facade::RemoveMultiCommand(const std::vector<std::string>& commandNames)
-{
-    for (const auto& name : commandNames)
-    {
-        RemoveCommand(name);
-    }
-}
-
 void Facade::SendMessageCommand(const std::string& message, std::any body)
 {
     Message m(message, std::move(body));
     m_controller->ExecuteCommand(m);
 }
 
-bool FacadeRegistry::Register(const std::string& name, Starter instance)
+void FacadeRegistry::Add(Starter instance)
 {
-    Facades()[name] = instance;
-    return true;
+    auto& list = Facades();
+    if (std::find(list.begin(), list.end(), instance) == list.end())
+    {
+        list.push_back(instance);
+    }
 }
 
-FacadeRegistry::Starter FacadeRegistry::Find(const std::string& name)
+const std::vector<FacadeRegistry::Starter>& FacadeRegistry::All()
 {
-    auto it = Facades().find(name);
-    return it == Facades().end() ? nullptr : it->second;
+    return Facades();
 }
 
 FacadeManager& FacadeManager::Instance()
@@ -75,21 +52,11 @@ FacadeManager& FacadeManager::Instance()
     return engine::World::Current().Get<FacadeManager>();
 }
 
-const std::vector<std::string>& FacadeManager::FacadeOrder()
-{
-    static const std::vector<std::string> order = {"MainPageFacade",  "ShopFacade",    "TaskFacade",
-                                                   "TurntableFacade", "LevelUpFacade", "UnlockHeroFacade"};
-    return order;
-}
-
 void FacadeManager::InitFacade()
 {
-    for (const auto& name : FacadeOrder())
+    for (auto instance : FacadeRegistry::All())
     {
-        if (auto instance = FacadeRegistry::Find(name))
-        {
-            instance().StartUp();
-        }
+        instance().StartUp();
     }
 }
 

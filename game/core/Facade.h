@@ -17,10 +17,6 @@ class Facade
     virtual void InitFramework();
     virtual void StartUp() {}
     virtual void RegisterCommand(const std::string& commandName, CommandType commandType);
-    virtual void RemoveCommand(const std::string& commandName);
-    virtual bool HasCommand(const std::string& commandName);
-    void RegisterMultiCommand(const CommandType& commandType, const std::vector<std::string>& commandNames);
-    void RemoveMultiCommand(const std::vector<std::string>& commandNames);
     void SendMessageCommand(const std::string& message, std::any body = {});
 
   protected:
@@ -31,28 +27,25 @@ class Facade
     IController* m_controller = nullptr;
 };
 
-// Facades by name, so that the facade manager can start those that are built.
+// The facades the loading starts, in the order they were added: the start-up adds them from its
+// table of modules before the first world is built.
 class FacadeRegistry
 {
   public:
     using Starter = Facade& (*)();
-    static bool Register(const std::string& name, Starter instance);
-    // A facade with a static Instance(): FacadeRegistry::Register<MainPageFacade>("MainPageFacade").
-    template <typename T> static bool Register(const std::string& name)
-    {
-        return Register(name, []() -> Facade& { return T::Instance(); });
-    }
-    static Starter Find(const std::string& name);
+    // A second Add of the same facade keeps its first place.
+    static void Add(Starter instance);
+    static const std::vector<Starter>& All();
+    // The starter of a facade with a static Instance().
+    template <typename T> static Facade& Start() { return T::Instance(); }
 };
 
 class FacadeManager
 {
   public:
     static FacadeManager& Instance();
-    // Takes, in order, MainPageFacade, ShopFacade, TaskFacade, TurntableFacade, LevelUpFacade and
-    // UnlockHeroFacade, calling StartUp on each right after it is taken.
+    // Takes every added facade in order, calling StartUp on each right after it is taken.
     void InitFacade();
-    static const std::vector<std::string>& FacadeOrder();
 };
 
 } // namespace Com::Orvane::Core

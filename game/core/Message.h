@@ -13,7 +13,6 @@ class IMessage
     virtual std::string ToString() const = 0;
     virtual const std::string& Name() const = 0;
     virtual const std::any& Body() const = 0;
-    virtual void SetBody(std::any body) = 0;
     virtual const std::optional<std::string>& Type() const = 0;
     virtual void SetType(std::optional<std::string> type) = 0;
 };
@@ -32,7 +31,6 @@ class Message : public IMessage
     std::string ToString() const override;
     const std::string& Name() const override { return m_name; }
     const std::any& Body() const override { return m_body; }
-    void SetBody(std::any body) override { m_body = std::move(body); }
     const std::optional<std::string>& Type() const override { return m_type; }
     void SetType(std::optional<std::string> type) override { m_type = std::move(type); }
 

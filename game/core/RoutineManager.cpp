@@ -22,10 +22,6 @@ engine::Component* RoutineManager::Main()
 {
     return GetState().mMain.Get();
 }
-engine::Component* RoutineManager::Private()
-{
-    return GetState().mPrivate.Get();
-}
 std::vector<RoutineInfo>& RoutineManager::Routines()
 {
     return GetState().routines;
@@ -78,11 +74,6 @@ void RoutineManager::StopRoutine(const std::string& name)
     }
 }
 
-int RoutineManager::DebugGetRoutineCount()
-{
-    return static_cast<int>(Routines().size());
-}
-
 std::string RoutineManager::DumpRoutines()
 {
     std::string out = "DumpRoutines\n";
@@ -99,13 +90,6 @@ std::string RoutineManager::DumpRoutines()
     out += FormatIndexed("  count: {0}\n", {std::to_string(count)});
     OVDebug::Log(out);
     return out;
-}
-
-void RoutineManager::MiniszieRoutineList()
-{
-    auto& list = Routines();
-    list.erase(std::remove_if(list.begin(), list.end(), [](const RoutineInfo& i) { return !i.obj; }),
-               list.end());
 }
 
 } // namespace Com::Orvane::Core

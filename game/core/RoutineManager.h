@@ -34,12 +34,9 @@ class RoutineManager
                                               std::string name = {});
     static void StopRoutine(const engine::RoutineHandle& routine);
     static void StopRoutine(const std::string& name);
-    static int DebugGetRoutineCount();
     static std::string DumpRoutines();
-    static void MiniszieRoutineList();
 
     static engine::Component* Main();
-    static engine::Component* Private();
     static std::vector<RoutineInfo>& Routines();
 
   private:

@@ -101,12 +101,6 @@ int64_t TimeUtils::GetClientTimeMs()
     return engine::World::Current().GetClock().LocalTicks() / TicksPerMs;
 }
 
-uint32_t TimeUtils::GetTimeMs()
-{
-    int64_t ms = (engine::World::Current().GetClock().LocalTicks() - engine::Clock::EpochTicks) / TicksPerMs;
-    return static_cast<uint32_t>(static_cast<uint64_t>(ms));
-}
-
 int64_t TimeUtils::GetTimeStamp()
 {
     double ms =

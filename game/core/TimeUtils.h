@@ -30,7 +30,6 @@ class TimeUtils
     static std::string FormatBy_HHMMSS(int64_t seconds, bool hasHour = true);
 
     static int64_t GetClientTimeMs();
-    static uint32_t GetTimeMs();
     static int64_t GetTimeStamp();
     static int64_t GetTimeStamp(const engine::DateTime& dt);
     static engine::DateTime ConvertIntDatetime(int64_t utc);

@@ -15,9 +15,6 @@ class TimerEvent : public EventOf<TimerEvent>
     explicit TimerEvent(const EventType& type) : EventOf(type) {}
     TimerEvent(const EventType& type, uint32_t deltaTime) : EventOf(type), _deltaTime(deltaTime) {}
 
-    uint32_t DeltaTime() const { return _deltaTime; }
-    void SetDeltaTime(uint32_t v) { _deltaTime = v; }
-
   private:
     uint32_t _deltaTime = 0;
 };

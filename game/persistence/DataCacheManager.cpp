@@ -18,42 +18,6 @@ std::string DataCacheManager::StoredString(const std::string& key)
     return engine::World::Current().Store().GetString(key, "");
 }
 
-int DataCacheManager::GetIntCache(const std::string& key)
-{
-    if (auto it = _caches.find(key); it != _caches.end())
-    {
-        if (auto* v = std::any_cast<int>(&it->second))
-        {
-            return *v;
-        }
-    }
-    return engine::World::Current().Store().GetInt(key, 0);
-}
-
-float DataCacheManager::GetFloatCache(const std::string& key)
-{
-    if (auto it = _caches.find(key); it != _caches.end())
-    {
-        if (auto* v = std::any_cast<float>(&it->second))
-        {
-            return *v;
-        }
-    }
-    return engine::World::Current().Store().GetFloat(key, 0.0f);
-}
-
-std::string DataCacheManager::GetStringCache(const std::string& key)
-{
-    if (auto it = _caches.find(key); it != _caches.end())
-    {
-        if (auto* v = std::any_cast<std::string>(&it->second))
-        {
-            return *v;
-        }
-    }
-    return StoredString(key);
-}
-
 void DataCacheManager::Put(const std::string& key, std::any value, bool saveLocal, bool erasable)
 {
     if (saveLocal)

@@ -38,30 +38,13 @@ class DataCacheManager
         auto parsed = Utils::DataUtils::ToObject<T>(StoredString(key));
         return parsed ? *parsed : T{};
     }
-    int GetIntCache(const std::string& key);
-    float GetFloatCache(const std::string& key);
-    std::string GetStringCache(const std::string& key);
 
     void Put(const std::string& key, std::any value, bool saveLocal = false, bool erasable = true);
-    void SyncPut(const std::string& key, std::any value) { _caches[key] = std::move(value); }
     void Remove(const std::string& key);
     void SyncRemove(const std::string& key);
     void Clear();
     // Writes to the store and flushes at once; raises DataCacheError for an empty value.
     void PutLocal(const std::string& key, const std::any& value);
-
-    // Any other value goes to the store as its JSON text.
-    template <typename T> void PutLocalValue(const std::string& key, const T& value)
-    {
-        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string>)
-        {
-            PutLocal(key, std::any(value));
-        }
-        else
-        {
-            PutLocal(key, std::any(nlohmann::json(value)));
-        }
-    }
 
     bool HasCache(const std::string& key) const { return _caches.count(key) != 0; }
 

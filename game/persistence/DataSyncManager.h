@@ -26,10 +26,6 @@ class DataSyncManager
     void Tick();
 
     int CurrSec() const { return currSec; }
-    bool OnceExecuteMark() const { return onceExecuteMark; }
-    int PlayerSyncCount() const { return m_playerSyncs; }
-    int ServerTimeSteps() const { return m_serverTimeSteps; }
-    int MailChecks() const { return m_mailChecks; }
 
   private:
     // The exchanges themselves travel over the game server's HTTP endpoints.

@@ -180,16 +180,6 @@ std::vector<int> GameDataManager::GetIntArray(const std::string& key)
     return out;
 }
 
-void GameDataManager::SetFloatArray(const std::string& key, const std::vector<float>& values)
-{
-    auto& s = Store();
-    s.SetInt(key + "FloatArray", static_cast<int>(values.size()));
-    for (size_t i = 0; i < values.size(); ++i)
-    {
-        s.SetFloat(key + "FloatArray" + std::to_string(i), values[i]);
-    }
-}
-
 std::vector<float> GameDataManager::GetFloatArray(const std::string& key)
 {
     auto& s = Store();
@@ -224,27 +214,11 @@ std::vector<std::string> GameDataManager::GetStringArray(const std::string& key)
     return out;
 }
 
-void GameDataManager::SetVector2(const std::string& key, const glm::vec2& v)
-{
-    SetFloat(key + "Vector2X", v.x);
-    SetFloat(key + "Vector2Y", v.y);
-}
-
-glm::vec2 GameDataManager::GetVector2(const std::string& key)
-{
-    return {GetFloat(key + "Vector2X"), GetFloat(key + "Vector2Y")};
-}
-
 void GameDataManager::SetVector3(const std::string& key, const glm::vec3& v)
 {
     SetFloat(key + "Vector3X", v.x);
     SetFloat(key + "Vector3Y", v.y);
     SetFloat(key + "Vector3Z", v.z);
-}
-
-glm::vec3 GameDataManager::GetVector3(const std::string& key)
-{
-    return {GetFloat(key + "Vector3X"), GetFloat(key + "Vector3Y"), GetFloat(key + "Vector3Z")};
 }
 
 void GameDataManager::SetQuaternion(const std::string& key, const glm::quat& q)

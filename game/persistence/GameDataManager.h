@@ -40,15 +40,11 @@ class GameDataManager
 
     static void SetIntArray(const std::string& key, const std::vector<int>& values);
     static std::vector<int> GetIntArray(const std::string& key);
-    static void SetFloatArray(const std::string& key, const std::vector<float>& values);
     static std::vector<float> GetFloatArray(const std::string& key);
     static void SetStringArray(const std::string& key, const std::vector<std::string>& values);
     static std::vector<std::string> GetStringArray(const std::string& key);
 
-    static void SetVector2(const std::string& key, const glm::vec2& v);
-    static glm::vec2 GetVector2(const std::string& key);
     static void SetVector3(const std::string& key, const glm::vec3& v);
-    static glm::vec3 GetVector3(const std::string& key);
     static void SetQuaternion(const std::string& key, const glm::quat& q);
     static glm::quat GetQuaternion(const std::string& key);
 

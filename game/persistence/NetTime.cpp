@@ -41,11 +41,6 @@ bool NetTime::IsNetTime()
 {
     return GetState().isNetTime;
 }
-void NetTime::SetIsNetTime(bool v)
-{
-    GetState().isNetTime = v;
-}
-
 bool NetTime::ApplyServerTime(const std::string& body)
 {
     auto seconds = GameDataManager::ParseLong(body);

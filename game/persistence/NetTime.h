@@ -20,7 +20,6 @@ class NetTime
     static engine::DateTime Today();
 
     static bool IsNetTime();
-    static void SetIsNetTime(bool v);
     // Takes a server clock answer: the body is epoch seconds as decimal text; anything else changes
     // nothing. True when the answer was taken.
     static bool ApplyServerTime(const std::string& body);

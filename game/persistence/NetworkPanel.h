@@ -14,7 +14,6 @@ class NetworkPanel
     void Tick();
 
     bool IsWarningShown() const { return m_shown; }
-    int NotReachable() const { return m_NotReachable; }
 
   private:
     bool m_started = false;

@@ -27,10 +27,7 @@ class RequestDomain
     static std::string EmailStatus() { return Host() + "/emailStatus"; }
     static std::string EmailClaim() { return Host() + "/emailClaim"; }
     static std::string Account() { return Host() + "/account"; }
-    static std::string Airway() { return Host() + "/airway"; }
-    static std::string AirwayModi() { return Host() + "/airwayModi"; }
     static std::string RankList() { return Host() + "/rankList"; }
-    static std::string EmailSend() { return Host() + "/emailSend"; }
 };
 
 } // namespace Com::Orvane::Core

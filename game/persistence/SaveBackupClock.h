@@ -13,9 +13,6 @@ class SaveBackupClock : public engine::Component
     const char* TypeName() const override { return "SaveBackupClock"; }
     void Update() override;
 
-    // Seconds of play since the last backup began.
-    double SinceBackup() const { return m_played; }
-
   private:
     double m_played = 0.0;
 };

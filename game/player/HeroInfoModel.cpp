@@ -91,14 +91,4 @@ int HeroInfoModel::PickByWeight(const std::vector<int>& levels, const std::vecto
     return levels[0];
 }
 
-int HeroInfoModel::PickDrop()
-{
-    return PickByWeight(carList, rate, engine::World::Current().GetRandom().Range(1, 101));
-}
-
-int HeroInfoModel::PickHighDrop()
-{
-    return PickByWeight(carHightList, rateHight, engine::World::Current().GetRandom().Range(1, 101));
-}
-
 } // namespace Com::Orvane::Scripts::Module::Hero

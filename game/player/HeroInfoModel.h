@@ -15,8 +15,6 @@ class HeroInfoModel
     // A level drawn by weight: a in 1..100, the first entry whose running sum exceeds a; else the
     // first entry (0 for an empty list).
     static int PickByWeight(const std::vector<int>& levels, const std::vector<int>& weights, int a);
-    int PickDrop();
-    int PickHighDrop();
 
     std::vector<int> carList;
     std::vector<int> rate;

@@ -40,11 +40,6 @@ PlayerInfoDefinition& PlayerInfoModel::callbacks()
 
 // --- identity ---
 
-std::string PlayerInfoModel::GetPlatformMark()
-{
-    return IdAccount();
-}
-
 std::string PlayerInfoModel::RoleName()
 {
     return GameDataManager::GetString(K::RoleName, "Drovik_" + IdAccount());
@@ -513,24 +508,6 @@ void PlayerInfoModel::SaveTaskRewardState()
 void PlayerInfoModel::SaveAcquireCarNum()
 {
     GameDataManager::SetString(K::AcquireCarNum, nlohmann::json(AcquireCarNum()).dump());
-}
-
-void PlayerInfoModel::RebuildTaskRewardStateAndAcquireCarNum()
-{
-    std::map<std::string, bool> state;
-    std::map<std::string, int> acquire;
-    if (defaultTaskRewardState)
-    {
-        state = defaultTaskRewardState();
-    }
-    if (defaultAcquireCarNum)
-    {
-        acquire = defaultAcquireCarNum();
-    }
-    GameDataManager::SetString(K::TaskRewardState, nlohmann::json(state).dump());
-    GameDataManager::SetString(K::AcquireCarNum, nlohmann::json(acquire).dump());
-    LoadTaskRewardState();
-    LoadAcquireCarNum();
 }
 
 std::string PlayerInfoModel::GetTaskData()

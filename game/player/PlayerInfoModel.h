@@ -132,7 +132,6 @@ class PlayerInfoModel
     void LoadAcquireCarNum();
     void SaveTaskRewardState();
     void SaveAcquireCarNum();
-    void RebuildTaskRewardStateAndAcquireCarNum();
     int GetAcquireCarNum(int level);
     void AddAcquireCarNum(int level, int num);
     // Marks a task's reward as taken (or not), writing the map at once.
@@ -152,8 +151,6 @@ class PlayerInfoModel
     void ApplyMainData(const nlohmann::json& result);
     void ApplyCareerData(const nlohmann::json& result);
 
-    std::string GetPlatformMark();
-    bool IsFaceBook() const { return false; }
     // The local avatar's sprite path, given to the callback at once.
     void GetPlayerImage(const std::function<void(const std::string&)>& callback);
 

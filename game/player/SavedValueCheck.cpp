@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <string_view>
+#include <vector>
 
 namespace Com::Orvane::Scripts::Module::Player {
 namespace {
@@ -109,18 +111,14 @@ double MaxHeroProfit()
     return best * MaxTrackCapacity();
 }
 
-struct Check
+using Check = SavedValueDomain;
+
+// The domains the modules added; filled by registration before the first world.
+std::vector<Check>& AddedChecks()
 {
-    const char* property;
-    const char* key;
-    enum
-    {
-        Int,
-        Long,
-        Float
-    } kind;
-    ValueRange (*range)();
-};
+    static std::vector<Check> added;
+    return added;
+}
 
 const std::vector<Check>& Checks()
 {
@@ -219,6 +217,21 @@ const std::vector<Check>& Checks()
     return checks;
 }
 
+// The player model's domains, then the modules'.
+std::vector<const Check*> AllChecks()
+{
+    std::vector<const Check*> all;
+    for (const auto& c : Checks())
+    {
+        all.push_back(&c);
+    }
+    for (const auto& c : AddedChecks())
+    {
+        all.push_back(&c);
+    }
+    return all;
+}
+
 // A money text: digits only, no sign; anything else is reset.
 bool IsMoney(const std::string& text)
 {
@@ -229,8 +242,9 @@ bool IsMoney(const std::string& text)
 int CheckNumbers()
 {
     int fixes = 0;
-    for (const auto& c : Checks())
+    for (const Check* check : AllChecks())
     {
+        const Check& c = *check;
         if (!GameDataManager::HasKey(c.key))
         {
             continue;
@@ -379,11 +393,11 @@ int SavedValueCheck::Run()
 
 std::optional<ValueRange> SavedValueCheck::RangeOf(const std::string& property)
 {
-    for (const auto& c : Checks())
+    for (const Check* c : AllChecks())
     {
-        if (property == c.property)
+        if (property == c->property)
         {
-            return c.range();
+            return c->range();
         }
     }
     // Values the model keeps in memory, with the same reach as the game gives them.
@@ -404,6 +418,19 @@ std::optional<ValueRange> SavedValueCheck::RangeOf(const std::string& property)
         return ValueRange{0, MaxTrackCapacity()};
     }
     return std::nullopt;
+}
+
+void SavedValueCheck::AddDomain(const SavedValueDomain& domain)
+{
+    auto& added = AddedChecks();
+    auto same = std::find_if(added.begin(), added.end(),
+                             [&](const Check& c) { return std::string_view(c.key) == domain.key; });
+    if (same != added.end())
+    {
+        *same = domain;
+        return;
+    }
+    added.push_back(domain);
 }
 
 int SavedValueCheck::OwedVehicles(int have, int more)

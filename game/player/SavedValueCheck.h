@@ -13,9 +13,27 @@ struct ValueRange
     double max;
 };
 
+// A saved number's domain: the player-model property it is `set` by, its store key, how it is
+// stored, and the range the game can reach (worked out from the tables when asked).
+struct SavedValueDomain
+{
+    const char* property;
+    const char* key;
+    enum
+    {
+        Int,
+        Long,
+        Float
+    } kind;
+    ValueRange (*range)();
+};
+
 class SavedValueCheck
 {
   public:
+    // Adds the domain of a module's own saved number, checked with the player model's; the start-up
+    // adds each module's before the first world is built.
+    static void AddDomain(const SavedValueDomain& domain);
     // Checks the save of the current world; returns how many values were put right.
     static int Run();
     // The range of a numeric property of the player model (console and load path alike), if it has one.

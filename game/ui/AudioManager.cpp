@@ -243,35 +243,11 @@ void AudioManager::JoinGrop(const std::string& group, engine::AudioSource* sourc
     }
 }
 
-void AudioManager::PauseGrop(const std::string& group)
-{
-    for (auto* s : GetGrop(group))
-    {
-        Pause(s);
-    }
-}
-
-void AudioManager::UnPauseGrop(const std::string& group)
-{
-    for (auto* s : GetGrop(group))
-    {
-        UnPause(s);
-    }
-}
-
 void AudioManager::StopGrop(const std::string& group)
 {
     for (auto* s : GetGrop(group))
     {
         Stop(s);
-    }
-}
-
-void AudioManager::SetGropVolume(const std::string& group, float volume)
-{
-    for (auto* s : GetGrop(group))
-    {
-        SetVolume(s, volume);
     }
 }
 

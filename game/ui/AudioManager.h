@@ -45,17 +45,13 @@ class AudioManager : public engine::Component
         return Play(source, 1.0f, loop, "Default");
     }
 
-    engine::AudioSource* GetAudioSource(const std::string& name) { return Pop(name); }
     engine::AudioSource* Pop(const std::string& name);
     void Push(engine::AudioSource* source);
     void Pause(engine::AudioSource* source);
     void UnPause(engine::AudioSource* source);
     void Stop(engine::AudioSource* source);
     void SetVolume(engine::AudioSource* source, float volume);
-    void PauseGrop(const std::string& group);
-    void UnPauseGrop(const std::string& group);
     void StopGrop(const std::string& group);
-    void SetGropVolume(const std::string& group, float volume);
     std::vector<engine::AudioSource*> GetGrop(const std::string& group);
     void JoinGrop(const std::string& group, engine::AudioSource* source);
     size_t IdleCount(const std::string& name);

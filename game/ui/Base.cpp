@@ -23,11 +23,6 @@ void Base::Deserialize(const nlohmann::json& fields, const engine::TemplateConte
     countInView = fields.value("countInView", countInView);
 }
 
-engine::Transform& Base::mTransform()
-{
-    return RootNode()->GetTransform();
-}
-
 engine::GameObject* Base::RootNode()
 {
     if (!_rootNode)
@@ -37,30 +32,10 @@ engine::GameObject* Base::RootNode()
     return _rootNode.Get();
 }
 
-void Base::RegisterMessage(IView* view, const std::vector<std::string>& names)
-{
-    if (!names.empty())
-    {
-        Controller::Instance().RegisterViewCommand(view, names);
-    }
-}
-
-void Base::RemoveMessage(IView* view, const std::vector<std::string>& names)
-{
-    if (!names.empty())
-    {
-        Controller::Instance().RemoveViewCommand(view, names);
-    }
-}
-
 void Base::OnAllViewClosed(engine::Listener<> callback)
 {
     Count().onAllViewClosed.Remove(callback);
     Count().onAllViewClosed.Add(std::move(callback));
-}
-void Base::UnAllViewClosed(const engine::Listener<>& callback)
-{
-    Count().onAllViewClosed.Remove(callback);
 }
 void Base::OnViewChanged(engine::Listener<int> callback)
 {
@@ -140,12 +115,6 @@ void Base::Leave3DModelCamera()
 {
     currOpenNum = 0;
     UnViewChanged(engine::Listen(this, &Base::ViewCountChanged));
-}
-
-void Base::InitModelCameraLayer()
-{
-    InsideViewManager::SetCurrLayer(LayerName);
-    Init3DModelCamera();
 }
 
 void Base::ViewCountChanged(int count)

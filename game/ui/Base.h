@@ -41,14 +41,10 @@ class Base : public engine::Component
     virtual void OnRefresh(IViewData* /*data*/) {}
     virtual void OnClose() {}
     virtual void OnMove() {}
-    engine::Transform& mTransform();
     engine::GameObject* RootNode();
     virtual void SetViewVisable(bool /*active*/) {}
 
-    static void RegisterMessage(IView* view, const std::vector<std::string>& names);
-    static void RemoveMessage(IView* view, const std::vector<std::string>& names);
     static void OnAllViewClosed(engine::Listener<> callback);
-    static void UnAllViewClosed(const engine::Listener<>& callback);
     static void OnViewChanged(engine::Listener<int> callback);
     static void UnViewChanged(const engine::Listener<int>& callback);
     static int OpenViewNum();
@@ -59,7 +55,6 @@ class Base : public engine::Component
     void SetActive(bool flag);
     void Init3DModelCamera();
     void Leave3DModelCamera();
-    void InitModelCameraLayer();
 
     engine::Ref<UIInfoCamera> seeCamera;
     engine::Ref<UIBackground> uibg;

@@ -13,7 +13,7 @@
 
 namespace Com::Orvane::Core {
 
-class BasicView : public Base, public IView
+class BasicView : public Base
 {
   public:
     // The dotted full name of the object's own view class.
@@ -21,8 +21,6 @@ class BasicView : public Base, public IView
     const char* TypeName() const override { return ViewFullName(); }
     void Deserialize(const nlohmann::json& fields, const engine::TemplateContext& context) override;
 
-    void OnMessage(IMessage& /*message*/) override {}
-    virtual void CheckedForSave() {}
     void Refresh(IViewData* data) { OnRefresh(data); }
     void ViewAnimation(ViewMoveEnum type);
 

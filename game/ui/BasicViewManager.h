@@ -53,7 +53,6 @@ class BasicViewManager : public engine::Object
     BasicView* FindView(const std::string& fullName) const;
     // Views in the order they were first opened.
     std::vector<BasicView*> CachedViews() const;
-    BasicView* CheckedView() const { return _basicView.Get(); }
 
   protected:
     engine::Ref<BasicView> _basicView;

@@ -60,12 +60,6 @@ void InsideViewManager::RemoveLayer(LayerEnum layer)
     }
 }
 
-bool InsideViewManager::ModelCameraCaptureable(engine::GameObject* node)
-{
-    auto* view = node ? node->GetComponent<Base>() : nullptr;
-    return view && static_cast<int>(view->LayerName) >= static_cast<int>(CurrLayer());
-}
-
 BasicView* InsideViewManager::ViewOf(engine::GameObject* instance, const ViewType& type)
 {
     if (!instance)

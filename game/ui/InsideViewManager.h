@@ -23,7 +23,6 @@ class InsideViewManager : public BasicViewManager
     static LayerEnum CurrLayer();
     static void SetCurrLayer(LayerEnum layer);
     static void RemoveLayer(LayerEnum layer);
-    static bool ModelCameraCaptureable(engine::GameObject* node);
     // The open-layer set, ascending.
     static const std::vector<LayerEnum>& LayerList();
 

@@ -26,7 +26,6 @@ class OVButton : public engine::ui::Button
 
     void SetOnClickFunc(std::function<void()> f) { _onClickFunc = std::move(f); }
     void SetOnGuideClickFunc(std::function<void()> f) { _onGuideClickFunc = std::move(f); }
-    void SetOnClickFuncParam(OnClickParam f) { _onClickFuncParam = std::move(f); }
     // Called for a press while the button is disabled, so a greyed button can say why.
     void SetOnDisabledClickFunc(std::function<void()> f) { _onDisabledClickFunc = std::move(f); }
     void OnPointerClick(engine::ui::PointerEventData& e) override;

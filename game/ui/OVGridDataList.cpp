@@ -69,17 +69,6 @@ void OVGridDataList::Insert(int index, const GridItem& item)
     }
 }
 
-void OVGridDataList::ForEach(const std::function<void(const GridItem&)>& f) const
-{
-    if (f)
-    {
-        for (const auto& d : std::vector<GridItem>(mListDatas))
-        {
-            f(d);
-        }
-    }
-}
-
 void OVGridDataList::Sort(const std::function<bool(const GridItem&, const GridItem&)>& less)
 {
     if (less)
@@ -96,16 +85,6 @@ GridItem OVGridDataList::Find(const std::function<bool(const GridItem&)>& match)
     }
     auto it = std::find_if(mListDatas.begin(), mListDatas.end(), match);
     return it == mListDatas.end() ? nullptr : *it;
-}
-
-std::vector<GridItem> OVGridDataList::FindAll(const std::function<bool(const GridItem&)>& match) const
-{
-    std::vector<GridItem> out;
-    if (match)
-    {
-        std::copy_if(mListDatas.begin(), mListDatas.end(), std::back_inserter(out), match);
-    }
-    return out;
 }
 
 bool OVGridDataList::Exists(const std::function<bool(const GridItem&)>& match) const

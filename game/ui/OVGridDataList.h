@@ -27,10 +27,8 @@ class OVGridDataList
     void RemoveAt(int index);
     void Clear() { mListDatas.clear(); }
     void Insert(int index, const GridItem& item);
-    void ForEach(const std::function<void(const GridItem&)>& f) const;
     void Sort(const std::function<bool(const GridItem&, const GridItem&)>& less);
     GridItem Find(const std::function<bool(const GridItem&)>& match) const;
-    std::vector<GridItem> FindAll(const std::function<bool(const GridItem&)>& match) const;
     bool Exists(const std::function<bool(const GridItem&)>& match) const;
     void Move(int index, int toIndex);
     void Front(const GridItem& item) { Front(IndexOf(item)); }
@@ -41,8 +39,6 @@ class OVGridDataList
     void Replace(int index, const GridItem& item);
     void Swap(const GridItem& a, const GridItem& b) { Swap(IndexOf(a), IndexOf(b)); }
     void Swap(int a, int b);
-    void Updata(int /*index*/) {}
-    void Updata(const GridItem& /*item*/) {}
 
   private:
     bool Valid(int i) const { return i >= 0 && i < Count(); }

@@ -676,40 +676,6 @@ void OVGridLayout::SetAllowSwitchOff(bool v)
     }
 }
 
-void OVGridLayout::SetToggle(int index, bool value)
-{
-    if (auto* toggle = ToggleOf(CellAt(index)))
-    {
-        toggle->SetIsOn(value);
-    }
-}
-
-void OVGridLayout::SetRender(int index, bool value, bool bCall)
-{
-    if (OVGridRender* cell = CellAt(index))
-    {
-        cell->m_bSelect = value;
-        if (bCall)
-        {
-            value ? cell->OnSelect() : cell->OnUnSelect();
-        }
-    }
-}
-
-void OVGridLayout::Enable(int index, bool isEnable)
-{
-    OVGridRender* cell = CellAt(index);
-    auto* toggle = ToggleOf(cell);
-    if (!toggle)
-    {
-        return;
-    }
-    toggle->SetIsOn(isEnable, false);
-    toggle->SetInteractable(isEnable);
-    // The cell component stays (the list still recycles it); a disabled cell only stops answering.
-    Subscribe(cell, isEnable);
-}
-
 void OVGridLayout::ResetScrollPosition(bool top)
 {
     ResetScrollPosition(top ? 0 : DataCount());

@@ -64,7 +64,6 @@ class OVGridLayout : public engine::Component
     std::vector<OVGridRender*> ItemRenders() const;
     GridItem SelectedData() const { return m_selectedData.empty() ? nullptr : m_selectedData.front(); }
     const std::vector<GridItem>& SelectedList() const { return m_selectedData; }
-    bool AllowSwitchOff() const { return allowSwitchOff; }
     void SetAllowSwitchOff(bool v);
 
     void Select(int index);
@@ -72,9 +71,6 @@ class OVGridLayout : public engine::Component
     void UnSelect(int index);
     void UnSelect(const GridItem& data);
     void UnSelectAll();
-    void SetToggle(int index, bool value);
-    void SetRender(int index, bool value, bool bCall);
-    void Enable(int index, bool isEnable);
     void ResetScrollPosition(bool top);
     void ResetScrollPosition(int index);
     void SetItemRender(engine::GameObject* templ);
@@ -89,7 +85,6 @@ class OVGridLayout : public engine::Component
     float ContentSpace() const;
     float ViewSpace() const;
     int StartIndex() const { return m_startIndex; }
-    int ItemSpace() const { return m_itemSpace; }
     int ViewItemCount() const { return m_viewItemCount; }
     // Cells built since creation (a recycled cell is not counted again).
     int BuiltCells() const { return m_builtCells; }

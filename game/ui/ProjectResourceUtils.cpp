@@ -70,16 +70,6 @@ bool ProjectResourceUtils::HasTemplate(const std::string& path)
     return GetObjectResource(path) != nullptr;
 }
 
-std::vector<engine::GameObject*> ProjectResourceUtils::GetObjectList(const std::string& path)
-{
-    std::vector<engine::GameObject*> out;
-    for (auto& r : List(path))
-    {
-        out.push_back(r.Get());
-    }
-    return out;
-}
-
 size_t ProjectResourceUtils::IdleCount(const std::string& path)
 {
     return List(path).size();
@@ -133,29 +123,6 @@ void ProjectResourceUtils::Push(const std::string& path, engine::GameObject* ins
     }
 }
 
-void ProjectResourceUtils::PreloadFolder(const std::string& path)
-{
-    auto& resources = engine::World::Current().GetResources();
-    for (const std::string& templatePath : resources.ListTemplates(path))
-    {
-        const nlohmann::json* t = resources.LoadTemplate(templatePath);
-        if (!t)
-        {
-            continue;
-        }
-        std::string name = t->value("name", templatePath.substr(templatePath.rfind('/') + 1));
-        std::string key = path + name;
-        if (List(key).empty())
-        {
-            if (engine::GameObject* made = resources.Build(*t, State().objectsPool.Get(), templatePath))
-            {
-                made->SetName(name);
-                Push(key, made);
-            }
-        }
-    }
-}
-
 engine::GameObject* ProjectResourceUtils::LoadInstance(const std::string& path, engine::GameObject* parent)
 {
     engine::GameObject* o = Pop(path);
@@ -200,19 +167,6 @@ engine::GameObject* ProjectResourceUtils::LoadHeroInstance(const std::string& na
         ResetLocalTransform(o);
     }
     return o;
-}
-
-void ProjectResourceUtils::PutBackHero(engine::GameObject* instance)
-{
-    if (instance)
-    {
-        Push("Prefab/Zorv_Modle/Hero/" + instance->Name(), instance);
-    }
-}
-
-std::string ProjectResourceUtils::GetSprite(const std::string& name)
-{
-    return name;
 }
 
 namespace {

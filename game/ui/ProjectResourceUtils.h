@@ -31,17 +31,13 @@ class ProjectResourceUtils
   public:
     static bool HasTemplate(const std::string& path);
     static const void* GetObjectResource(const std::string& path);
-    static std::vector<engine::GameObject*> GetObjectList(const std::string& path);
     static engine::GameObject* Pop(const std::string& path);
     static engine::GameObject* Load(const std::string& path) { return Pop(path); }
     static void Push(const std::string& path, engine::GameObject* instance);
     static void PutBack(const std::string& path, engine::GameObject* instance) { Push(path, instance); }
-    static void PreloadFolder(const std::string& path);
     static engine::GameObject* LoadInstance(const std::string& path, engine::GameObject* parent);
     static engine::GameObject* LoadInstance(const std::string& path, LayerEnum layer);
     static engine::GameObject* LoadHeroInstance(const std::string& name, engine::GameObject* parent);
-    static void PutBackHero(engine::GameObject* instance);
-    static std::string GetSprite(const std::string& name);
     // Nothing for an empty path; a logged error and nothing when the text or its XML is bad.
     static std::optional<XmlData> LoadXmlData(const std::string& path);
     static void ResetLocalTransform(engine::GameObject* node);

@@ -25,17 +25,4 @@ void UIInfoCamera::SetTarget(engine::GameObject* node)
     GetGameObject().SetActive(node != nullptr);
 }
 
-void UIInfoCamera::SetFront(engine::GameObject* node)
-{
-    front = node;
-    if (node)
-    {
-        if (auto* bg = node->GetComponentInChildren<UIBackground>(true))
-        {
-            frontBackground = bg->BackgroundSprite();
-        }
-    }
-    frontBackgroundShown = node != nullptr;
-}
-
 } // namespace Com::Orvane::Core

@@ -24,7 +24,6 @@ class UIInfoCamera : public engine::Component
     engine::GameObject* Target() const { return target.Get(); }
     void SetTarget(engine::GameObject* node);
     engine::GameObject* Front() const { return front.Get(); }
-    void SetFront(engine::GameObject* node);
 
     // The sprite drawn in front of the camera, and whether it shows.
     std::string frontBackground;

@@ -75,13 +75,4 @@ void UIInfoCameraManager::Push(UIInfoCamera* camera)
     camera->GetGameObject().SetParent(m_node.Get());
 }
 
-void UIInfoCameraManager::WakeCamera(UIInfoCamera* camera)
-{
-    if (camera)
-    {
-        camera->GetGameObject().SetActive(false);
-        camera->GetGameObject().SetActive(true);
-    }
-}
-
 } // namespace Com::Orvane::Core

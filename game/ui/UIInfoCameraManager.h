@@ -25,7 +25,6 @@ class UIInfoCameraManager
 
     UIInfoCamera* Pop(engine::GameObject* target);
     void Push(UIInfoCamera* camera);
-    void WakeCamera(UIInfoCamera* camera);
     size_t IdleCount() const { return cameras.size(); }
     engine::GameObject* Node() const { return m_node.Get(); }
 

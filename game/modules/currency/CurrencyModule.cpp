@@ -1,8 +1,6 @@
 #include "game/modules/currency/CurrencyModule.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/core/Facade.h"
-#include "game/modules/currency/CurrencyFacade.h"
 #include "game/modules/currency/CurrencyView.h"
 #include "game/modules/currency/DiamondRenderItem.h"
 #include "game/modules/currency/DiamondView.h"
@@ -16,5 +14,4 @@ void RegisterCurrencyModule()
     RegisterView<DiamondView>();
     RegisterView<CurrencyView>();
     engine::ComponentRegistry::Register<DiamondRenderItem>(DiamondRenderItem::FullName);
-    FacadeRegistry::Register<CurrencyFacade>("CurrencyFacade");
 }

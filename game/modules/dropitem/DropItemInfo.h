@@ -20,7 +20,6 @@ class DropItemInfo : public engine::Component
 
     // Shows the piece after `delay` seconds; the caller has taken it out of the idle pool.
     void Launch(float delay);
-    bool IsBusy() const { return m_busy; }
 
     DropItemType itemType = DropItemType::Coins;
     engine::Ref<engine::GameObject> startArea;

@@ -1,9 +1,7 @@
 #include "game/modules/email/EmailModule.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/core/Facade.h"
 #include "game/modules/email/EmailContentView.h"
-#include "game/modules/email/EmailFacade.h"
 #include "game/modules/email/EmailRewardRenderItem.h"
 #include "game/modules/email/EmailView.h"
 #include "game/modules/email/EmailViewRenderItem.h"
@@ -18,5 +16,4 @@ void RegisterEmailModule()
     RegisterView<EmailContentView>();
     engine::ComponentRegistry::Register<EmailViewRenderItem>("EmailViewRenderItem");
     engine::ComponentRegistry::Register<EmailRewardRenderItem>("EmailRewardRenderItem");
-    FacadeRegistry::Register<EmailFacade>("EmailFacade");
 }

@@ -1,8 +1,6 @@
 #include "game/modules/gain/GainModule.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/core/Facade.h"
-#include "game/modules/gain/GainFacade.h"
 #include "game/modules/gain/GainView.h"
 #include "game/modules/gain/GainViewRenderItem.h"
 #include "game/ui/ViewType.h"
@@ -12,7 +10,6 @@ using namespace Com::Orvane::Scripts::Module::Gain;
 
 void RegisterGainModule()
 {
-    FacadeRegistry::Register<GainFacade>("GainFacade");
     RegisterView<GainView>();
     engine::ComponentRegistry::Register<GainViewRenderItem>(GainViewRenderItem::FullName);
 }

@@ -1,8 +1,6 @@
 #include "game/modules/levelup/LevelUpModule.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/core/Facade.h"
-#include "game/modules/levelup/LevelUpFacade.h"
 #include "game/modules/levelup/LevelUpRewardAreaItemView.h"
 #include "game/modules/levelup/LevelUpView.h"
 #include "game/ui/ViewType.h"
@@ -12,7 +10,6 @@ using namespace Com::Orvane::Scripts::Module::LevelUp;
 
 void RegisterLevelUpModule()
 {
-    FacadeRegistry::Register<LevelUpFacade>("LevelUpFacade");
     RegisterView<LevelUpView>();
     engine::ComponentRegistry::Register<LevelUpRewardAreaItemView>("LevelUpRewardAreaItemView");
 }

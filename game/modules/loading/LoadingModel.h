@@ -9,7 +9,6 @@ class LoadingModel
   public:
     static LoadingModel& Instance();
 
-    void InitFiles() {}
     void InitLanguage();
     void InitView();
     void InitViewList();

@@ -9,34 +9,18 @@
 #include "game/ui/ViewEvent.h"
 #include "game/ui/ViewType.h"
 
-#include <array>
-#include <utility>
+#include <algorithm>
+#include <vector>
 
 namespace Com::Orvane::Scripts::Module::MainPage {
 
 namespace {
-struct Route
+// Filled by registration before the first world; it holds no game state.
+std::vector<ScreenButton>& Routes()
 {
-    ClickEnum id;
-    const char* name;
-    const char* view;
-};
-constexpr std::array<Route, 13> kRoutes{{
-    {ClickEnum::RankButton, "RankButton", "Com.Orvane.Scripts.Module.Rank.RankView"},
-    {ClickEnum::TurntableButton, "TurntableButton", "Com.Orvane.Scripts.Module.Turntable.TurntableView"},
-    {ClickEnum::TimeButton, "TimeButton", "Com.Orvane.Scripts.Module.TimeProp.TimePropView"},
-    {ClickEnum::TaskButton, "TaskButton", "Com.Orvane.Scripts.Module.Task.TaskView"},
-    {ClickEnum::GainUpButton, "GainUpButton", "Com.Orvane.Scripts.Module.Gain.GainView"},
-    {ClickEnum::EmailButton, "EmailButton", "Com.Orvane.Scripts.Module.Email.EmailView"},
-    {ClickEnum::CurrencyButton, "CurrencyButton", "Com.Orvane.Scripts.Module.Currency.CurrencyView"},
-    {ClickEnum::SpeedButton, "SpeedButton", "Com.Orvane.Scripts.Module.SpeedUp.SpeedUpView"},
-    // The big coin is a way to coins in hand: the time props, which pay hours of income at once.
-    {ClickEnum::BigCoinButton, "BigCoinButton", "Com.Orvane.Scripts.Module.TimeProp.TimePropView"},
-    {ClickEnum::ShopButton, "ShopButton", "Com.Orvane.Scripts.Module.Shop.ShopView"},
-    {ClickEnum::BuyButton, "BuyButton", ""},
-    {ClickEnum::DiamondButton, "DiamondButton", "Com.Orvane.Scripts.Module.Currency.DiamondView"},
-    {ClickEnum::RoleButton, "RoleButton", "Com.Orvane.Scripts.Module.InfomationPage.InfomationPageView"},
-}};
+    static std::vector<ScreenButton> routes;
+    return routes;
+}
 } // namespace
 
 void MainPageCommand::Execute(Core::IMessage& /*message*/)
@@ -46,11 +30,23 @@ void MainPageCommand::Execute(Core::IMessage& /*message*/)
         MainPageEvent::CLICK, engine::Listen(this, &MainPageCommand::MainPageClickHandler));
 }
 
+void MainPageCommand::AddRoute(const ScreenButton& button)
+{
+    auto& routes = Routes();
+    auto same = std::find_if(routes.begin(), routes.end(), [&](const auto& r) { return r.id == button.id; });
+    if (same != routes.end())
+    {
+        *same = button;
+        return;
+    }
+    routes.push_back(button);
+}
+
 std::string MainPageCommand::ScreenOf(ClickEnum id)
 {
-    for (const auto& r : kRoutes)
+    for (const auto& r : Routes())
     {
-        if (r.id == id)
+        if (r.id == static_cast<int>(id))
         {
             return r.view;
         }
@@ -60,9 +56,9 @@ std::string MainPageCommand::ScreenOf(ClickEnum id)
 
 std::string MainPageCommand::NameOf(int id)
 {
-    for (const auto& r : kRoutes)
+    for (const auto& r : Routes())
     {
-        if (static_cast<int>(r.id) == id)
+        if (r.id == id)
         {
             return r.name;
         }

@@ -119,14 +119,14 @@ nlohmann::json MainPageConsole::Snapshot(const MainPageView& page)
     out["level"] = textOf(page.m_RoleLevel);
     out["exp"] = page.m_ExpSlider ? page.m_ExpSlider.Get()->Value() : 0.0f;
     out["buyPrice"] = textOf(page.m_BuyText);
-    out["buyLevel"] = page.heroName;
+    out["buyLevel"] = page.buy.heroName;
     out["buyEnabled"] = BuyEnabledOn(page);
     // The time shows on the speed button, which may itself be locked.
     out["boostTime"] = page.m_TimeText && page.m_TimeText.Get()->GetGameObject().ActiveSelf()
                            ? textOf(page.m_TimeText)
                            : std::string();
     nlohmann::json badges = nlohmann::json::array();
-    for (const auto& [type, badge] : page.buffList)
+    for (const auto& [type, badge] : page.badges.buffList)
     {
         if (badge && badge.Get()->txt)
         {

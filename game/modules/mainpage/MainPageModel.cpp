@@ -13,7 +13,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"
 #include "game/modules/alertpopup/Alert.h"
-#include "game/platform/MobileAdManager.h"
+#include "game/platform/PurchaseInterstitial.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/player/SystemUnlocks.h"
@@ -70,19 +70,6 @@ int MainPageModel::MergeAll(std::string& error, bool alert)
     return 0;
 }
 
-void MainPageModel::SetBuyTimes(int v)
-{
-    m_BuyTimes = v;
-    if (v >= 20 && v % 20 == 0)
-    {
-        ++interstitialRequests;
-        if (auto* ads = Core::MobileAdManager::Instance())
-        {
-            ads->ShowInterstitialAd({});
-        }
-    }
-}
-
 bool MainPageModel::BuyHero(int level)
 {
     auto& audio = Core::AudioManager::Instance();
@@ -104,7 +91,8 @@ bool MainPageModel::BuyHero(int level)
         audio.Play("ClickSound");
         return false;
     }
-    SetBuyTimes(BuyTimes() + 1);
+    auto& purchases = Core::PurchaseInterstitial::Instance();
+    purchases.SetBuyTimes(purchases.BuyTimes() + 1);
     // Whoever shows a price (the buy button, the shop) takes the new one.
     Core::EventBus::GetDispatcher().DispatchEvent(Shop::ShopEvent(Shop::ShopEvent::CHANGEPRICE));
     audio.Play("BuyCar");
@@ -156,11 +144,6 @@ int MainPageModel::OnLevelInfoRun(int level)
 bool MainPageModel::IsFullHero(int level)
 {
     return BoardModel::IsFullHero(level);
-}
-
-double MainPageModel::GetEarningsNum()
-{
-    return PlayerInfoModel::Instance().HeroProfit();
 }
 
 Core::Utils::AlphasInt MainPageModel::GetAllEarningsNum()

@@ -55,12 +55,6 @@ class MainPageModel
     // The multipliers are the track's (TrackIncome), the boosts' time the boost clock's; the slots,
     // the free slots and the bin flag are the board's (BoardModel).
 
-    int BuyTimes() const { return m_BuyTimes; }
-    // Every 20th purchase of the run asks for an interstitial ad.
-    void SetBuyTimes(int v);
-    // Interstitials asked for by the purchase count in this run.
-    int interstitialRequests = 0;
-
     // A purchase as the buy button makes it: on a full apron "No parking space", with fewer coins
     // than the level's price "Shortage of Coins", each with the click sound and nothing paid (false);
     // otherwise raised as ShopEvent.BUYHERO for `level` in gold (the board pays through the economy,
@@ -88,12 +82,10 @@ class MainPageModel
     int OnLevelInfoRun(int level);
     // Whether the track has room at player level `level`.
     bool IsFullHero(int level);
-    double GetEarningsNum();
     // The parked vehicles' coins a second (BoardModel::ParkedIncomePerSecond).
     Core::Utils::AlphasInt GetAllEarningsNum();
 
   private:
-    int m_BuyTimes = 0;
 };
 
 } // namespace Com::Orvane::Scripts::Module::MainPage

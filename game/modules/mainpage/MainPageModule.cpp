@@ -2,9 +2,8 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/core/Controller.h"
-#include "game/core/Facade.h"
+#include "game/modules/mainpage/MainPageBinHover.h"
 #include "game/modules/mainpage/MainPageCommand.h"
-#include "game/modules/mainpage/MainPageFacade.h"
 #include "game/modules/mainpage/MainPageItem.h"
 #include "game/modules/mainpage/MainPageView.h"
 #include "game/ui/ViewType.h"
@@ -19,5 +18,4 @@ void RegisterMainPageModule()
     CommandFactory::Register(CommandType::Of<MainPageCommand>("MainPageCommand"));
     engine::ComponentRegistry::Register<MainPageItem>("MainPageItem");
     engine::ComponentRegistry::Register<BuffItem>("BuffItem");
-    FacadeRegistry::Register<MainPageFacade>("MainPageFacade");
 }

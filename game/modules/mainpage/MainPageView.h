@@ -1,22 +1,17 @@
 #pragma once
 // The heads-up display over the board: money, income, name, level and experience, the buy button,
 // the boost badges and timers, and the feature buttons that unlock with higher vehicle levels.
-#include "engine/tween/Tween.h"
-#include "engine/ui/PointerEventData.h"
+#include "game/modules/mainpage/MainPageBoosts.h"
+#include "game/modules/mainpage/MainPageBuyButton.h"
+#include "game/modules/mainpage/MainPageCoinCounter.h"
+#include "game/modules/mainpage/MainPageExpBar.h"
+#include "game/modules/mainpage/MainPageFeatureButtons.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/ui/BasicView.h"
 
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <string>
-#include <vector>
 
-class CfgSystemUnlock;
-
-namespace engine {
-class AudioSource;
-}
 namespace engine::ui {
 class Image;
 class Slider;
@@ -24,9 +19,6 @@ class Slider;
 namespace Com::Orvane::Core {
 class OVButton;
 class OVText;
-namespace Utils {
-class AlphasInt;
-}
 } // namespace Com::Orvane::Core
 namespace Com::Orvane::Scripts::Module::Shop {
 class ShopEvent;
@@ -34,16 +26,10 @@ class ShopEvent;
 
 namespace Com::Orvane::Scripts::Module::MainPage {
 
-class BuffItem;
-class MainPageItem;
-
 class MainPageView : public Core::ViewOf<MainPageView>
 {
   public:
     static constexpr const char* FullName = "Com.Orvane.Scripts.Module.MainPage.MainPageView";
-    // The badge types.
-    static constexpr int SpeedBadge = 1;
-    static constexpr int GainBadge = 2;
 
     void OnInit() override;
     void OnRefresh(Core::IViewData* data) override;
@@ -56,15 +42,7 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void OnButtonEnter(engine::GameObject* go);
     void OnButtonExit(engine::GameObject* go);
 
-    // The steps of the page, public for the console and tests.
-    void OnCreateList();
-    // Adds the buttons of every unlocked level that are not shown yet.
-    void AddUnlockedButtons();
     void InitViewData();
-    void OnBuyCar(int level);
-    void BuyClick();
-    static void PressPunch(engine::GameObject* button);
-    void canBuyCar();
     void UnlockHeroHandler(int level);
     void GainInfoHander(float g);
     void SpeedinfoHander(float s);
@@ -80,12 +58,12 @@ class MainPageView : public Core::ViewOf<MainPageView>
     engine::Ref<engine::ui::Slider> m_ExpSlider;
     engine::Ref<engine::GameObject> m_Delete;
 
-    std::map<int, engine::Ref<BuffItem>> buffList;
-    std::vector<int> ButtonList;
-    // The gold amount the counter last ran to.
-    double mOldScore = 0.0;
-    Core::Utils::AlphasInt curPrice;
-    std::string heroName;
+    // The page's parts, each over the fields above.
+    MainPageBuyButton buy{*this};
+    MainPageCoinCounter coins{*this};
+    MainPageBoosts badges{*this};
+    MainPageExpBar expBar{*this};
+    MainPageFeatureButtons features{*this};
 
   protected:
     void BindFields(const nlohmann::json& fields, const engine::TemplateContext& context) override;
@@ -95,66 +73,31 @@ class MainPageView : public Core::ViewOf<MainPageView>
     // The last counted window closed: the next special reward shows and booked pieces rain.
     void AllViewClosed();
     void Subscribe();
-    void ActionItem(const CfgSystemUnlock& row, engine::GameObject* grid, engine::GameObject* templ);
-    void OnUnlockActive(const CfgSystemUnlock& row);
-    void ShowBadge(int type, const std::string& caption, const std::string& icon);
-    void RemoveBadge(int type);
     void SetIncomeText();
-    void SetExpBar();
     void OnGoldChange(const Core::Utils::AlphasInt& gold);
-    void StartNextScore();
     // What the boost clock tells: the time left and the badges.
-    void ShowSpeedTime();
+    void ShowSpeedTime() { badges.ShowSpeedTime(); }
     void OnSpeedBoost();
     void OnSpeedBoostEnded();
     void OnGainBoost();
-    void OnChangePrice(Shop::ShopEvent& e);
+    void OnChangePrice(Shop::ShopEvent& e) { buy.OnChangePrice(e); }
     void OnRoleUnlockHero(int level) { UnlockHeroHandler(level); }
     void OnDimond(int64_t) { InitMoneyTexts(); }
     void OnCurrency(int64_t) { InitMoneyTexts(); }
     void OnName(const std::string&);
     void OnLevel(int);
-    void OnExp(int64_t) { SetExpBar(); }
-    // The bar shows a merge's experience when its stars have flown in.
-    void OnStarsLaunched(int count);
-    void OnStarArrived();
+    void OnExp(int64_t) { expBar.SetExpBar(); }
+    void OnStarsLaunched(int count) { expBar.OnStarsLaunched(count); }
+    void OnStarArrived() { expBar.OnStarArrived(); }
     void OnProfit(double) { SetIncomeText(); }
     // Runway upgrades raise what the track pays.
     void OnRunway(int) { SetIncomeText(); }
-    // The rank button's counter follows the ranking place (the day's place or the server's).
-    void OnRank(int rank);
-    void ShowRank(MainPageItem& item, int rank);
+    void OnRank(int rank) { features.OnRank(rank); }
     void InitMoneyTexts();
 
-    struct ScoreStep
-    {
-        double from = 0.0;
-        double to = 0.0;
-        // The exact amount the step ends on.
-        std::string toText;
-    };
-    std::deque<ScoreStep> mScoreSequence;
-    engine::TweenPtr mScoreTween;
-    engine::TweenPtr mPulse;
-    int m_buyLevel = 1;
     bool m_created = false;
     bool m_visible = true;
-    // The bar's value before its last change, and whether a change waits for stars in flight.
-    float m_barBefore = 0.0f;
-    bool m_barPending = false;
     std::string m_bgmName;
-};
-
-// Binds the pointer entering and leaving its node to the main page's bin handlers.
-class MainPageBinHover : public engine::Component,
-                         public engine::ui::IPointerEnterHandler,
-                         public engine::ui::IPointerExitHandler
-{
-  public:
-    const char* TypeName() const override { return "MainPageBinHover"; }
-    bool WantsUpdate() const override { return false; }
-    void OnPointerEnter(engine::ui::PointerEventData& e) override;
-    void OnPointerExit(engine::ui::PointerEventData& e) override;
 };
 
 } // namespace Com::Orvane::Scripts::Module::MainPage

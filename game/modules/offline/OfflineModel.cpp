@@ -55,11 +55,6 @@ bool OfflineModel::OfflineTime() const
     return seconds && *seconds / 60 >= kMinutesDue;
 }
 
-AlphasInt OfflineModel::BandEarnings(double hours, double profit)
-{
-    return Economy::Economy::OfflineBands(hours, profit);
-}
-
 AlphasInt OfflineModel::OfflineEarnings() const
 {
     auto seconds = SecondsAway(true);

@@ -16,8 +16,6 @@ class OfflineModel
     // Due after two full minutes away.
     bool OfflineTime() const;
     Core::Utils::AlphasInt OfflineEarnings() const;
-    // The reward for `hours` away at `profit` coins a second, before the offline multiplier.
-    static Core::Utils::AlphasInt BandEarnings(double hours, double profit);
 
     // Whether this run has asked if earnings are due (the main page shown), and whether the popup
     // offering them is open: until then the recorded offline start is the time the game was away.

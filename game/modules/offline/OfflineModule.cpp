@@ -1,7 +1,5 @@
 #include "game/modules/offline/OfflineModule.h"
 
-#include "game/core/Facade.h"
-#include "game/modules/offline/OfflineFacade.h"
 #include "game/modules/offline/OfflineView.h"
 #include "game/ui/ViewType.h"
 
@@ -11,5 +9,4 @@ using namespace Com::Orvane::Scripts::Module::Offline;
 void RegisterOfflineModule()
 {
     RegisterView<OfflineView>();
-    FacadeRegistry::Register<OfflineFacade>("OfflineFacade");
 }

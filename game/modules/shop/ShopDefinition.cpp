@@ -9,12 +9,4 @@ ShopDefinition& ShopDefinition::Instance()
     return engine::World::Current().Get<ShopDefinition>();
 }
 
-void ShopDefinition::SetPageLocation(int location)
-{
-    if (pageLocationFunc)
-    {
-        pageLocationFunc(location);
-    }
-}
-
 } // namespace Com::Orvane::Scripts::Module::Shop

@@ -11,8 +11,6 @@ class ShopDefinition
     static ShopDefinition& Instance();
 
     void BindPageLocationFunc(std::function<void(int)> callback) { pageLocationFunc = std::move(callback); }
-    // Calls the bound callback, if any.
-    void SetPageLocation(int location);
 
     std::function<void(int)> pageLocationFunc;
 };

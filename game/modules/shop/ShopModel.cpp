@@ -6,7 +6,7 @@
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/alertpopup/Alert.h"
-#include "game/modules/mainpage/MainPageModel.h"
+#include "game/platform/PurchaseInterstitial.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/OVGridDataList.h"
@@ -143,7 +143,7 @@ bool ShopModel::TakeFreeBuy()
     {
         return false;
     }
-    auto& main = MainPage::MainPageModel::Instance();
+    auto& purchases = Core::PurchaseInterstitial::Instance();
     if (BoardModel::Instance().freePark.empty())
     {
         AlertPopup::Alert::Show("No parking space");
@@ -151,7 +151,7 @@ bool ShopModel::TakeFreeBuy()
     }
     // The flag goes first: the purchase lands in the same frame, so both are saved together.
     ShopInfoModel::Instance().SetShopInfoAllowFreeBuy(false);
-    main.SetBuyTimes(main.BuyTimes() + 1);
+    purchases.SetBuyTimes(purchases.BuyTimes() + 1);
     ShopEvent e(ShopEvent::BUYHERO);
     e.Level = row->id;
     // Money type 2: nothing to pay.

@@ -1,8 +1,6 @@
 #include "game/modules/shop/ShopModule.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/core/Facade.h"
-#include "game/modules/shop/ShopFacade.h"
 #include "game/modules/shop/ShopView.h"
 #include "game/modules/shop/ShopViewRenderItem.h"
 #include "game/ui/ViewType.h"
@@ -14,5 +12,4 @@ void RegisterShopModule()
 {
     RegisterView<ShopView>();
     engine::ComponentRegistry::Register<ShopViewRenderItem>(ShopViewRenderItem::FullName);
-    FacadeRegistry::Register<ShopFacade>("ShopFacade");
 }

@@ -12,10 +12,10 @@
 #include "game/core/EventDispatcher.h"
 #include "game/economy/Economy.h"
 #include "game/modules/alertpopup/Alert.h"
-#include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/shop/ShopModel.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/numbers/MeasureUtils.h"
+#include "game/platform/PurchaseInterstitial.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/OVButton.h"
@@ -274,7 +274,7 @@ void ShopViewRenderItem::RefreshAffordable()
 void ShopViewRenderItem::OnBuyHero()
 {
     const CfgHeroAttributemain& r = *m_hero;
-    auto& main = MainPage::MainPageModel::Instance();
+    auto& purchases = Core::PurchaseInterstitial::Instance();
     if (BoardModel::Instance().freePark.empty())
     {
         AlertPopup::Alert::Show("No parking space");
@@ -291,7 +291,7 @@ void ShopViewRenderItem::OnBuyHero()
         RefreshAffordable();
         return;
     }
-    main.SetBuyTimes(main.BuyTimes() + 1);
+    purchases.SetBuyTimes(purchases.BuyTimes() + 1);
     if (moneyType == 0)
     {
         Core::AmountText::Show(BuyNumText.Get(), Economy::Economy::Price(r.hero_name).Body());
@@ -398,8 +398,8 @@ void ShopViewRenderItem::OnBuyEquip()
         player.SetRoleCurrency(player.RoleCurrency() - price);
         ShopInfoModel::discount(e.equip_value);
     }
-    auto& main = MainPage::MainPageModel::Instance();
-    main.SetBuyTimes(main.BuyTimes() + 1);
+    auto& purchases = Core::PurchaseInterstitial::Instance();
+    purchases.SetBuyTimes(purchases.BuyTimes() + 1);
     model.InitData();
     // Rebinding the grid rebuilds this very cell: nothing of it is touched after this line.
     if (m_owner)

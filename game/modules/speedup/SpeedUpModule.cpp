@@ -1,7 +1,5 @@
 #include "game/modules/speedup/SpeedUpModule.h"
 
-#include "game/core/Facade.h"
-#include "game/modules/speedup/SpeedUpFacade.h"
 #include "game/modules/speedup/SpeedUpView.h"
 #include "game/ui/ViewType.h"
 
@@ -11,5 +9,4 @@ using namespace Com::Orvane::Scripts::Module::SpeedUp;
 void RegisterSpeedUpModule()
 {
     RegisterView<SpeedUpView>();
-    FacadeRegistry::Register<SpeedUpFacade>("SpeedUpFacade");
 }

@@ -47,7 +47,6 @@ class TaskModel
     static int GetCommAwardNum(const CfgTask& task);
     // The row of task `id` (the id-th row), or nullptr.
     const CfgTask* Task(int id) const;
-    const std::map<int, std::vector<const CfgTask*>>& CarLevelTaskMap() const { return carLevelTaskMap; }
 
     // The task window's list, built afresh from the claimed states and counts.
     std::shared_ptr<Core::OVGridDataList> TaskData();
@@ -82,7 +81,6 @@ class TaskModel
   private:
     void Follow();
     void LightRedPoint();
-    void EmptyHook() {}
     bool IsClaimedIn(const std::map<std::string, bool>& state, int id) const;
     // Walks the tasks of ids first..last the task list shows, calling visit(task, complete) in id
     // order; stops and answers true when visit does.

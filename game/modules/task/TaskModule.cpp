@@ -1,8 +1,6 @@
 #include "game/modules/task/TaskModule.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/core/Facade.h"
-#include "game/modules/task/TaskFacade.h"
 #include "game/modules/task/TaskView.h"
 #include "game/modules/task/TaskViewRenderItem.h"
 #include "game/ui/ViewType.h"
@@ -12,7 +10,6 @@ using namespace Com::Orvane::Scripts::Module::Task;
 
 void RegisterTaskModule()
 {
-    FacadeRegistry::Register<TaskFacade>("TaskFacade");
     RegisterView<TaskView>();
     engine::ComponentRegistry::Register<TaskViewRenderItem>("TaskViewRenderItem");
 }

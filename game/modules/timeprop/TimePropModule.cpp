@@ -1,8 +1,6 @@
 #include "game/modules/timeprop/TimePropModule.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/core/Facade.h"
-#include "game/modules/timeprop/TimePropFacade.h"
 #include "game/modules/timeprop/TimePropRenderItem.h"
 #include "game/modules/timeprop/TimePropView.h"
 #include "game/ui/ViewType.h"
@@ -12,7 +10,6 @@ using namespace Com::Orvane::Scripts::Module::TimeProp;
 
 void RegisterTimePropModule()
 {
-    FacadeRegistry::Register<TimePropFacade>("TimePropFacade");
     RegisterView<TimePropView>();
     engine::ComponentRegistry::Register<TimePropRenderItem>(TimePropRenderItem::FullName);
 }

@@ -227,9 +227,4 @@ int64_t TurntableModel::GetResetNextTime(int64_t resetDelta) const
     return (queue.empty() ? Now() : queue.back()) + resetDelta;
 }
 
-void TurntableModel::ResetNextTimeStack()
-{
-    SetQueue({});
-}
-
 } // namespace Com::Orvane::Scripts::Module::Turntable

@@ -53,7 +53,6 @@ class TurntableModel
     int64_t GetNearNextTime();
     int64_t PopNearNextTime();
     int64_t GetResetNextTime(int64_t resetDelta = OneMinute) const;
-    void ResetNextTimeStack();
     static int64_t Now();
     // The time a used free spin takes to come back, as the wheel's template sets it.
     void SetResetDelta(int64_t ticks);

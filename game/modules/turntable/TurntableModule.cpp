@@ -1,8 +1,6 @@
 #include "game/modules/turntable/TurntableModule.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/core/Facade.h"
-#include "game/modules/turntable/TurntableFacade.h"
 #include "game/modules/turntable/TurntableRealTime.h"
 #include "game/modules/turntable/TurntableRewardItem.h"
 #include "game/modules/turntable/TurntableView.h"
@@ -13,7 +11,6 @@ using namespace Com::Orvane::Scripts::Module::Turntable;
 
 void RegisterTurntableModule()
 {
-    FacadeRegistry::Register<TurntableFacade>("TurntableFacade");
     RegisterView<TurntableView>();
     engine::ComponentRegistry::Register<TurntableRealTime>("TurntableRealTime");
     engine::ComponentRegistry::Register<TurntableRewardItem>("TurntableRewardItem");

@@ -53,7 +53,6 @@ class UAVCommand : public Core::ControllerCommand
     engine::SplineFollower* GiftFollower() const;
     // The tutorial drone while it exists (it goes with its tap).
     engine::SplineFollower* GuideFollower() const;
-    bool IsGuideFlight() const { return m_isGuide; }
     // The drone a player can tap now: the tutorial drone while it is out, else the gift drone in
     // flight; none otherwise.
     engine::GameObject* FlyingDrone() const;

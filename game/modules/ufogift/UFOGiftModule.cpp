@@ -1,7 +1,5 @@
 #include "game/modules/ufogift/UFOGiftModule.h"
 
-#include "game/core/Facade.h"
-#include "game/modules/ufogift/UFOGiftFacade.h"
 #include "game/modules/ufogift/UFOGiftView.h"
 #include "game/ui/ViewType.h"
 
@@ -10,6 +8,5 @@ using namespace Com::Orvane::Scripts::Module::UFOGift;
 
 void RegisterUFOGiftModule()
 {
-    FacadeRegistry::Register<UFOGiftFacade>("UFOGiftFacade");
     RegisterView<UFOGiftView>();
 }

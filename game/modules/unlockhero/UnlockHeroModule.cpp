@@ -1,8 +1,6 @@
 #include "game/modules/unlockhero/UnlockHeroModule.h"
 
 #include "engine/scene/Layers.h"
-#include "game/core/Facade.h"
-#include "game/modules/unlockhero/UnlockHeroFacade.h"
 #include "game/modules/unlockhero/UnlockHeroView.h"
 #include "game/ui/ViewType.h"
 
@@ -11,7 +9,6 @@ using namespace Com::Orvane::Scripts::Module::UnlockHero;
 
 void RegisterUnlockHeroModule()
 {
-    FacadeRegistry::Register<UnlockHeroFacade>("UnlockHeroFacade");
     RegisterView<UnlockHeroView>();
     engine::Layers::SetName(UnlockHeroView::ModelLayer, "UI3DModel");
 }

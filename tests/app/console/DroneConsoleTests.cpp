@@ -8,7 +8,6 @@
 #include "game/config/CfgGoods.h"
 #include "game/config/CfgGuideHelp.h"
 #include "game/core/EventDispatcher.h"
-#include "game/core/Facade.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/uav/UAVCommand.h"
 #include "game/modules/ufogift/UFOGiftModel.h"
@@ -175,10 +174,6 @@ TEST_F(DroneRun, ATapStopsTheDroneAndOpensTheGiftWindowOnce)
         }
     }
     EXPECT_EQ(gifts, 1);
-    // The window needs no start-up work: its facade is known by name but never started.
-    EXPECT_NE(Com::Orvane::Core::FacadeRegistry::Find("UFOGiftFacade"), nullptr);
-    const auto& started = Com::Orvane::Core::FacadeManager::FacadeOrder();
-    EXPECT_EQ(std::count(started.begin(), started.end(), "UFOGiftFacade"), 0);
 }
 
 TEST_F(DroneRun, TheGiftCostsThreeDiamondsAndIsTakenOnce)

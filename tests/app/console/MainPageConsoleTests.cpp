@@ -16,6 +16,7 @@
 #include "game/modules/mainpage/MainPageConsole.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/modules/mainpage/MainPageView.h"
+#include "game/platform/PurchaseInterstitial.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/BasicViewManager.h"
@@ -184,7 +185,7 @@ TEST_F(MainPageRun, AConsolePurchaseRaisesTheButtonsPriceToo)
 TEST_F(MainPageRun, EveryTwentiethPurchaseAsksForAnInterstitial)
 {
     engine::World::Scope scope(run.World());
-    auto& model = MainPageModel::Instance();
+    auto& model = Com::Orvane::Core::PurchaseInterstitial::Instance();
     std::vector<int> asked;
     for (int i = 1; i <= 41; ++i)
     {
@@ -213,7 +214,7 @@ TEST_F(MainPageRun, TheBuyButtonOffersEightLevelsBelowTheBest)
         ASSERT_NE(page, nullptr);
         const auto* row = Com::Orvane::Scripts::Module::Shop::ShopInfoModel::Hero(c.offered);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(page->heroName, row->hero_name) << "unlocked " << c.unlocked;
+        EXPECT_EQ(page->buy.heroName, row->hero_name) << "unlocked " << c.unlocked;
     }
 }
 

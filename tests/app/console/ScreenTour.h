@@ -45,6 +45,7 @@ inline const Screen kTour[] = {
     {"new kart", "set RoleUnlockHero 13\nadvance 0.1\nadvance 3\n"},
     {"level up", "set RoleLevel 11\nadvance 1\n"},
     {"reward page", "reward Coins 5000\nadvance 0.5\n"},
+    {"garage", "set RoleUnlockHero 13\nadvance 3\nback\nadvance 4\nclick main:GarageButton\nadvance 0.5\n"},
 };
 
 } // namespace screentour

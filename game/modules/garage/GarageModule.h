@@ -1,0 +1,3 @@
+#pragma once
+// Registers the garage's view by name.
+void RegisterGarageModule();
