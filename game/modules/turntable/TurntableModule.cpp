@@ -6,6 +6,7 @@
 #include "game/modules/turntable/TurntableRealTime.h"
 #include "game/modules/turntable/TurntableRewardItem.h"
 #include "game/modules/turntable/TurntableView.h"
+#include "game/modules/turntable/TurntableWheel.h"
 #include "game/ui/ViewType.h"
 
 using namespace Com::Orvane::Core;
@@ -17,4 +18,5 @@ void RegisterTurntableModule()
     RegisterView<TurntableView>();
     engine::ComponentRegistry::Register<TurntableRealTime>("TurntableRealTime");
     engine::ComponentRegistry::Register<TurntableRewardItem>("TurntableRewardItem");
+    engine::ComponentRegistry::Register<TurntableWheel>("TurntableWheel");
 }
