@@ -1,6 +1,7 @@
 #include "game/art/SpriteArt.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "game/art/AvatarArt.h"
 #include "game/art/BoardArt.h"
 #include "game/art/VehicleArt.h"
 
@@ -274,16 +275,6 @@ void PaintTrophy(Image& img, glm::vec2 c, float r, int grade)
     {
         img.FillCircle(c + glm::vec2(-0.36f + 0.08f * i, 0.65f) * r, r * 0.035f, kBlueLight);
     }
-}
-
-void PaintAvatar(Image& img, glm::vec2 c, float r)
-{
-    img.FillCircle(c, r, {0.75f, 0.82f, 0.9f, 1});
-    img.FillCircle(c + glm::vec2(0, -0.25f) * r, r * 0.35f, kWhite);
-    img.Fill(c - r, c + r, kWhite, [&](float x, float y) {
-        glm::vec2 d = glm::vec2(x, y) - (c + glm::vec2(0, 0.75f) * r);
-        return glm::dot(d, d) <= r * r * 0.36f && glm::length(glm::vec2(x, y) - c) <= r;
-    });
 }
 
 void PaintPark(Image& img, glm::vec2 c, float r)
@@ -560,7 +551,8 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
         return Kind::Ring;
     }
     // The guide's coach is a person beside the dialogue, drawn as the profile's avatar.
-    if (StartsWith(p, "Rank_main/") || StartsWith(p, "Setting_main/") || p == "Guide/Guide_Coach")
+    if (StartsWith(p, "Avatar/") || StartsWith(p, "Rank_main/") || StartsWith(p, "Setting_main/") ||
+        p == "Guide/Guide_Coach")
     {
         return Kind::Avatar;
     }
@@ -686,7 +678,8 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
         PaintMedal(img, c, 60, std::clamp(TrailingNumber(path, 1), 1, 3));
         break;
     case Kind::Avatar:
-        PaintAvatar(img, c, 60);
+        // The player's choice of drawn avatars; the older pictures of a person show the first one.
+        PaintAvatar(img, c, 60, StartsWith(path, "Images/Avatar/") ? TrailingNumber(path, 0) : 0);
         break;
     case Kind::Park:
         PaintPark(img, c, 60);
