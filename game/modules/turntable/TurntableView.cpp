@@ -1,4 +1,5 @@
 #include "game/modules/turntable/TurntableView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/World.h"
@@ -221,7 +222,7 @@ void TurntableView::OnCostClick()
     auto& player = PlayerInfoModel::Instance();
     if (player.RoleDimond() < TurntableModel::SpinPrice)
     {
-        AlertPopup::Alert::Show("Shortage of diamonds");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds"));
         return;
     }
     player.SetRoleDimond(player.RoleDimond() - TurntableModel::SpinPrice);
