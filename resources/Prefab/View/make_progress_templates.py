@@ -132,8 +132,10 @@ def wheel():
         fields["icon%d" % k] = "%s/slice%d/icon" % (disc, k)
         fields["amount%d" % k] = "%s/slice%d/amount" % (disc, k)
     return node("wheel", [rect(CENTER, (0, 175), (400, 400)), WHEEL_CLIPS], [
-        node("disc", [stretch(), image(WHITE, "Images/Turntable_main/Turntable_Wheel", raycast=False),
-                      dict({"type": "TurntableWheel"}, **fields)], slices),
+        # At rest on the middle of slice 0 until the first spin (a turn of 112.5 degrees).
+        dict(node("disc", [stretch(), image(WHITE, "Images/Turntable_main/Turntable_Wheel", raycast=False),
+                           dict({"type": "TurntableWheel"}, **fields)], slices),
+             transform={"rotation": [0, 0, 112.5]}),
     ])
 
 

@@ -140,6 +140,9 @@ TEST(TurntableConsole, TheWheelStopsOnTheDrawnPrize)
     EXPECT_EQ(wheel->amounts[7]->text(), "X50");
     EXPECT_EQ(wheel->icons[3]->sprite, wheel->icons[4]->sprite) << "both diamond rows";
 
+    // Before any spin too, the pointer is over the middle of a slice, not an edge.
+    EXPECT_NEAR(std::fmod(wheel->Angle() - 90.0f + 720.0f, 45.0f), 22.5f, 0.5f) << wheel->Angle();
+
     std::vector<int> seen;
     for (int spin = 0; spin < 12; ++spin)
     {
