@@ -28,6 +28,13 @@ void AvatarPicker::Deserialize(const nlohmann::json& fields, const engine::Templ
         auto* n = child(p);
         choices.emplace_back(n ? n->GetComponent<Core::OVButton>() : nullptr);
     }
+    covers.clear();
+    engine::GameObject* parent = GetGameObject().Parent();
+    for (const auto& p : fields.value("covers", nlohmann::json::array()))
+    {
+        auto* n = parent && p.is_string() ? parent->FindChild(p.get<std::string>()) : nullptr;
+        covers.emplace_back(n);
+    }
 }
 
 void AvatarPicker::Start()
@@ -60,17 +67,26 @@ void AvatarPicker::OnDisable()
 void AvatarPicker::Open()
 {
     ShowChosen();
-    if (auto* p = panel.Get())
-    {
-        p->SetActive(true);
-    }
+    SetOpen(true);
 }
 
 void AvatarPicker::Close()
 {
+    SetOpen(false);
+}
+
+void AvatarPicker::SetOpen(bool open)
+{
     if (auto* p = panel.Get())
     {
-        p->SetActive(false);
+        p->SetActive(open);
+    }
+    for (auto& c : covers)
+    {
+        if (auto* n = c.Get())
+        {
+            n->SetActive(!open);
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 // chosen one framed; tapping one keeps it in the save and closes the panel.
 //
 // Template fields (paths from the picker's node): "openButton" (the picture's button), "panel",
-// "choices" (one button per avatar, in avatar order, each with a child "Selected" frame).
+// "choices" (one button per avatar, in avatar order, each with a child "Selected" frame), "covers"
+// (paths from the picker's parent: what the open panel lies over, hidden while it is open so that
+// nothing under it takes a tap or shows through).
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
@@ -31,9 +33,11 @@ class AvatarPicker : public engine::Component
     engine::Ref<Core::OVButton> openButton;
     engine::Ref<engine::GameObject> panel;
     std::vector<engine::Ref<Core::OVButton>> choices;
+    std::vector<engine::Ref<engine::GameObject>> covers;
 
   private:
     void ShowChosen();
+    void SetOpen(bool open);
 };
 
 } // namespace Com::Orvane::Scripts::Module::InfomationPage

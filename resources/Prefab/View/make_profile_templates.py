@@ -88,6 +88,8 @@ PLAYER_PATHS = {"equipItemImage_1": "equipItem_1/equipItemImage_1", "equipText_1
 
 AVATARS = 8
 PICKER = "avatarPicker/"
+# The rows the open choice lies over.
+COVERED = ["EquipCaption", "equipItem_1", "equipItem_2", "Label560", "incomePerSec", "Label620", "incomeTotal"]
 
 
 def avatar_choice(k):
@@ -103,7 +105,8 @@ def avatar_picker():
     # Over the equipment rows, below the picture that opens it; shut until the picture is tapped.
     return node("avatarPicker", [stretch(), {"type": "AvatarPicker", "openButton": "avatarButton",
                                              "panel": "panel",
-                                             "choices": ["panel/avatar_%d" % k for k in range(AVATARS)]}], [
+                                             "choices": ["panel/avatar_%d" % k for k in range(AVATARS)],
+                                             "covers": COVERED}], [
         button("avatarButton", rect(TOP, (-200, -20), (140, 140), pivot=[0.5, 1]), [1, 1, 1, 0], [
             node("Tag", [rect(BOTTOM, (0, 4), (100, 30)), image(BLUE, raycast=False)], [
                 label("Caption", "Change", stretch(), 18),

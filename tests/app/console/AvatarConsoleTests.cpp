@@ -59,10 +59,12 @@ TEST(AvatarConsole, TheProfileChoiceShowsEverywhereAndIsKept)
             << "the choice is shut until the picture is tapped";
         const auto& open = a[5]["fields"];
         EXPECT_EQ(open["avatarChoices/7"]["active"], true) << open.dump();
+        EXPECT_EQ(open["equipItem_1"]["active"], false) << "the rows under the open choice are put away";
         EXPECT_TRUE(a[6]["ok"]) << a[6].dump();
         const auto& chosen = a[8]["fields"];
         EXPECT_EQ(chosen["avatarChoices/5"]["active"], false) << "closed once chosen";
         EXPECT_EQ(chosen["playerImage"]["sprite"], "Images/Avatar/Avatar_5");
+        EXPECT_EQ(chosen["equipItem_1"]["active"], true);
         EXPECT_EQ(a[9]["player"]["RoleAvatar"], 5);
         Play(run, "back\nadvance 0.5\n");
         EXPECT_EQ(MainPortrait(run), "Images/Avatar/Avatar_5") << "the main page follows the choice";

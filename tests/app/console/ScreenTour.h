@@ -32,6 +32,7 @@ inline const Screen kTour[] = {
     {"diamonds", "click main:diamond\nadvance 0.5\n"},
     {"exchange", "click main:currency\nadvance 0.5\n"},
     {"profile", "click main:role\nadvance 0.5\n"},
+    {"avatars", "click main:role\nadvance 0.5\nclick view:InfomationPageView/avatarButton\nadvance 0.3\n"},
     {"honour", "click main:role\nadvance 0.5\nclick view:InfomationPageView/honourToggle\nadvance 0.3\n"},
     {"settings", "click main:role\nadvance 0.5\nclick view:InfomationPageView/settingToggle\nadvance 0.3\n"},
     {"statistics", "click main:role\nadvance 0.5\nclick view:InfomationPageView/statsButton\nadvance 0.5\n"},
