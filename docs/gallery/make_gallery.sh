@@ -62,7 +62,9 @@ advance 0.3'
 click main:TurntableButton
 advance 0.5
 click view:TurntableView/costButton
-advance 0.1'
+advance 0.3
+screenshot @OUT@
+quit'
     [drone-gift]='advance 32
 tap drone
 advance 0.5'
@@ -124,9 +126,14 @@ shoot() { # name size language
     after=$(awk '/^advance/ {t += $2} END {print t + NR / 60 + 1}' "$script")
     local out="$here/$name-$size.png"
     [ "$language" = zh ] && out="$here/$name-$size-zh.png"
+    # A screen that passes (an alert) is taken by the script itself at its moment.
+    local shot=(--screenshot "$out" --after "$after")
+    if grep -q '@OUT@' "$script"; then
+        sed -i "s|@OUT@|$out|" "$script"
+        shot=()
+    fi
     xvfb-run -a -s "-screen 0 1600x1200x24" "$exe" --save "$script.db" --clock "2026-12-22 08:00:00" --seed 7 \
-        $guide --language "$language" --size "$size" --run "$script" --screenshot "$out" --after "$after" \
-        > /dev/null 2>&1
+        $guide --language "$language" --size "$size" --run "$script" "${shot[@]}" > /dev/null 2>&1
 }
 
 jobs=()
