@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Writes docs/gallery/: every screen at 450 x 800 and 1280 x 720 in English, and the main page, the
-# shop and the settings page in Chinese, each over the same game (vehicle level 12, player level 10).
-# Usage: docs/gallery/make_gallery.sh [path/to/lapmerge]   (needs xvfb-run without a display)
+# shop, the settings page and the tutorial in Chinese, each over the same game (vehicle level 12,
+# player level 10; the tutorial over a new one).
+# Usage: docs/gallery/make_gallery.sh [path/to/lapmerge [SCREEN...]]   (needs xvfb-run without a display);
+# naming screens takes only those again.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exe=${1:-$here/../../build/app/lapmerge}
+only=("${@:2}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -24,6 +27,8 @@ buy 3
 buy 5
 advance 1
 click ui:Mask/AdOverlay/Interstitial/SkipButton
+advance 0.5
+back
 advance 0.5'
 profile='click main:role
 advance 0.5'
@@ -43,7 +48,29 @@ advance 0.5'
     [tasks]='click main:TaskButton
 advance 0.5'
     [lucky-wheel]='click main:TurntableButton
+advance 0.5
+click view:TurntableView/costButton
+advance 3.5
+click view:RewardPageView/rewardButton
 advance 0.5'
+    [avatars]="$profile
+click view:InfomationPageView/avatarButton
+advance 0.3"
+    [help]='key F1
+advance 0.3'
+    [alert]='set RoleDimond 0
+click main:TurntableButton
+advance 0.5
+click view:TurntableView/costButton
+advance 0.3
+screenshot @OUT@
+quit'
+    [drone-gift]='advance 32
+tap drone
+advance 0.5'
+    [tutorial]='advance 1
+click view:GuideView/m_DialogueBtn
+advance 1'
     [rank]='click main:RankButton
 advance 1'
     [boosts]='click main:GainUpButton
@@ -88,24 +115,37 @@ advance 0.5'
 
 # One screenshot: the set-up and the screen's commands (one a frame), then a second more.
 shoot() { # name size language
-    local name=$1 size=$2 language=$3 script="$work/$1-$2-$3"
+    local name=$1 size=$2 language=$3 script="$work/$1-$2-$3" guide=--skip-guide
     printf '%s\n%s\n' "$setup" "${screens[$name]}" > "$script"
+    # The tutorial is a new player's first minute: no set-up, and the guide on.
+    if [ "$name" = tutorial ]; then
+        printf '%s\n' "${screens[$name]}" > "$script"
+        guide=
+    fi
     local after
     after=$(awk '/^advance/ {t += $2} END {print t + NR / 60 + 1}' "$script")
     local out="$here/$name-$size.png"
     [ "$language" = zh ] && out="$here/$name-$size-zh.png"
+    # A screen that passes (an alert) is taken by the script itself at its moment.
+    local shot=(--screenshot "$out" --after "$after")
+    if grep -q '@OUT@' "$script"; then
+        sed -i "s|@OUT@|$out|" "$script"
+        shot=()
+    fi
     xvfb-run -a -s "-screen 0 1600x1200x24" "$exe" --save "$script.db" --clock "2026-12-22 08:00:00" --seed 7 \
-        --skip-guide --language "$language" --size "$size" --run "$script" --screenshot "$out" --after "$after" \
-        > /dev/null 2>&1
+        $guide --language "$language" --size "$size" --run "$script" "${shot[@]}" > /dev/null 2>&1
 }
 
 jobs=()
+wanted() { [ ${#only[@]} -eq 0 ] || [[ " ${only[*]} " == *" $1 "* ]]; }
 for name in "${!screens[@]}"; do
+    wanted "$name" || continue
     for size in 450x800 1280x720; do
         jobs+=("$name $size en")
     done
 done
-for name in main shop settings; do
+for name in main shop settings tutorial; do
+    wanted "$name" || continue
     jobs+=("$name 450x800 zh")
 done
 printf '%s\n' "${jobs[@]}" | xargs -P 3 -L 1 bash -c "$(declare -f shoot); $(declare -p screens setup work here exe); shoot \$0 \$1 \$2"

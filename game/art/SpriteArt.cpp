@@ -1,8 +1,10 @@
 #include "game/art/SpriteArt.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "game/art/AvatarArt.h"
 #include "game/art/BoardArt.h"
 #include "game/art/VehicleArt.h"
+#include "game/art/VehicleSideView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -162,43 +164,12 @@ void PaintLevelPlate(Image& img, glm::vec2 c, float r, int level)
 
 void PaintVehicle(Image& img, int level)
 {
+    // The level's own model from the side; higher families fill more of the card.
     VehicleArt::Look look = VehicleArt::LookOf(level);
     float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
-    float s = std::min(1.0f, 0.75f + 0.05f * look.family); // higher families fill more of the card
-    glm::vec2 c(w * 0.5f, h * 0.58f);
-    float len = w * 0.8f * s, tall = h * 0.3f * s;
-    img.FillRoundedRect(c - glm::vec2(len * 0.5f, tall * 0.5f), c + glm::vec2(len * 0.5f, tall * 0.5f),
-                        tall * 0.35f, look.body);
-    // Cabin or canopy, by family.
-    float cabin = look.family >= 2 ? 0.45f : 0.3f;
-    img.FillRoundedRect(c + glm::vec2(-len * cabin * 0.5f, -tall * 1.1f),
-                        c + glm::vec2(len * cabin * 0.5f, -tall * 0.3f), tall * 0.3f,
-                        look.family >= 5 ? kBlueLight : look.accent);
-    if (look.wing)
-    {
-        img.FillRect(c + glm::vec2(-len * 0.55f, -tall * 1.2f), c + glm::vec2(-len * 0.3f, -tall * 0.95f),
-                     look.accent);
-        img.FillRect(c + glm::vec2(-len * 0.45f, -tall * 1.0f), c + glm::vec2(-len * 0.4f, -tall * 0.4f),
-                     look.accent);
-    }
-    if (look.goldTrim)
-    {
-        img.FillRect(c + glm::vec2(-len * 0.45f, tall * 0.05f), c + glm::vec2(len * 0.45f, tall * 0.18f),
-                     kGold);
-    }
-    if (look.family < VehicleArt::FamilyCount - 1)
-    {
-        for (float x : {-0.3f, 0.3f})
-        {
-            img.FillCircle(c + glm::vec2(x * len, tall * 0.5f), tall * 0.45f, kDark);
-            img.FillCircle(c + glm::vec2(x * len, tall * 0.5f), tall * 0.2f, kGrey);
-        }
-    }
-    else
-    {
-        img.FillRect(c + glm::vec2(-len * 0.2f, tall * 0.5f), c + glm::vec2(len * 0.2f, tall * 0.7f),
-                     {1.0f, 0.6f, 0.1f, 0.8f}); // hover glow
-    }
+    float s = std::min(1.0f, 0.75f + 0.05f * look.family);
+    glm::vec2 c(w * 0.5f, h * 0.52f), half(w * 0.45f * s, h * 0.4f * s);
+    PaintVehicleSideView(img, level, c - half, c + half);
     PaintLevelPlate(img, {w * 0.82f, h * 0.8f}, h * 0.17f, level);
 }
 
@@ -274,16 +245,6 @@ void PaintTrophy(Image& img, glm::vec2 c, float r, int grade)
     {
         img.FillCircle(c + glm::vec2(-0.36f + 0.08f * i, 0.65f) * r, r * 0.035f, kBlueLight);
     }
-}
-
-void PaintAvatar(Image& img, glm::vec2 c, float r)
-{
-    img.FillCircle(c, r, {0.75f, 0.82f, 0.9f, 1});
-    img.FillCircle(c + glm::vec2(0, -0.25f) * r, r * 0.35f, kWhite);
-    img.Fill(c - r, c + r, kWhite, [&](float x, float y) {
-        glm::vec2 d = glm::vec2(x, y) - (c + glm::vec2(0, 0.75f) * r);
-        return glm::dot(d, d) <= r * r * 0.36f && glm::length(glm::vec2(x, y) - c) <= r;
-    });
 }
 
 void PaintPark(Image& img, glm::vec2 c, float r)
@@ -560,7 +521,8 @@ std::optional<SpriteArt::Kind> SpriteArt::Classify(const std::string& path)
         return Kind::Ring;
     }
     // The guide's coach is a person beside the dialogue, drawn as the profile's avatar.
-    if (StartsWith(p, "Rank_main/") || StartsWith(p, "Setting_main/") || p == "Guide/Guide_Coach")
+    if (StartsWith(p, "Avatar/") || StartsWith(p, "Rank_main/") || StartsWith(p, "Setting_main/") ||
+        p == "Guide/Guide_Coach")
     {
         return Kind::Avatar;
     }
@@ -686,7 +648,8 @@ std::optional<Image> SpriteArt::Paint(const std::string& path)
         PaintMedal(img, c, 60, std::clamp(TrailingNumber(path, 1), 1, 3));
         break;
     case Kind::Avatar:
-        PaintAvatar(img, c, 60);
+        // The player's choice of drawn avatars; the older pictures of a person show the first one.
+        PaintAvatar(img, c, 60, StartsWith(path, "Images/Avatar/") ? TrailingNumber(path, 0) : 0);
         break;
     case Kind::Park:
         PaintPark(img, c, 60);

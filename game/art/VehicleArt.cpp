@@ -52,7 +52,9 @@ void Wheels(MeshBuilder& b, float halfWidth, float front, float back, float radi
     {
         for (float x : {-halfWidth, halfWidth})
         {
-            b.Wheel({x, radius, z}, radius, width, 12, kTyre, hub);
+            // A dark tyre round a smaller rim, so the wheel reads as one from the side as well.
+            b.Wheel({x, radius, z}, radius, width, 12, kTyre, kTyre);
+            b.Wheel({x, radius, z}, radius * 0.55f, width + 0.04f, 10, hub, hub);
         }
     }
 }

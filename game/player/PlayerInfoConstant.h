@@ -15,6 +15,7 @@ struct PlayerInfoConstant
     static constexpr const char* RoleHeroinfo = "role_heroinfo";
     static constexpr const char* RoleUnlockHero = "role_unlockhero";
     static constexpr const char* RoleAchievement = "role_achievement";
+    static constexpr const char* RoleAvatar = "role_avatar";
     static constexpr const char* RoleHistoryGold = "role_historygold";
     static constexpr const char* RoleFallHero = "RoleFallHero";
     static constexpr const char* OfflineRewardAddition = "role_offlinerewardaddition";

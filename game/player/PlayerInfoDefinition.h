@@ -22,6 +22,7 @@ class PlayerInfoDefinition
     engine::Delegate<int64_t> c_RoleDimond;
     engine::Delegate<int> c_RoleUnlockHero;
     engine::Delegate<int> c_RoleAchievement;
+    engine::Delegate<int> c_RoleAvatar;
     engine::Delegate<const Core::Utils::AlphasInt&> c_RoleHistoryGold;
     engine::Delegate<int> c_RoleRank;
     engine::Delegate<int> c_RoleTurntable;

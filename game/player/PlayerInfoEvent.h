@@ -25,6 +25,7 @@ class PlayerInfoEvent
     LAPMERGE_PLAYER_ON(OnRoleDimondInput, c_RoleDimond, int64_t)
     LAPMERGE_PLAYER_ON(OnRoleUnlockHeroInput, c_RoleUnlockHero, int)
     LAPMERGE_PLAYER_ON(OnRoleAchievementInput, c_RoleAchievement, int)
+    LAPMERGE_PLAYER_ON(OnRoleAvatarInput, c_RoleAvatar, int)
     LAPMERGE_PLAYER_ON(OnRoleHistoryGoldInput, c_RoleHistoryGold, const Core::Utils::AlphasInt&)
     LAPMERGE_PLAYER_ON(OnRoleRankInput, c_RoleRank, int)
     LAPMERGE_PLAYER_ON(OnRoleTurntableInput, c_RoleTurntable, int)

@@ -54,7 +54,7 @@ void PlayerInfoModel::GetPlayerImage(const std::function<void(const std::string&
 {
     if (callback)
     {
-        callback("Images/Setting_main/UsePicEg");
+        callback(AvatarImage(RoleAvatar()));
     }
 }
 
@@ -226,6 +226,21 @@ void PlayerInfoModel::SetHeroCount(int v)
 }
 
 // --- career ---
+
+int PlayerInfoModel::RoleAvatar()
+{
+    return std::clamp(GameDataManager::GetInt(K::RoleAvatar, 0), 0, AvatarCount - 1);
+}
+void PlayerInfoModel::SetRoleAvatar(int v)
+{
+    v = std::clamp(v, 0, AvatarCount - 1);
+    GameDataManager::SetInt(K::RoleAvatar, v);
+    callbacks().c_RoleAvatar.Invoke(v);
+}
+std::string PlayerInfoModel::AvatarImage(int avatar)
+{
+    return "Images/Avatar/Avatar_" + std::to_string(std::clamp(avatar, 0, AvatarCount - 1));
+}
 
 int PlayerInfoModel::RoleAchievement()
 {

@@ -53,6 +53,11 @@ class PlayerInfoModel
     void SetHeroPriceLength(int v);
     int RoleAchievement();
     void SetRoleAchievement(int v);
+    // The drawn avatar the player chose on the profile, 0 to AvatarCount - 1.
+    static constexpr int AvatarCount = 8;
+    int RoleAvatar();
+    void SetRoleAvatar(int v);
+    static std::string AvatarImage(int avatar);
     // Follows the coins until it is first written.
     std::string RoleHistoryGold() { return RoleHistoryGoldAmount().Body(); }
     const Core::Utils::AlphasInt& RoleHistoryGoldAmount();
@@ -151,7 +156,7 @@ class PlayerInfoModel
     void ApplyMainData(const nlohmann::json& result);
     void ApplyCareerData(const nlohmann::json& result);
 
-    // The local avatar's sprite path, given to the callback at once.
+    // The chosen avatar's sprite path, given to the callback at once.
     void GetPlayerImage(const std::function<void(const std::string&)>& callback);
 
     // Every property by name, for the console and tests; money as text.

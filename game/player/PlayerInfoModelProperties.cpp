@@ -167,6 +167,7 @@ const std::map<std::string, Property>& Table()
          {[](M& m) { return json(m.HeroPriceLength()); }, IntSetter(&M::SetHeroPriceLength)}},
         {"RoleAchievement",
          {[](M& m) { return json(m.RoleAchievement()); }, IntSetter(&M::SetRoleAchievement)}},
+        {"RoleAvatar", {[](M& m) { return json(m.RoleAvatar()); }, IntSetter(&M::SetRoleAvatar)}},
         {"RoleHistoryGold",
          {[](M& m) { return json(m.RoleHistoryGold()); }, MoneySetter(&M::SetRoleHistoryGold)}},
         {"RoleFallHero", {[](M& m) { return json(m.RoleFallHero()); }, IntSetter(&M::SetRoleFallHero)}},

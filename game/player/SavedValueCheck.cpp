@@ -6,6 +6,7 @@
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoConstant.h"
+#include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 
 #include <algorithm>
@@ -154,6 +155,10 @@ const std::vector<Check>& Checks()
         {"RoleFallHero", K::RoleFallHero, Check::Int,
          [] {
              return ValueRange{0, MaxOwedVehicles()};
+         }},
+        {"RoleAvatar", K::RoleAvatar, Check::Int,
+         [] {
+             return ValueRange{0, double(PlayerInfoModel::AvatarCount - 1)};
          }},
         {"RoleAchievement", K::RoleAchievement, Check::Int,
          [] {

@@ -1,12 +1,14 @@
 #include "game/modules/infomationpage/InfomationPageModule.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/modules/infomationpage/AvatarPicker.h"
 #include "game/modules/infomationpage/EditNameView.h"
 #include "game/modules/infomationpage/FeedbackView.h"
 #include "game/modules/infomationpage/InfomationPageView.h"
 #include "game/modules/infomationpage/InsideHonourPageView.h"
 #include "game/modules/infomationpage/InsidePlayerInfoPageView.h"
 #include "game/modules/infomationpage/InsideSettingPageView.h"
+#include "game/modules/infomationpage/PlayerAvatarImage.h"
 #include "game/modules/infomationpage/StatisticsView.h"
 #include "game/ui/ViewType.h"
 
@@ -21,4 +23,6 @@ void RegisterInfomationPageModule()
     engine::ComponentRegistry::Register<InsidePlayerInfoPageView>("InsidePlayerInfoPageView");
     engine::ComponentRegistry::Register<InsideHonourPageView>("InsideHonourPageView");
     engine::ComponentRegistry::Register<InsideSettingPageView>("InsideSettingPageView");
+    engine::ComponentRegistry::Register<PlayerAvatarImage>("PlayerAvatarImage");
+    engine::ComponentRegistry::Register<AvatarPicker>("AvatarPicker");
 }

@@ -99,7 +99,7 @@ void JumpView::OnCostClick()
     auto& player = Player::PlayerInfoModel::Instance();
     if (player.RoleDimond() < DiamondPrice)
     {
-        AlertPopup::Alert::Show("Shortage of diamonds");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds"));
         return;
     }
     player.SetRoleDimond(player.RoleDimond() - DiamondPrice);

@@ -8,7 +8,7 @@ struct RankInfo
 {
     std::string id_account;
     std::string nickname;
-    // Image name; "UsePicEg" stands for the player's local picture.
+    // Image name; "UsePicEg" stands for the player's chosen avatar, "Avatar_N" for drawn avatar N.
     std::string user_image;
     // Decimal digits of the total income; may run past any machine integer.
     std::string income_total;

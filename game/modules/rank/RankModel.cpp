@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Com::Orvane::Scripts::Module::Rank {
@@ -34,7 +36,36 @@ std::string RankModel::ChackName(const std::string& nickname) const
 
 std::string RankModel::GetUserImage(const std::string& name) const
 {
-    return name.empty() ? DefaultImage : std::string();
+    if (name.empty())
+    {
+        return DefaultImage;
+    }
+    if (name == PlayerImageName)
+    {
+        return Player::PlayerInfoModel::AvatarImage(Player::PlayerInfoModel::Instance().RoleAvatar());
+    }
+    if (name.rfind(AvatarImagePrefix, 0) == 0)
+    {
+        std::string number = name.substr(std::string_view(AvatarImagePrefix).size());
+        if (!number.empty() && number.size() <= 2 &&
+            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::stoi(number) < Player::PlayerInfoModel::AvatarCount)
+        {
+            return Player::PlayerInfoModel::AvatarImage(std::stoi(number));
+        }
+    }
+    return {};
+}
+
+std::string RankModel::RivalImageName(const std::string& nickname)
+{
+    // FNV-1a: the same name shows the same face on every board and every machine.
+    uint32_t h = 2166136261u;
+    for (unsigned char c : nickname)
+    {
+        h = (h ^ c) * 16777619u;
+    }
+    return AvatarImagePrefix + std::to_string(h % Player::PlayerInfoModel::AvatarCount);
 }
 
 RankInfo RankModel::MyRank() const
@@ -68,13 +99,13 @@ std::vector<RankInfo> RankModel::BuildRivals() const
     {
         RankInfo r;
         r.id_account = device;
-        r.user_image = PlayerImageName;
         if (!names.empty())
         {
             int i = world.GetRandom().Range(0, drawRows);
             int j = world.GetRandom().Range(0, drawRows);
             r.nickname = names[i]->name + " " + names[j]->last_name;
         }
+        r.user_image = RivalImageName(r.nickname);
         r.rank = place;
         AlphasInt total = income + AlphasInt(static_cast<int64_t>(myPlace) - place) * AlphasInt(IncomeStep);
         r.income_total = total < AlphasInt() ? std::string("0") : total.Body();

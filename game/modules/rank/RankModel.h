@@ -13,6 +13,8 @@ class RankModel
   public:
     static constexpr const char* DefaultImage = "Images/Rank_main/Rank _08";
     static constexpr const char* PlayerImageName = "UsePicEg";
+    // An image name "Avatar_N" stands for drawn avatar N.
+    static constexpr const char* AvatarImagePrefix = "Avatar_";
     static constexpr int RivalCount = 999;
     // Income a place is worth over the place below it.
     static constexpr int IncomeStep = 7;
@@ -21,8 +23,11 @@ class RankModel
 
     // The nickname, or "***" when it is exactly one of the banned words.
     std::string ChackName(const std::string& nickname) const;
-    // The default avatar for an empty image name; no image (empty) otherwise.
+    // The picture of an image name: the default avatar for an empty one, the player's chosen avatar
+    // for PlayerImageName, drawn avatar N for "Avatar_N"; no image (empty) otherwise.
     std::string GetUserImage(const std::string& name) const;
+    // A rival's image name, the same for the same nickname.
+    static std::string RivalImageName(const std::string& nickname);
 
     // The player's own entry, from the player model.
     RankInfo MyRank() const;

@@ -24,7 +24,8 @@ void RankViewRenderItem::OnSetData(const Core::GridItem& data)
     {
         return;
     }
-    entry.Show(*info, RankModel::Instance().ChackName(info->nickname), RankModel::DefaultImage);
+    entry.Show(*info, RankModel::Instance().ChackName(info->nickname),
+               RankModel::Instance().GetUserImage(info->user_image));
 }
 
 } // namespace Com::Orvane::Scripts::Module::Rank

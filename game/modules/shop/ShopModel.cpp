@@ -1,4 +1,5 @@
 #include "game/modules/shop/ShopModel.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/core/World.h"
 #include "game/board/BoardModel.h"
@@ -146,7 +147,7 @@ bool ShopModel::TakeFreeBuy()
     auto& purchases = Core::PurchaseInterstitial::Instance();
     if (BoardModel::Instance().freePark.empty())
     {
-        AlertPopup::Alert::Show("No parking space");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_parking"));
         return false;
     }
     // The flag goes first: the purchase lands in the same frame, so both are saved together.

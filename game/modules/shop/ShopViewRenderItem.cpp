@@ -277,7 +277,7 @@ void ShopViewRenderItem::OnBuyHero()
     auto& purchases = Core::PurchaseInterstitial::Instance();
     if (BoardModel::Instance().freePark.empty())
     {
-        AlertPopup::Alert::Show("No parking space");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_parking"));
         return;
     }
     // The board pays through the economy; the button may still be lit from before the money changed.
@@ -383,7 +383,7 @@ void ShopViewRenderItem::OnBuyEquip()
     int64_t price = ShopModel::EquipPrice(e);
     if (price > player.RoleCurrency())
     {
-        AlertPopup::Alert::Show("Shortage of currency");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_currency"));
         return;
     }
     auto& model = ShopModel::Instance();

@@ -4,6 +4,7 @@
 // model's progress notifications and gives the sync driver its day check.
 #include "engine/core/Delegate.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ struct TaskEntry
 {
     std::string title;
     const CfgTask* task = nullptr;
+    // A "come back tomorrow" title: the game-clock second the next daily tasks come, counted down.
+    int64_t newTasksAt = 0;
 };
 
 class TaskModel
@@ -61,6 +64,8 @@ class TaskModel
     // mark land in the save together.
     void MarkClaimed(int id);
     static bool IsRankTask(int id) { return id >= 116 && id <= 125; }
+    // "Come back tomorrow: new tasks in HH:MM:SS" with the time left now until `newTasksAt`.
+    static std::string ComeBackText(int64_t newTasksAt);
     // The offered tasks for the console: id, progress, target, claimable, claimed.
     std::vector<const CfgTask*> OfferedTasks();
     // Whether one of the offered tasks is complete (and so claimable), with no list built.

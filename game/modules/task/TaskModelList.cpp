@@ -9,6 +9,8 @@
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/OVGridDataList.h"
 
+#include <algorithm>
+
 namespace Com::Orvane::Scripts::Module::Task {
 
 using Player::PlayerInfoModel;
@@ -191,9 +193,8 @@ std::shared_ptr<Core::OVGridDataList> TaskModel::TaskData()
         // Both done: say when the next ones come rather than leave the day's heading bare.
         constexpr int64_t kSecondsPerDay = 86400;
         int64_t seconds = Core::NetTime::Now().ticks / engine::Clock::TicksPerSecond;
-        std::string left = Core::Utils::TimeUtils::FormatBy_HHMMSS(kSecondsPerDay - seconds % kSecondsPerDay);
-        list->Insert(list->Count(), Title(Core::LanguageManager::Instance().Fill(
-                                        "task_come_back", "Come back tomorrow: new tasks in {}", {left})));
+        int64_t at = seconds - seconds % kSecondsPerDay + kSecondsPerDay;
+        list->Insert(list->Count(), std::make_shared<TaskEntry>(TaskEntry{ComeBackText(at), nullptr, at}));
     }
     list->Insert(list->Count(), Title(Core::LanguageManager::Instance().Text("task_career", "Career")));
     int index = list->Count();
@@ -204,6 +205,14 @@ std::shared_ptr<Core::OVGridDataList> TaskModel::TaskData()
         list->RemoveAt(index - 1);
     }
     return list;
+}
+
+std::string TaskModel::ComeBackText(int64_t newTasksAt)
+{
+    int64_t seconds = Core::NetTime::Now().ticks / engine::Clock::TicksPerSecond;
+    std::string left = Core::Utils::TimeUtils::FormatBy_HHMMSS(std::max<int64_t>(0, newTasksAt - seconds));
+    return Core::LanguageManager::Instance().Fill("task_come_back", "Come back tomorrow: new tasks in {}",
+                                                  {left});
 }
 
 std::vector<const CfgTask*> TaskModel::OfferedTasks()

@@ -102,9 +102,27 @@ void TaskViewRenderItem::OnSetData(const Core::GridItem& data)
     {
         n->SetActive(taskInfo != nullptr);
     }
+    if (m_countdown)
+    {
+        CancelInvoke(m_countdown);
+        m_countdown = 0;
+    }
     if (!taskInfo)
     {
         setText(titleText, entry ? entry->title : std::string());
+        if (entry && entry->newTasksAt > 0)
+        {
+            // The time left until the new daily tasks counts down while the row shows.
+            int64_t at = entry->newTasksAt;
+            m_countdown = InvokeRepeating(
+                [this, at] {
+                    if (auto* t = titleText.Get())
+                    {
+                        t->SetText(TaskModel::ComeBackText(at));
+                    }
+                },
+                1.0f, 1.0f);
+        }
         return;
     }
     auto& model = taskModel ? *taskModel : TaskModel::Instance();

@@ -43,6 +43,10 @@ class TaskViewRenderItem : public Core::OVGridRender
     engine::Ref<Core::OVButton> getButton;
     TaskModel* taskModel = nullptr;
     const CfgTask* taskInfo = nullptr;
+
+  private:
+    // The repeating timer of a "come back tomorrow" title's countdown, 0 when none runs.
+    int m_countdown = 0;
 };
 
 } // namespace Com::Orvane::Scripts::Module::Task

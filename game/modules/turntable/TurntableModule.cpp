@@ -4,6 +4,7 @@
 #include "game/modules/turntable/TurntableRealTime.h"
 #include "game/modules/turntable/TurntableRewardItem.h"
 #include "game/modules/turntable/TurntableView.h"
+#include "game/modules/turntable/TurntableWheel.h"
 #include "game/ui/ViewType.h"
 
 using namespace Com::Orvane::Core;
@@ -14,4 +15,5 @@ void RegisterTurntableModule()
     RegisterView<TurntableView>();
     engine::ComponentRegistry::Register<TurntableRealTime>("TurntableRealTime");
     engine::ComponentRegistry::Register<TurntableRewardItem>("TurntableRewardItem");
+    engine::ComponentRegistry::Register<TurntableWheel>("TurntableWheel");
 }

@@ -1,4 +1,5 @@
 #include "game/modules/turntable/TurntableView.h"
+#include "game/core/LanguageManager.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/World.h"
@@ -9,10 +10,12 @@
 #include "game/core/OVDebug.h"
 #include "game/modules/alertpopup/Alert.h"
 #include "game/modules/reward/OwedReward.h"
+#include "game/modules/reward/RewardInfo.h"
 #include "game/modules/reward/RewardPageDefinition.h"
 #include "game/modules/reward/RewardPageModel.h"
 #include "game/modules/reward/RewardPageView.h"
 #include "game/modules/turntable/TurntableRealTime.h"
+#include "game/modules/turntable/TurntableWheel.h"
 #include "game/platform/MobileAdManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/InfiniteScrollArea.h"
@@ -21,6 +24,7 @@
 #include "game/ui/ViewEvent.h"
 
 #include <cstdio>
+#include <string>
 
 namespace Com::Orvane::Scripts::Module::Turntable {
 
@@ -38,6 +42,7 @@ void TurntableView::BindFields(const nlohmann::json& fields, const engine::Templ
     effectAnimator = engine::FieldComponent<engine::ClipPlayer>(context, fields, "effectAnimator");
     infiniteScrollArea =
         engine::FieldComponent<Core::InfiniteScrollArea>(context, fields, "InfiniteScrollArea");
+    wheel = engine::FieldComponent<TurntableWheel>(context, fields, "wheel");
     effect = engine::Ref<engine::GameObject>(context.FindField(fields, "effect"));
     openTimeLimit = fields.value("openTimeLimit", openTimeLimit);
 }
@@ -98,6 +103,21 @@ void TurntableView::FillRewardStrip()
     if (auto* strip = infiniteScrollArea.Get())
     {
         strip->SetItemList(std::move(rewards));
+    }
+    const auto& rows = TurntableModel::Instance().TableInfo;
+    if (rows.size() != static_cast<size_t>(TurntableWheel::SliceCount))
+    {
+        Core::OVDebug::Warning("TURNTABLE: the wheel has " + std::to_string(TurntableWheel::SliceCount) +
+                               " slices but the table " + std::to_string(rows.size()) + " rows");
+    }
+    std::vector<Reward::RewardInfo> slices;
+    for (const TURNTABLE_INFO& row : rows)
+    {
+        slices.push_back(Reward::RewardPageModel::Instance().GetRewardInfo(RewardTypeOf(row), row.rewardNum));
+    }
+    if (auto* w = wheel.Get())
+    {
+        w->SetSlices(slices);
     }
 }
 
@@ -202,7 +222,7 @@ void TurntableView::OnCostClick()
     auto& player = PlayerInfoModel::Instance();
     if (player.RoleDimond() < TurntableModel::SpinPrice)
     {
-        AlertPopup::Alert::Show("Shortage of diamonds");
+        AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds"));
         return;
     }
     player.SetRoleDimond(player.RoleDimond() - TurntableModel::SpinPrice);
@@ -238,6 +258,11 @@ void TurntableView::Spin(const TURNTABLE_INFO* row)
         }
         anim->CrossFade("open", 0.3f);
     }
+    if (auto* w = wheel.Get())
+    {
+        const auto& rows = TurntableModel::Instance().TableInfo;
+        w->TurnTo(static_cast<int>(row - rows.data()), openTimeLimit);
+    }
     m_spinTimer = Invoke([this] { StopSpin(); }, openTimeLimit);
 }
 
@@ -245,6 +270,10 @@ void TurntableView::StopSpin()
 {
     m_spinTimer = 0;
     openPlaying = false;
+    if (auto* w = wheel.Get())
+    {
+        w->Finish();
+    }
     if (auto* anim = openAnimation.Get())
     {
         anim->CrossFade("stand", 0.1f);
@@ -299,6 +328,10 @@ void TurntableView::OnClose()
     }
     openPlaying = false;
     SetButtons(true);
+    if (auto* w = wheel.Get())
+    {
+        w->Finish();
+    }
     if (auto* anim = openAnimation.Get())
     {
         anim->Play("stand");

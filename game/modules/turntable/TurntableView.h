@@ -22,6 +22,7 @@ class OVText;
 namespace Com::Orvane::Scripts::Module::Turntable {
 
 class TurntableRealTime;
+class TurntableWheel;
 
 class TurntableView : public Core::ViewOf<TurntableView>
 {
@@ -42,6 +43,8 @@ class TurntableView : public Core::ViewOf<TurntableView>
     engine::Ref<Core::OVText> freeButtonCostText, countdownText;
     // The wheel's clips: "stand" (looped) at rest, "open" (once) while a spin turns.
     engine::Ref<engine::ClipPlayer> openAnimation;
+    // The disc inside it, which turns to the drawn row's slice and shows every row's prize.
+    engine::Ref<TurntableWheel> wheel;
     // The glow's clips, playing while the glow shows during a spin.
     engine::Ref<engine::ClipPlayer> effectAnimator;
     engine::Ref<engine::GameObject> effect;

@@ -3,7 +3,7 @@
 
 Run from the repository root: python3 resources/Prefab/View/make_profile_templates.py"""
 from make_popup_templates import GREEN, GREY, PLATE, backdrop, panel, view_component
-from make_view_templates import (CENTER, GOLD, LEFT, RIGHT, TOP, TOP_LEFT, WHITE, button, icon, image, label,
+from make_view_templates import (BOTTOM, CENTER, GOLD, LEFT, RIGHT, TOP, TOP_LEFT, WHITE, button, icon, image, label,
                                  node, rect, stretch, text, write)
 
 ROW = [0.13, 0.2, 0.36, 0.95]
@@ -86,10 +86,43 @@ PLAYER_PATHS = {"equipItemImage_1": "equipItem_1/equipItemImage_1", "equipText_1
                 "equipText_2": "equipItem_2/equipText_2", "equipLevelText_2": "equipItem_2/equipLevelText_2"}
 
 
+AVATARS = 8
+PICKER = "avatarPicker/"
+# The rows the open choice lies over.
+COVERED = ["EquipCaption", "equipItem_1", "equipItem_2", "Label560", "incomePerSec", "Label620", "incomeTotal"]
+
+
+def avatar_choice(k):
+    # The chosen avatar sits on a gold plate: the frame is drawn first, the picture over it.
+    x, y = -195 + 130 * (k % 4), -130 - 140 * (k // 4)
+    return button("avatar_%d" % k, rect(TOP, (x, y), (116, 116)), [0.2, 0.27, 0.42, 1], [
+        node("Selected", [stretch(), image(GOLD, raycast=False)], active=False),
+        icon("Picture", "Images/Avatar/Avatar_%d" % k, stretch(8)),
+    ])
+
+
+def avatar_picker():
+    # Over the equipment rows, below the picture that opens it; shut until the picture is tapped.
+    return node("avatarPicker", [stretch(), {"type": "AvatarPicker", "openButton": "avatarButton",
+                                             "panel": "panel",
+                                             "choices": ["panel/avatar_%d" % k for k in range(AVATARS)],
+                                             "covers": COVERED}], [
+        button("avatarButton", rect(TOP, (-200, -20), (140, 140), pivot=[0.5, 1]), [1, 1, 1, 0], [
+            node("Tag", [rect(BOTTOM, (0, 4), (100, 30)), image(BLUE, raycast=False)], [
+                label("Caption", "Change", stretch(), 18),
+            ]),
+        ]),
+        node("panel", [rect(TOP, (0, -215), (600, 440)), image([0.1, 0.14, 0.26, 0.98])], [
+            label("Title", "Choose your avatar", rect(TOP, (0, -36), (560, 50)), 28, GOLD),
+        ] + [avatar_choice(k) for k in range(AVATARS)], active=False),
+    ])
+
+
 def player_page():
     fields = {f: PLAYER_PATHS.get(f, f) for f in PLAYER_FIELDS}
     return node("playerInfoPage", [stretch(), dict(type="InsidePlayerInfoPageView", **fields)], [
-        icon("playerImage", None, rect(TOP, (-200, -20), (140, 140), pivot=[0.5, 1])),
+        node("playerImage", [rect(TOP, (-200, -20), (140, 140), pivot=[0.5, 1]), image(WHITE, None, raycast=False),
+                             {"type": "PlayerAvatarImage"}]),
         node("Level", [rect(TOP, (-200, -170), (140, 40)), image([0.1, 0.1, 0.2, 0.8], raycast=False)], [
             label("Caption", "Lv", rect(LEFT, (8, 0), (56, 40), pivot=[0, 0.5]), 22, GOLD),
         ]),
@@ -108,6 +141,7 @@ def player_page():
         caption_row("Total income", -620),
         label("incomeTotal", "", rect(TOP, (140, -620), (260, 50)), 28, GOLD, "MiddleRight"),
         button("statsButton", rect(TOP, (0, -700), (300, 70)), BLUE, [label("Caption", "Statistics", stretch(), 28)]),
+        avatar_picker(),
     ], active=False)
 
 
@@ -262,6 +296,9 @@ def infomation_page_view():
         view_fields[f] = "Panel/Pages/playerInfoPage/" + PLAYER_PATHS.get(f, f)
     for f in SETTING_FIELDS:
         view_fields[f] = "Panel/Pages/settingPage/" + SETTING_PATHS.get(f, f)
+    view_fields["avatarButton"] = "Panel/Pages/playerInfoPage/" + PICKER + "avatarButton"
+    view_fields["avatarChoices"] = ["Panel/Pages/playerInfoPage/%spanel/avatar_%d" % (PICKER, k)
+                                    for k in range(AVATARS)]
     view_fields["honourNumberText"] = "Panel/Pages/honourPage/honourNumberText"
     view_fields["badges"] = ["Panel/Pages/honourPage/" + b for b in badges]
     view_fields["buttons"] = ["Panel/Pages/honourPage/" + b for b in buttons]

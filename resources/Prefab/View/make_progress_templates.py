@@ -117,9 +117,26 @@ def level_up_view():
 
 
 def wheel():
-    # The painted wheel turns by its clips; the pointer over its top stays.
-    return node("wheel", [rect(CENTER, (0, 175), (400, 400)),
-                          image(WHITE, "Images/Turntable_main/Turntable_Wheel", raycast=False), WHEEL_CLIPS])
+    # The wheel sways by its clips; the disc inside it turns to the drawn slice (TurntableWheel) and
+    # carries each row's prize, upright when its slice is under the pointer at the top.
+    disc = "Panel/wheel/disc"
+    slices = []
+    fields = {}
+    for k in range(8):
+        # Sector k of the painted disc runs clockwise from the disc's right: its middle is at
+        # -(45k + 22.5) degrees, and the slice's up points outwards along it.
+        slices.append(dict(node("slice%d" % k, [rect(CENTER, (0, 0), (110, 340))], [
+            icon("icon", None, rect(CENTER, (0, 98), (50, 50))),
+            label("amount", "", rect(CENTER, (0, 140), (104, 26)), 17, WHITE),
+        ]), transform={"rotation": [0, 0, -(45 * k + 22.5) - 90]}))
+        fields["icon%d" % k] = "%s/slice%d/icon" % (disc, k)
+        fields["amount%d" % k] = "%s/slice%d/amount" % (disc, k)
+    return node("wheel", [rect(CENTER, (0, 175), (400, 400)), WHEEL_CLIPS], [
+        # At rest on the middle of slice 0 until the first spin (a turn of 112.5 degrees).
+        dict(node("disc", [stretch(), image(WHITE, "Images/Turntable_main/Turntable_Wheel", raycast=False),
+                           dict({"type": "TurntableWheel"}, **fields)], slices),
+             transform={"rotation": [0, 0, 112.5]}),
+    ])
 
 
 def pointer():
@@ -127,15 +144,14 @@ def pointer():
                             image(WHITE, "Images/Turntable_main/Turntable_Pointer", raycast=False)])
 
 
-# The wheel sways a little at rest ("stand", looped) and, when a spin starts, winds up and turns five
-# times, slowing to a stop ("open", once, as long as the popup's openTimeLimit); the glow behind it
+# The wheel sways a little at rest ("stand", looped) and swells while a spin turns its disc ("open",
+# once, as long as the popup's openTimeLimit); the glow behind it
 # pulses and turns (one ray apart per loop, so the loop does not show) while it shows.
 WHEEL_CLIPS = {"type": "ClipPlayer", "clip": "stand", "clips": [
     {"name": "stand", "length": 2.4, "wrap": "Loop",
      "tracks": {"rotation": [[0, 0], [0.6, 3, "out"], [1.8, -3, "inOut"], [2.4, 0, "in"]]}},
     {"name": "open", "length": 3.0, "wrap": "Once",
-     "tracks": {"rotation": [[0, 0], [0.25, 12, "out"], [3.0, -1800, "out"]],
-                "scale": [[0, 1], [0.3, 1.06, "out"], [2.6, 1.06], [3.0, 1, "inOut"]]}},
+     "tracks": {"scale": [[0, 1], [0.3, 1.06, "out"], [2.6, 1.06], [3.0, 1, "inOut"]]}},
 ]}
 EFFECT_CLIPS = {"type": "ClipPlayer", "clip": "shine", "clips": [
     {"name": "shine", "length": 0.8, "wrap": "Loop",
@@ -170,7 +186,7 @@ def turntable_view():
         "Com.Orvane.Scripts.Module.Turntable.TurntableView", freeButton="Panel/freeButton",
         freeButtonCostText="Panel/freeButton/freeButtonCostText", costButton="Panel/costButton",
         closeButton="Panel/closeButton", countdownText="Panel/countdownText", realTime="Panel",
-        openAnimation="Panel/wheel", effect="Panel/effect", effectAnimator="Panel/effect",
+        openAnimation="Panel/wheel", wheel="Panel/wheel/disc", effect="Panel/effect", effectAnimator="Panel/effect",
         InfiniteScrollArea=STRIP, openTimeLimit=3.0),
         ],
         [backdrop(), node("Panel", [rect(CENTER, (0, 0), (640, 1000)),

@@ -156,7 +156,9 @@ def main_page_view():
     return node("MainPageView", [stretch(), fields], [
         node("TopBar", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                          "anchoredPosition": [0, 0], "sizeDelta": [0, 186]}, image(PANEL)], [
-            button("m_RoleButton", rect(TOP_LEFT, (16, -16), (112, 112)), WHITE, [], "Images/Setting_main/UsePicEg"),
+            # The player's chosen avatar, which opens the profile.
+            node("m_RoleButton", [rect(TOP_LEFT, (16, -16), (112, 112)), image(WHITE, "Images/Setting_main/UsePicEg"),
+                                  {"type": "OVButton", "isPlayerSound": True}, {"type": "PlayerAvatarImage"}]),
             label("m_RoleName", "", rect(TOP_LEFT, (140, -18), (200, 40)), 22, WHITE, "MiddleLeft"),
             label("m_RoleLevel", "", rect(TOP_LEFT, (140, -60), (190, 34)), 24, GOLD, "MiddleLeft"),
             slider("m_ExpSlider", rect(TOP_LEFT, (140, -104), (180, 18)), [0.35, 0.8, 1.0, 1], [0.02, 0.04, 0.08, 1],

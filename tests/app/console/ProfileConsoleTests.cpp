@@ -121,7 +121,7 @@ TEST_F(ProfileRun, RenameKeepsToTheRuleAndReachesThePage)
              "type view:EditNameView/inputField \"  Ada  Swift  \"\n"
              "click view:EditNameView/submitButton\nadvance 0.3\nstate\ninspect view:InfomationPageView\n");
     EXPECT_EQ(a[5]["player"]["RoleName"], "Ada  Swift");
-    EXPECT_EQ(a[5]["alerts"], nlohmann::json::array({"Modified success"}));
+    EXPECT_EQ(a[5]["alerts"], nlohmann::json::array({"Name changed"}));
     EXPECT_EQ(a[6]["fields"]["playerNameText"]["text"], "Ada  Swift");
 }
 

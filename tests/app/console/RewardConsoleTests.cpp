@@ -82,9 +82,9 @@ TEST(RewardTable, PicturesAndTextsByType)
         {RewardType::Diamonds, 8, "Images/RewardItems/Reward_Diamonds", "X8"},
         {RewardType::Coins, 90, "Images/RewardItems/Reward_Coins", "Coins X90"},
         {RewardType::Currency, 4, "Images/RewardItems/Reward_Currency", "Currency X4"},
-        {RewardType::Achievement, 1, "Images/AchievementIcon/AcIcon_02", "Achivement Unlock"},
-        {RewardType::Achievement, 10, "Images/AchievementIcon/AcIcon_20", "Achivement Unlock"},
-        {RewardType::Achievement, 4, "Images/AchievementIcon/AcIcon_08", "Achivement Unlock"},
+        {RewardType::Achievement, 1, "Images/AchievementIcon/AcIcon_02", "Achievement unlocked"},
+        {RewardType::Achievement, 10, "Images/AchievementIcon/AcIcon_20", "Achievement unlocked"},
+        {RewardType::Achievement, 4, "Images/AchievementIcon/AcIcon_08", "Achievement unlocked"},
         {RewardType::Default, 1, "", ""},
         {static_cast<RewardType>(42), 1, "", ""},
     };

@@ -6,13 +6,19 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/config/DBConfigManager.h"
+#include "game/modules/jump/JumpModel.h"
+#include "game/persistence/HttpManager.h"
+#include "game/persistence/RequestDomain.h"
 #include "tests/app/console/ConsoleScript.h"
 #include "tests/app/console/ScreenTour.h"
+#include "tests/game/persistence/FakeTransport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -192,6 +198,142 @@ TEST(ScreenTexts, EveryShownTextComesFromTheLanguageOfThePlayer)
             }
             consoletest::Play(run, screentour::kTourClose);
         }
+    }
+}
+
+// Fails on a shown text that is neither a row of the language's table (with amounts) nor a name nor
+// one of `data` (what a server sent, shown as it is).
+void ExpectTextsOfTheTable(lapmerge::GameRun& run, const Tables& tables, const std::string& where,
+                           const std::set<std::string>& data = {})
+{
+    for (const auto& text : ShownTexts(run))
+    {
+        bool covered = IsName(text) || data.count(text) > 0 || tables.Covers(Shape(text));
+        EXPECT_TRUE(covered) << where << ": \"" << text << "\" is not made of rows of the table";
+    }
+}
+
+void ExpectOk(const std::vector<nlohmann::json>& answers, const std::string& where)
+{
+    for (const auto& answer : answers)
+    {
+        EXPECT_TRUE(answer.value("ok", false)) << where << ": " << answer.dump();
+    }
+}
+
+// The first guide played step by step as its own prompts say: every dialogue and hint in the
+// player's language.
+TEST(ScreenTexts, TheTutorialSpeaksThePlayersLanguage)
+{
+    for (const char* language : {"en", "zh"})
+    {
+        Tables tables(language);
+        auto options = consoletest::FixedStart(7);
+        options.skipFirstGuide = false;
+        options.locale = language;
+        lapmerge::GameRun run(options);
+        consoletest::Play(run, "advance 1\n");
+        int steps = 0;
+        for (int look = 0; look < 120; ++look)
+        {
+            auto guide = consoletest::Play(run, "state\n").at(0)["guide"];
+            if (guide.is_null())
+            {
+                break;
+            }
+            if (!guide["action"].is_string())
+            {
+                consoletest::Play(run, "advance 0.5\n");
+                continue;
+            }
+            std::string where = std::string(language) + ", guide step " + guide["step"].dump();
+            ExpectTextsOfTheTable(run, tables, where);
+            ExpectOk(consoletest::Play(run, guide["action"].get<std::string>() + "\nadvance 1\n"), where);
+            ++steps;
+        }
+        EXPECT_GE(steps, 10) << language << ": the first guide was played to its end";
+        EXPECT_TRUE(consoletest::Play(run, "state\n").at(0)["guide"].is_null()) << language;
+    }
+}
+
+// The screens the tour does not open: the help, an alert, the drone's gift, the jump prompt, the mail
+// list and a mail, and the no-network warning.
+TEST(ScreenTexts, TheScreensOffTheTourSpeakThePlayersLanguage)
+{
+    using lapmerge::testing::FakeTransport;
+    using nlohmann::json;
+    for (const char* language : {"en", "zh"})
+    {
+        Tables tables(language);
+        auto options = consoletest::FixedStart(7);
+        options.locale = language;
+        options.server = "http://game.test";
+        lapmerge::GameRun run(options);
+        FakeTransport* fake = nullptr;
+        {
+            engine::World::Scope scope(run.World());
+            auto t = std::make_unique<FakeTransport>();
+            fake = t.get();
+            engine::World* world = &run.World();
+            fake->clock = [world] { return world->GetTime().unscaledTime; };
+            Com::Orvane::Core::HttpManager::SetTransport(std::move(t));
+            Com::Orvane::Core::RequestDomain::SetHost("http://game.test");
+        }
+        consoletest::Play(run, screentour::kTourSetUp);
+        std::string lang = language;
+        auto open = [&](const std::string& name, const std::string& script,
+                        const std::set<std::string>& data = {}) {
+            ExpectOk(consoletest::Play(run, script), lang + ", " + name);
+            ExpectTextsOfTheTable(run, tables, lang + ", " + name, data);
+        };
+        open("help", "back\nadvance 0.3\nkey F1\nadvance 0.2\n");
+        consoletest::Play(run, "key F1\n");
+        open("alert", "set RoleDimond 0\nclick main:TurntableButton\nadvance 0.5\n"
+                      "click view:TurntableView/costButton\nadvance 0.3\n");
+        consoletest::Play(run, screentour::kTourClose);
+
+        // Mail: the list and one mail, their titles and words as the server sent them.
+        ExpectOk(consoletest::Play(run, "set HasNewEmail 1\nclick main:EmailButton\nadvance 0.2\n"),
+                 lang + ", mail");
+        const auto* search = fake->Last("http://game.test/emailSearch");
+        ASSERT_NE(search, nullptr) << lang;
+        json mail = {{"id", 7},        {"email_title", "Race day"},
+                     {"time_send", 0}, {"email_content", "Have fun"},
+                     {"status", 0},    {"attachment", "{'6':500,'5':20}"}};
+        fake->Answer(search->id, json({{"code", 0}, {"result", json::array({mail})}}).dump());
+        const std::set<std::string> sent = {"Race day", "Have fun", "Race day\nHave fun"};
+        open("mail list", "advance 0.2\ninspect view:EmailView\n", sent);
+        open("a mail", "click view:EmailView/emailScrollView/0\nadvance 0.3\ninspect view:EmailContentView\n",
+             sent);
+        consoletest::Play(run, screentour::kTourClose);
+
+        // The drone's gift, once it flies over the board.
+        for (int wait = 0;
+             wait < 70 && !consoletest::Play(run, "advance 1\nstate\n").at(1)["drone"]["flying"]; ++wait)
+        {
+        }
+        open("drone gift", "advance 4\ntap drone\nadvance 0.5\ninspect view:UFOGiftView\n");
+        consoletest::Play(run, screentour::kTourClose);
+
+        // The jump prompt, offered for sure.
+        {
+            engine::World::Scope scope(run.World());
+            for (auto& row : ::DBConfigManager::Instance().cfgFreeUpgradeMgr().list)
+            {
+                row->rate = 99;
+            }
+            auto& jump = Com::Orvane::Scripts::Module::Jump::JumpModel::Instance();
+            jump.Trigger(9);
+            jump.SetTriggerCD(0);
+            ASSERT_NE(jump.Trigger(9), nullptr) << lang;
+        }
+        open("jump prompt", "advance 0.5\ninspect view:JumpView\n");
+        consoletest::Play(run, screentour::kTourClose);
+
+        // No answer from the server for over a minute: the warning over everything.
+        consoletest::Play(run, "advance 75\n");
+        ASSERT_TRUE(consoletest::Play(run, "state\n").at(0)["net"]["noNetworkWarning"]) << lang;
+        open("network panel", "advance 0.2\n");
     }
 }
 

@@ -13,8 +13,9 @@ inline const char* const kTourSetUp =
     "set IsFristGuideOver 1\nadvance 1\nset RoleUnlockHero 12\nset RoleLevel 10\n"
     "set RoleGold 100000000\nset RoleDimond 500\nadvance 1\nback\nback\n"
     "advance 0.5\nbuy 3\nbuy 3\nbuy 5\nadvance 1\n"
-    // The new kart's celebration brings a sponsor card: skipped.
-    "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\n";
+    // The new kart's celebration brings a sponsor card: skipped; then the level-up window the
+    // player level brings is closed, so the tour's main page is the bare page.
+    "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\nback\nadvance 0.5\n";
 
 inline const char* const kTourClose = "back\nadvance 0.3\nback\nadvance 0.3\nback\nadvance 0.3\n";
 
@@ -32,6 +33,7 @@ inline const Screen kTour[] = {
     {"diamonds", "click main:diamond\nadvance 0.5\n"},
     {"exchange", "click main:currency\nadvance 0.5\n"},
     {"profile", "click main:role\nadvance 0.5\n"},
+    {"avatars", "click main:role\nadvance 0.5\nclick view:InfomationPageView/avatarButton\nadvance 0.3\n"},
     {"honour", "click main:role\nadvance 0.5\nclick view:InfomationPageView/honourToggle\nadvance 0.3\n"},
     {"settings", "click main:role\nadvance 0.5\nclick view:InfomationPageView/settingToggle\nadvance 0.3\n"},
     {"statistics", "click main:role\nadvance 0.5\nclick view:InfomationPageView/statsButton\nadvance 0.5\n"},

@@ -2,6 +2,7 @@
 // claim cut short by the game being killed between the grant and the mark.
 #include "app/console/Console.h"
 #include "engine/core/World.h"
+#include "game/modules/task/TaskModel.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
 #include "tests/app/console/ConsoleScript.h"
@@ -73,6 +74,29 @@ TEST(TaskConsole, ADailyTaskIsClaimedThroughTheRewardPage)
     EXPECT_EQ(a[2]["fields"]["taskScrollView"]["rows"].dump().find("(30/30)"), std::string::npos);
     run.Restart();
     EXPECT_EQ(Offered(run, 1), nullptr) << "the claim was saved with the grant";
+}
+
+TEST(TaskConsole, TheTimeUntilTheNextDailyTasksCountsDown)
+{
+    lapmerge::GameRun run(Options());
+    Play(run, "set IsFristGuideOver 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\n"
+              "advance 1\n");
+    {
+        engine::World::Scope scope(run.World());
+        auto& tasks = Com::Orvane::Scripts::Module::Task::TaskModel::Instance();
+        tasks.MarkClaimed(1);
+        tasks.MarkClaimed(2);
+    }
+    auto row = [](const nlohmann::json& inspected) {
+        return inspected.value("/fields/taskScrollView/rows/1"_json_pointer, nlohmann::json()).dump();
+    };
+    // The clock starts at 08:00:00 and a little over a second has passed.
+    auto a = Play(run, "click main:TaskButton\nadvance 0.1\ninspect view:TaskView\nadvance 5\n"
+                       "inspect view:TaskView\nadvance 60\ninspect view:TaskView\n");
+    ASSERT_EQ(a[0]["ok"], true) << a[0].dump();
+    EXPECT_NE(row(a[2]).find("Come back tomorrow: new tasks in 15:59:59"), std::string::npos) << row(a[2]);
+    EXPECT_NE(row(a[4]).find("new tasks in 15:59:54"), std::string::npos) << row(a[4]);
+    EXPECT_NE(row(a[6]).find("new tasks in 15:58:54"), std::string::npos) << row(a[6]);
 }
 
 TEST(TaskConsoleDeathTest, AKillBetweenGrantAndMarkLeavesTheTaskClaimableAndUnpaid)

@@ -4,14 +4,20 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/modules/turntable/TurntableView.h"
+#include "game/modules/turntable/TurntableWheel.h"
 #include "game/ui/InfiniteScrollArea.h"
+#include "game/ui/OVText.h"
 #include "game/ui/ViewConsole.h"
 #include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -115,6 +121,51 @@ TEST(TurntableConsole, RewardStripAndClipsOfTheWheel)
     EXPECT_TRUE(wheel->IsPlaying("stand"));
     EXPECT_FALSE(wheel->IsPlaying("open"));
     EXPECT_FALSE(glow->GetGameObject().ActiveInHierarchy());
+}
+
+TEST(TurntableConsole, TheWheelStopsOnTheDrawnPrize)
+{
+    using namespace Com::Orvane::Scripts::Module::Turntable;
+    lapmerge::GameRun run(Options());
+    Play(run, std::string(kOpen) + "set RoleDimond 100\nadvance 0.1\n");
+    engine::World::Scope scope(run.World());
+    auto* view = dynamic_cast<TurntableView*>(Com::Orvane::Core::ViewConsole::FindOpenView("TurntableView"));
+    ASSERT_NE(view, nullptr);
+    TurntableWheel* wheel = view->wheel.Get();
+    ASSERT_NE(wheel, nullptr);
+    const auto& rows = TurntableModel::Instance().TableInfo;
+    ASSERT_EQ(rows.size(), static_cast<size_t>(TurntableWheel::SliceCount));
+    // Every slice shows its row's prize, in table order.
+    EXPECT_EQ(wheel->amounts[0]->text(), "Earnings X5");
+    EXPECT_EQ(wheel->amounts[7]->text(), "X50");
+    EXPECT_EQ(wheel->icons[3]->sprite, wheel->icons[4]->sprite) << "both diamond rows";
+
+    // Before any spin too, the pointer is over the middle of a slice, not an edge.
+    EXPECT_NEAR(std::fmod(wheel->Angle() - 90.0f + 720.0f, 45.0f), 22.5f, 0.5f) << wheel->Angle();
+
+    std::vector<int> seen;
+    for (int spin = 0; spin < 12; ++spin)
+    {
+        float before = wheel->Angle();
+        Play(run, "click view:TurntableView/costButton\nadvance 1.5\n");
+        EXPECT_GT(std::abs(wheel->Angle() - before), 1.0f) << "the disc turns during the spin";
+        Play(run, "advance 1.6\n");
+        const TURNTABLE_INFO* drawn = TurntableModel::Instance().lastResult;
+        ASSERT_NE(drawn, nullptr);
+        int slice = TurntableWheel::SliceAt(wheel->Angle());
+        EXPECT_EQ(slice, drawn - rows.data()) << "spin " << spin << " at " << wheel->Angle() << " degrees";
+        // Not on a sector's edge: the middle of the slice is under the pointer.
+        EXPECT_NEAR(std::fmod(wheel->Angle() - 90.0f + 720.0f, 45.0f), 22.5f, 0.5f);
+        seen.push_back(slice);
+        Play(run, "click view:RewardPageView/rewardButton\nadvance 0.1\n");
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 1) << "the draws land on several slices";
+
+    // Closed while it turns: the disc is left on the prize drawn, which is still paid.
+    Play(run, "click view:TurntableView/costButton\nadvance 0.5\nclick view:TurntableView/closeButton\n"
+              "advance 0.1\n");
+    EXPECT_EQ(TurntableWheel::SliceAt(wheel->Angle()), TurntableModel::Instance().lastResult - rows.data());
 }
 
 } // namespace

@@ -192,6 +192,30 @@ TEST(SpriteArtTests, EachReadsAsWhatItIs)
               SpriteLibrary::Paint("Images/Hero_main/Hero1_08")->Pixels());
 }
 
+// Every avatar is a picture of its own, and the old silhouettes show the first one.
+TEST(SpriteArtTests, TheAvatarsDifferAndReplaceTheSilhouettes)
+{
+    std::set<std::vector<uint8_t>> seen;
+    for (int k = 0; k < 8; ++k)
+    {
+        std::string path = "Images/Avatar/Avatar_" + std::to_string(k);
+        EXPECT_EQ(SpriteArt::Classify(path), SpriteArt::Kind::Avatar) << path;
+        auto img = SpriteLibrary::Paint(path);
+        ASSERT_TRUE(img) << path;
+        EXPECT_EQ(img->At(0, 0).a, 0.0f) << path << ": round, corners transparent";
+        EXPECT_GT(img->At(64, 64).a, 0.9f) << path;
+        seen.insert(img->Pixels());
+    }
+    EXPECT_EQ(seen.size(), 8u);
+    for (const char* old :
+         {"Images/Setting_main/UsePicEg", "Images/Rank_main/Rank _08", "Images/Guide/Guide_Coach"})
+    {
+        EXPECT_EQ(SpriteLibrary::Paint(old)->Pixels(),
+                  SpriteLibrary::Paint("Images/Avatar/Avatar_0")->Pixels())
+            << old;
+    }
+}
+
 // The main page's feature buttons each get a picture of their own, not a generic one.
 TEST(SpriteArtTests, FeatureButtonsShowWhatTheyOpen)
 {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace Com::Orvane::Scripts::Module;
 using Rank::RankModel;
 
@@ -61,7 +63,7 @@ TEST_F(RankModelTest, RivalNamesNeverUseTheLastRow)
     for (const auto& r : RankModel::Instance().BuildRivals())
     {
         ASSERT_EQ(r.nickname, "Ada Swift");
-        EXPECT_EQ(r.user_image, "UsePicEg");
+        EXPECT_EQ(r.user_image, RankModel::RivalImageName("Ada Swift"));
     }
 }
 
@@ -73,8 +75,30 @@ TEST_F(RankModelTest, TheNameCheckHidesOnlyExactBannedWords)
     EXPECT_EQ(model.ChackName("Fuck"), "Fuck") << "case-sensitive";
     EXPECT_EQ(model.ChackName("fuck you"), "fuck you") << "whole names only";
     EXPECT_EQ(model.ChackName("Ada Swift"), "Ada Swift");
+}
+
+TEST_F(RankModelTest, EveryEntryShowsADrawnAvatar)
+{
+    auto& model = RankModel::Instance();
     EXPECT_EQ(model.GetUserImage(""), "Images/Rank_main/Rank _08");
-    EXPECT_EQ(model.GetUserImage("UsePicEg"), "");
+    player().SetRoleAvatar(5);
+    EXPECT_EQ(model.GetUserImage("UsePicEg"), "Images/Avatar/Avatar_5") << "the player's choice";
+    EXPECT_EQ(model.MyRank().user_image, "UsePicEg");
+    EXPECT_EQ(model.GetUserImage("Avatar_7"), "Images/Avatar/Avatar_7");
+    for (const char* unknown : {"Avatar_8", "Avatar_", "Avatar_x", "Avatar_-1", "Avatar_0001", "photo.png"})
+    {
+        EXPECT_EQ(model.GetUserImage(unknown), "") << unknown;
+    }
+    // Rivals' faces differ between names, and stay with a name.
+    Names("1\tAda\tSwift\r\n2\tBlake\tVance\r\n3\tCora\tLind\r\n4\tDev\tOkafor\r\n5\t-\t-\r\n");
+    std::set<std::string> faces;
+    for (const auto& r : model.BuildRivals())
+    {
+        EXPECT_EQ(r.user_image, RankModel::RivalImageName(r.nickname));
+        EXPECT_NE(model.GetUserImage(r.user_image), "") << r.user_image;
+        faces.insert(r.user_image);
+    }
+    EXPECT_GT(faces.size(), 2u);
 }
 
 TEST(RankEntry, MedalsAndIncomes)
