@@ -43,7 +43,8 @@ class KeyValueStore
     virtual std::string OpeningNotice() const { return {}; }
 
     // Moves on with every write and is never the same for two stores, so a value read from the store
-    // may be kept and used again while the serial stays where it was when it was read.
+    // may be kept and used again while the serial stays where it was when it was read. Every write
+    // of an implementation calls NoteWrite().
     uint64_t WriteSerial() const { return m_writeSerial; }
 
   protected:
