@@ -53,3 +53,36 @@ static void BM_BusySceneFrame(benchmark::State& state)
     state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
 }
 BENCHMARK(BM_BusySceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The trigger contacts of N box colliders (one in eight a trigger), one of them moved each step so
+// that every step looks for contacts again. Layout 0 spreads them on a grid; layout 1 puts them in
+// a column along z, every x range shared (the case a sweep along x alone handles in O(N^2)).
+static void BM_TriggerContacts(benchmark::State& state)
+{
+    engine::World world;
+    auto count = static_cast<int>(state.range(0));
+    bool column = state.range(1) == 1;
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < count; ++i)
+    {
+        auto* o = engine::GameObject::Create("box" + std::to_string(i));
+        auto f = static_cast<float>(i);
+        o->GetTransform().SetPosition(
+            column ? glm::vec3(0.0f, 0.0f, 1.5f * f)
+                   : glm::vec3(std::fmod(f, 32.0f) * 1.5f, 0.0f, std::floor(f / 32.0f) * 1.5f));
+        o->AddComponent<engine::BoxCollider>()->SetTrigger(i % 8 == 0);
+        objects.push_back(o);
+    }
+    world.Advance(0.1);
+    int step = 0;
+    for (auto _ : state)
+    {
+        auto* moved = objects[static_cast<size_t>(step++ % count)];
+        moved->GetTransform().SetPosition(moved->GetTransform().Position() + glm::vec3(0.0f, 0.001f, 0.0f));
+        world.Step(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_TriggerContacts)
+    ->ArgsProduct({{40, 1280}, {0, 1}})
+    ->ArgNames({"colliders", "column"})
+    ->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/board/BoardModel.h"
 #include "game/board/CarBox.h"
 #include "game/board/DeleteCarItem.h"
@@ -16,6 +17,9 @@
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
+
+#include <map>
+#include <vector>
 
 namespace lapmerge {
 
@@ -41,6 +45,21 @@ ParkItem* SlotItem(uint32_t id)
     auto it = parks.find(id);
     return it == parks.end() ? nullptr : it->second.Get();
 }
+
+// The boxes under each slot as a search of the slot's tree found them: the bot asks about every
+// slot in each look, and a box comes, goes or moves only with a change the scene's active serial
+// counts (an object added, moved, activated or deactivated). Being opened or destroyed is asked
+// of each box when it is read.
+struct SlotBoxes
+{
+    struct Entry
+    {
+        uint64_t serial = 0;
+        const ParkItem* slot = nullptr;
+        std::vector<engine::Ref<CarBox>> boxes;
+    };
+    std::map<uint32_t, Entry> bySlot;
+};
 } // namespace
 
 std::optional<glm::vec2> BotPlayer::SlotPoint(uint32_t id)
@@ -56,9 +75,23 @@ CarBox* BotPlayer::BoxIn(uint32_t id)
     {
         return nullptr;
     }
-    for (auto* box : slot->GetGameObject().GetComponentsInChildren<CarBox>(true))
+    engine::World& world = slot->GetGameObject().GetWorld();
+    auto& entry = world.Get<SlotBoxes>().bySlot[id];
+    uint64_t serial = world.GetScene().ActiveSerial();
+    if (entry.serial != serial || entry.slot != slot)
     {
-        if (!box->GetGameObject().IsDestroyPending() && !box->IsOpen())
+        entry.serial = serial;
+        entry.slot = slot;
+        entry.boxes.clear();
+        for (auto* box : slot->GetGameObject().GetComponentsInChildren<CarBox>(true))
+        {
+            entry.boxes.emplace_back(box);
+        }
+    }
+    for (const auto& ref : entry.boxes)
+    {
+        CarBox* box = ref.Get();
+        if (box && !box->IsDestroyPending() && !box->GetGameObject().IsDestroyPending() && !box->IsOpen())
         {
             return box;
         }

@@ -158,14 +158,14 @@ void World::StepFrames(int frames, float frame)
     }
 
     m_scene->RunUpdate();
-    for (auto* s : std::vector<System*>(m_systems))
+    for (auto* s : SystemsSnapshot())
     {
         s->Update();
     }
     m_timers->Run(m_time.time);
     m_routines->Resume();
     m_scene->RunLateUpdate();
-    for (auto* s : std::vector<System*>(m_systems))
+    for (auto* s : SystemsSnapshot())
     {
         s->LateUpdate();
     }
@@ -174,7 +174,7 @@ void World::StepFrames(int frames, float frame)
     {
         LoadScenePending();
     }
-    for (auto* s : std::vector<System*>(m_systems))
+    for (auto* s : SystemsSnapshot())
     {
         s->EndFrame();
     }

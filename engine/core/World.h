@@ -242,6 +242,15 @@ class World
     std::vector<size_t> m_slots;
     std::vector<std::type_index> m_constructing;
     std::vector<System*> m_systems;
+    // The systems as a phase of the frame began (a system may add or remove another), in a buffer
+    // kept between frames so that a frame allocates nothing for it. The phases run one after the
+    // other, never inside each other.
+    std::vector<System*> m_systemsSnapshot;
+    const std::vector<System*>& SystemsSnapshot()
+    {
+        m_systemsSnapshot.assign(m_systems.begin(), m_systems.end());
+        return m_systemsSnapshot;
+    }
     Time m_time;
     Clock m_clock;
     Random m_random;

@@ -113,6 +113,81 @@ void Physics::StepBodies(float dt)
     }
 }
 
+void Physics::SortAlong(int axis, std::vector<uint32_t>& order) const
+{
+    const auto& entries = m_entries;
+    order.resize(entries.size());
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        order[i] = static_cast<uint32_t>(i);
+    }
+    // Along x, the sweep of every step, the comparison reads a fixed field.
+    if (axis == 0)
+    {
+        std::sort(order.begin(), order.end(),
+                  [&entries](uint32_t a, uint32_t b) { return entries[a].lo.x < entries[b].lo.x; });
+        return;
+    }
+    std::sort(order.begin(), order.end(),
+              [&entries, axis](uint32_t a, uint32_t b) { return entries[a].lo[axis] < entries[b].lo[axis]; });
+}
+
+size_t Physics::PairsAlong(int axis, const std::vector<uint32_t>& order)
+{
+    // Box i is looked at with every later box starting no further than its end.
+    const auto& entries = m_entries;
+    auto& low = m_sortedLow;
+    low.resize(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        low[i] = entries[order[i]].lo[axis];
+    }
+    size_t pairs = 0;
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        auto end = std::upper_bound(low.begin() + static_cast<std::ptrdiff_t>(i) + 1, low.end(),
+                                    entries[order[i]].hi[axis]);
+        pairs += static_cast<size_t>(end - low.begin()) - i - 1;
+    }
+    return pairs;
+}
+
+int Physics::SweepAxis()
+{
+    // A few boxes cost little whatever the axis; boxes rarely change their layout from one step to
+    // the next, so the choice is made again only now and then.
+    constexpr size_t kFewBoxes = 64;
+    constexpr uint32_t kSweepsPerChoice = 256;
+    constexpr size_t kPairsPerBox = 8;
+    size_t n = m_entries.size();
+    if (n < kFewBoxes)
+    {
+        return 0;
+    }
+    if (m_sweepsSinceChoice++ % kSweepsPerChoice != 0 && n == m_entriesAtChoice)
+    {
+        return m_sweepAxis;
+    }
+    m_sweepsSinceChoice = 1;
+    m_entriesAtChoice = n;
+    m_sweepAxis = 0;
+    size_t fewest = PairsAlong(0, m_order);
+    if (fewest > kPairsPerBox * n)
+    {
+        for (int axis : {2, 1})
+        {
+            SortAlong(axis, m_axisOrder);
+            size_t pairs = PairsAlong(axis, m_axisOrder);
+            if (pairs < fewest / 2)
+            {
+                m_sweepAxis = axis;
+                fewest = pairs;
+            }
+        }
+    }
+    return m_sweepAxis;
+}
+
 void Physics::ReportTriggers()
 {
     uint64_t poses = World::Current().PoseCount();
@@ -147,46 +222,90 @@ void Physics::ReportTriggers()
     // Sweep along x: only boxes whose x ranges overlap are tested further. The indices are sorted
     // as the entries themselves were, so pairs are met in the same order.
     auto& order = m_order;
-    order.resize(entries.size());
-    for (size_t i = 0; i < order.size(); ++i)
-    {
-        order[i] = static_cast<uint32_t>(i);
-    }
-    std::sort(order.begin(), order.end(),
-              [&entries](uint32_t a, uint32_t b) { return entries[a].lo.x < entries[b].lo.x; });
+    SortAlong(0, order);
     auto& now = m_contactsFound;
     now.clear();
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-    for (size_t i = 0; i < order.size(); ++i)
-    {
-        const Entry& a = entries[order[i]];
-        for (size_t j = i + 1; j < order.size() && entries[order[j]].lo.x <= a.hi.x; ++j)
+    auto note = [&](uint32_t a, uint32_t b) {
+        uint64_t sa = entries[a].collider->Serial();
+        uint64_t sb = entries[b].collider->Serial();
+        std::pair<uint64_t, uint64_t> key = sa < sb ? std::pair(sa, sb) : std::pair(sb, sa);
+        now.push_back(key);
+        if (!std::binary_search(m_contacts.begin(), m_contacts.end(), key))
         {
-            const Entry& b = entries[order[j]];
-            if (!a.collider->IsTrigger() && !b.collider->IsTrigger())
+            entered.emplace_back(entries[a].collider, entries[b].collider);
+        }
+    };
+    // Boxes sharing an x range (a row of them along z) make the sweep look at nearly every pair;
+    // then it goes along the axis that looks at fewest, and the pairs found are put back in the
+    // order the sweep along x meets them (by their places in it), so contacts are told the same.
+    int axis = SweepAxis();
+    // Whether a pair (a first in the order along x) is a trigger contact.
+    auto touching = [](const Entry& a, const Entry& b) {
+        if (!a.collider->IsTrigger() && !b.collider->IsTrigger())
+        {
+            return false;
+        }
+        if (&a.collider->GetGameObject() == &b.collider->GetGameObject())
+        {
+            return false;
+        }
+        if (a.lo.y > b.hi.y || b.lo.y > a.hi.y || a.lo.z > b.hi.z || b.lo.z > a.hi.z)
+        {
+            return false;
+        }
+        return a.box.Overlaps(b.box);
+    };
+    if (axis == 0)
+    {
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            const Entry& a = entries[order[i]];
+            for (size_t j = i + 1; j < order.size() && entries[order[j]].lo.x <= a.hi.x; ++j)
             {
-                continue;
+                if (touching(a, entries[order[j]]))
+                {
+                    note(order[i], order[j]);
+                }
             }
-            if (&a.collider->GetGameObject() == &b.collider->GetGameObject())
+        }
+    }
+    else
+    {
+        SortAlong(axis, m_axisOrder);
+        auto& rank = m_rank;
+        rank.resize(entries.size());
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            rank[order[i]] = static_cast<uint32_t>(i);
+        }
+        auto& found = m_found;
+        found.clear();
+        const auto& along = m_axisOrder;
+        for (size_t i = 0; i < along.size(); ++i)
+        {
+            float hi = entries[along[i]].hi[axis];
+            for (size_t j = i + 1; j < along.size() && entries[along[j]].lo[axis] <= hi; ++j)
             {
-                continue;
+                uint32_t a = along[i];
+                uint32_t b = along[j];
+                if (rank[a] > rank[b])
+                {
+                    std::swap(a, b);
+                }
+                // The sweep along x meets (a, b) only when b starts within a's x range.
+                if (entries[b].lo.x <= entries[a].hi.x && touching(entries[a], entries[b]))
+                {
+                    found.push_back({rank[a], rank[b]});
+                }
             }
-            if (a.lo.y > b.hi.y || b.lo.y > a.hi.y || a.lo.z > b.hi.z || b.lo.z > a.hi.z)
-            {
-                continue;
-            }
-            if (!a.box.Overlaps(b.box))
-            {
-                continue;
-            }
-            uint64_t sa = a.collider->Serial();
-            uint64_t sb = b.collider->Serial();
-            std::pair<uint64_t, uint64_t> key = sa < sb ? std::pair(sa, sb) : std::pair(sb, sa);
-            now.push_back(key);
-            if (!std::binary_search(m_contacts.begin(), m_contacts.end(), key))
-            {
-                entered.emplace_back(a.collider, b.collider);
-            }
+        }
+        std::sort(found.begin(), found.end(), [](const Found& l, const Found& r) {
+            return l.rankA != r.rankA ? l.rankA < r.rankA : l.rankB < r.rankB;
+        });
+        for (const Found& f : found)
+        {
+            note(order[f.rankA], order[f.rankB]);
         }
     }
     // Each pair is met once per sweep (a collider is listed once), so sorting is all a set would add.

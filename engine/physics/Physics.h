@@ -55,6 +55,12 @@ class Physics : public System
   private:
     void StepBodies(float dt);
     void ReportTriggers();
+    // Sorts m_entries' indices by the low bound on an axis into order.
+    void SortAlong(int axis, std::vector<uint32_t>& order) const;
+    // How many pairs a sweep along the axis in that order would look at.
+    size_t PairsAlong(int axis, const std::vector<uint32_t>& order);
+    // The axis to sweep along (0, 1, 2 for x, y, z), chosen again every so many sweeps.
+    int SweepAxis();
 
     std::vector<Collider*> m_colliders;
     std::vector<Rigidbody*> m_bodies;
@@ -71,8 +77,21 @@ class Physics : public System
         bool known = false;
     };
     std::vector<Entry> m_entries;
-    // m_entries by the low x of their bounds, for the sweep.
+    // m_entries by the low x of their bounds, for the sweep; m_rank is each entry's place in it.
     std::vector<uint32_t> m_order;
+    // When many boxes share an x range the sweep goes along y or z (m_axisOrder) instead.
+    std::vector<uint32_t> m_axisOrder;
+    std::vector<uint32_t> m_rank;
+    std::vector<float> m_sortedLow;
+    struct Found
+    {
+        uint32_t rankA;
+        uint32_t rankB;
+    };
+    std::vector<Found> m_found;
+    int m_sweepAxis = 0;
+    uint32_t m_sweepsSinceChoice = 0;
+    size_t m_entriesAtChoice = 0;
     std::vector<std::pair<uint64_t, uint64_t>> m_contactsFound;
     // The poses and the colliders the contacts above were found with: while neither changes (the
     // fixed steps of one long frame), the contacts stay and nothing new enters.

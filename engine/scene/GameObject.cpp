@@ -152,39 +152,54 @@ void GameObject::RefreshComponent(Component& c, bool active)
     }
 }
 
+namespace {
+// The snapshots of RefreshActivation, one stack of each kind for every call: a call puts its own
+// snapshot above its caller's and takes it off before it returns, so a nested call (a callback
+// that activates another tree) never touches a snapshot below its own, and once the stacks have
+// grown no call allocates. Entries are read by index: a nested call may move the storage.
+thread_local std::vector<Ref<Component>> t_componentSnapshots;
+thread_local std::vector<Ref<GameObject>> t_childSnapshots;
+} // namespace
+
 void GameObject::RefreshActivation()
 {
     bool active = ActiveInHierarchy();
     Ref<GameObject> self(this);
     // Callbacks may add or remove components and children: iterate over snapshots of handles.
-    std::vector<Ref<Component>> comps;
+    auto& comps = t_componentSnapshots;
+    size_t firstComponent = comps.size();
     for (auto& c : m_components)
     {
         comps.emplace_back(c.get());
     }
-    for (auto& ref : comps)
+    size_t endComponent = comps.size();
+    for (size_t i = firstComponent; i < endComponent; ++i)
     {
-        if (Component* c = ref.Get())
+        if (Component* c = comps[i].Get())
         {
             RefreshComponent(*c, active);
         }
     }
+    comps.resize(firstComponent);
     if (!self)
     {
         return;
     }
-    std::vector<Ref<GameObject>> kids;
+    auto& kids = t_childSnapshots;
+    size_t firstChild = kids.size();
     for (auto& k : m_children)
     {
         kids.emplace_back(k.get());
     }
-    for (auto& ref : kids)
+    size_t endChild = kids.size();
+    for (size_t i = firstChild; i < endChild; ++i)
     {
-        if (GameObject* k = ref.Get())
+        if (GameObject* k = kids[i].Get())
         {
             k->RefreshActivation();
         }
     }
+    kids.resize(firstChild);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays)

@@ -1,6 +1,8 @@
 #pragma once
 // The persistent key/value preference store: ints, floats and strings by key, each read with a
 // default. A value of another type than asked reads as the default.
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,22 @@ class KeyValueStore
     virtual std::string SaveNotice() const { return {}; }
     // What the player should hear once about how the save was opened (a damaged save recovered).
     virtual std::string OpeningNotice() const { return {}; }
+
+    // Moves on with every write and is never the same for two stores, so a value read from the store
+    // may be kept and used again while the serial stays where it was when it was read. Every write
+    // of an implementation calls NoteWrite().
+    uint64_t WriteSerial() const { return m_writeSerial; }
+
+  protected:
+    void NoteWrite() { m_writeSerial = NextWriteSerial(); }
+
+  private:
+    static uint64_t NextWriteSerial()
+    {
+        static std::atomic<uint64_t> next{0};
+        return next.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    uint64_t m_writeSerial = NextWriteSerial();
 };
 
 } // namespace engine

@@ -13,14 +13,34 @@ class MemoryStore : public KeyValueStore
     using Value = std::variant<int, float, std::string>;
 
     bool HasKey(const std::string& key) const override { return m_values.count(key) != 0; }
-    void DeleteKey(const std::string& key) override { m_values.erase(key); }
-    void DeleteAll() override { m_values.clear(); }
+    void DeleteKey(const std::string& key) override
+    {
+        NoteWrite();
+        m_values.erase(key);
+    }
+    void DeleteAll() override
+    {
+        NoteWrite();
+        m_values.clear();
+    }
 
-    void SetInt(const std::string& key, int value) override { m_values[key] = value; }
+    void SetInt(const std::string& key, int value) override
+    {
+        NoteWrite();
+        m_values[key] = value;
+    }
     int GetInt(const std::string& key, int defaultValue) const override;
-    void SetFloat(const std::string& key, float value) override { m_values[key] = value; }
+    void SetFloat(const std::string& key, float value) override
+    {
+        NoteWrite();
+        m_values[key] = value;
+    }
     float GetFloat(const std::string& key, float defaultValue) const override;
-    void SetString(const std::string& key, const std::string& value) override { m_values[key] = value; }
+    void SetString(const std::string& key, const std::string& value) override
+    {
+        NoteWrite();
+        m_values[key] = value;
+    }
     std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     std::vector<std::string> Keys() const override;
 
@@ -30,6 +50,7 @@ class MemoryStore : public KeyValueStore
     const std::map<std::string, Value>& Values() const { return m_values; }
 
   protected:
+    // Writes m_values makes itself (loading, restoring) must call NoteWrite() too.
     std::map<std::string, Value> m_values;
 };
 

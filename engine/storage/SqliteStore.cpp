@@ -540,6 +540,7 @@ void SqliteStore::Recover(const std::string& why)
                     m_path, why, rows.size(), kept);
     }
     m_recoveredRows = static_cast<int>(rows.size());
+    NoteWrite();
     for (const auto& [key, value] : rows)
     {
         m_values[key] = value;
@@ -564,6 +565,7 @@ bool SqliteStore::RestoreFromBackup()
         return false;
     }
     m_values = std::move(*values);
+    NoteWrite();
     return true;
 }
 
@@ -724,6 +726,7 @@ void SqliteStore::CheckValues(bool existed)
             // One damaged value: the rest of the save is newer than any backup and is kept.
             m_values[key] = backup->at(key);
             m_pending[key] = backup->at(key);
+            NoteWrite();
             Log::Errorf(
                 "SAVE: the value of {} in {} is damaged (its checksum does not match); taken from the "
                 "backup {} of {}",

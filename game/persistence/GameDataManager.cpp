@@ -134,6 +134,18 @@ int GameDataManager::GetInt(const std::string& key, int defaultValue)
     return Store().GetInt(key, defaultValue);
 }
 
+int GameDataManager::CachedInt::Get()
+{
+    const engine::KeyValueStore& store = Store();
+    // Serials start at 1, so a fresh cache always reads.
+    if (store.WriteSerial() != m_serial)
+    {
+        m_value = store.GetInt(m_key, m_default);
+        m_serial = store.WriteSerial();
+    }
+    return m_value;
+}
+
 namespace {
 
 // An array's count as stored, but never more than the store has keys: every element of an array the

@@ -51,6 +51,21 @@ class GameDataManager
     // Decoders shared with the readers of stored text: nullopt for text that is not a value.
     static std::optional<int64_t> ParseLong(const std::string& text);
     static std::optional<bool> ParseBool(const std::string& text);
+
+    // GetInt of one key with one default, searched for again only once the store was written: for
+    // values asked many times a frame (the unlocked level, the rank).
+    class CachedInt
+    {
+      public:
+        CachedInt(const char* key, int defaultValue) : m_key(key), m_default(defaultValue) {}
+        int Get();
+
+      private:
+        std::string m_key;
+        int m_default;
+        uint64_t m_serial = 0;
+        int m_value = 0;
+    };
 };
 
 } // namespace Com::Orvane::Core

@@ -6,6 +6,7 @@
 #include "game/player/PlayerInfoConstant.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <nlohmann/json.hpp>
 
@@ -174,7 +175,7 @@ void PlayerInfoModel::AddEarnedGold(const AlphasInt& amount)
 
 int PlayerInfoModel::RoleUnlockHero()
 {
-    return GameDataManager::GetInt(K::RoleUnlockHero, 1);
+    return m_unlockHero.Get();
 }
 void PlayerInfoModel::SetRoleUnlockHero(int v)
 {
@@ -255,7 +256,7 @@ void PlayerInfoModel::SetRoleAchievement(int v)
 
 int PlayerInfoModel::RoleRank()
 {
-    return GameDataManager::GetInt(K::RoleRank, INT_MAX);
+    return m_rank.Get();
 }
 void PlayerInfoModel::SetRoleRank(int v)
 {
@@ -417,6 +418,7 @@ void PlayerInfoModel::StartNewDay()
     }
     taskRewardState["1"] = false;
     taskRewardState["2"] = false;
+    IndexTaskRewardState();
     SaveTaskRewardState();
 }
 
@@ -479,6 +481,7 @@ void PlayerInfoModel::LoadTaskRewardState()
     }
     taskRewardState = std::move(*map);
     taskRewardStateLoaded = true;
+    IndexTaskRewardState();
 }
 
 void PlayerInfoModel::LoadAcquireCarNum()
@@ -547,6 +550,7 @@ void PlayerInfoModel::SetTaskData(const std::string& json)
         {
             taskRewardState = tree["state"].get<std::map<std::string, bool>>();
             taskRewardStateLoaded = true;
+            IndexTaskRewardState();
             SaveTaskRewardState();
         }
         if (tree.contains("acquire"))
@@ -586,7 +590,46 @@ void PlayerInfoModel::SetTaskRewardTaken(const std::string& taskId, bool taken)
 {
     TaskRewardState();
     taskRewardState[taskId] = taken;
+    IndexTaskRewardState();
     SaveTaskRewardState();
+}
+
+namespace {
+// Task ids are a few hundred at most: states of larger ids (a hand-made save) are searched for.
+constexpr int kLargestIndexedTask = 100000;
+} // namespace
+
+bool PlayerInfoModel::IsTaskRewardTaken(int id)
+{
+    const auto& state = TaskRewardState();
+    if (id > kLargestIndexedTask)
+    {
+        auto it = state.find(std::to_string(id));
+        return it != state.end() && it->second;
+    }
+    return id >= 0 && static_cast<size_t>(id) < taskRewardTakenById.size() &&
+           taskRewardTakenById[static_cast<size_t>(id)] != 0;
+}
+
+void PlayerInfoModel::IndexTaskRewardState()
+{
+    taskRewardTakenById.clear();
+    for (const auto& [key, taken] : taskRewardState)
+    {
+        // Only a key written as std::to_string writes it is the state of a task id.
+        int id = 0;
+        auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (ec != std::errc() || end != key.data() + key.size() || id < 0 || id > kLargestIndexedTask ||
+            std::to_string(id) != key)
+        {
+            continue;
+        }
+        if (static_cast<size_t>(id) >= taskRewardTakenById.size())
+        {
+            taskRewardTakenById.resize(static_cast<size_t>(id) + 1, 0);
+        }
+        taskRewardTakenById[static_cast<size_t>(id)] = taken ? 1 : 0;
+    }
 }
 
 } // namespace Com::Orvane::Scripts::Module::Player

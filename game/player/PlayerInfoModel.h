@@ -6,12 +6,16 @@
 //
 // Coins and lifetime coins are the exception that pays for itself: laps pay several times a
 // second, so both are held as numbers once read, and every change writes their text to the store
-// at once (saves hold the same text as ever).
+// at once (saves hold the same text as ever). The unlocked level and the rank, asked many times a
+// frame, are read again only after a write to the store.
 #include "game/numbers/AlphasInt.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/player/PlayerInfoConstant.h"
 #include "game/player/PlayerInfoDefinition.h"
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -119,6 +123,8 @@ class PlayerInfoModel
     int CombineCarNum();
     void SetCombineCarNum(int v);
     const std::map<std::string, bool>& TaskRewardState();
+    // TaskRewardState()[std::to_string(id)], without a search: the looks ask it of every task.
+    bool IsTaskRewardTaken(int id);
     const std::map<std::string, int>& AcquireCarNum();
     std::string TaskProgress() { return GetTaskData(); }
     void SetTaskProgress(const std::string& json) { SetTaskData(json); }
@@ -176,7 +182,14 @@ class PlayerInfoModel
     Core::Utils::AlphasInt m_gold;
     Core::Utils::AlphasInt m_historyGold;
 
+    Core::GameDataManager::CachedInt m_unlockHero{PlayerInfoConstant::RoleUnlockHero, 1};
+    Core::GameDataManager::CachedInt m_rank{PlayerInfoConstant::RoleRank, std::numeric_limits<int>::max()};
+
+    // Keeps taskRewardTakenById in step with taskRewardState: called after each change of it.
+    void IndexTaskRewardState();
+
     std::map<std::string, bool> taskRewardState;
+    std::vector<char> taskRewardTakenById;
     std::map<std::string, int> acquireCarNum;
     bool taskRewardStateLoaded = false;
     bool acquireCarNumLoaded = false;

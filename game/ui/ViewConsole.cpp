@@ -1,4 +1,6 @@
 #include "game/ui/ViewConsole.h"
+#include "engine/core/World.h"
+#include "engine/scene/Scene.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -95,10 +97,28 @@ std::string ViewConsole::UiPath(const engine::GameObject* node)
 
 namespace {
 
-// Calls visit on each open view, the topmost layer first, until it answers true; that view is
-// answered. The layers are looked up once, and a hidden layer's views are not looked at one by one.
-template <typename Visit> BasicView* VisitOpenViews(Visit&& visit)
+// The open views, the topmost layer first, as one walk of the layers found them: the bot asks
+// about open views several times a look, and between two looks they seldom change. The walk is
+// made again whenever anything on the scene was activated, deactivated, added or moved (the
+// scene's active serial); a view destroyed since is skipped.
+struct OpenViews
 {
+    uint64_t serial = 0;
+    std::vector<engine::Ref<BasicView>> views;
+};
+
+const std::vector<engine::Ref<BasicView>>& CurrentOpenViews()
+{
+    engine::World& world = engine::World::Current();
+    auto& open = world.Get<OpenViews>();
+    uint64_t serial = world.GetScene().ActiveSerial();
+    if (open.serial == serial)
+    {
+        return open.views;
+    }
+    open.serial = serial;
+    open.views.clear();
+    // The layers are looked up once, and a hidden layer's views are not looked at one by one.
     const LayerManager& layers = LayerManager::Instance();
     for (int i = LayerCount - 1; i >= 0; --i)
     {
@@ -116,12 +136,26 @@ template <typename Visit> BasicView* VisitOpenViews(Visit&& visit)
                 {
                     continue;
                 }
-                auto* view = child->GetComponent<BasicView>();
-                if (view && visit(view))
+                if (auto* view = child->GetComponent<BasicView>())
                 {
-                    return view;
+                    open.views.emplace_back(view);
                 }
             }
+        }
+    }
+    return open.views;
+}
+
+// Calls visit on each open view, the topmost layer first, until it answers true; that view is
+// answered.
+template <typename Visit> BasicView* VisitOpenViews(Visit&& visit)
+{
+    for (const auto& ref : CurrentOpenViews())
+    {
+        BasicView* view = ref.Get();
+        if (view && view->GetGameObject().ActiveInHierarchy() && visit(view))
+        {
+            return view;
         }
     }
     return nullptr;

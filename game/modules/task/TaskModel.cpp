@@ -47,7 +47,6 @@ TaskModel::TaskModel()
     {
         tasks.push_back(row.get());
         parsed.push_back({GetCompleteConditionFront(*row), GetCompleteConditionNum(*row)});
-        idKeys.push_back(std::to_string(tasks.size()));
     }
     // The career chains: rows 2 to 62 (tasks 3 to 63), grouped by the vehicle level they count.
     int previousKey = -1;
@@ -232,12 +231,9 @@ void TaskModel::CheckCareer(int level)
     }
     auto& player = PlayerInfoModel::Instance();
     int count = player.GetAcquireCarNum(level);
-    const auto& claimed = player.TaskRewardState();
     for (const CfgTask* t : it->second)
     {
-        auto c = claimed.find(std::to_string(t->ID));
-        bool isClaimed = c != claimed.end() && c->second;
-        if (!isClaimed && count >= GetCompleteConditionNum(*t))
+        if (!player.IsTaskRewardTaken(t->ID) && count >= GetCompleteConditionNum(*t))
         {
             LightRedPoint();
             return;

@@ -86,7 +86,6 @@ class TaskModel
   private:
     void Follow();
     void LightRedPoint();
-    bool IsClaimedIn(const std::map<std::string, bool>& state, int id) const;
     // Walks the tasks of ids first..last the task list shows, calling visit(task, complete) in id
     // order; stops and answers true when visit does.
     template <typename Visit> bool VisitListedPart(int first, int last, Visit&& visit);
@@ -103,8 +102,6 @@ class TaskModel
 
     std::vector<const CfgTask*> tasks;
     std::vector<Parsed> parsed;
-    // std::to_string(id) of task id (index id - 1): the claimed states' keys.
-    std::vector<std::string> idKeys;
     std::map<int, std::vector<const CfgTask*>> carLevelTaskMap;
 };
 

@@ -38,16 +38,7 @@ Core::GridItem Row(const CfgTask* task)
 
 bool TaskModel::IsClaimed(int id)
 {
-    return IsClaimedIn(PlayerInfoModel::Instance().TaskRewardState(), id);
-}
-
-bool TaskModel::IsClaimedIn(const std::map<std::string, bool>& state, int id) const
-{
-    // The state is keyed by the id's text; the ids' texts are made once.
-    const std::string* key =
-        id >= 1 && static_cast<size_t>(id) <= idKeys.size() ? &idKeys[static_cast<size_t>(id - 1)] : nullptr;
-    auto it = key ? state.find(*key) : state.find(std::to_string(id));
-    return it != state.end() && it->second;
+    return PlayerInfoModel::Instance().IsTaskRewardTaken(id);
 }
 
 void TaskModel::MarkClaimed(int id)
@@ -102,7 +93,6 @@ template <typename Visit> bool TaskModel::VisitListedPart(int first, int last, V
 {
     auto& player = PlayerInfoModel::Instance();
     int unlocked = player.RoleUnlockHero();
-    const auto& claimed = player.TaskRewardState();
     int previousSubtype = 0;
     // Whether the task before was complete, worked out only when asked: most tasks are claimed or
     // locked, and IsComplete asks the player's counts.
@@ -116,7 +106,7 @@ template <typename Visit> bool TaskModel::VisitListedPart(int first, int last, V
         {
             continue;
         }
-        if (IsClaimedIn(claimed, id))
+        if (player.IsTaskRewardTaken(id))
         {
             previousClaimed = true;
         }
@@ -157,10 +147,9 @@ void TaskModel::ResolveTaskDataPart(Core::OVGridDataList& list, int index, int f
 
 bool TaskModel::HasClaimableTask()
 {
-    const auto& claimed = PlayerInfoModel::Instance().TaskRewardState();
     for (int id : {kDailyMerge, kDailyAd})
     {
-        if (const CfgTask* t = Task(id); t && !IsClaimedIn(claimed, id) && IsComplete(*t))
+        if (const CfgTask* t = Task(id); t && !IsClaimed(id) && IsComplete(*t))
         {
             return true;
         }

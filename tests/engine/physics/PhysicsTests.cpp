@@ -18,6 +18,14 @@ struct TriggerCounter : Component
         lastOther = other.GetGameObject().Name();
     }
 };
+struct TriggerLog : Component
+{
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& other) override
+    {
+        log->push_back(GetGameObject().Name() + "<-" + other.GetGameObject().Name());
+    }
+};
 } // namespace
 
 TEST_F(SceneFixture, RaycastAllIsNearestFirstAndRespectsLayersDistanceAndEnabling)
@@ -90,6 +98,35 @@ TEST_F(SceneFixture, TriggerEntersAreReportedToBothSidesOncePerEntry)
     auto* wallCounter = wall->AddComponent<TriggerCounter>();
     world.Advance(0.1);
     EXPECT_EQ(wallCounter->entries, 1); // the finish trigger only
+}
+
+TEST_F(SceneFixture, BoxesSharingAnXRangeEnterInTheOrderOfTheSweepAlongX)
+{
+    // A column of boxes along z, each overlapping the next, every x range shared: the contacts are
+    // found along z, and told in the order a sweep along x meets them (x falls as z rises).
+    std::vector<std::string> log;
+    constexpr int kBoxes = 200;
+    for (int i = 0; i < kBoxes; ++i)
+    {
+        auto* o = Box(std::to_string(i), {-0.001f * static_cast<float>(i), 0, 0.9f * static_cast<float>(i)});
+        o->GetComponent<BoxCollider>()->SetTrigger(i % 3 != 2);
+        o->AddComponent<TriggerLog>()->log = &log;
+    }
+    world.Advance(0.05);
+    std::vector<std::string> expected;
+    for (int i = kBoxes - 2; i >= 0; --i)
+    {
+        if (i % 3 == 2 && (i + 1) % 3 == 2)
+        {
+            continue;
+        }
+        expected.push_back(std::to_string(i + 1) + "<-" + std::to_string(i));
+        expected.push_back(std::to_string(i) + "<-" + std::to_string(i + 1));
+    }
+    EXPECT_EQ(log, expected);
+    log.clear();
+    world.Advance(0.05);
+    EXPECT_TRUE(log.empty()) << "a contact that stays enters once";
 }
 
 TEST_F(SceneFixture, TriggerContactsFollowEveryWayAnObjectOrItsColliderMoves)

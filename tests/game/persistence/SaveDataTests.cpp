@@ -73,6 +73,31 @@ TEST_F(SaveTest, UndecodableTextReadsAsTheDefault)
     EXPECT_EQ(GameDataManager::GetLong("big", 1), 1) << "out of range is not a long";
 }
 
+TEST_F(SaveTest, ACachedIntFollowsEveryWriteAndEveryStore)
+{
+    GameDataManager::CachedInt level("lvl", 1);
+    EXPECT_EQ(level.Get(), 1) << "the default while the key is missing";
+    store.SetInt("lvl", 7);
+    EXPECT_EQ(level.Get(), 7);
+    store.SetInt("other", 3);
+    store.SetString("lvl", "7");
+    EXPECT_EQ(level.Get(), 1) << "text under the key reads as the default, as GetInt reads it";
+    store.SetInt("lvl", 9);
+    store.DeleteKey("lvl");
+    EXPECT_EQ(level.Get(), 1);
+    store.SetInt("lvl", 4);
+    EXPECT_EQ(level.Get(), 4);
+    store.DeleteAll();
+    EXPECT_EQ(level.Get(), 1);
+    // A swapped save is another store: its own value is read.
+    store.SetInt("lvl", 5);
+    EXPECT_EQ(level.Get(), 5);
+    auto other = std::make_unique<engine::MemoryStore>();
+    other->SetInt("lvl", 6);
+    world.SetStore(std::move(other));
+    EXPECT_EQ(level.Get(), 6);
+}
+
 TEST_F(SaveTest, CacheKeepsUnerasableEntriesAndAnnouncesChanges)
 {
     struct Seen : engine::Object

@@ -191,6 +191,34 @@ TEST_F(PlayerTest, TaskMapsFromTheTaskTableAndWrittenOnChange)
     EXPECT_EQ(model.GetTaskData().find("\"acquire\":{\"2\":5}") != std::string::npos, true);
 }
 
+TEST_F(PlayerTest, ATaskTakenByIdReadsTheClaimedStates)
+{
+    // Every way the claimed states change: read from the save, a claim, a new day, task data set.
+    store.SetString("TaskRewardState", R"({"1":true,"3":true,"4":false,"007":true,"x":true,"200000":true})");
+    struct Case
+    {
+        int id;
+        bool taken;
+    };
+    auto expect = [&](std::initializer_list<Case> cases, const char* when) {
+        for (const Case& c : cases)
+        {
+            EXPECT_EQ(model.IsTaskRewardTaken(c.id), c.taken) << "task " << c.id << " " << when;
+        }
+    };
+    expect(
+        {{1, true}, {3, true}, {4, false}, {7, false}, {0, false}, {-1, false}, {200000, true}, {5, false}},
+        "as saved (only the text std::to_string writes names a task)");
+    model.SetTaskRewardTaken("4", true);
+    model.SetTaskRewardTaken("3", false);
+    expect({{4, true}, {3, false}}, "after claims");
+    world.GetClock().Advance(24 * 3600);
+    model.WatchedADNum();
+    expect({{1, false}, {4, true}}, "on a new day");
+    model.SetTaskData(R"({"state":{"9":true}})");
+    expect({{9, true}, {4, false}, {1, false}}, "after task data replaced the states");
+}
+
 TEST_F(PlayerTest, UndecodableTaskJsonReadsAsTheDefault)
 {
     engine::LogCapture capture;

@@ -10,6 +10,7 @@
 #include "game/ui/UIInfoCamera.h"
 #include "game/ui/UIInfoCameraManager.h"
 #include "game/ui/UiConsole.h"
+#include "game/ui/ViewConsole.h"
 #include <tinyxml2.h>
 
 using namespace Com::Orvane::Core;
@@ -141,6 +142,33 @@ TEST_F(UiWorld, OppositionViewHidesTheShallowerOneUntilItCloses)
     EXPECT_EQ(a.Parent(), LayerManager::Instance().GetLayerNode(LayerEnum::Menu));
     EXPECT_EQ(engine::ui::RectTransform::Of(&a)->AnchoredPosition3D(), glm::vec3(0.0f));
     EXPECT_EQ(a.GetTransform().LocalScale(), glm::vec3(1.0f));
+}
+
+TEST_F(UiWorld, TheConsoleSeesEveryOpenAndCloseOfAView)
+{
+    // The open views are kept between looks: each change must show in the next answer.
+    Template(AView::FullName);
+    Template(BView::FullName);
+    Template(CView::FullName);
+    auto names = [] { return ViewConsole::OpenViewNames(); };
+    EXPECT_EQ(ViewConsole::FindOpenView("AView"), nullptr);
+    Open<AView>(LayerEnum::Menu);
+    Open<BView>(LayerEnum::Menu);
+    Open<CView>(LayerEnum::Top);
+    EXPECT_EQ(names(), (std::vector<std::string>{"CView", "AView", "BView"}));
+    EXPECT_EQ(ViewConsole::FindOpenView("AView"), View<AView>());
+    Open<AView>(LayerEnum::Menu);
+    EXPECT_EQ(names(), (std::vector<std::string>{"CView", "BView", "AView"})) << "moved last on its layer";
+    Close<BView>();
+    EXPECT_EQ(ViewConsole::FindOpenView("BView"), nullptr);
+    EXPECT_EQ(names(), (std::vector<std::string>{"CView", "AView"}));
+    View<CView>()->GetGameObject().SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"AView"}));
+    View<CView>()->GetGameObject().SetActive(true);
+    EXPECT_EQ(ViewConsole::FindOpenView("CView"), View<CView>());
+    engine::GameObject::DestroyImmediate(&View<AView>()->GetGameObject());
+    EXPECT_EQ(ViewConsole::FindOpenView("AView"), nullptr) << "destroyed, with no activity changed";
+    EXPECT_EQ(names(), (std::vector<std::string>{"CView"}));
 }
 
 TEST_F(UiWorld, ClosingOneOfTwoViewsOnALayerRemovesTheLayer)
