@@ -99,7 +99,10 @@ def protected_spans(source, tokens):
                     if end is not None:
                         break
             if end is not None:
-                spans.append((t.start, end))
+                # The first argument is the type; the members after it become the keys.
+                first_comma = source.find(",", t.start, end)
+                if first_comma != -1:
+                    spans.append((first_comma, end))
     for m in re.finditer(r"^[ \t]*#[ \t]*define\b(?:[^\n]|\\\n)*", source, re.M):
         if re.search(r"(?<![#'\"])#[ \t]*[A-Za-z_]", m.group(0)[m.group(0).index("define") :]):
             spans.append((m.start(), m.end()))
