@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/board/TrackIncome.h"
 #include "game/config/CfgGainBuffmain.h"
+#include "game/config/CfgGainBuffmainMgr.h"
 #include "game/config/CfgTimePrice.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/gain/GainModel.h"

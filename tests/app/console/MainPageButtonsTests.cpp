@@ -2,6 +2,7 @@
 #include "app/console/Console.h"
 #include "engine/core/World.h"
 #include "game/config/CfgSystemUnlock.h"
+#include "game/config/CfgSystemUnlockMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/mainpage/MainPageCommand.h"
 #include "game/modules/mainpage/MainPageModel.h"

@@ -28,6 +28,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/config/CfgGuideHelp.h"
+#include "game/config/CfgGuideHelpMgr.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
 

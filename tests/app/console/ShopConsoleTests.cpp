@@ -8,6 +8,8 @@
 #include "game/board/BoardModel.h"
 #include "game/board/InitCarCommand.h"
 #include "game/board/TrackIncome.h"
+#include "game/config/CfgFreeUpgradeMgr.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/economy/Economy.h"
 #include "game/modules/jump/JumpModel.h"

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/guide/GuideCommand.h"
