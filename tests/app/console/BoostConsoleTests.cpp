@@ -60,7 +60,7 @@ class BoostRun : public ::testing::Test
     void SaveApron(const std::map<int, std::string>& slots, const std::string& script = "")
     {
         lapmerge::GameRun run(Options("2026-12-22 08:00:00"));
-        Play(run, "advance 1\nset IsFristGuideOver 1\nset RoleLevel 4\nset RoleUnlockHero 13\n" + script);
+        Play(run, "advance 1\n" PAST_THE_GUIDE "set RoleLevel 4\nset RoleUnlockHero 13\n" + script);
         {
             engine::World::Scope scope(run.World());
             for (const auto& [id, entry] : slots)

@@ -55,7 +55,7 @@ TEST(MainPageButtons, ALevelJumpAddsTheButtonsOfEveryLevelReached)
 TEST(MainPageButtons, EveryVisibleButtonOpensSomething)
 {
     lapmerge::GameRun run(Options());
-    auto state = Play(run, "advance 2\nset IsFristGuideOver 1\nset RoleUnlockHero 12\nstate\n").back();
+    auto state = Play(run, "advance 2\n" PAST_THE_GUIDE "set RoleUnlockHero 12\nstate\n").back();
     auto shown = Buttons(state);
     ASSERT_NE(std::find(shown.begin(), shown.end(), "bigcoin"), shown.end());
     for (const char* name : {"bigcoin", "ShopButton", "role", "diamond", "currency"})

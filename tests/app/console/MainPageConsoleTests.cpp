@@ -650,9 +650,9 @@ TEST(MainPageRelaunch, TheBoardAndThePageComeBackAsTheyWere)
     nlohmann::json before;
     {
         lapmerge::GameRun run(options);
-        auto a = Play(
-            run, "advance 2\nset IsFristGuideOver 1\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\n"
-                 "state\nquit\n");
+        auto a =
+            Play(run, "advance 2\n" PAST_THE_GUIDE "click main:buy\nadvance 1\nclick main:buy\nadvance 1\n"
+                      "state\nquit\n");
         before = a[6];
     }
     lapmerge::GameRun run(options);
