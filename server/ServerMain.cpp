@@ -96,6 +96,7 @@ int Serve(lapserver::GameStore& store, const std::string& listen, lapserver::Ser
     if (!ok)
     {
         std::cerr << "lapmerge-server: serving failed\n";
+        // NOLINTNEXTLINE(bugprone-bad-signal-to-kill-thread): wakes the thread waiting for SIGTERM
         pthread_kill(waiter.native_handle(), SIGTERM);
     }
     waiter.join();

@@ -14,6 +14,7 @@
 #include "game/board/ParkItem.h"
 #include "game/board/TrackIncome.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/mainpage/MainPageModel.h"
 #include "game/player/HeroInfoModel.h"

@@ -1,4 +1,5 @@
 #include "app/console/BotPlayer.h"
+#include "game/config/CfgHeroAttributemain.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"

@@ -15,6 +15,7 @@
 #include "game/board/ParkItem.h"
 #include "game/board/TrackIncome.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/CfgTask.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/mainpage/MainPageConsole.h"

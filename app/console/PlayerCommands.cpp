@@ -2,6 +2,7 @@
 // "player" and "prices" fields of state.
 #include "app/console/Console.h"
 #include "app/console/ConsoleCommands.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/economy/Economy.h"
 #include "game/player/PlayerInfoModel.h"

@@ -6,6 +6,7 @@
 #include "app/console/ConsoleCommands.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/modules/jump/JumpModel.h"

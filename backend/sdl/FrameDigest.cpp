@@ -20,6 +20,7 @@ class Digest
             m_value = (m_value ^ p[i]) * 1099511628211ull;
         }
     }
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): a mesh pointer is hashed as itself, its identity
     template <typename T> void Add(const T& value) { Bytes(&value, sizeof value); }
     void Add(const std::string& text)
     {

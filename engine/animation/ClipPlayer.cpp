@@ -127,8 +127,9 @@ std::optional<KeyframeClip> KeyframeClip::FromJson(const nlohmann::json& j)
     }
     for (const auto& [property, keys] : tracks->items())
     {
+        // Named in the capture: clang (and so clang-tidy) cannot capture a structured binding yet.
         const auto* kind = std::find_if(std::begin(kProperties), std::end(kProperties),
-                                        [&](const auto& k) { return property == k.first; });
+                                        [&name = property](const auto& k) { return name == k.first; });
         if (kind == std::end(kProperties) || !keys.is_array())
         {
             Log::Errorf("ANIMATION: clip '{}': unknown track '{}'", clip.name, property);

@@ -20,7 +20,14 @@ size_t World::NextServiceKey()
 }
 namespace {
 World* g_current = nullptr;
+// Every world alive, main thread only: an ending world hands its predecessor on to the worlds made
+// after it, whatever order worlds end in.
+std::vector<World*>& LiveWorlds()
+{
+    static std::vector<World*> worlds;
+    return worlds;
 }
+} // namespace
 
 World::World()
     : m_scene(std::make_unique<Scene>(*this)), m_resources(std::make_unique<Resources>()),
@@ -28,6 +35,7 @@ World::World()
 {
     m_previousCurrent = g_current;
     g_current = this;
+    LiveWorlds().push_back(this);
 }
 
 World::~World()
@@ -53,6 +61,17 @@ World::~World()
     if (g_current == this)
     {
         g_current = nullptr;
+    }
+    // A world still alive that would come back to this one when it ends comes back to the one
+    // before this instead, never to an ended world.
+    auto& worlds = LiveWorlds();
+    worlds.erase(std::find(worlds.begin(), worlds.end(), this));
+    for (World* w : worlds)
+    {
+        if (w->m_previousCurrent == this)
+        {
+            w->m_previousCurrent = m_previousCurrent;
+        }
     }
 }
 

@@ -84,11 +84,13 @@ WorldBox BoxCollider::Bounds() const
     uint64_t serial = transform.WorldSerial();
     glm::vec3 center = Center();
     // Bit for bit: the same inputs give the same box.
+    // NOLINTBEGIN(bugprone-suspicious-memory-comparison): the bits are what is compared, -0 and NaN too
     if (serial == m_boundsSerial && std::memcmp(&center, &m_boundsCenter, sizeof center) == 0 &&
         std::memcmp(&m_size, &m_boundsSize, sizeof m_size) == 0)
     {
         return m_bounds;
     }
+    // NOLINTEND(bugprone-suspicious-memory-comparison)
     glm::mat4 m = transform.LocalToWorld();
     WorldBox box;
     box.center = glm::vec3(m * glm::vec4(center, 1.0f));

@@ -210,6 +210,7 @@ void Physics::ReportTriggers()
         Entry& e = entries[i];
         WorldBox box = c->Bounds();
         // Bit for bit: a box that stood still has the bounds it had.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
         if (!e.known || e.collider != c || std::memcmp(&box, &e.box, sizeof box) != 0)
         {
             e.collider = c;

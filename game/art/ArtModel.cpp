@@ -22,6 +22,7 @@ namespace {
 // Bit for bit, so that a fit of -0 after one of +0 is still written as it always was.
 bool SameBits(const glm::vec3& a, const glm::vec3& b)
 {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
+#include "game/config/CfgUserLevelMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/economy/Economy.h"
 #include "game/player/PlayerInfoModel.h"

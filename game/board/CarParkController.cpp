@@ -24,6 +24,7 @@
 #include "game/board/OVEffect.h"
 #include "game/board/ParkItem.h"
 #include "game/board/SellGuard.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/CommonObjects.h"
 #include "game/economy/Economy.h"

@@ -15,6 +15,7 @@
 #include "game/board/HudText.h"
 #include "game/board/ParkItem.h"
 #include "game/board/ShopEvent.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/CommonObjects.h"
 #include "game/core/ETimer.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardModel.h"
 #include "game/board/ParkItem.h"
+#include "game/config/CfgParkMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
 #include "game/player/PlayerInfoEvent.h"

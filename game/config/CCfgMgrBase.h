@@ -134,15 +134,8 @@ template <typename TManager, typename TItem> class CCfgMgrBase : public IConfigM
     const std::vector<std::string>& Columns() const override { return title; }
     std::vector<TabColumn> RecordColumns() const override { return TItem::RecordColumns(); }
 
-    nlohmann::json ToJson() const override
-    {
-        nlohmann::json rows = nlohmann::json::array();
-        for (const auto& item : list)
-        {
-            rows.push_back(item->ToJson());
-        }
-        return rows;
-    }
+    // Defined in TabRecordJson.h, which the table catalogue includes where it makes the managers.
+    nlohmann::json ToJson() const override;
 
     bool SameRecords(const IConfigManager& other) const override
     {

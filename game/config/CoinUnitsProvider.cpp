@@ -1,6 +1,7 @@
 #include "game/config/CoinUnitsProvider.h"
 
 #include "engine/core/World.h"
+#include "game/config/CfgCoinUnitsMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/numbers/CoinUnitSource.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The way all game code reaches a table: ConfigManager::configs().cfgParkMgr().
+#include "game/config/CfgParkMgr.h"
 #include "game/config/DBConfigManager.h"
 
 class ConfigManager

@@ -1,7 +1,32 @@
 #include "game/config/DBConfigManager.h"
+#include "game/config/CfgCoinUnitsMgr.h"
+#include "game/config/CfgDropHeromainMgr.h"
+#include "game/config/CfgEquipmentInfomainMgr.h"
+#include "game/config/CfgFreeBonusMgr.h"
+#include "game/config/CfgFreeBuyHeromainMgr.h"
+#include "game/config/CfgFreeUpgradeMgr.h"
+#include "game/config/CfgGainBuffmainMgr.h"
+#include "game/config/CfgGoodsMgr.h"
+#include "game/config/CfgGuideHelpMgr.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
+#include "game/config/CfgHighDropHeromainMgr.h"
+#include "game/config/CfgOfflineRewardMgr.h"
+#include "game/config/CfgParkMgr.h"
+#include "game/config/CfgRankNameMgr.h"
+#include "game/config/CfgRechargeConfigMgr.h"
+#include "game/config/CfgSharemainMgr.h"
+#include "game/config/CfgShopBuyHeromainMgr.h"
+#include "game/config/CfgSpeedUpRewardMgr.h"
+#include "game/config/CfgSystemUnlockMgr.h"
+#include "game/config/CfgTaskMgr.h"
+#include "game/config/CfgTimePriceMgr.h"
+#include "game/config/CfgTurntableMgr.h"
+#include "game/config/CfgUserLevelMgr.h"
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "game/config/CfgTextAssetMgr.h"
+#include "game/config/TabRecordJson.h"
 #include "game/core/OVDebug.h"
 
 #include <algorithm>
@@ -182,6 +207,9 @@ IConfigManager* DBConfigManager::GetConfigById(EDBConfg_Item id)
     }
     return nullptr;
 }
+
+DBConfigManager::DBConfigManager() = default;
+DBConfigManager::~DBConfigManager() = default;
 
 CfgTextAssetMgr& DBConfigManager::cfgTextAssetMgr()
 {

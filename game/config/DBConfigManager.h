@@ -2,30 +2,6 @@
 // The table catalogue: knows every table by its id, finds its resource through the table of tables
 // ("NewConfigs/TextAsset"), and creates, loads and caches each manager on its first request. It
 // lives in the current world, so a fresh world starts with nothing loaded.
-#include "game/config/CfgCoinUnitsMgr.h"
-#include "game/config/CfgDropHeromainMgr.h"
-#include "game/config/CfgEquipmentInfomainMgr.h"
-#include "game/config/CfgFreeBonusMgr.h"
-#include "game/config/CfgFreeBuyHeromainMgr.h"
-#include "game/config/CfgFreeUpgradeMgr.h"
-#include "game/config/CfgGainBuffmainMgr.h"
-#include "game/config/CfgGoodsMgr.h"
-#include "game/config/CfgGuideHelpMgr.h"
-#include "game/config/CfgHeroAttributemainMgr.h"
-#include "game/config/CfgHighDropHeromainMgr.h"
-#include "game/config/CfgOfflineRewardMgr.h"
-#include "game/config/CfgParkMgr.h"
-#include "game/config/CfgRankNameMgr.h"
-#include "game/config/CfgRechargeConfigMgr.h"
-#include "game/config/CfgSharemainMgr.h"
-#include "game/config/CfgShopBuyHeromainMgr.h"
-#include "game/config/CfgSpeedUpRewardMgr.h"
-#include "game/config/CfgSystemUnlockMgr.h"
-#include "game/config/CfgTaskMgr.h"
-#include "game/config/CfgTextAssetMgr.h"
-#include "game/config/CfgTimePriceMgr.h"
-#include "game/config/CfgTurntableMgr.h"
-#include "game/config/CfgUserLevelMgr.h"
 #include "game/config/EDBConfg_Item.h"
 #include "game/config/IConfigManager.h"
 
@@ -35,9 +11,37 @@
 #include <typeindex>
 #include <vector>
 
+// The managers are declared only: a file includes the ones it reads.
+class CfgCoinUnitsMgr;
+class CfgDropHeromainMgr;
+class CfgEquipmentInfomainMgr;
+class CfgFreeBonusMgr;
+class CfgFreeBuyHeromainMgr;
+class CfgFreeUpgradeMgr;
+class CfgGainBuffmainMgr;
+class CfgGoodsMgr;
+class CfgGuideHelpMgr;
+class CfgHeroAttributemainMgr;
+class CfgHighDropHeromainMgr;
+class CfgOfflineRewardMgr;
+class CfgParkMgr;
+class CfgRankNameMgr;
+class CfgRechargeConfigMgr;
+class CfgSharemainMgr;
+class CfgShopBuyHeromainMgr;
+class CfgSpeedUpRewardMgr;
+class CfgSystemUnlockMgr;
+class CfgTaskMgr;
+class CfgTextAssetMgr;
+class CfgTimePriceMgr;
+class CfgTurntableMgr;
+class CfgUserLevelMgr;
+
 class DBConfigManager
 {
   public:
+    DBConfigManager();
+    ~DBConfigManager();
     static DBConfigManager& Instance();
 
     // Every table id of the catalogue, ascending, and its stem ("Park").
@@ -46,65 +50,29 @@ class DBConfigManager
     // The id of a stem or manager name ("Park", "CfgParkMgr"), or 0.
     static int TableIdByName(const std::string& name);
 
-    CfgCoinUnitsMgr& cfgCoinUnitsMgr() { return CreateConfig<CfgCoinUnitsMgr>(EDBConfg_Item::CoinUnits); }
-    CfgDropHeromainMgr& cfgDropHeromainMgr()
-    {
-        return CreateConfig<CfgDropHeromainMgr>(EDBConfg_Item::DropHeromain);
-    }
-    CfgEquipmentInfomainMgr& cfgEquipmentInfomainMgr()
-    {
-        return CreateConfig<CfgEquipmentInfomainMgr>(EDBConfg_Item::EquipmentInfomain);
-    }
-    CfgFreeBonusMgr& cfgFreeBonusMgr() { return CreateConfig<CfgFreeBonusMgr>(EDBConfg_Item::FreeBonus); }
-    CfgFreeBuyHeromainMgr& cfgFreeBuyHeromainMgr()
-    {
-        return CreateConfig<CfgFreeBuyHeromainMgr>(EDBConfg_Item::FreeBuyHeromain);
-    }
-    CfgFreeUpgradeMgr& cfgFreeUpgradeMgr()
-    {
-        return CreateConfig<CfgFreeUpgradeMgr>(EDBConfg_Item::FreeUpgrade);
-    }
-    CfgGoodsMgr& cfgGoodsMgr() { return CreateConfig<CfgGoodsMgr>(EDBConfg_Item::Goods); }
-    CfgGuideHelpMgr& cfgGuideHelpMgr() { return CreateConfig<CfgGuideHelpMgr>(EDBConfg_Item::GuideHelp); }
-    CfgHeroAttributemainMgr& cfgHeroAttributemainMgr()
-    {
-        return CreateConfig<CfgHeroAttributemainMgr>(EDBConfg_Item::HeroAttributemain);
-    }
-    CfgHighDropHeromainMgr& cfgHighDropHeromainMgr()
-    {
-        return CreateConfig<CfgHighDropHeromainMgr>(EDBConfg_Item::HighDropHeromain);
-    }
-    CfgOfflineRewardMgr& cfgOfflineRewardMgr()
-    {
-        return CreateConfig<CfgOfflineRewardMgr>(EDBConfg_Item::OfflineReward);
-    }
-    CfgParkMgr& cfgParkMgr() { return CreateConfig<CfgParkMgr>(EDBConfg_Item::Park); }
-    CfgRechargeConfigMgr& cfgRechargeConfigMgr()
-    {
-        return CreateConfig<CfgRechargeConfigMgr>(EDBConfg_Item::RechargeConfig);
-    }
-    CfgSharemainMgr& cfgSharemainMgr() { return CreateConfig<CfgSharemainMgr>(EDBConfg_Item::Sharemain); }
-    CfgShopBuyHeromainMgr& cfgShopBuyHeromainMgr()
-    {
-        return CreateConfig<CfgShopBuyHeromainMgr>(EDBConfg_Item::ShopBuyHeromain);
-    }
-    CfgSpeedUpRewardMgr& cfgSpeedUpRewardMgr()
-    {
-        return CreateConfig<CfgSpeedUpRewardMgr>(EDBConfg_Item::SpeedUpReward);
-    }
-    CfgSystemUnlockMgr& cfgSystemUnlockMgr()
-    {
-        return CreateConfig<CfgSystemUnlockMgr>(EDBConfg_Item::SystemUnlock);
-    }
-    CfgTaskMgr& cfgTaskMgr() { return CreateConfig<CfgTaskMgr>(EDBConfg_Item::Task); }
-    CfgTimePriceMgr& cfgTimePriceMgr() { return CreateConfig<CfgTimePriceMgr>(EDBConfg_Item::TimePrice); }
-    CfgTurntableMgr& cfgTurntableMgr() { return CreateConfig<CfgTurntableMgr>(EDBConfg_Item::Turntable); }
-    CfgGainBuffmainMgr& cfgGainBuffmainMgr()
-    {
-        return CreateConfig<CfgGainBuffmainMgr>(EDBConfg_Item::GainBuff);
-    }
-    CfgUserLevelMgr& cfgUserLevelMgr() { return CreateConfig<CfgUserLevelMgr>(EDBConfg_Item::UserLevel); }
-    CfgRankNameMgr& cfgRankNameMgr() { return CreateConfig<CfgRankNameMgr>(EDBConfg_Item::RankName); }
+    CfgCoinUnitsMgr& cfgCoinUnitsMgr();
+    CfgDropHeromainMgr& cfgDropHeromainMgr();
+    CfgEquipmentInfomainMgr& cfgEquipmentInfomainMgr();
+    CfgFreeBonusMgr& cfgFreeBonusMgr();
+    CfgFreeBuyHeromainMgr& cfgFreeBuyHeromainMgr();
+    CfgFreeUpgradeMgr& cfgFreeUpgradeMgr();
+    CfgGoodsMgr& cfgGoodsMgr();
+    CfgGuideHelpMgr& cfgGuideHelpMgr();
+    CfgHeroAttributemainMgr& cfgHeroAttributemainMgr();
+    CfgHighDropHeromainMgr& cfgHighDropHeromainMgr();
+    CfgOfflineRewardMgr& cfgOfflineRewardMgr();
+    CfgParkMgr& cfgParkMgr();
+    CfgRechargeConfigMgr& cfgRechargeConfigMgr();
+    CfgSharemainMgr& cfgSharemainMgr();
+    CfgShopBuyHeromainMgr& cfgShopBuyHeromainMgr();
+    CfgSpeedUpRewardMgr& cfgSpeedUpRewardMgr();
+    CfgSystemUnlockMgr& cfgSystemUnlockMgr();
+    CfgTaskMgr& cfgTaskMgr();
+    CfgTimePriceMgr& cfgTimePriceMgr();
+    CfgTurntableMgr& cfgTurntableMgr();
+    CfgGainBuffmainMgr& cfgGainBuffmainMgr();
+    CfgUserLevelMgr& cfgUserLevelMgr();
+    CfgRankNameMgr& cfgRankNameMgr();
 
     CfgTextAssetMgr& cfgTextAssetMgr();
 

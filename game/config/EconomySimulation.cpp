@@ -1,5 +1,8 @@
 #include "game/config/EconomySimulation.h"
 
+#include "game/config/CfgDropHeromainMgr.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
+#include "game/config/CfgUserLevelMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/config/TabFile.h"
 #include "game/config/UserLevelRule.h"

@@ -4,7 +4,7 @@
 // comparison, a fresh manager of the same kind) lets the export and validation work on any table.
 #include "game/config/TabColumn.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <any>
 #include <memory>

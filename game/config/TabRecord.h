@@ -13,7 +13,7 @@
 #include "game/config/TabFile.h"
 #include "game/config/TxtWriterTabFile.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>
@@ -134,12 +134,8 @@ template <typename TSelf, typename TKey> class TabRecord : public ITabItem, publ
         return line;
     }
 
-    nlohmann::json ToJson() const
-    {
-        nlohmann::json j = nlohmann::json::object();
-        ForEachField([&](const auto& field) { j[std::string(field.column)] = Self().*field.member; });
-        return j;
-    }
+    // Defined in TabRecordJson.h, so that a file reading a table does not compile the JSON library.
+    nlohmann::json ToJson() const;
 
     // The record's columns in its own order.
     static std::vector<TabColumn> RecordColumns()

@@ -1,6 +1,8 @@
 #include "game/economy/Economy.h"
 
+#include "game/config/CfgEquipmentInfomainMgr.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgOfflineRewardMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/numbers/AlphasFloat.h"
 #include "game/player/PlayerInfoModel.h"

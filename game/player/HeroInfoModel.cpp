@@ -2,6 +2,8 @@
 #include "game/core/DataUtils.h"
 
 #include "engine/core/World.h"
+#include "game/config/CfgDropHeromainMgr.h"
+#include "game/config/CfgHighDropHeromainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
 #include "game/persistence/GameDataManager.h"

@@ -1,6 +1,10 @@
 #include "game/player/SavedValueCheck.h"
 
 #include "engine/core/Log.h"
+#include "game/config/CfgGainBuffmainMgr.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
+#include "game/config/CfgParkMgr.h"
+#include "game/config/CfgUserLevelMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/economy/rules/UnitRules.h"
 #include "game/persistence/GameDataManager.h"

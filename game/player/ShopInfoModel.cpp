@@ -1,6 +1,7 @@
 #include "game/player/ShopInfoModel.h"
 
 #include "engine/core/World.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
 #include "game/economy/rules/UnitRules.h"

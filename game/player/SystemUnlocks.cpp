@@ -1,7 +1,9 @@
 #include "game/player/SystemUnlocks.h"
 
 #include "game/config/CfgGuideHelp.h"
+#include "game/config/CfgGuideHelpMgr.h"
 #include "game/config/CfgSystemUnlock.h"
+#include "game/config/CfgSystemUnlockMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/player/PlayerInfoModel.h"
 

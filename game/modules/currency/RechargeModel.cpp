@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/config/CfgRechargeConfigMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/OVDebug.h"

@@ -7,6 +7,7 @@
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
 #include "game/config/CfgGainBuffmain.h"
+#include "game/config/CfgGainBuffmainMgr.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"

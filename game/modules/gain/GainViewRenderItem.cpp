@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/config/CfgGainBuffmain.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/gain/GainModel.h"
 #include "game/ui/OVButton.h"

@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/config/CfgEquipmentInfomainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/economy/rules/UnitRules.h"

@@ -2,6 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
+#include "game/config/CfgFreeUpgradeMgr.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
+#include "game/config/CfgShopBuyHeromainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/jump/JumpDefinition.h"

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/routine/Timers.h"
 #include "engine/scene/GameObject.h"
+#include "game/config/CfgUserLevelMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/config/UserLevelRule.h"
 #include "game/core/EventDispatcher.h"

@@ -9,6 +9,7 @@
 #include "game/board/ParkItem.h"
 #include "game/board/ShopEvent.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgUserLevelMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/OVDebug.h"

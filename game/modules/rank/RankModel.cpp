@@ -1,6 +1,7 @@
 #include "game/modules/rank/RankModel.h"
 
 #include "engine/core/World.h"
+#include "game/config/CfgRankNameMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
 #include "game/numbers/AlphasInt.h"

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "game/board/BoardModel.h"
 #include "game/board/ShopEvent.h"
+#include "game/config/CfgEquipmentInfomainMgr.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/alertpopup/Alert.h"

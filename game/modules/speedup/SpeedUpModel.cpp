@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/config/CfgSpeedUpRewardMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/player/PlayerInfoModel.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "game/config/CfgTaskMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/redpoint/RedPointDefinition.h"
 #include "game/persistence/DataSyncManager.h"

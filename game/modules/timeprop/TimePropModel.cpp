@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/board/BoardModel.h"
 #include "game/config/CfgTimePrice.h"
+#include "game/config/CfgTimePriceMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/modules/alertpopup/Alert.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/config/CfgTurntable.h"
+#include "game/config/CfgTurntableMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
 #include "game/persistence/NetTime.h"

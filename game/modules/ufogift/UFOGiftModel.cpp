@@ -2,7 +2,9 @@
 
 #include "engine/core/World.h"
 #include "game/config/CfgFreeBonus.h"
+#include "game/config/CfgFreeBonusMgr.h"
 #include "game/config/CfgGoods.h"
+#include "game/config/CfgGoodsMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/OVDebug.h"
 

@@ -11,6 +11,7 @@
 #include "game/board/BoardAnimations.h"
 #include "game/board/OVEffect.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/LanguageManager.h"

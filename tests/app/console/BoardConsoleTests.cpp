@@ -5,6 +5,7 @@
 #include "game/board/BoardModel.h"
 #include "game/board/CarParkController.h"
 #include "game/board/ParkItem.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -18,29 +19,11 @@
 
 namespace {
 
-std::vector<nlohmann::json> Play(lapmerge::GameRun& run, const std::string& script)
-{
-    lapmerge::Console console(run);
-    std::istringstream in(script);
-    std::ostringstream out;
-    console.RunAll(in, out);
-    std::vector<nlohmann::json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-    {
-        answers.push_back(nlohmann::json::parse(line));
-    }
-    return answers;
-}
+using consoletest::Play;
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.skipFirstGuide = true;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 3;
-    return o;
+    return consoletest::FixedStart(3);
 }
 
 TEST(BoardConsole, BuyTapDragAndTheBoardState)
@@ -95,8 +78,8 @@ TEST(BoardConsole, ADragOntoTheBinSells)
 TEST(BoardConsole, SellingATopLevelAsksForASecondDrop)
 {
     lapmerge::GameRun run(Options());
-    Play(run, "set IsFristGuideOver 1\nadvance 1\nset RoleUnlockHero 3\nadvance 0.2\nadvance 0.1\nback\n"
-              "set RoleGold 100000\nset RoleDimond 1000\nbuy 1\nbuy 2\nbuy 3\nadvance 1\n");
+    Play(run, PAST_THE_GUIDE "advance 1\nset RoleUnlockHero 3\nadvance 0.2\nadvance 0.1\nback\n"
+                             "set RoleGold 100000\nset RoleDimond 1000\nbuy 1\nbuy 2\nbuy 3\nadvance 1\n");
     // The slot each level was parked in, and whether a slot still holds its vehicle.
     std::map<int, std::string> slotOf;
     const nlohmann::json parked = Play(run, "state\n").at(0);
@@ -181,7 +164,7 @@ std::vector<float> VehicleHeights(lapmerge::GameRun& run)
 TEST(BoardConsole, ABoughtVehicleDropsIntoItsSlotWithASmallBounce)
 {
     lapmerge::GameRun run(Options());
-    Play(run, "set IsFristGuideOver 1\nadvance 1\nset RoleGold 1000\nbuy 1\n");
+    Play(run, PAST_THE_GUIDE "advance 1\nset RoleGold 1000\nbuy 1\n");
     std::vector<float> heights;
     for (int frame = 0; frame < 60; ++frame)
     {

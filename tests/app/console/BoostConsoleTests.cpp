@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/board/TrackIncome.h"
 #include "game/config/CfgGainBuffmain.h"
+#include "game/config/CfgGainBuffmainMgr.h"
 #include "game/config/CfgTimePrice.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/gain/GainModel.h"
@@ -59,7 +60,7 @@ class BoostRun : public ::testing::Test
     void SaveApron(const std::map<int, std::string>& slots, const std::string& script = "")
     {
         lapmerge::GameRun run(Options("2026-12-22 08:00:00"));
-        Play(run, "advance 1\nset IsFristGuideOver 1\nset RoleLevel 4\nset RoleUnlockHero 13\n" + script);
+        Play(run, "advance 1\n" PAST_THE_GUIDE "set RoleLevel 4\nset RoleUnlockHero 13\n" + script);
         {
             engine::World::Scope scope(run.World());
             for (const auto& [id, entry] : slots)

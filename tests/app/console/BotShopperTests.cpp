@@ -17,8 +17,8 @@ TEST(BotShopper, BuysATwinForAParkedSingleElseTheCheapestPerValueUnderTheCoinLim
     o.seed = 4;
     lapmerge::GameRun run(o);
     // Unlocked level 8: coins buy levels 1 to 5, at 100 x 2.12^(n-1) before any purchase.
-    consoletest::Play(
-        run, "set IsFristGuideOver 1\nadvance 1\nset RoleUnlockHero 8\nset RoleGold 5000\nadvance 0.1\n");
+    consoletest::Play(run,
+                      PAST_THE_GUIDE "advance 1\nset RoleUnlockHero 8\nset RoleGold 5000\nadvance 0.1\n");
     engine::World::Scope scope(run.World());
     using lapmerge::BotShopper;
     EXPECT_EQ(BotShopper::BetterBuy({}), 2) << "levels 2 to 5 only; each costs 2.12 times the one below";

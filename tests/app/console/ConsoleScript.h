@@ -1,15 +1,25 @@
 #pragma once
-// Runs a console script against a game and answers the parsed JSON answers, one per command.
+// What the console tests share: a game started on the tests' fixed clock, a script played against
+// it with the parsed JSON answers, one per command, and a fixture holding one such game.
 #include "app/console/Console.h"
 #include "app/console/GameRun.h"
 #include "engine/core/Clock.h"
+#include "engine/core/World.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The console line that marks the first guide as done, as the save of a player who finished it
+// says. Macros, so that they join the string literals of a script:
+// Play(run, "advance 1\n" PAST_THE_GUIDE "buy 1\n").
+#define PAST_THE_GUIDE_LINE "set IsFristGuideOver 1"
+#define PAST_THE_GUIDE PAST_THE_GUIDE_LINE "\n"
 
 namespace consoletest {
 
@@ -21,6 +31,14 @@ inline lapmerge::RunOptions FixedStart(uint64_t seed)
     o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
     o.utcOffsetSeconds = 0;
     o.seed = seed;
+    return o;
+}
+
+// The same game at the first start of a new player: the first guide runs.
+inline lapmerge::RunOptions FixedFirstStart(uint64_t seed)
+{
+    lapmerge::RunOptions o = FixedStart(seed);
+    o.skipFirstGuide = false;
     return o;
 }
 
@@ -38,5 +56,24 @@ inline std::vector<nlohmann::json> Play(lapmerge::GameRun& run, const std::strin
     }
     return answers;
 }
+
+// One game for a test, with the commands most tests use.
+class ConsoleRun : public ::testing::Test
+{
+  protected:
+    explicit ConsoleRun(lapmerge::RunOptions options = FixedStart(7)) : run(std::move(options)) {}
+
+    // The answer to one console line.
+    nlohmann::json Line(const std::string& line) { return Play(run, line + "\n").at(0); }
+    nlohmann::json State() { return Line("state"); }
+    // Runs fn inside the game's world.
+    template <typename F> auto In(F fn)
+    {
+        engine::World::Scope scope(run.World());
+        return fn();
+    }
+
+    lapmerge::GameRun run;
+};
 
 } // namespace consoletest

@@ -36,7 +36,7 @@ class CurrencyRun : public ::testing::Test
         o.seed = 3;
         o.savePath = (dir / "save.db").string();
         lapmerge::GameRun run(o);
-        auto answers = Play(run, "set IsFristGuideOver 1\nadvance 2\n" + script + "state\nquit\n");
+        auto answers = Play(run, PAST_THE_GUIDE "advance 2\n" + script + "state\nquit\n");
         nlohmann::json last;
         for (const auto& a : answers)
         {

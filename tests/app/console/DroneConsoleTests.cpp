@@ -43,12 +43,11 @@ lapmerge::RunOptions Options(bool guides)
     return o;
 }
 
-class DroneRun : public ::testing::Test
+class DroneRun : public consoletest::ConsoleRun
 {
   protected:
-    explicit DroneRun(bool guides = false) : run(Options(guides)) {}
+    explicit DroneRun(bool guides = false) : ConsoleRun(Options(guides)) {}
 
-    nlohmann::json Line(const std::string& line) { return Play(run, line + "\n").at(0); }
     nlohmann::json Drone() { return Line("state")["drone"]; }
     bool GiftDroneOut()
     {
@@ -108,8 +107,6 @@ class DroneRun : public ::testing::Test
         }
         return nullptr;
     }
-
-    lapmerge::GameRun run;
 };
 
 class DroneGuideRun : public DroneRun
@@ -124,7 +121,7 @@ TEST_F(DroneRun, TheGiftDroneFliesFromLevelSixAtTheNextTickAndNeverAtLevelFive)
     ASSERT_GT(first, 29.9) << "the first flight waits 30 s after the board starts";
     ASSERT_LT(first, 33.0);
     // Level 5 through two ticks: the gift drone stays home (the tutorial drone may fly).
-    Line("set IsFristGuideOver 1");
+    Line(PAST_THE_GUIDE_LINE);
     SetLevel(5);
     EXPECT_TRUE(NoGiftDroneUntil(first + 30.5)) << "a gift drone flew at level 5";
     // Level 6 between two ticks: nothing until the next one, then the flight.
@@ -239,7 +236,7 @@ TEST_F(DroneRun, AWatchedVideoPaysTheGiftAndAnUnwatchedOneNothing)
 
 TEST_F(DroneGuideRun, LevelFiveSendsTheTutorialDroneOnceAndItsTapEndsTheGuideAtTheGift)
 {
-    Line("set IsFristGuideOver 1");
+    Line(PAST_THE_GUIDE_LINE);
     SetLevel(4);
     run.Advance(1);
     std::vector<int> started;
@@ -280,7 +277,7 @@ TEST_F(DroneGuideRun, LevelFiveSendsTheTutorialDroneOnceAndItsTapEndsTheGuideAtT
 TEST_F(DroneRun, NoGiftFlightWhileTheTutorialDroneFliesItsFirstLeg)
 {
     double first = FirstTick();
-    Line("set IsFristGuideOver 1");
+    Line(PAST_THE_GUIDE_LINE);
     SetLevel(4);
     NoGiftDroneUntil(first - 0.5);
     SetLevel(5);

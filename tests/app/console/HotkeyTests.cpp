@@ -25,9 +25,8 @@ TEST(Hotkeys, MergeAllMergesEveryPairOnceFromItsLevel)
 {
     lapmerge::GameRun run(Options());
     auto a = consoletest::Play(
-        run,
-        "advance 1\nset RoleGold 100000\nbuy 1\nbuy 1\nbuy 1\nbuy 1\nbuy 1\nadvance 1\n"
-        "key M\nset RoleLevel 3\nset IsFristGuideOver 1\nkey m\nadvance 1\nstate\nkey M\nadvance 1\nstate\n");
+        run, "advance 1\nset RoleGold 100000\nbuy 1\nbuy 1\nbuy 1\nbuy 1\nbuy 1\nadvance 1\n"
+             "key M\nset RoleLevel 3\n" PAST_THE_GUIDE "key m\nadvance 1\nstate\nkey M\nadvance 1\nstate\n");
     ASSERT_EQ(a.size(), 17u);
     EXPECT_FALSE(a[8]["ok"]) << "below its level merge-all is shut";
     EXPECT_NE(a[8]["error"].get<std::string>().find("level 3"), std::string::npos) << a[8];

@@ -132,8 +132,9 @@ class LocaleRun
         options.locale = locale;
         run.emplace(options);
         consoletest::Play(
-            *run, "set IsFristGuideOver 1\nadvance 2\nset RoleUnlockHero 2\nset RoleUnlockHero 3\n"
-                  "set RoleDimond 30\nadvance 0.1\nadvance 0.1\nback\nclick main:SpeedButton\nadvance 0.2\n");
+            *run, PAST_THE_GUIDE
+            "advance 2\nset RoleUnlockHero 2\nset RoleUnlockHero 3\n"
+            "set RoleDimond 30\nadvance 0.1\nadvance 0.1\nback\nclick main:SpeedButton\nadvance 0.2\n");
     }
     std::optional<lapmerge::GameRun> run;
 };

@@ -11,19 +11,14 @@ using consoletest::Play;
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 7;
-    return o;
+    return consoletest::FixedFirstStart(7);
 }
 
 TEST(LevelUpConsole, ATwoLevelJumpShowsTheFinalLevelAndPaysItOnce)
 {
     lapmerge::GameRun run(Options());
-    auto a =
-        Play(run, "set IsFristGuideOver 1\nadvance 2\nset RoleExp 19\nadvance 0.1\ninspect view:LevelUpView\n"
-                  "set RoleExp 400\nadvance 0.4\ninspect view:LevelUpView\nstate\n");
+    auto a = Play(run, PAST_THE_GUIDE "advance 2\nset RoleExp 19\nadvance 0.1\ninspect view:LevelUpView\n"
+                                      "set RoleExp 400\nadvance 0.4\ninspect view:LevelUpView\nstate\n");
     EXPECT_EQ(a[4]["error"], "view LevelUpView is not open") << "level 1 opens nothing";
     const auto& f = a[7]["fields"];
     EXPECT_EQ(f["levelNumText"]["text"], "4");
@@ -65,9 +60,9 @@ TEST(LevelUpConsole, ASecondLevelUpWhileTheWindowIsOpenMovesItOnAndPaysBoth)
         }
         return 0ll;
     };
-    auto a = Play(run, "set IsFristGuideOver 1\nadvance 2\nset RoleExp 19\nadvance 0.1\nset RoleExp 30\n"
-                       "advance 0.1\ninspect view:LevelUpView\nset RoleExp 400\nadvance 0.1\n"
-                       "inspect view:LevelUpView\nstate\n");
+    auto a = Play(run, PAST_THE_GUIDE "advance 2\nset RoleExp 19\nadvance 0.1\nset RoleExp 30\n"
+                                      "advance 0.1\ninspect view:LevelUpView\nset RoleExp 400\nadvance 0.1\n"
+                                      "inspect view:LevelUpView\nstate\n");
     const auto& first = a[6]["fields"];
     const auto& second = a[9]["fields"];
     int level = a[10]["player"]["RoleLevel"];

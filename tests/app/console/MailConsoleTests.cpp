@@ -32,7 +32,7 @@ class MailRun : public ::testing::Test
   protected:
     void SetUp() override
     {
-        std::string up = "set IsFristGuideOver 1\n";
+        std::string up = PAST_THE_GUIDE;
         // The mail button comes with vehicle level 10.
         for (int level = 2; level <= 10; ++level)
         {

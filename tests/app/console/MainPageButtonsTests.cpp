@@ -2,6 +2,7 @@
 #include "app/console/Console.h"
 #include "engine/core/World.h"
 #include "game/config/CfgSystemUnlock.h"
+#include "game/config/CfgSystemUnlockMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/mainpage/MainPageCommand.h"
 #include "game/modules/mainpage/MainPageModel.h"
@@ -54,7 +55,7 @@ TEST(MainPageButtons, ALevelJumpAddsTheButtonsOfEveryLevelReached)
 TEST(MainPageButtons, EveryVisibleButtonOpensSomething)
 {
     lapmerge::GameRun run(Options());
-    auto state = Play(run, "advance 2\nset IsFristGuideOver 1\nset RoleUnlockHero 12\nstate\n").back();
+    auto state = Play(run, "advance 2\n" PAST_THE_GUIDE "set RoleUnlockHero 12\nstate\n").back();
     auto shown = Buttons(state);
     ASSERT_NE(std::find(shown.begin(), shown.end(), "bigcoin"), shown.end());
     for (const char* name : {"bigcoin", "ShopButton", "role", "diamond", "currency"})

@@ -29,6 +29,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/config/CfgGuideHelp.h"
+#include "game/config/CfgGuideHelpMgr.h"
 #include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
 
@@ -650,9 +651,9 @@ TEST(MainPageRelaunch, TheBoardAndThePageComeBackAsTheyWere)
     nlohmann::json before;
     {
         lapmerge::GameRun run(options);
-        auto a = Play(
-            run, "advance 2\nset IsFristGuideOver 1\nclick main:buy\nadvance 1\nclick main:buy\nadvance 1\n"
-                 "state\nquit\n");
+        auto a =
+            Play(run, "advance 2\n" PAST_THE_GUIDE "click main:buy\nadvance 1\nclick main:buy\nadvance 1\n"
+                      "state\nquit\n");
         before = a[6];
     }
     lapmerge::GameRun run(options);

@@ -89,7 +89,7 @@ TEST(PopupFit, EveryPopupFitsTheWindowAndKeepsItsButtonsOffTheBanner)
     for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(450, 800), glm::ivec2(720, 1280)})
     {
         lapmerge::GameRun run{Options()};
-        consoletest::Play(run, "set IsFristGuideOver 1\nset RoleUnlockHero 30\nadvance 1\n");
+        consoletest::Play(run, PAST_THE_GUIDE "set RoleUnlockHero 30\nadvance 1\n");
         engine::World::Scope scope(run.World());
         run.World().SetScreenSize(screen.x, screen.y);
         std::string where = std::to_string(screen.x) + "x" + std::to_string(screen.y) + ": ";

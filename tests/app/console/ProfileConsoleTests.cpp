@@ -19,17 +19,14 @@ using consoletest::Play;
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 5;
-    return o;
+    return consoletest::FixedFirstStart(5);
 }
 
-class ProfileRun : public ::testing::Test
+class ProfileRun : public consoletest::ConsoleRun
 {
   protected:
-    void SetUp() override { Play(run, "set IsFristGuideOver 1\nadvance 2\n"); }
+    ProfileRun() : ConsoleRun(Options()) {}
+    void SetUp() override { Play(run, PAST_THE_GUIDE "advance 2\n"); }
     // Opens the profile and answers the inspection of the page after `script` ran on it.
     nlohmann::json Profile(const std::string& script = "")
     {
@@ -41,8 +38,7 @@ class ProfileRun : public ::testing::Test
         return a.back()["fields"];
     }
     void Close() { Play(run, "click view:InfomationPageView/closeButton\nadvance 0.5\n"); }
-    nlohmann::json Alerts() { return Play(run, "state\n").at(0)["alerts"]; }
-    lapmerge::GameRun run{Options()};
+    nlohmann::json Alerts() { return State()["alerts"]; }
 };
 
 TEST_F(ProfileRun, RunwayLevelsShowClampedAndTheEmptySlotAtZero)

@@ -36,18 +36,11 @@ lapmerge::RunOptions Options()
     return consoletest::FixedStart(7);
 }
 
-class RewardRun : public ::testing::Test
+class RewardRun : public consoletest::ConsoleRun
 {
   protected:
-    void SetUp() override { Play(run, "set IsFristGuideOver 1\nadvance 2\n"); }
-    nlohmann::json State() { return Play(run, "state\n").at(0); }
-    // Runs fn inside the game's world.
-    template <typename F> auto In(F fn)
-    {
-        engine::World::Scope scope(run.World());
-        return fn();
-    }
-    lapmerge::GameRun run{Options()};
+    RewardRun() : ConsoleRun(Options()) {}
+    void SetUp() override { Play(run, PAST_THE_GUIDE "advance 2\n"); }
 };
 
 std::vector<std::string> Views(const nlohmann::json& state, const std::string& layer)

@@ -45,7 +45,7 @@ TEST(SaveTrust, TimePlayedBeforeACrashIsNotPaidAsOffline)
     SaveDir dir;
     {
         lapmerge::GameRun run(At(dir, "2026-12-22 08:00:00"));
-        Play(run, "set IsFristGuideOver 1\nadvance 5\nquit\n");
+        Play(run, PAST_THE_GUIDE "advance 5\nquit\n");
     }
     {
         // Back within two minutes: no popup, and the quit's offline start stays behind.
@@ -66,7 +66,7 @@ TEST(SaveTrust, TimePlayedBeforeACrashIsNotPaidAsOffline)
 nlohmann::json Launch(const SaveDir& dir, const char* clock, const std::string& script)
 {
     lapmerge::GameRun run(At(dir, clock));
-    auto a = Play(run, "set IsFristGuideOver 1\nadvance 2\n" + script + "state\nquit\n");
+    auto a = Play(run, PAST_THE_GUIDE "advance 2\n" + script + "state\nquit\n");
     return a.at(a.size() - 2);
 }
 
@@ -77,7 +77,7 @@ TEST(SaveTrust, TamperedPricesAndMultipliersLoadInsideTheirDomain)
     SaveDir dir;
     {
         lapmerge::GameRun run(At(dir, "2026-12-22 08:00:00"));
-        Play(run, "set IsFristGuideOver 1\nadvance 2\nquit\n");
+        Play(run, PAST_THE_GUIDE "advance 2\nquit\n");
     }
     const char* names[] = {"Pebble", "Sprout", "Buggy", "Scooter", "Dart", "Comet"};
     const char* values[] = {"'0'", "'-100'", "'abc'", "''", "'1e3'", "CAST(X'31FF' AS TEXT)"};
@@ -130,8 +130,9 @@ TEST(SaveTrust, APaidSpinsPrizeIsGrantedAtTheNextStartIfNotTaken)
         auto o = At(dir, "2026-12-22 08:00:00");
         o.rewardedAds = false;
         lapmerge::GameRun run(o);
-        auto a = Play(
-            run, "set IsFristGuideOver 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\n"
+        auto a =
+            Play(run, PAST_THE_GUIDE
+                 "set RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\n"
                  "set RoleUnlockHero 5\nset RoleUnlockHero 6\nset RoleDimond 7\n"
                  "advance 1\nclick main:TurntableButton\nadvance 0.1\nclick view:TurntableView/costButton\n"
                  "advance 0.5\nstate\n");
@@ -157,7 +158,7 @@ TEST(SaveTrust, APaidSpinsPrizeIsGrantedAtTheNextStartIfNotTaken)
 TEST(SaveTrust, AClockSetBackNeverRepeatsPhasesNorHoldsSpinsBack)
 {
     lapmerge::GameRun run(consoletest::FixedStart(11));
-    Play(run, "set IsFristGuideOver 1\nadvance 2\n");
+    Play(run, PAST_THE_GUIDE "advance 2\n");
     engine::World::Scope scope(run.World());
     namespace Module = Com::Orvane::Scripts::Module;
     auto& player = Module::Player::PlayerInfoModel::Instance();

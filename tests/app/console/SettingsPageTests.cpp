@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* kOpenSettings = "set IsFristGuideOver 1\nadvance 1\nclick main:role\nadvance 0.5\n"
-                            "click view:InfomationPageView/settingToggle\nadvance 0.3\n";
+const char* kOpenSettings = PAST_THE_GUIDE "advance 1\nclick main:role\nadvance 0.5\n"
+                                           "click view:InfomationPageView/settingToggle\nadvance 0.3\n";
 
 // The main page's caption of its sell bin.
 std::string SellCaption(lapmerge::GameRun& run)

@@ -8,6 +8,8 @@
 #include "game/board/BoardModel.h"
 #include "game/board/InitCarCommand.h"
 #include "game/board/TrackIncome.h"
+#include "game/config/CfgFreeUpgradeMgr.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/economy/Economy.h"
 #include "game/modules/jump/JumpModel.h"
@@ -38,16 +40,11 @@ lapmerge::RunOptions Options()
 }
 
 // A raised vehicle level is celebrated first: the back key puts the celebration away.
-class ShopRun : public ::testing::Test
+class ShopRun : public consoletest::ConsoleRun
 {
   protected:
-    void SetUp() override { Play(run, "set IsFristGuideOver 1\nadvance 2\n"); }
-    nlohmann::json State() { return Play(run, "state\n").at(0); }
-    template <typename F> auto In(F fn)
-    {
-        engine::World::Scope scope(run.World());
-        return fn();
-    }
+    ShopRun() : ConsoleRun(Options()) {}
+    void SetUp() override { Play(run, PAST_THE_GUIDE "advance 2\n"); }
     // Levels of the occupied slots, in slot order.
     std::vector<int> Parked()
     {
@@ -81,7 +78,6 @@ class ShopRun : public ::testing::Test
             .at(0)["fields"]["m_GridLayout"]["rows"]
             .get<std::vector<std::string>>();
     }
-    lapmerge::GameRun run{Options()};
 };
 
 // The vehicle tab opens at the buy button's vehicle (eight below the best reached), not at level 1;

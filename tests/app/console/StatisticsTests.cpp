@@ -9,6 +9,7 @@
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayStatsModel.h"
 #include "game/player/SavedValueCheck.h"
+#include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -86,7 +87,7 @@ void PlayABit(StatsRun& r)
         r.Do("buy 1");
     }
     r.Do("advance 2");
-    r.Do("set IsFristGuideOver 1");
+    r.Do(PAST_THE_GUIDE_LINE);
     r.SetLevel(3);
     r.Click("MainPageView/m_MergeAllButton");
     r.Do("advance 1");
@@ -302,7 +303,7 @@ TEST(MergeAllButton, ShowsFromItsLevel)
     EXPECT_FALSE(r.Field("MainPageView", "m_MergeAllButton")["active"]);
     r.SetLevel(3);
     EXPECT_TRUE(r.Field("MainPageView", "m_MergeAllButton")["active"]);
-    r.Do("set IsFristGuideOver 1");
+    r.Do(PAST_THE_GUIDE_LINE);
     r.Do("state");
     r.Click("MainPageView/m_MergeAllButton");
     auto alerts = r.Do("state")["alerts"];

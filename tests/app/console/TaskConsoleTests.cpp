@@ -30,9 +30,9 @@ lapmerge::RunOptions Options(const std::string& save = {})
 }
 
 // The daily merge task done (30 merges today), the task window open on it.
-const char* kOpenDone = "set IsFristGuideOver 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nset "
-                        "RoleUnlockHero 4\nadvance 1\nset CombineCarNum 30\n"
-                        "set RoleDimond 10\nadvance 0.1\nclick main:TaskButton\nadvance 0.1\n";
+const char* kOpenDone = PAST_THE_GUIDE "set RoleUnlockHero 2\nset RoleUnlockHero 3\nset "
+                                       "RoleUnlockHero 4\nadvance 1\nset CombineCarNum 30\n"
+                                       "set RoleDimond 10\nadvance 0.1\nclick main:TaskButton\nadvance 0.1\n";
 
 nlohmann::json Offered(lapmerge::GameRun& run, int id)
 {

@@ -25,18 +25,14 @@ using consoletest::Play;
 
 lapmerge::RunOptions Options()
 {
-    lapmerge::RunOptions o;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 7;
+    lapmerge::RunOptions o = consoletest::FixedFirstStart(7);
     o.rewardedAds = false; // a free spin's video request is answered at once
     return o;
 }
 
-const char* kOpen =
-    "set IsFristGuideOver 1\nset RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\n"
-    "set RoleUnlockHero 5\nset RoleUnlockHero 6\nset RoleDimond 7\nadvance 1\n"
-    "click main:TurntableButton\nadvance 0.1\n";
+const char* kOpen = PAST_THE_GUIDE "set RoleUnlockHero 2\nset RoleUnlockHero 3\nset RoleUnlockHero 4\n"
+                                   "set RoleUnlockHero 5\nset RoleUnlockHero 6\nset RoleDimond 7\nadvance 1\n"
+                                   "click main:TurntableButton\nadvance 0.1\n";
 
 TEST(TurntableConsole, TwoSpinsPayThroughTheRewardPage)
 {

@@ -1,3 +1,4 @@
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include "app/console/BackKey.h"

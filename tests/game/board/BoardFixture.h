@@ -11,6 +11,7 @@
 #include "game/board/CarRoadController.h"
 #include "game/board/ParkItem.h"
 #include "game/board/ShopEvent.h"
+#include "game/config/CfgHeroAttributemain.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/mainpage/MainPageModel.h"

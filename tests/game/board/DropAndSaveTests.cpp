@@ -1,3 +1,4 @@
+#include "game/config/CfgHeroAttributemain.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include "game/board/BoardModel.h"

@@ -4,8 +4,12 @@
 #include "game/config/CCfg1GroupMgrTemplate.h"
 #include "game/config/CCfg2KeyMgrTemplate.h"
 #include "game/config/CCfgListMgrTemplate.h"
+#include "game/config/CfgCoinUnitsMgr.h"
+#include "game/config/CfgRankNameMgr.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/TabRecord.h"
+// Its own managers are made here: their JSON form is compiled here too.
+#include "game/config/TabRecordJson.h"
 #include "game/core/OVDebug.h"
 
 #include <gtest/gtest.h>

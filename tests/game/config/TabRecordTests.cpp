@@ -4,6 +4,7 @@
 // tiny, huge and negative floats, empty and multi-byte texts).
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "game/config/CfgTextAssetMgr.h"
 #include "game/config/DBConfigManager.h"
 
 #include <gtest/gtest.h>

@@ -246,7 +246,7 @@ TEST_F(GuideRun, AMergeStepOntoAKartOutRacingPassesAndLeavesTheBoardAlone)
 {
     {
         lapmerge::GameRun setup(Options(true));
-        auto a = Play(setup, "advance 1\nset IsFristGuideOver 1\nclick main:buy\nadvance 1\nclick main:buy\n"
+        auto a = Play(setup, "advance 1\n" PAST_THE_GUIDE "click main:buy\nadvance 1\nclick main:buy\n"
                              "advance 1\nstate\n");
         int last = 0;
         for (const auto& slot : a.back()["slots"])

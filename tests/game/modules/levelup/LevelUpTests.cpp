@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "game/config/CfgUserLevelMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/config/EconomySimulation.h"
 #include "game/config/UserLevelRule.h"

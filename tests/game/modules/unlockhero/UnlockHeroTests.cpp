@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/CfgHeroAttributemain.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/modules/guide/GuideCommand.h"
@@ -25,12 +26,7 @@ using Module::UnlockHero::UnlockHeroView;
 
 lapmerge::RunOptions Options(bool skipGuide = true)
 {
-    lapmerge::RunOptions o;
-    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
-    o.utcOffsetSeconds = 0;
-    o.seed = 7;
-    o.skipFirstGuide = skipGuide;
-    return o;
+    return skipGuide ? consoletest::FixedStart(7) : consoletest::FixedFirstStart(7);
 }
 
 std::string HeroName(int level)
@@ -39,15 +35,11 @@ std::string HeroName(int level)
     return row ? row->hero_name : std::string();
 }
 
-class UnlockRun : public ::testing::Test
+class UnlockRun : public consoletest::ConsoleRun
 {
   protected:
-    void SetUp() override { Play(run, "set IsFristGuideOver 1\nadvance 2\n"); }
-    template <typename F> auto In(F fn)
-    {
-        engine::World::Scope scope(run.World());
-        return fn();
-    }
+    UnlockRun() : ConsoleRun(Options()) {}
+    void SetUp() override { Play(run, PAST_THE_GUIDE "advance 2\n"); }
     // The open celebration, or null.
     UnlockHeroView* View()
     {
@@ -66,7 +58,6 @@ class UnlockRun : public ::testing::Test
     }
     int Interstitials() { return Play(run, "ads\n").at(0)["ads"]["requests"]["interstitial"].get<int>(); }
     nlohmann::json Fields() { return Play(run, "inspect view:UnlockHeroView\n").at(0)["fields"]; }
-    lapmerge::GameRun run{Options()};
 };
 
 TEST_F(UnlockRun, AMergeFromSevenToNineCelebratesNineWithTheModelsOfEight)
