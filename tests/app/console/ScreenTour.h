@@ -11,30 +11,13 @@ struct Screen
 };
 
 inline const char* const kTourSetUp =
-    PAST_THE_GUIDE "advance 1
-set RoleUnlockHero 12
-set RoleLevel 10
-"
-                   "set RoleGold 100000000
-set RoleDimond 500
-advance 1
-back
-back
-"
-                   "advance 0.5
-buy 3
-buy 3
-buy 5
-advance 1
-"
+    PAST_THE_GUIDE "advance 1\nset RoleUnlockHero 12\nset RoleLevel 10\n"
+                   "set RoleGold 100000000\nset RoleDimond 500\nadvance 1\nback\nback\n"
+                   "advance 0.5\nbuy 3\nbuy 3\nbuy 5\nadvance 1\n"
                    // The new kart's celebration brings a sponsor card: skipped; then the level-up
                    // window the player level brings is closed, so the tour's main page is the bare
                    // page.
-                   "click ui:Mask/AdOverlay/Interstitial/SkipButton
-advance 0.5
-back
-advance 0.5
-";
+                   "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\nback\nadvance 0.5\n";
 
 inline const char* const kTourClose = "back\nadvance 0.3\nback\nadvance 0.3\nback\nadvance 0.3\n";
 
