@@ -332,7 +332,8 @@ def main():
 
     # UFO gift: the draw covers 1..99. A gift comes every 30 seconds for 3 diamonds, so each is
     # worth minutes of income, not hours: the x5 boost for 75 or 150 seconds (5 and 10 minutes of
-    # income), 3 supply boxes, the speed-up for 10 minutes (5), an hour of income, 2 or 5 diamonds.
+    # income), 3 supply boxes, the speed-up for 10 minutes (5), 2 or 5 diamonds. An hour of income
+    # for 3 diamonds made the player who buys every gift twice as fast as the attentive one.
     goods = [(1, REWARD_BOOST, 75), (2, REWARD_BOX, 3), (3, REWARD_SPEED, 600), (4, REWARD_BOOST, 150),
              (5, REWARD_DIAMONDS, 2), (6, REWARD_BOOST, 150), (7, REWARD_DIAMONDS, 5)]
     for _, kind, num in goods:
