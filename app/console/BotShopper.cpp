@@ -42,11 +42,14 @@ using Module::Player::PlayerInfoModel;
 using Module::Shop::HeroBuyMode;
 using Module::Shop::ShopInfoModel;
 
-// Seconds of income an upgrade may cost: a runway level adds 5 % to the income, so it pays back
-// in 900 / 0.05 s = 5 h; a discount level takes 2 % off what is spent (about the income), the
-// same 5 h at 360 s.
-constexpr double kRunwayIncomeSeconds = 900.0;
-constexpr double kDiscountIncomeSeconds = 360.0;
+// Seconds of income an upgrade may cost: one that pays back within 20 hours, in a game whose later
+// levels take a day or two each; a longer payback takes coins the next vehicles need sooner (an
+// idle player's whole stash went on a runway). A runway level adds 5 % to the income, so it pays
+// back in 3,600 / 0.05 s = 20 h; a discount level takes 2 % off what is spent (about the
+// income), the same 20 h at 1,440 s.
+constexpr double kPaybackSeconds = 20.0 * 3600.0;
+constexpr double kRunwayIncomeSeconds = 0.05 * kPaybackSeconds;
+constexpr double kDiscountIncomeSeconds = 0.02 * kPaybackSeconds;
 // The levels under the coin limit the bot buys from.
 constexpr int kBuyWindow = 3;
 // Attempts at a screen step before the plan is given up (a cell that never shows, a refused tap).

@@ -54,7 +54,7 @@ void Players(std::ostream& out)
         << "- attentive: keeps the game open and looks twice a second, as the game's own bot: opens\n"
         << "  boxes, merges every pair, keeps the track full with its best vehicles, buys the better buy\n"
         << "  (quick-buy button or shop), takes a jump prompt's free upgrade, buys equipment that pays\n"
-        << "  back within 5 hours, claims tasks;\n"
+        << "  back within 20 hours, claims tasks;\n"
         << "- screens: attentive, and once a minute uses the other screens: the wheel's free spins, the\n"
         << "  speed-up, the shop's best vehicle that coins buy, diamonds for the offline earnings.\n\n";
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the game's data tables under resources/NewConfigs/ from the formulas of its README.
 
-Run from anywhere: python3 app/tools/make_tables.py. Tune the constants below, run it, then
-`lapmerge-tables validate` and `lapmerge-tables simulate` to check the result.
+Run from anywhere: python3 app/tools/make_tables.py [DIR]. Tune the constants below, run it, then
+`lapmerge-tables validate` and `lapmerge-tables simulate` to check the result. With DIR the tables
+go there instead (a variant to try with `lapmerge-sim --tables DIR`).
 """
 import math
 import os
+import sys
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "NewConfigs")
 LEVELS = 50          # vehicle levels
@@ -20,34 +22,43 @@ INCOME_STEP_FALL = 0.010  # ... falling by this much per level
 COEF_1, COEF_50 = 1.07, 1.13  # price growth per purchase, level 1 and level 50
 LAP_1, LAP_50 = 12.0, 6.0     # lap seconds, level 1 and level 50
 # Past the early levels the time a level needs to pay for itself grows by a fixed factor a level,
-# in bands (last level of the band, factor): steep to level 30 so that the first days are a climb,
-# then gentle, so that every level of the long game stays a day or two of play (README.md).
+# in bands (last level of the band, factor): steep to level 20 so that the first hours are a climb
+# an idle player keeps up with, gentler to 40, and flat after it, so that every level of the long
+# game stays a day or two of play (README.md).
 EARLY_LEVELS = 10
-PAYBACK_GROWTH = [(20, 1.45), (30, 1.50), (40, 1.14), (50, 1.06)]
+PAYBACK_GROWTH = [(20, 1.64), (30, 1.165), (40, 1.132), (50, 1.0)]
 DROP_GAP_EXTRA = 5
-EXP_BASE = 25
+EXP_BASE = 18
 TASK_DIAMONDS = 2            # diamonds of a career task from level 13 on (more for higher levels)
+DAILY_DIAMONDS = 2           # diamonds of each daily task
+COIN_TASK_LEVELS = 19        # career tasks up to this level pay coins, later ones diamonds
 # Percent of the income paid while away: the first hour, the second, up to 4 hours, up to 8 hours.
 # A player who comes back every few hours keeps within four times the attentive player's pace.
-OFFLINE_SHARES = (80, 70, 60, 40)
-EXP_LATE = 2
+OFFLINE_SHARES = (100, 90, 75, 50)
+EXP_LATE = 10
 
 # Rewards are valued in hours of the income a player has where they are met. The reference is the
 # income per second the simulated attentive player had on first reaching each vehicle level and
-# each player level (lapmerge-sim, seed 1, README.md): amounts in proportion follow it.
-# The income on first reaching vehicle level n is about REF_TRACK_FACTOR times one vehicle of that
-# level (the new one and the lower ones beside it on the track), and from level 10 to 19
-# REF_EARLY_GROWTH times more for each level below 20 (those come within minutes, the track full of
-# vehicles close to the top; below 10 the first minutes' income is about the vehicle's own).
-REF_TRACK_FACTOR = 1.3
-REF_EARLY_GROWTH = 1.3
+# each player level (lapmerge-sim, seeds 1 and 2, README.md): amounts in proportion follow it.
+# The income on first reaching vehicle level n is REF_FACTOR[n] times one vehicle of that level
+# (the new one and the others on the track; in the first minutes the track holds several vehicles
+# close to the new top, so the factor is large), measured up to level 23, and REF_LATE_FACTOR after.
+REF_FACTOR = [12, 19, 32, 18, 10, 11, 6.5, 12, 7, 4.4, 3.5, 4.5, 5.6, 4.5, 7.0, 5.6, 4.5, 3.6, 2.9, 1.8, 1.4,
+              1.3, 1.2]
+REF_LATE_FACTOR = 1.4
 # The highest vehicle level the attentive player has on first reaching player level L (1 to 60),
-# measured by lapmerge-sim (seed 1) up to level 42 and carried on to level 50 at level 60.
+# measured by lapmerge-sim (seeds 1 and 2) up to level 17 and carried on to level 50 at level 60
+# along the experience curve (player level 30 near vehicle level 29, 40 near 37, 50 near 45).
 VEHICLE_AT_PLAYER_LEVEL = [
-    1, 5, 7, 9, 11, 14, 16, 19, 20, 21, 22, 23, 24, 25, 26, 26, 27, 27, 28, 28,
-    28, 29, 29, 29, 29, 30, 30, 30, 30, 31, 31, 31, 31, 32, 32, 32, 33, 33, 33, 34,
-    34, 34, 35, 36, 37, 38, 38, 39, 40, 41, 42, 43, 44, 45, 46, 46, 47, 48, 49, 50]
-LEVEL_UP_HOURS = 0.1         # a level-up pays 6 minutes of income
+    1, 5, 7, 9, 12, 14, 18, 19, 19, 20, 20, 20, 21, 21, 22, 22, 23, 24, 24, 25,
+    25, 26, 26, 27, 27, 27, 28, 28, 28, 29, 30, 31, 31, 32, 33, 34, 34, 35, 36, 37,
+    38, 38, 39, 40, 41, 42, 42, 43, 44, 45, 46, 46, 47, 47, 48, 48, 49, 49, 50, 50]
+# A level-up pays 6 minutes of income where the vehicle level it comes at is measured, half an hour
+# where it is carried on: the margin keeps it inside 5 minutes to 12 hours of income a few vehicle
+# levels either side of the estimate.
+LEVEL_UP_HOURS = 0.1
+LEVEL_UP_HOURS_CARRIED = 0.5
+MEASURED_PLAYER_LEVELS = 17
 TASK_HOURS = (0.1, 0.5)      # a career task for 1 and for 5 karts (coins, levels 2 to 12)
 RUNWAY_HOURS = 2.0           # an equipment level costs two hours of income at its vehicle level
 COINS_PER_CURRENCY = 10000   # the exchange's rate before its fee boosts
@@ -85,8 +96,7 @@ def income(n):
 def ref_income(n):
     """The income per second a player has on first reaching vehicle level n."""
     n = min(max(n, 1), LEVELS)
-    early = 20 - n if 10 <= n < 20 else 0
-    return REF_TRACK_FACTOR * REF_EARLY_GROWTH ** early * income(n)
+    return (REF_FACTOR[n - 1] if n <= len(REF_FACTOR) else REF_LATE_FACTOR) * income(n)
 
 
 def ref_income_player(level):
@@ -239,9 +249,12 @@ def main():
     assert len(VEHICLE_AT_PLAYER_LEVEL) == PLAYER_LEVELS
     users, parks = [], []
     for lv in range(1, PLAYER_LEVELS + 1):
-        gold = 0 if lv == 1 else sig3(LEVEL_UP_HOURS * 3600 * ref_income_player(lv))
+        hours = LEVEL_UP_HOURS if lv <= MEASURED_PLAYER_LEVELS else LEVEL_UP_HOURS_CARRIED
+        gold = 0 if lv == 1 else sig3(hours * 3600 * ref_income_player(lv))
         gm, gu = thousands(gold) if gold else ("0", 0)
-        diamonds = 10 + 2 * (lv // 5) if lv % 5 == 0 else 0
+        # The first milestone is small: diamonds buy the speed-up, and in the first half hour a few
+        # of them are worth more than the hours they save later.
+        diamonds = (2 if lv == 5 else 10 + 2 * (lv // 5)) if lv % 5 == 0 else 0
         users.append((lv, user_exp(lv), apron(lv), track(lv), gm, gu, diamonds))
         slots = []
         for i in range(apron(lv)):
@@ -297,7 +310,9 @@ def main():
     for kind, name, value, levels in [(1, "Runway Lv.%d", "0.05", RUNWAY_LEVELS),
                                       (2, "Discount Lv.%d", "0.02", DISCOUNT_LEVELS)]:
         for k, at in enumerate(levels, 1):
-            units = sig3(RUNWAY_HOURS * 3600 * ref_income(at) / COINS_PER_CURRENCY)
+            # A full track's income about that level, not the first minutes' boom of several
+            # vehicles near the top (which made runway 2 cheaper than runway 1).
+            units = sig3(RUNWAY_HOURS * 3600 * REF_LATE_FACTOR * income(at) / COINS_PER_CURRENCY)
             pm, pu = thousands(units)
             equips.append((10 * (kind - 1) + k, name % k, kind, value, pm, pu, k))
     write("EquipmentInfomain", ["id", "equip_name", "equip_type", "equip_value", "equip_price", "equip_price_unit",
@@ -317,8 +332,9 @@ def main():
 
     # UFO gift: the draw covers 1..99. A gift comes every 30 seconds for 3 diamonds, so each is
     # worth minutes of income, not hours: the x5 boost for 75 or 150 seconds (5 and 10 minutes of
-    # income), 3 supply boxes, the speed-up for 10 minutes (5), an hour of income, 2 or 5 diamonds.
-    goods = [(1, REWARD_BOOST, 75), (2, REWARD_BOX, 3), (3, REWARD_SPEED, 600), (4, REWARD_HOURS, 1),
+    # income), 3 supply boxes, the speed-up for 10 minutes (5), 2 or 5 diamonds. An hour of income
+    # for 3 diamonds made the player who buys every gift twice as fast as the attentive one.
+    goods = [(1, REWARD_BOOST, 75), (2, REWARD_BOX, 3), (3, REWARD_SPEED, 600), (4, REWARD_BOOST, 150),
              (5, REWARD_DIAMONDS, 2), (6, REWARD_BOOST, 150), (7, REWARD_DIAMONDS, 5)]
     for _, kind, num in goods:
         check_reward(kind, num)
@@ -376,14 +392,16 @@ def main():
 
 
 def write_tasks():
-    tasks = [(1, 1, 1, 1, "Daily merges", "Merge 30 karts today", 1, "30", "2|5", 1),
-             (2, 2, 1, 2, "Daily videos", "Watch 3 videos today", 1, "3", "2|5", 1)]
+    tasks = [(1, 1, 1, 1, "Daily merges", "Merge 30 karts today", 1, "30", "2|%d" % DAILY_DIAMONDS, 1),
+             (2, 2, 1, 2, "Daily videos", "Watch 3 videos today", 1, "3", "2|%d" % DAILY_DIAMONDS, 1)]
     # Career: levels 2..13 have two tasks (1 and 5 karts), levels 14..50 one (1 kart); 61 rows.
     tid = 3
     for level in range(2, LEVELS + 1):
         for count in ([1, 5] if level <= 13 else [1]):
-            if level <= 12:
+            if level <= COIN_TASK_LEVELS:
                 # Coins: 6 minutes of the income at that level for one kart, half an hour for five.
+                # Diamonds only from level 20: the first half hour's diamonds buy the speed-up, and
+                # doubled income then is worth more than at any later time.
                 hours = TASK_HOURS[0] if count == 1 else TASK_HOURS[1]
                 award = "1|%d" % int(sig3(hours * 3600 * ref_income(level)))
             else:
@@ -421,4 +439,7 @@ def write_names():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        OUT = sys.argv[1]
+        os.makedirs(OUT, exist_ok=True)
     main()

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -150,6 +151,7 @@ std::vector<TableValidator::Violation> TableValidator::Run()
     CheckRangesAndRewards();
     CheckBoosts();
     CheckDomains();
+    CheckTextDomains();
     return m_out;
 }
 
@@ -305,7 +307,133 @@ std::string Number(double value)
     return out.str();
 }
 
+// What each text column may hold. Shown texts are one line of printable characters (a tab or a
+// line break in a cell shifts every later column of its row); asset names and scene paths are
+// names under the game's resources, so nothing in a table reaches outside them. Columns a later
+// check reads as numbers (ranges, lists, rewards) are checked there, the unit suffixes too.
+enum class TextKind
+{
+    Shown,    // a text a player reads: 1 to `length` characters
+    ShownOpt, // the same, or empty
+    Asset,    // a resource name: letters, digits, '_', '-', '.', '/' parts; "0" or empty for none
+    AssetReq, // the same, never none
+    Choice,   // one of `choices`, separated by '|'
+};
+struct TextDomain
+{
+    const char* table;
+    const char* column;
+    TextKind kind;
+    size_t length;
+    const char* choices;
+};
+constexpr TextDomain kTextDomains[] = {
+    {"EquipmentInfomain", "equip_name", TextKind::Shown, 40, ""},
+    {"GainBuffmain", "buff_name", TextKind::Shown, 40, ""},
+    {"GainBuffmain", "picture_name", TextKind::AssetReq, 128, ""},
+    {"GuideHelp", "button_pos", TextKind::Asset, 200, ""},
+    {"GuideHelp", "image_path", TextKind::Asset, 128, ""},
+    {"GuideHelp", "content_text", TextKind::Shown, 200, ""},
+    {"HeroAttributemain", "hero_name", TextKind::Shown, 24, ""},
+    {"HeroAttributemain", "hero_pic", TextKind::AssetReq, 128, ""},
+    {"RankName", "name", TextKind::Shown, 16, ""},
+    {"RankName", "last_name", TextKind::Shown, 16, ""},
+    {"RechargeConfig", "product_type", TextKind::Choice, 0, "diamond|video"},
+    {"RechargeConfig", "picture", TextKind::AssetReq, 128, ""},
+    {"RechargeConfig", "level_up_reward_units", TextKind::ShownOpt, 40, ""},
+    {"SystemUnlock", "system_name", TextKind::Shown, 24, ""},
+    {"SystemUnlock", "image_path", TextKind::Asset, 128, ""},
+    {"Task", "task_name", TextKind::Shown, 40, ""},
+    {"Task", "task_desc", TextKind::Shown, 80, ""},
+    {"TextAsset", "FilePath", TextKind::AssetReq, 128, ""},
+    {"TimePrice", "time_pic", TextKind::AssetReq, 128, ""},
+    {"Turntable", "reward_name", TextKind::Shown, 24, ""},
+};
+
+// Empty when `text` fits its domain, else what is wrong with it.
+std::string TextProblem(const TextDomain& d, const std::string& text)
+{
+    if (d.kind == TextKind::Choice)
+    {
+        std::string choices = d.choices;
+        std::stringstream list(choices);
+        for (std::string choice; std::getline(list, choice, '|');)
+        {
+            if (text == choice)
+            {
+                return {};
+            }
+        }
+        for (char& c : choices)
+        {
+            c = c == '|' ? ',' : c;
+        }
+        return "'" + text + "' is not one of " + choices;
+    }
+    bool shown = d.kind == TextKind::Shown || d.kind == TextKind::ShownOpt;
+    if (text.empty() || (!shown && text == "0"))
+    {
+        return d.kind == TextKind::Shown || d.kind == TextKind::AssetReq ? "must not be empty" : "";
+    }
+    if (text.size() > d.length * (shown ? 4 : 1) || (shown && Utf8Length(text) > d.length))
+    {
+        return "longer than " + std::to_string(d.length) + " characters";
+    }
+    for (unsigned char c : text)
+    {
+        if (c < 0x20 || c == 0x7f)
+        {
+            return "holds a control character";
+        }
+        if (!shown && !(std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == '/'))
+        {
+            return "'" + text + "' is not a resource name (letters, digits, '_', '-', '.', '/')";
+        }
+    }
+    if (!shown && (text.front() == '/' || text.find("..") != std::string::npos))
+    {
+        return "'" + text + "' reaches outside the game's resources";
+    }
+    return {};
+}
+
 } // namespace
+
+void TableValidator::CheckTextDomains()
+{
+    auto& db = DBConfigManager::Instance();
+    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    {
+        std::string stem = DBConfigManager::TableStem(id);
+        IConfigManager* manager = db.GetConfigById(id);
+        if (!manager)
+        {
+            continue;
+        }
+        nlohmann::json rows;
+        for (const auto& d : kTextDomains)
+        {
+            if (stem != d.table)
+            {
+                continue;
+            }
+            if (rows.is_null())
+            {
+                rows = manager->ToJson();
+            }
+            for (size_t i = 0; i < rows.size(); ++i)
+            {
+                const auto& cell = rows[i].contains(d.column) ? rows[i][d.column] : nlohmann::json();
+                std::string problem =
+                    cell.is_string() ? TextProblem(d, cell.get<std::string>()) : "is not a text";
+                if (!problem.empty())
+                {
+                    Add(stem, static_cast<int>(i), d.column, problem);
+                }
+            }
+        }
+    }
+}
 
 void TableValidator::CheckDomains()
 {

@@ -38,6 +38,8 @@ class TableValidator
     void CheckBoosts();
     // Every numeric column within the values its rules can play.
     void CheckDomains();
+    // Every text column within what it may hold: one line of shown text, or a resource name.
+    void CheckTextDomains();
     bool HeroExists(int level);
 
     std::vector<Violation> m_out;

@@ -47,7 +47,7 @@ coins=$(field 3 "d['fields']['m_NumText']['text'].replace(',', '')")
 # The bands of the shipped table at the income of the two vehicles, for the time away when the popup
 # opened (the clock has moved on by the game time played since).
 expected=$(field 2 "(lambda p, h: sum(int(p * m * ((h - lo) if lo < h < hi else (hi - lo) if h >= hi else 0) * 36)
-    for lo, hi, m in [(0, 1, 80), (1, 2, 70), (2, 4, 60), (4, 8, 40)]))(d['player']['HeroProfit'],
+    for lo, hi, m in [(0, 1, 100), (1, 2, 90), (2, 4, 75), (4, 8, 50)]))(d['player']['HeroProfit'],
     ((__import__('datetime').datetime.fromisoformat(d['clock'][:19]) - __import__('datetime').datetime.fromisoformat(d['offline']['since'])).total_seconds() - int(d['time'])) / 3600)")
 [ "$coins" = "$expected" ] || fail "the popup shows $coins, the bands pay $expected"
 [ "$(field 6 "int(d['player']['RoleGold']) - $gold_before")" = "$((3 * coins))" ] ||

@@ -3,6 +3,12 @@
 #include "app/console/BotShopper.h"
 #include "app/console/Console.h"
 #include "engine/core/World.h"
+#include "game/board/TrackIncome.h"
+#include "game/config/CfgEquipmentInfomain.h"
+#include "game/config/DBConfigManager.h"
+#include "game/modules/currency/CurrencyModel.h"
+#include "game/modules/shop/ShopModel.h"
+#include "game/numbers/AlphasInt.h"
 #include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +34,44 @@ TEST(BotShopper, BuysATwinForAParkedSingleElseTheCheapestPerValueUnderTheCoinLim
     EXPECT_EQ(BotShopper::BetterBuy({{5, {3}}}), 2) << "level 5's 2,020 coins are more than the bot has";
     consoletest::Play(run, "set RoleGold 50\n");
     EXPECT_EQ(BotShopper::BetterBuy({{1, {3}}}), 0) << "nothing affordable";
+}
+
+// An upgrade is bought once it pays back within 20 hours: a runway level (+5 %) when its price in
+// coins is at most an hour of income, and not a coin more.
+TEST(BotShopper, BuysARunwayLevelThatPaysBackWithinTwentyHours)
+{
+    lapmerge::RunOptions o;
+    o.clockLocalTicks = *engine::Clock::Parse("2026-12-22 08:00:00");
+    o.skipFirstGuide = true;
+    o.seed = 4;
+    lapmerge::GameRun run(o);
+    consoletest::Play(run, "set IsFristGuideOver 1\nadvance 1\nset RoleUnlockHero 16\nadvance 3\n"
+                           "click view:UnlockHeroView/closeButton\nadvance 0.1\n"
+                           "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\n"
+                           "set RoleCurrency 0\nset RoleGold 1000000000000\nadvance 0.1\n");
+    double coins = 0.0;
+    {
+        engine::World::Scope scope(run.World());
+        const auto* runway = ::DBConfigManager::Instance().cfgEquipmentInfomainMgr().GetConfig(1);
+        ASSERT_NE(runway, nullptr);
+        int64_t units = Com::Orvane::Scripts::Module::Shop::ShopModel::EquipPrice(*runway);
+        coins = std::stod(Com::Orvane::Scripts::Module::Currency::CurrencyModel::Cost(units).ToString());
+        ::TrackIncome::Instance().gainRawerd = 1.0f;
+    }
+    struct Case
+    {
+        double hoursOfIncome; // the runway's price in hours of income
+        bool buys;
+    };
+    for (const Case c : {Case{1.2, false}, Case{0.8, true}})
+    {
+        SCOPED_TRACE(c.hoursOfIncome);
+        consoletest::Play(run, "set HeroProfit " + std::to_string(coins / (c.hoursOfIncome * 3600.0)) + "\n");
+        engine::World::Scope scope(run.World());
+        ::TrackIncome::Instance().gainRawerd = 1.0f;
+        lapmerge::BotShopper shopper;
+        EXPECT_EQ(shopper.MaybeUpgrade(0.0), c.buys);
+    }
 }
 
 } // namespace

@@ -332,8 +332,9 @@ TEST_F(DroneRun, TheGiftDrawCoversEveryRangeButTheLastBound)
     }
     EXPECT_EQ(least, 1);
     EXPECT_EQ(most, 99);
-    // Kinds with amounts in proportion: flat coins and currency are left out (README.md, rewards).
-    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5}));
+    // Kinds with amounts in proportion: flat coins and currency are left out, and hours of income
+    // too, for 3 diamonds a gift every 30 seconds (README.md, rewards).
+    EXPECT_EQ(types, (std::set<int>{2, 3, 4, 5}));
 }
 
 } // namespace

@@ -17,14 +17,14 @@ lapmerge::RunOptions Options()
 TEST(LevelUpConsole, ATwoLevelJumpShowsTheFinalLevelAndPaysItOnce)
 {
     lapmerge::GameRun run(Options());
-    auto a = Play(run, PAST_THE_GUIDE "advance 2\nset RoleExp 19\nadvance 0.1\ninspect view:LevelUpView\n"
+    auto a = Play(run, PAST_THE_GUIDE "advance 2\nset RoleExp 17\nadvance 0.1\ninspect view:LevelUpView\n"
                                       "set RoleExp 400\nadvance 0.4\ninspect view:LevelUpView\nstate\n");
     EXPECT_EQ(a[4]["error"], "view LevelUpView is not open") << "level 1 opens nothing";
     const auto& f = a[7]["fields"];
     EXPECT_EQ(f["levelNumText"]["text"], "4");
     // Level 4 against level 3: one more parking place and runway lane, and its own coins only.
     EXPECT_EQ(f["rewardView"]["rows"],
-              nlohmann::json::array({"Park | +1", "Channel | +1", "Coins | 145,000"}))
+              nlohmann::json::array({"Park | +1", "Channel | +1", "Coins | 779,000"}))
         << f.dump();
     EXPECT_FALSE(f["LevelDiamondMark_0"].contains("text")) << "below the first milestone mark 0 is empty";
     EXPECT_EQ(a[8]["ads"]["requests"]["interstitial"], 0) << "not before half a second";
@@ -32,7 +32,7 @@ TEST(LevelUpConsole, ATwoLevelJumpShowsTheFinalLevelAndPaysItOnce)
                   "click view:LevelUpView/closeButton\nadvance 1\nstate\n");
     EXPECT_EQ(a[5]["ads"]["requests"]["interstitial"], 1);
     EXPECT_EQ(a[5]["player"]["RoleLevel"], 4);
-    EXPECT_EQ(a[5]["player"]["RoleGold"], "145000") << "one level's coins, granted once";
+    EXPECT_EQ(a[5]["player"]["RoleGold"], "779000") << "one level's coins, granted once";
     EXPECT_EQ(a[5]["openViewNum"], 0);
 }
 

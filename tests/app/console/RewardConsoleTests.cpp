@@ -402,12 +402,12 @@ TEST_F(OfflineRun, ReturningFromTheBackgroundOpensThePopupWithTheBandAmount)
     Away(3600);
     auto s = State();
     ASSERT_EQ(Views(s, "Top"), std::vector<std::string>{"OfflineView"});
-    // 10 a second: band 0..1 h at 80 percent = 28,800.
-    EXPECT_EQ(s["offline"]["amount"], "28,800");
+    // 10 a second: band 0..1 h at 100 percent = 36,000.
+    EXPECT_EQ(s["offline"]["amount"], "36,000");
     auto a =
         Play(run, "inspect view:OfflineView\nclick view:OfflineView/m_CloseButton\nadvance 0.2\nstate\n");
-    EXPECT_EQ(a[0]["fields"]["m_NumText"]["text"], "28,800");
-    EXPECT_EQ(a[3]["player"]["RoleGold"], "28800");
+    EXPECT_EQ(a[0]["fields"]["m_NumText"]["text"], "36,000");
+    EXPECT_EQ(a[3]["player"]["RoleGold"], "36000");
     EXPECT_EQ(a[3]["offline"]["due"], false) << "the offline start is cleared";
     EXPECT_EQ(a[3]["drops"]["inFlight"], 25) << "the 50-coin shower rains a pool of pieces";
 }
@@ -421,7 +421,7 @@ TEST_F(OfflineRun, AVideoDoublesASecondAfterItPaysAndNoVideoChangesNothing)
     EXPECT_EQ(Views(a[3], "Top"), std::vector<std::string>{"OfflineView"}) << "no video: the popup stays";
     EXPECT_EQ(a[3]["player"]["RoleGold"], "0");
     EXPECT_EQ(a[7]["player"]["RoleGold"], "0") << "the grant waits a second after the video";
-    EXPECT_EQ(a[9]["player"]["RoleGold"], "57600");
+    EXPECT_EQ(a[9]["player"]["RoleGold"], "72000");
     EXPECT_TRUE(Views(a[9], "Top").empty());
 }
 
@@ -435,7 +435,7 @@ TEST_F(OfflineRun, DiamondsTripleOnlyWhenThereAreFive)
         "advance 0.2\nstate\n");
     EXPECT_EQ(a[3]["alerts"].back(), "Shortage of Diamonds");
     EXPECT_EQ(a[3]["player"]["RoleGold"], "0");
-    EXPECT_EQ(a[8]["player"]["RoleGold"], "86400") << "paid once, tripled, however fast the taps";
+    EXPECT_EQ(a[8]["player"]["RoleGold"], "108000") << "paid once, tripled, however fast the taps";
     EXPECT_EQ(a[8]["player"]["RoleDimond"], 0);
 }
 

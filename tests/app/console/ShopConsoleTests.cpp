@@ -195,9 +195,19 @@ TEST_F(ShopRun, LocksShowTheLevelTwoAboveTheDiamondLimitAndHideThoseFurther)
 
 TEST_F(ShopRun, EquipmentListsTheNextUpgradesFirstAndDiscountsCompound)
 {
-    Play(run, "set RoleUnlockHero 3\nset RoleCurrency 50000\nadvance 0.2\nadvance 0.1\nback\nclick "
-              "main:ShopButton\nadvance 0.3\n"
-              "click view:ShopView/m_ToggleShopEquip\nadvance 0.2\n");
+    // Discount levels 1 to 3 (rows 11 to 13): enough currency for the first two, not the third.
+    auto price = [this](int id) {
+        return In([id] {
+            return Module::Shop::ShopModel::EquipPrice(
+                *::DBConfigManager::Instance().cfgEquipmentInfomainMgr().GetConfig(id));
+        });
+    };
+    int64_t first = price(11), second = price(12), third = price(13);
+    ASSERT_LT(first + second, first + second + third);
+    int64_t currency = first + second + third / 2;
+    Play(run, "set RoleUnlockHero 3\nset RoleCurrency " + std::to_string(currency) +
+                  "\nadvance 0.2\nadvance 0.1\nback\nclick main:ShopButton\nadvance 0.3\n"
+                  "click view:ShopView/m_ToggleShopEquip\nadvance 0.2\n");
     auto rows = Rows();
     EXPECT_EQ(rows[0].substr(0, 11), "Runway Lv.1");
     EXPECT_EQ(rows[1].substr(0, 13), "Discount Lv.1");
@@ -210,16 +220,16 @@ TEST_F(ShopRun, EquipmentListsTheNextUpgradesFirstAndDiscountsCompound)
         auto* icon = cell->GetGameObject().FindChild("BuyButton")->FindChild("BuyIconImage");
         EXPECT_EQ(icon->GetComponent<engine::ui::Image>()->sprite, "Images/Common/currency");
     });
-    // Discount 1 (15,800) then discount 2 (31,700): 100 x 0.98 x 0.98.
+    // Discount 1 then discount 2: 100 x 0.98 x 0.98.
     Play(run, "click view:ShopView/m_GridLayout/1/BuyButton\nadvance 0.2\nclick "
               "view:ShopView/m_GridLayout/1/BuyButton\n"
               "advance 0.2\n");
     auto state = State();
     EXPECT_EQ(state["player"]["RoleDiscountLevel"], 2);
-    EXPECT_EQ(state["player"]["RoleCurrency"], 50000 - 15800 - 31700);
+    EXPECT_EQ(state["player"]["RoleCurrency"], currency - first - second);
     EXPECT_EQ(In([] { return Module::Shop::ShopInfoModel::GetCachedPriceText("Pebble"); }), "96.04");
     EXPECT_EQ(Rows()[1].substr(0, 13), "Discount Lv.3");
-    // 126,000 is more than what is left.
+    // The third is more than what is left.
     Play(run, "click view:ShopView/m_GridLayout/1/BuyButton\nadvance 0.2\n");
     state = State();
     EXPECT_EQ(state["alerts"].back(), "Shortage of currency");

@@ -62,14 +62,14 @@ TEST(TaskConsole, ADailyTaskIsClaimedThroughTheRewardPage)
                   "click view:TaskView/taskScrollView/1/infoItem/getButton\nadvance 0.1\n"
                   "inspect view:RewardPageView\n");
     EXPECT_FALSE(a[0]["ok"]) << "an open task has no get button: " << a[0].dump();
-    EXPECT_EQ(a[3]["fields"]["rewardText"]["text"], "X5") << a[3].dump();
+    EXPECT_EQ(a[3]["fields"]["rewardText"]["text"], "X2") << a[3].dump();
     EXPECT_EQ(Offered(run, 1)["claimable"], true) << "not claimed before the page's button";
 
     a = Play(run, "click view:RewardPageView/rewardButton\nadvance 0.1\ninspect view:TaskView\n");
     EXPECT_EQ(Offered(run, 1), nullptr) << "a claimed task leaves the list";
     {
         engine::World::Scope scope(run.World());
-        EXPECT_EQ(PlayerInfoModel::Instance().RoleDimond(), 15);
+        EXPECT_EQ(PlayerInfoModel::Instance().RoleDimond(), 12);
     }
     EXPECT_EQ(a[2]["fields"]["taskScrollView"]["rows"].dump().find("(30/30)"), std::string::npos);
     run.Restart();
@@ -140,7 +140,7 @@ TEST(TaskConsoleDeathTest, AKillBetweenGrantAndMarkLeavesTheTaskClaimableAndUnpa
     EXPECT_EQ(Offered(run, 1), nullptr);
     {
         engine::World::Scope scope(run.World());
-        EXPECT_EQ(PlayerInfoModel::Instance().RoleDimond(), 15) << "granted once";
+        EXPECT_EQ(PlayerInfoModel::Instance().RoleDimond(), 12) << "granted once";
     }
     run.Quit();
     std::filesystem::remove_all(dir);

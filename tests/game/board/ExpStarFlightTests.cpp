@@ -51,7 +51,7 @@ TEST(ExpStarFlight, AMergeSendsItsStarsToTheLevelBarAndTheBarFillsWhenTheyArrive
     g.Advance(1.2);
     EXPECT_EQ(ExpStar::InFlight(), 0);
     EXPECT_GT(bar->Value(), before) << "the star has brought the experience";
-    EXPECT_FLOAT_EQ(bar->Value(), 0.16f) << "4 of the 25 points to level 2";
+    EXPECT_FLOAT_EQ(bar->Value(), 4.0f / 18.0f) << "4 of the 18 points to level 2";
 }
 
 } // namespace

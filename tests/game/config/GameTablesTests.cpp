@@ -164,6 +164,17 @@ TEST_F(ShippedTables, ValidatorNamesTableRowAndColumnOfABrokenReference)
          "TimePrice row 1 column diamond_price: 0 is outside 1"},
         {"NewConfigs/HeroAttributemain", 1, "hero_circle_time", "1e-30",
          "HeroAttributemain row 1 column hero_circle_time: 1e-30 is outside 1 to 120"},
+        // Texts: an asset name that climbs out of the resources, an empty shown name, a product
+        // kind the shop does not sell, a name too long for its label, a path with a space.
+        {"NewConfigs/HeroAttributemain", 2, "hero_pic", "../../save/Hero1_02",
+         "HeroAttributemain row 2 column hero_pic: '../../save/Hero1_02' reaches outside"},
+        {"NewConfigs/Task", 3, "task_name", "", "Task row 3 column task_name: must not be empty"},
+        {"NewConfigs/RechargeConfig", 1, "product_type", "gem",
+         "RechargeConfig row 1 column product_type: 'gem' is not one of diamond,video"},
+        {"NewConfigs/Turntable", 1, "reward_name", "Income times five for a while",
+         "Turntable row 1 column reward_name: longer than 24 characters"},
+        {"NewConfigs/GuideHelp", 2, "button_pos", "Main Window/m_BuyButton",
+         "GuideHelp row 2 column button_pos: 'Main Window/m_BuyButton' is not a resource name"},
     };
     for (const auto& c : cases)
     {

@@ -62,11 +62,17 @@ class UnlockRun : public consoletest::ConsoleRun
 
 TEST_F(UnlockRun, AMergeFromSevenToNineCelebratesNineWithTheModelsOfEight)
 {
+    // Player level 2 first (20 points): the merge's 18 then stay short of level 3 (102), whose
+    // window would open over the celebration.
     Play(run, "set RoleUnlockHero 7\nadvance 3\nclick view:UnlockHeroView/closeButton\nadvance 0.1\n"
+              "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\n"
+              "set RoleExp 20\nadvance 1\nclick ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.2\n"
+              "click view:LevelUpView/closeButton\nadvance 1\n"
               "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\nset RoleGold "
               "100000000000000\nbuy 8\nadvance 2\nbuy 8\n"
               "advance 2\n");
     ASSERT_EQ(View(), nullptr);
+    ASSERT_EQ(Play(run, "get RoleLevel\n").at(0)["value"], 2);
     std::vector<int> eights;
     auto state = Play(run, "state\n").at(0);
     for (const auto& slot : state["slots"])
