@@ -1,6 +1,7 @@
 #include "game/modules/garage/GarageModel.h"
 
 #include "engine/core/World.h"
+#include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/redpoint/RedPointDefinition.h"
 #include "game/persistence/GameDataManager.h"

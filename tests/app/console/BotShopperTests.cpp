@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/board/TrackIncome.h"
 #include "game/config/CfgEquipmentInfomain.h"
+#include "game/config/CfgEquipmentInfomainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/currency/CurrencyModel.h"
 #include "game/modules/shop/ShopModel.h"

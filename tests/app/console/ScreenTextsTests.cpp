@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/config/CfgFreeUpgradeMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/modules/jump/JumpModel.h"
 #include "game/persistence/HttpManager.h"

@@ -10,6 +10,7 @@
 #include "game/board/TrackIncome.h"
 #include "game/config/CfgFreeUpgradeMgr.h"
 #include "game/config/CfgHeroAttributemainMgr.h"
+#include "game/config/CfgEquipmentInfomainMgr.h"
 #include "game/config/DBConfigManager.h"
 #include "game/economy/Economy.h"
 #include "game/modules/jump/JumpModel.h"
