@@ -99,6 +99,24 @@ TEST_F(ShopRun, OpensAtTheBestBuyAndTheProfileOpensTheEquipment)
     EXPECT_EQ(s["page"], "equipment");
 }
 
+// A row number is the list's own row: one whose cell is not shown scrolls the list there first.
+TEST_F(ShopRun, ARowNumberBeyondTheShownCellsScrollsItsListThere)
+{
+    Play(run, "set RoleUnlockHero 20\nadvance 0.2\nadvance 0.1\nback\nset RoleGold 1000000000\n"
+              "click main:ShopButton\nadvance 0.3\n");
+    ASSERT_EQ(State()["shop"]["firstShown"], 12);
+    auto a = Play(run, "click view:ShopView/m_GridLayout/0/BuyButton\nadvance 2\nstate\n"
+                       "click view:ShopView/m_GridLayout/13/BuyButton\nadvance 2\nstate\n"
+                       "click view:ShopView/m_GridLayout/99/BuyButton\n");
+    EXPECT_EQ(a[0]["ok"], true) << a[0].dump();
+    EXPECT_EQ(a[2]["shop"]["firstShown"], 1);
+    EXPECT_EQ(a[3]["ok"], true) << a[3].dump();
+    EXPECT_EQ(a[5]["shop"]["firstShown"], 14);
+    EXPECT_EQ(Parked(), (std::vector<int>{1, 14}));
+    EXPECT_EQ(a[6]["error"].get<std::string>().rfind("list m_GridLayout of ShopView holds ", 0), 0u)
+        << a[6].dump();
+}
+
 TEST_F(ShopRun, BuysForCoinsAndDiamondsAndTheMainPageTakesTheRaisedPrice)
 {
     // At unlocked level 3 level 1 sells for coins and level 2 for diamonds.
