@@ -729,11 +729,8 @@ void MainPageView::OnChangePrice(Shop::ShopEvent& /*e*/)
 void MainPageView::OnGoldChange(const Core::Utils::AlphasInt& gold)
 {
     canBuyCar();
-    if (!m_visible)
-    {
-        return;
-    }
-    if (auto* t = m_CoinText.Get())
+    // The counter stays live under a window (laps go on paying); only its pulse waits for the page.
+    if (auto* t = m_visible ? m_CoinText.Get() : nullptr)
     {
         engine::GameObject* node = &t->GetGameObject();
         auto& tweens = engine::World::Current().Get<engine::Tweens>();

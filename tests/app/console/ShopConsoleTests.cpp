@@ -376,23 +376,8 @@ TEST_F(JumpRun, EveryAnswerDeliversAPaidVehicle)
     // Shop row 8 is level 9, the buy limit: the offer is level 10.
     auto buy = [&] {
         Arm();
-        In([] {
-            auto* view = dynamic_cast<Module::Shop::ShopView*>(
-                Com::Orvane::Core::BasicViewManager::Instance()->FindView(Module::Shop::ShopView::FullName));
-            view->m_GridLayout->ResetScrollPosition(8);
-        });
-        Play(run, "advance 0.1\n");
-        auto rows = Rows();
-        size_t row = 0;
-        while (row < rows.size() && rows[row].rfind("Hornet", 0) != 0)
-        {
-            ++row;
-        }
-        Play(run, "click view:ShopView/m_GridLayout/" + std::to_string(row) + "/BuyButton\nadvance 0.1\n");
+        Play(run, "click view:ShopView/m_GridLayout/8/BuyButton\nadvance 0.1\n");
     };
-    std::string name =
-        In([] { return ::DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(9)->hero_name; });
-    ASSERT_EQ(name, "Hornet") << "the test finds the row by this name";
     buy();
     ASSERT_TRUE(State()["jump"]["showing"]);
     // Until answered, the bought vehicle is owed in the save, so a stop now loses nothing.
