@@ -6,9 +6,6 @@
 #include "engine/input/Gestures.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/spline/SplineFollower.h"
-#include "game/board/BoardModel.h"
-#include "game/board/ParkItem.h"
 #include "game/modules/uav/UAVCommand.h"
 #include "game/player/PlayerInfoModel.h"
 
