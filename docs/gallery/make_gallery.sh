@@ -24,6 +24,8 @@ buy 3
 buy 5
 advance 1
 click ui:Mask/AdOverlay/Interstitial/SkipButton
+advance 0.5
+back
 advance 0.5'
 profile='click main:role
 advance 0.5'

@@ -13,8 +13,9 @@ inline const char* const kTourSetUp =
     "set IsFristGuideOver 1\nadvance 1\nset RoleUnlockHero 12\nset RoleLevel 10\n"
     "set RoleGold 100000000\nset RoleDimond 500\nadvance 1\nback\nback\n"
     "advance 0.5\nbuy 3\nbuy 3\nbuy 5\nadvance 1\n"
-    // The new kart's celebration brings a sponsor card: skipped.
-    "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\n";
+    // The new kart's celebration brings a sponsor card: skipped; the level-up window that waited
+    // for the celebration is put away after it.
+    "click ui:Mask/AdOverlay/Interstitial/SkipButton\nadvance 0.5\nback\nadvance 0.5\n";
 
 inline const char* const kTourClose = "back\nadvance 0.3\nback\nadvance 0.3\nback\nadvance 0.3\n";
 
