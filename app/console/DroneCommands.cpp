@@ -1,5 +1,6 @@
 // `state` gains "drone": whether a drone is out to be tapped ("flying"), whether it is the tutorial
-// drone, and how far along its flight path it is (0 at the start, 1 at the end).
+// drone, and how far along its flight path it is (0 at the start, 1 at the end); "drones" lists each
+// drone out, both when the gift drone circles while the tutorial drone waits.
 #include "app/console/DroneCommands.h"
 
 #include "app/console/BotPlayer.h"
@@ -16,19 +17,40 @@ namespace {
 
 using Com::Orvane::Scripts::Module::UAV::UAVCommand;
 
+float PathPosition(const engine::SplineFollower* follower)
+{
+    if (follower && follower->Path() && follower->Path()->Length() > 0.0f)
+    {
+        return std::clamp(follower->Distance() / follower->Path()->Length(), 0.0f, 1.0f);
+    }
+    return 0.0f;
+}
+
 void DroneState(GameRun&, nlohmann::json& s)
 {
     auto* command = UAVCommand::Running();
     engine::GameObject* drone = command ? command->FlyingDrone() : nullptr;
     auto* follower = drone ? drone->GetComponent<engine::SplineFollower>() : nullptr;
-    float position = 0.0f;
-    if (follower && follower->Path() && follower->Path()->Length() > 0.0f)
+    nlohmann::json drones = nlohmann::json::array();
+    if (command)
     {
-        position = std::clamp(follower->Distance() / follower->Path()->Length(), 0.0f, 1.0f);
+        auto* guide = command->GuideFollower();
+        if (guide && guide->GetGameObject().ActiveInHierarchy())
+        {
+            drones.push_back(
+                {{"kind", "tutorial"}, {"position", PathPosition(guide)}, {"moving", guide->IsPlaying()}});
+        }
+        auto* gift = command->GiftFollower();
+        if (gift && gift->GetGameObject().ActiveInHierarchy())
+        {
+            drones.push_back(
+                {{"kind", "gift"}, {"position", PathPosition(gift)}, {"moving", gift->IsPlaying()}});
+        }
     }
     s["drone"] = {{"flying", drone != nullptr},
                   {"tutorial", drone && follower == command->GuideFollower()},
-                  {"position", position}};
+                  {"position", PathPosition(follower)},
+                  {"drones", drones}};
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // `state` gains "tasks": the tasks the task window offers now (daily and career), each with its id,
 // progress, target, whether it can be claimed and whether it was; and "turntable": the free spins at
-// hand, the time the next one comes back (empty when none is due) and the last row drawn.
+// hand, the time the next one comes back (empty when none is due), the last row drawn and whether
+// the open wheel is turning; and "celebration": the new vehicle level being celebrated, if any.
 #include "app/console/Console.h"
 #include "app/console/ConsoleCommands.h"
 #include "engine/core/Clock.h"
+#include "game/config/CfgHeroAttributemain.h"
 #include "game/config/CfgTask.h"
 #include "game/modules/task/TaskModel.h"
 #include "game/modules/turntable/TurntableModel.h"
+#include "game/modules/turntable/TurntableView.h"
+#include "game/modules/unlockhero/UnlockHeroView.h"
+#include "game/ui/ViewConsole.h"
 
 namespace lapmerge {
 namespace {
@@ -45,8 +50,26 @@ nlohmann::json TurntableState()
                 {"rewardType", r->rewardType},
                 {"rewardNum", r->rewardNum}};
     }
-    return {
-        {"free", free}, {"nextRefill", next ? engine::Clock::Format(next) : std::string()}, {"last", last}};
+    auto* view = dynamic_cast<Module::Turntable::TurntableView*>(
+        Com::Orvane::Core::ViewConsole::FindOpenView("TurntableView"));
+    return {{"free", free},
+            {"nextRefill", next ? engine::Clock::Format(next) : std::string()},
+            {"last", last},
+            {"open", view != nullptr},
+            {"turning", view && view->openPlaying}};
+}
+
+// The phases: "hit" (the two karts drive into each other), "final" (the new one bursts out),
+// "infos" (its level, name and income show with Great!).
+nlohmann::json CelebrationState()
+{
+    auto* view = dynamic_cast<Module::UnlockHero::UnlockHeroView*>(
+        Com::Orvane::Core::ViewConsole::FindOpenView("UnlockHeroView"));
+    if (!view || !view->next)
+    {
+        return nullptr;
+    }
+    return {{"level", view->next->id}, {"phase", view->Phase()}, {"covered", view->Covered()}};
 }
 
 } // namespace
@@ -55,6 +78,8 @@ void RegisterProgressCommands()
 {
     Console::AddStateField("turntable",
                            [](GameRun&, nlohmann::json& s) { s["turntable"] = TurntableState(); });
+    Console::AddStateField("celebration",
+                           [](GameRun&, nlohmann::json& s) { s["celebration"] = CelebrationState(); });
     Console::AddStateField("tasks", [](GameRun&, nlohmann::json& s) { s["tasks"] = TasksState(); });
 }
 

@@ -9,10 +9,13 @@
 #include "game/modules/reward/RewardPageModel.h"
 #include "game/modules/reward/SpecialRewardDefinition.h"
 #include "game/modules/speedup/SpeedUpModel.h"
+#include "game/modules/speedup/SpeedUpView.h"
 #include "game/numbers/MeasureUtils.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/SavedValueCheck.h"
 #include "game/ui/Base.h"
+#include "game/ui/OVText.h"
+#include "game/ui/ViewConsole.h"
 
 #include <cstdlib>
 #include <limits>
@@ -112,7 +115,18 @@ nlohmann::json SpeedUpState()
     {
         phases.push_back(model.PhaseState(phase));
     }
-    return {{"reserve", player.RoleSpeedTime}, {"record", player.RolePhaseTime()}, {"phases", phases}};
+    // The open window counts down a copy of the reserve of its own: shown as it reads.
+    nlohmann::json window = nullptr;
+    if (auto* view = dynamic_cast<Module::SpeedUp::SpeedUpView*>(
+            Com::Orvane::Core::ViewConsole::FindOpenView("SpeedUpView")))
+    {
+        window = {{"seconds", view->sppedTime},
+                  {"text", view->m_TimeText ? view->m_TimeText->text() : std::string()}};
+    }
+    return {{"reserve", player.RoleSpeedTime},
+            {"record", player.RolePhaseTime()},
+            {"phases", phases},
+            {"window", window}};
 }
 
 } // namespace

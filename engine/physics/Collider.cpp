@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/JsonMath.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PictureRaycast.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/GameObject.h"
 
@@ -81,10 +82,20 @@ void Collider::Deserialize(const nlohmann::json& fields, const TemplateContext& 
 {
     m_center = ReadVec3(fields, "center", m_center);
     m_isTrigger = fields.value("isTrigger", m_isTrigger);
+    m_pictureOnly = fields.value("pictureOnly", m_pictureOnly);
     if (auto it = fields.find("enabled"); it != fields.end() && it->is_boolean())
     {
         SetEnabled(it->get<bool>());
     }
+}
+
+bool Collider::RaycastShown(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const
+{
+    if (!Raycast(ray, maxDistance, distance, normal))
+    {
+        return false;
+    }
+    return !m_pictureOnly || RaycastPicture(GetGameObject(), ray, maxDistance, distance);
 }
 
 void Collider::SetTrigger(bool trigger)

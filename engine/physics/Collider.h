@@ -35,6 +35,12 @@ class Collider : public Component
     void SetTrigger(bool trigger);
     glm::vec3 Center() const { return m_center; }
     void SetCenter(const glm::vec3& c);
+    // A ray hits only where it meets a triangle the object draws ("pictureOnly"): a rough box keeps
+    // the cheap test, the picture decides, and a tap beside it goes on to what lies below.
+    bool IsPictureOnly() const { return m_pictureOnly; }
+    void SetPictureOnly(bool pictureOnly) { m_pictureOnly = pictureOnly; }
+    // The collider's own test, narrowed to the picture when it is picture-only.
+    bool RaycastShown(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const;
 
     // Distance along the ray to the first surface point, when it is hit within maxDistance.
     virtual bool Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const = 0;
@@ -46,6 +52,7 @@ class Collider : public Component
   private:
     glm::vec3 m_center{0.0f};
     bool m_isTrigger = false;
+    bool m_pictureOnly = false;
     uint64_t m_serial = 0;
 };
 

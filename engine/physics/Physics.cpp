@@ -58,7 +58,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, u
             continue;
         }
         RaycastHit hit;
-        if (c->Raycast(ray, maxDistance, hit.distance, hit.normal))
+        if (c->RaycastShown(ray, maxDistance, hit.distance, hit.normal))
         {
             hit.collider = c;
             hit.point = ray.GetPoint(hit.distance);
@@ -81,7 +81,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, unsign
         }
         float d = 0.0f;
         glm::vec3 n(0.0f);
-        if (c->Raycast(ray, maxDistance, d, n) && (!found || d < hit.distance))
+        if (c->RaycastShown(ray, maxDistance, d, n) && (!found || d < hit.distance))
         {
             found = true;
             hit.collider = c;

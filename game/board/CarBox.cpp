@@ -42,7 +42,8 @@ CarBox* CarBox::Drop(engine::GameObject* carGo, ParkItem* slotItem, int boxType)
         return nullptr;
     }
     model->SetActive(false);
-    model->GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    // On the slot's centre, where the vehicle it holds stands and where a tap on the slot lands.
+    model->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     auto* box = model->AddComponent<CarBox>();
     box->type = boxType;
     box->car = carGo;

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace Com::Orvane::Core {
 
 namespace {
@@ -49,6 +51,24 @@ std::string TextFit::Cut(engine::ui::Text& text, const std::string& line)
         }
     }
     return Encode(cps, lo) + Ellipsis;
+}
+
+void TextFit::Shrink(engine::ui::Text& text, const std::string& line, int largest, int smallest)
+{
+    auto* rt = engine::ui::RectTransform::Of(&text.GetGameObject());
+    float width = rt ? rt->Size().x : 0.0f;
+    text.fontSize = largest;
+    // The width grows with the size, so one measure gives the size that fits.
+    float need = LineWidth(text, line);
+    if (width > 0.0f && need > width)
+    {
+        text.fontSize = std::max(smallest, static_cast<int>(static_cast<float>(largest) * width / need));
+        while (text.fontSize > smallest && LineWidth(text, line) > width)
+        {
+            --text.fontSize;
+        }
+    }
+    text.SetText(Cut(text, line));
 }
 
 void TextFit::SetLines(engine::ui::Text& text, const std::vector<std::string>& lines)

@@ -18,6 +18,9 @@ class TextFit
     static void SetLines(engine::ui::Text& text, const std::vector<std::string>& lines);
     // The line as shown in the text's width (the line itself when it fits).
     static std::string Cut(engine::ui::Text& text, const std::string& line);
+    // Shows the line on one line of the text's width: at `largest` when it fits, else in the
+    // largest size down to `smallest` that fits, else at `smallest` cut.
+    static void Shrink(engine::ui::Text& text, const std::string& line, int largest, int smallest);
 };
 
 } // namespace Com::Orvane::Core

@@ -2,6 +2,7 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/ui/CanvasSetting.h"
+#include "game/ui/CoinCounter.h"
 #include "game/ui/InfiniteScrollArea.h"
 #include "game/ui/InfiniteScrollItem.h"
 #include "game/ui/OVButton.h"
@@ -34,4 +35,5 @@ void RegisterUiTypes()
     engine::ComponentRegistry::Register<InfiniteScrollItem>("InfiniteScrollItem");
     engine::ComponentRegistry::Register<ResizeFullScreen>("ResizeFullScreen");
     engine::ComponentRegistry::Register<PanelFit>("PanelFit");
+    engine::ComponentRegistry::Register<CoinCounter>("CoinCounter");
 }

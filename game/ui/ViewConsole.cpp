@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "game/ui/InfiniteScrollArea.h"
 #include "game/ui/InfiniteScrollItem.h"
 #include "game/ui/LayerManager.h"
+#include "game/ui/OVGridDataList.h"
 #include "game/ui/OVGridLayout.h"
 #include "game/ui/OVGridRender.h"
 #include "game/ui/UiConsole.h"
@@ -64,6 +66,43 @@ std::vector<OVGridRender*> Rows(OVGridLayout& grid)
         return a->GetGameObject().SiblingIndex() < b->GetGameObject().SiblingIndex();
     });
     return rows;
+}
+
+// The cell showing data row `row` of a list; a looping list whose cells show other rows is scrolled
+// there first (the row at the top, or the list at its end), as a player's finger would.
+engine::GameObject* RowCell(OVGridLayout& grid, const OVGridDataList& list, int row)
+{
+    if (row < 0 || row >= list.Count())
+    {
+        return nullptr;
+    }
+    GridItem wanted = list.Get(row);
+    auto find = [&]() -> engine::GameObject* {
+        for (auto* r : Rows(grid))
+        {
+            if (r->m_renderData == wanted)
+            {
+                return &r->GetGameObject();
+            }
+        }
+        return nullptr;
+    };
+    if (auto* cell = find())
+    {
+        return cell;
+    }
+    // Twice: the first pass gives the content its length and cells, the second places the content
+    // by that length, as the frames after a scroll would.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        grid.ResetScrollPosition(row);
+        grid.RunPendingRebuild();
+        for (auto* layout : grid.GetGameObject().GetComponentsInChildren<engine::ui::LayoutGroup>())
+        {
+            layout->Rebuild();
+        }
+    }
+    return find();
 }
 
 // Every shown text of a node and its children, joined by " | ".
@@ -220,8 +259,19 @@ engine::GameObject* ViewConsole::Resolve(const std::string& address, std::string
         auto* grid = node->GetComponent<OVGridLayout>();
         if (grid && IsIndex(parts[i]))
         {
-            auto rows = Rows(*grid);
             size_t row = static_cast<size_t>(std::atoi(parts[i].c_str()));
+            if (auto list = grid->DataList())
+            {
+                node = RowCell(*grid, *list, static_cast<int>(row));
+                if (!node)
+                {
+                    error = "list " + parts[1] + " of " + parts[0] + " holds " +
+                            std::to_string(list->Count()) + " rows, no row " + parts[i];
+                    return nullptr;
+                }
+                continue;
+            }
+            auto rows = Rows(*grid);
             if (row >= rows.size())
             {
                 error = "list " + parts[1] + " of " + parts[0] + " shows " + std::to_string(rows.size()) +

@@ -31,7 +31,7 @@ advance 0.6
 state
 SCRIPT
 shoot gift 35 --clock "2026-12-22 08:00:00" --skip-guide --run "$dir/play" || fail "the run failed"
-grep -q '"drone":{"flying":true,"position":0\.[1-9][0-9]*,"tutorial":false}' "$dir/gift.out" ||
+grep -q '"flying":true,"position":0\.[1-9][0-9]*,"tutorial":false}' "$dir/gift.out" ||
     fail "no gift drone flying well into its path at 34 s"
 grep -q '"layer":"BackGround","views":\["MainPageView","UFOGiftView"\]' "$dir/gift.out" ||
     fail "the tap did not open the gift window"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The profile through the console of the headless game: rename the player, open the rank list from
-# the profile and read the player's row and rival 999, switch the music off, and find it still off
+# the profile and read the player's row and its neighbours, switch the music off, and find it still off
 # after a relaunch on the same save.
 set -euo pipefail
 exe=$1
@@ -43,10 +43,11 @@ SCRIPT
     fail "the first session failed"
 [ "$(field 13 "d['value']")" = "王 Ada" ] || fail "the name was not stored trimmed"
 [ "$(field 16 "d['fields']['myRankView']['text']")" = "1000 | 王 Ada | 1,000K" ] || fail "the player's row is wrong"
-[ "$(field 16 "d['fields']['scrollView']['rows'][0].split(' | ')[0]")" = "1" ] || fail "the list does not start at place 1"
-[ "$(field 19 "d['fields']['scrollView']['rows'][-1].split(' | ')[0]")" = "999" ] || fail "rival 999 is not at the bottom"
-[ "$(field 19 "d['fields']['scrollView']['rows'][-1].split(' | ')[2]")" = "1,000K" ] ||
-    fail "rival 999 does not earn the player's income + 7 (shown in thousands)"
+# The rivals are the player's neighbours: places 501 to 1500 without the player's own 1000.
+[ "$(field 16 "d['fields']['scrollView']['rows'][0].split(' | ')[0]")" = "501" ] || fail "the list does not start at place 501"
+[ "$(field 19 "d['fields']['scrollView']['rows'][-1].split(' | ')[0]")" = "1500" ] || fail "rival 1500 is not at the bottom"
+[ "$(field 19 "d['fields']['scrollView']['rows'][-1].split(' | ')[2]")" = "996,500" ] ||
+    fail "rival 1500 does not earn the player's income - 500 x 7"
 [ "$(field 26 "d['value']")" = "False" ] || fail "the music did not switch off"
 
 printf 'advance 1\nget BackgroundMusicOn\nget RoleName\nclick main:role\nadvance 0.5\nclick view:InfomationPageView/settingToggle\nadvance 0.2\ninspect view:InfomationPageView\n' > "$dir/second"

@@ -94,8 +94,11 @@ keep infos
 left=$(share "$dir/hit.png" 0.15 0.3 0.42 0.45 bright)
 right=$(share "$dir/hit.png" 0.6 0.3 0.8 0.45 bright)
 above "$left" 0.04 && above "$right" 0.04 || fail "the two karts of level 1 are not on the stage ($left, $right)"
+# The new kart is shown large, from about 0.3 to 0.7 of the width with its glow behind it: the
+# left kart's outer end stood left of both.
 middle=$(share "$dir/infos.png" 0.35 0.3 0.65 0.45 bright)
-gone=$(share "$dir/infos.png" 0.15 0.3 0.42 0.45 bright)
+gone=$(share "$dir/infos.png" 0.12 0.3 0.22 0.45 bright)
+grep -q '"beforeCarPos_left":{"active":false' "$dir/merge.out" || fail "the old karts' holder still shows"
 above "$middle" 0.1 || fail "the new kart is not shown ($middle)"
 above 0.03 "$gone" || fail "the old karts are still on the stage ($gone)"
 read -r br bg bb _ < <(stats "$dir/infos.png" 0.3 0.74 0.7 0.79)

@@ -12,6 +12,7 @@
 #include "game/modules/infomationpage/EditNameDefinition.h"
 #include "game/modules/infomationpage/ProfileLinks.h"
 #include "game/modules/infomationpage/StatisticsView.h"
+#include "game/modules/rank/RankModel.h"
 #include "game/modules/rank/RankView.h"
 #include "game/numbers/MeasureUtils.h"
 #include "game/player/PlayerInfoDefinition.h"
@@ -168,7 +169,12 @@ void InsidePlayerInfoPageView::OnRank(int /*rank*/)
     // Reread: the place may be replaced by a new day's draw after the callback was sent.
     if (auto* t = rankingText.Get())
     {
-        t->SetText(std::to_string(PlayerInfoModel::Instance().RoleRank()));
+        if (m_rankingFontSize == 0)
+        {
+            m_rankingFontSize = t->fontSize;
+        }
+        Core::TextFit::Shrink(*t, Rank::RankModel::PlaceText(PlayerInfoModel::Instance().RoleRank()),
+                              m_rankingFontSize, 18);
     }
 }
 

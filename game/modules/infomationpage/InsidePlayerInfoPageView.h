@@ -52,6 +52,9 @@ class InsidePlayerInfoPageView : public engine::Component
     void OnProfit(double profit);
     void ShowEquip(int level, int rowOffset, int type, const char* image, int imageOffset, const char* text,
                    engine::ui::Image* icon, Core::OVText* label, Core::OVText* levelLabel);
+
+    // The place's size as the template gives it, before a long place is fitted smaller.
+    int m_rankingFontSize = 0;
 };
 
 } // namespace Com::Orvane::Scripts::Module::InfomationPage

@@ -38,9 +38,9 @@ void MainPageCoinCounter::Show(const Core::Utils::AlphasInt& gold)
     mOldScore = ApproximateAmount(gold);
 }
 
-void MainPageCoinCounter::RunTo(const Core::Utils::AlphasInt& gold)
+void MainPageCoinCounter::RunTo(const Core::Utils::AlphasInt& gold, bool pulse)
 {
-    if (auto* t = m_page.m_CoinText.Get())
+    if (auto* t = pulse ? m_page.m_CoinText.Get() : nullptr)
     {
         engine::GameObject* node = &t->GetGameObject();
         auto& tweens = engine::World::Current().Get<engine::Tweens>();

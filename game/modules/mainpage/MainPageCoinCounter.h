@@ -18,8 +18,8 @@ class MainPageCoinCounter
 
     // Shows the amount at once, with no run.
     void Show(const Core::Utils::AlphasInt& gold);
-    // Pulses and runs the counter on to the new amount.
-    void RunTo(const Core::Utils::AlphasInt& gold);
+    // Runs the counter on to the new amount, with a pulse when asked (only on the bare page).
+    void RunTo(const Core::Utils::AlphasInt& gold, bool pulse);
 
     // The gold amount the counter last ran to.
     double mOldScore = 0.0;

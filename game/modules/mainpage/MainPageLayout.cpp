@@ -6,8 +6,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CommonObjects.h"
+#include "game/player/PlayerInfoModel.h"
+#include "game/ui/OVText.h"
+#include "game/ui/TextFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Com::Orvane::Scripts::Module::MainPage {
 
@@ -17,6 +21,11 @@ constexpr float kMargin = 12.0f;
 constexpr float kButton = 120.0f;
 // A feature button and the gap under it, as the columns' layout groups stack them.
 constexpr float kItemPitch = 140.0f;
+// Less room than this hides the player's name from the top bar (the profile shows it whole).
+constexpr float kNameRoom = 60.0f;
+// The coin digits' box and size as the template gives them, at the counter's full width.
+constexpr float kCoinDigitsWidth = 184.0f;
+constexpr float kCoinDigitsFont = 34.0f;
 
 MainPageLayout::Box At(float x, float y, float w, float h)
 {
@@ -97,7 +106,9 @@ MainPageLayout::Areas MainPageLayout::Compute(glm::vec2 canvas, bool mergeAll)
     Areas a;
     const float w = canvas.x, h = canvas.y;
     a.topBar = At(0, h - TopBarHeight, w, TopBarHeight);
-    a.buy = At(w * 0.5f - 145, 24, 290, 156);
+    // Narrower than its 290 where a narrow portrait window leaves less between the shop and SELL.
+    const float buyWidth = w > h ? 290.0f : std::clamp(w - 2 * (24 + kButton + kMargin), 160.0f, 290.0f);
+    a.buy = At(w * 0.5f - buyWidth * 0.5f, 24, buyWidth, 156);
     const float boardTop = h - TopBarHeight - kMargin;
     const float columnsLeft = 24 + ColumnWidth + kMargin;
     Box board{{columnsLeft, BottomBand + kMargin}, {w - columnsLeft, boardTop}};
@@ -157,6 +168,14 @@ MainPageLayout::Areas MainPageLayout::Compute(glm::vec2 canvas, bool mergeAll)
     return a;
 }
 
+void MainPageLayout::ShowName(Core::OVText* text, const std::string& name)
+{
+    if (text)
+    {
+        text->SetText(Core::TextFit::Cut(*text, name));
+    }
+}
+
 void MainPageLayout::LateUpdate()
 {
     auto* canvas = GetGameObject().GetComponentInParent<engine::ui::Canvas>();
@@ -212,6 +231,8 @@ void MainPageLayout::Apply()
     if (auto* name = page.FindChild("TopBar/m_RoleName"))
     {
         engine::ui::RectTransform::Of(name)->sizeDelta.x = a.nameWidth;
+        name->SetActive(a.nameWidth >= kNameRoom);
+        ShowName(name->GetComponent<Core::OVText>(), Player::PlayerInfoModel::Instance().RoleName());
     }
     for (const char* path : {"TopBar/Coins", "TopBar/m_SecGain"})
     {
@@ -222,6 +243,17 @@ void MainPageLayout::Apply()
             rect->pivot = {0.0f, 1.0f};
             rect->anchoredPosition.x = a.coinsLeft;
             rect->sizeDelta.x = a.coinsWidth;
+        }
+    }
+    // The digits keep to the counter's plate, right of its coin icon, smaller on a narrow plate.
+    if (auto* digits = page.FindChild("TopBar/Coins/m_CoinText"))
+    {
+        float width = a.coinsWidth - 66.0f;
+        engine::ui::RectTransform::Of(digits)->sizeDelta.x = width;
+        if (auto* text = digits->GetComponent<Core::OVText>())
+        {
+            text->fontSize =
+                static_cast<int>(std::round(kCoinDigitsFont * std::min(1.0f, width / kCoinDigitsWidth)));
         }
     }
     Frame(Core::CommonObjects::RoadCamera(), a.track, size);

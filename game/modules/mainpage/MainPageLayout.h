@@ -9,6 +9,11 @@
 
 #include <cstddef>
 #include <glm/glm.hpp>
+#include <string>
+
+namespace Com::Orvane::Core {
+class OVText;
+}
 
 namespace Com::Orvane::Scripts::Module::MainPage {
 
@@ -51,6 +56,9 @@ class MainPageLayout : public engine::Component
 
     // Lays out now for the canvas's current size.
     void Apply();
+    // The player's name in the top bar, cut with an ellipsis to the room the layout gives it (and
+    // cut again whenever that room changes).
+    static void ShowName(Core::OVText* text, const std::string& name);
 
   private:
     glm::vec2 m_laidOutFor{0.0f};

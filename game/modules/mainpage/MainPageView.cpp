@@ -256,17 +256,7 @@ void MainPageView::InitMoneyTexts()
 void MainPageView::OnName(const std::string& name)
 {
     // The default name carries the whole device id; the top bar shows what fits and an ellipsis.
-    constexpr size_t kShown = 12;
-    size_t chars = 0, cut = name.size();
-    for (size_t i = 0; i < name.size(); ++i)
-    {
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && chars++ == kShown)
-        {
-            cut = i;
-            break;
-        }
-    }
-    SetText(m_RoleName, cut < name.size() ? name.substr(0, cut) + "..." : name);
+    MainPageLayout::ShowName(m_RoleName.Get(), name);
 }
 
 void MainPageView::OnLevel(int level)
@@ -302,11 +292,8 @@ void MainPageView::SpeedinfoHander(float s)
 void MainPageView::OnGoldChange(const Core::Utils::AlphasInt& gold)
 {
     buy.canBuyCar();
-    if (!m_visible)
-    {
-        return;
-    }
-    coins.RunTo(gold);
+    // The counter stays live under a window (laps go on paying); only its pulse waits for the page.
+    coins.RunTo(gold, m_visible);
 }
 
 void MainPageView::OnSpeedBoost()

@@ -1,4 +1,5 @@
 #include "game/modules/rank/RankEntry.h"
+#include "game/modules/rank/RankModel.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/ui/AmountText.h"
 #include "game/ui/TextFit.h"
@@ -37,6 +38,7 @@ void RankEntry::Bind(engine::GameObject& self, const nlohmann::json& fields)
 void RankEntry::CopyTo(RankEntry& copy, const engine::ui::CloneMap& map) const
 {
     copy.rankNumText = map.MapComponent(rankNumText.Get());
+    copy.placeFontSize = placeFontSize;
     copy.userImage = map.MapComponent(userImage.Get());
     copy.rankImage = map.MapComponent(rankImage.Get());
     copy.userNameText = map.MapComponent(userNameText.Get());
@@ -69,7 +71,13 @@ void RankEntry::Show(const RankInfo& info, const std::string& name, const std::s
     }
     if (auto* t = rankNumText.Get())
     {
-        t->SetText(std::to_string(info.rank));
+        // A long place or "Not ranked yet" stays on one line in the place column. The size is read
+        // at the first showing: the text's own fields are not read yet when the entry is bound.
+        if (placeFontSize == 0)
+        {
+            placeFontSize = t->fontSize;
+        }
+        Core::TextFit::Shrink(*t, RankModel::PlaceText(info.rank), placeFontSize, kSmallestPlaceFont);
     }
     // Shown as IncomeText shows it, and drawn again when the notation changes.
     Core::AmountText::Show(goldNumText.Get(), Core::Utils::AlphasInt(info.income_total).Body());

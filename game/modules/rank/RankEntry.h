@@ -26,6 +26,9 @@ struct RankEntry
     engine::Ref<engine::ui::Image> rankImage;
     engine::Ref<Core::OVText> userNameText;
     engine::Ref<Core::OVText> goldNumText;
+    // The place's size as the template gives it; a place too long for its column is shown smaller.
+    int placeFontSize = 0;
+    static constexpr int kSmallestPlaceFont = 18;
 
     // Reads the field paths, relative to `self`.
     void Bind(engine::GameObject& self, const nlohmann::json& fields);

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/config/CfgRankNameMgr.h"
 #include "game/config/DBConfigManager.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/OVDebug.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/player/PlayerInfoModel.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <climits>
 #include <string_view>
 
 namespace Com::Orvane::Scripts::Module::Rank {
@@ -24,6 +26,17 @@ constexpr std::array<std::string_view, 8> kBannedWords{"fuck",    "shit",    "bi
 RankModel& RankModel::Instance()
 {
     return engine::World::Current().Get<RankModel>();
+}
+
+bool RankModel::IsRanked(int place)
+{
+    return place > 0 && place < INT_MAX;
+}
+
+std::string RankModel::PlaceText(int place)
+{
+    return IsRanked(place) ? std::to_string(place)
+                           : Core::LanguageManager::Instance().Text("rank_not_ranked", "Not ranked yet");
 }
 
 std::string RankModel::ChackName(const std::string& nickname) const
@@ -88,7 +101,11 @@ std::vector<RankInfo> RankModel::BuildRivals() const
     auto& player = Player::PlayerInfoModel::Instance();
     const auto& names = ::DBConfigManager::Instance().cfgRankNameMgr().list;
     const AlphasInt& income = player.RoleHistoryGoldAmount();
-    const int myPlace = player.RoleRank();
+    // Unplaced, the player counts as the place just below the list: every rival is ahead of it.
+    const bool ranked = IsRanked(player.RoleRank());
+    const int myPlace = ranked ? player.RoleRank() : RivalCount + 1;
+    // The places shown: the player's neighbours, as many above as below where the top allows.
+    const int first = ranked ? std::max(1, std::min(myPlace - RivalCount / 2, INT_MAX - RivalCount - 1)) : 1;
     const std::string device = world.DeviceUniqueIdentifier();
     // Draws stop one short of the row count, so the table's last row never names a rival (a table
     // of one row names every rival from it).
@@ -96,8 +113,12 @@ std::vector<RankInfo> RankModel::BuildRivals() const
 
     std::vector<RankInfo> rivals;
     rivals.reserve(RivalCount);
-    for (int place = 1; place <= RivalCount; ++place)
+    for (int place = first; static_cast<int>(rivals.size()) < RivalCount; ++place)
     {
+        if (place == myPlace)
+        {
+            continue;
+        }
         RankInfo r;
         r.id_account = device;
         if (!names.empty())

@@ -21,6 +21,11 @@ class RankModel
 
     static RankModel& Instance();
 
+    // A place the server gave: the stored default (the largest int) and 0 are none yet.
+    static bool IsRanked(int place);
+    // The place as the rank row and the profile show it: its number, or "Not ranked yet".
+    static std::string PlaceText(int place);
+
     // The nickname, or "***" when it is exactly one of the banned words.
     std::string ChackName(const std::string& nickname) const;
     // The picture of an image name: the default avatar for an empty one, the player's chosen avatar
@@ -31,7 +36,8 @@ class RankModel
 
     // The player's own entry, from the player model.
     RankInfo MyRank() const;
-    // The rivals, places 1 to RivalCount, named from the name table.
+    // The rivals, named from the name table: the RivalCount places nearest the player's own (from
+    // place 1 near the top), or, before the player has a place, places 1 to RivalCount above it.
     std::vector<RankInfo> BuildRivals() const;
 };
 

@@ -110,6 +110,7 @@ void UnlockHeroView::MakeEffects()
         if (auto* e = OVEffect::CreateOVEffect("Effect-hecheng", holder, EffectScale))
         {
             Core::SizeAndLayer::SetTransforLayer(e, "UI3DModel");
+            e->GetTransform().SetLocalPosition({0.0f, 0.0f, EffectDepth});
         }
     }
     if (auto* holder = surroundPartical.Get())
@@ -117,6 +118,7 @@ void UnlockHeroView::MakeEffects()
         if (auto* e = OVEffect::CreateOVEffect("Effect-jiesuoxinche", holder, EffectScale))
         {
             Core::SizeAndLayer::SetTransforLayer(e, "UI3DModel");
+            e->GetTransform().SetLocalPosition({0.0f, 0.0f, EffectDepth});
         }
     }
 }
@@ -127,7 +129,8 @@ void UnlockHeroView::OnHeroUnlock(int level)
     PlayHitAnim();
 }
 
-engine::GameObject* UnlockHeroView::PlaceModel(const std::string& name, engine::GameObject* parent)
+engine::GameObject* UnlockHeroView::PlaceModel(const std::string& name, engine::GameObject* parent,
+                                               float scale)
 {
     if (!parent)
     {
@@ -144,7 +147,7 @@ engine::GameObject* UnlockHeroView::PlaceModel(const std::string& name, engine::
     auto& t = model->GetTransform();
     t.SetLocalPosition(glm::vec3(0.0f));
     t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    t.SetLocalScale(glm::vec3(ModelScale));
+    t.SetLocalScale(glm::vec3(scale));
     model->SetActive(true);
     return model;
 }
@@ -164,7 +167,7 @@ void UnlockHeroView::InitCars(int level)
     }
     if (next)
     {
-        nextCar = PlaceModel(next->hero_name, updateCarArea.Get());
+        nextCar = PlaceModel(next->hero_name, updateCarArea.Get(), NewModelScale);
     }
     if (auto* a = Anim(lastCar_left.Get()))
     {

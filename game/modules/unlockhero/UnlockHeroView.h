@@ -27,8 +27,12 @@ class UnlockHeroView : public Core::ViewOf<UnlockHeroView>
     // The drawing layer of the models shown in the interface ("UI3DModel").
     static constexpr int ModelLayer = 16;
     static constexpr float ModelScale = 60.0f;
-    // The board's effects drawn on the stage: a burst and rays about the new vehicle's size.
-    static constexpr float EffectScale = 40.0f;
+    // The new kart is the celebration's subject: shown about half the panel wide.
+    static constexpr float NewModelScale = 170.0f;
+    // The board's effects drawn on the stage: a burst and rays round the new vehicle, set back
+    // behind it (into the screen) so the glow frames the kart instead of covering it.
+    static constexpr float EffectScale = 80.0f;
+    static constexpr float EffectDepth = 500.0f;
     static constexpr float HitSeconds = 0.7f;
     static constexpr float InfoDelay = 1.7f;
     // The income bar is full at this level.
@@ -66,7 +70,8 @@ class UnlockHeroView : public Core::ViewOf<UnlockHeroView>
     void ShowInfos();
     void Clear();
     void OnCloseClick();
-    engine::GameObject* PlaceModel(const std::string& name, engine::GameObject* parent);
+    engine::GameObject* PlaceModel(const std::string& name, engine::GameObject* parent,
+                                   float scale = ModelScale);
     void MakeEffects();
     // The holders of the models and effects, shown as the phase asks unless the view is covered.
     void ShowStage();

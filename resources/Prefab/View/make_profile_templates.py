@@ -18,10 +18,11 @@ def close_button(name="closeButton"):
 def entry(name, r, color, component):
     # Medal or place on the left, avatar, name, income on the right.
     return node(name, [r, image(color, raycast=False), component], [
-        icon("rankImage", None, rect(LEFT, (12, 0), (72, 72), pivot=[0, 0.5])),
-        label("rankNumText", "", rect(LEFT, (12, 0), (72, 72), pivot=[0, 0.5]), 30),
-        icon("userImage", None, rect(LEFT, (96, 0), (72, 72), pivot=[0, 0.5])),
-        label("userNameText", "", rect(LEFT, (182, 0), (230, 60), pivot=[0, 0.5]), 28, WHITE, "MiddleLeft"),
+        # The place column holds eight digits or "Not ranked yet" (fitted smaller) on one line.
+        icon("rankImage", None, rect(LEFT, (42, 0), (72, 72), pivot=[0, 0.5])),
+        label("rankNumText", "", rect(LEFT, (8, 0), (140, 72), pivot=[0, 0.5]), 30),
+        icon("userImage", None, rect(LEFT, (156, 0), (72, 72), pivot=[0, 0.5])),
+        label("userNameText", "", rect(LEFT, (238, 0), (170, 60), pivot=[0, 0.5]), 28, WHITE, "MiddleLeft"),
         label("goldNumText", "", rect(RIGHT, (-16, 0), (170, 60), pivot=[1, 0.5]), 28, GOLD, "MiddleRight"),
     ])
 
@@ -131,7 +132,7 @@ def player_page():
         label("playerNameText", "", rect(TOP, (40, -50), (250, 60)), 34, WHITE, "MiddleLeft"),
         button("editNameButton", rect(TOP, (230, -50), (96, 56)), BLUE, [label("Caption", "Edit", stretch(), 24)]),
         label("RankCaption", "Ranking", rect(TOP, (0, -120), (160, 44)), 24, WHITE, "MiddleLeft"),
-        label("rankingText", "", rect(TOP, (130, -120), (120, 44)), 28, GOLD, "MiddleLeft"),
+        label("rankingText", "", rect(TOP, (110, -120), (140, 44)), 28, GOLD, "MiddleLeft"),
         button("achivementButton", rect(TOP, (230, -120), (96, 56)), GREEN, [label("Caption", "Top", stretch(), 24)]),
         label("EquipCaption", "Equipment", rect(TOP, (0, -240), (560, 44)), 28, GOLD, "MiddleLeft"),
         equip(1, -320),

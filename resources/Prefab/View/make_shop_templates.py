@@ -4,8 +4,8 @@
 Run from the repository root: python3 resources/Prefab/View/make_shop_templates.py
 The shop fills the Menu layer: a title bar, two tabs, and a scrolling list of one cell per row."""
 from make_popup_templates import DIM, FIT, GREY, GREEN, BLUE, PLATE, WINDOW_FIT, backdrop
-from make_view_templates import (BOTTOM, CENTER, GOLD, LEFT, TOP, WHITE, button, icon, image, label, node, rect,
-                                 stretch, text, write)
+from make_view_templates import (BOTTOM, CENTER, GOLD, LEFT, TOP, WHITE, button, coin_counter, icon, image, label,
+                                 node, rect, stretch, text, write)
 
 CELL = (640, 460)
 TAB_ON = [0.98, 0.72, 0.2, 1]
@@ -80,6 +80,8 @@ def shop_view():
                                          "m_FreeButton": "Panel/m_FreeButton", "m_FreeText": "Panel/m_FreeButton/m_FreeText"}],
                 [backdrop(), node("Panel", [rect(CENTER, (0, 0), (720, 1280)), image([0.07, 0.1, 0.2, 1]), WINDOW_FIT], [
                     label("Title", "Shop", rect(TOP, (0, -60), (400, 70)), 50, GOLD),
+                    # The shop covers the top bar: the gold it spends stays in sight.
+                    coin_counter(rect([0, 1], (20, -28), (240, 64), pivot=[0, 1])),
                     node("Tabs", [rect(TOP, (0, -150), (10, 10)), {"type": "ToggleGroup"}]),
                     tab("m_ToggleShopHero", "Karts", -160, True),
                     tab("m_ToggleShopEquip", "Equipment", 160, False),

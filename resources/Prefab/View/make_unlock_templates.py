@@ -31,7 +31,8 @@ def unlock_hero_view():
     stage = node("Stage", [rect(CENTER, (0, 170), (600, 360))], [
         holder("beforeCarPos_left", (-150, -40), 90),
         holder("beforeCarPos_right", (150, -40), -90),
-        holder("updateCarArea", (0, -40), 160),
+        # The new kart stands low on the stage: it is shown large and rises from its wheels.
+        holder("updateCarArea", (0, -120), 160),
         node("effectPartical", [rect(CENTER, (0, 0), (10, 10))], active=False),
         node("surroundPartical", [rect(CENTER, (0, -20), (10, 10))], active=False),
     ])

@@ -84,6 +84,15 @@ def button(name, r, color, children, sprite=None, sound=True):
     return node(name, [r, image(color, sprite), {"type": "OVButton", "isPlayerSound": sound}], children)
 
 
+def coin_counter(r, size=32):
+    # The player's gold, live, on a window that spends it ("CoinCounter" follows every change).
+    return node("CoinCounter", [r, image([0.02, 0.04, 0.08, 0.85], raycast=False)], [
+        icon("Icon", "Images/Common/gold_24", rect(LEFT, (4, 0), (50, 50), pivot=[0, 0.5])),
+        node("m_CoinText", [rect(LEFT, (60, 0), (r["size"][0] - 66, r["size"][1] - 4), pivot=[0, 0.5]),
+                            text("0", size, GOLD, "MiddleLeft"), {"type": "CoinCounter"}]),
+    ])
+
+
 def slider(name, r, fill_color, back_color, value=0.0, parent=""):
     # Template paths run from the template's root, so the fill's path names the slider's parents.
     return node(name, [r, image(back_color, raycast=False),

@@ -59,7 +59,9 @@ def drone(name, active):
     node = {
         "name": name, "layer": UAV_LAYER,
         "components": [
-            {"type": "BoxCollider", "size": [5.0, 3.0, 5.0], "center": [0, -0.3, 0]},
+            # The box around the rotors is only the first test: a tap counts on the drone's picture,
+            # and one beside it goes to the slot below.
+            {"type": "BoxCollider", "size": [5.0, 3.0, 5.0], "center": [0, -0.3, 0], "pictureOnly": True},
             {"type": "TapHandle"},
             {"type": "SplineFollower", "path": ".", "speed": 10, "playing": False, "endMode": "Stop",
              "faceAlongPath": True},

@@ -287,6 +287,34 @@ TEST_F(DroneRun, NoGiftFlightWhileTheTutorialDroneFliesItsFirstLeg)
     EXPECT_EQ(Drone()["tutorial"], true);
 }
 
+// The gift drone circling while the tutorial drone waits for its tap: state lists both.
+TEST_F(DroneRun, StateListsBothDronesWhenTwoAreOut)
+{
+    Line("set IsFristGuideOver 1");
+    SetLevel(4);
+    run.Advance(1.0);
+    SetLevel(5);
+    run.Advance(4.0);
+    SetLevel(6);
+    auto drones = Drone()["drones"];
+    ASSERT_EQ(drones.size(), 1u);
+    EXPECT_EQ(drones[0]["kind"], "tutorial");
+    EXPECT_EQ(drones[0]["moving"], false) << "it waits at the path's second point";
+    for (int i = 0; i < 160 && !GiftDroneOut(); ++i)
+    {
+        run.Advance(0.25);
+    }
+    ASSERT_TRUE(GiftDroneOut());
+    run.Advance(1.0);
+    auto d = Drone();
+    ASSERT_EQ(d["drones"].size(), 2u) << d.dump();
+    EXPECT_EQ(d["drones"][0]["kind"], "tutorial");
+    EXPECT_EQ(d["drones"][1]["kind"], "gift");
+    EXPECT_EQ(d["drones"][1]["moving"], true);
+    EXPECT_GT(d["drones"][1]["position"].get<double>(), 0.0);
+    EXPECT_EQ(d["tutorial"], true) << "`tap drone` still takes the tutorial drone first";
+}
+
 TEST_F(DroneRun, TheGiftDrawCoversEveryRangeButTheLastBound)
 {
     engine::World::Scope scope(run.World());

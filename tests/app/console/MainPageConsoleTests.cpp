@@ -20,6 +20,7 @@
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/BasicViewManager.h"
+#include "game/ui/OVText.h"
 #include "tests/app/console/ConsoleScript.h"
 
 #include "engine/scene/GameObject.h"
@@ -447,6 +448,29 @@ TEST_F(MainPageRun, TheGoldCounterKeepsUpWithPaymentsFasterThanItsSteps)
     }
     Play(run, burst + "advance 0.9\n");
     EXPECT_EQ(State(run)["mainPage"]["gold"], "1,020");
+}
+
+// Laps pay while a window is open: the top bar's counter goes on under it, and the shop, which
+// covers the top bar, shows the same gold live on its own counter.
+TEST_F(MainPageRun, TheGoldCounterStaysLiveUnderAWindowAndOnTheShop)
+{
+    Play(run, "set IsFristGuideOver 1\nset RoleUnlockHero 3\nadvance 0.2\nback\nadvance 0.3\n"
+              "click main:SpeedButton\nadvance 0.3\nset RoleGold 5000\nadvance 1\n");
+    auto state = State(run);
+    ASSERT_GT(state["openViewNum"].get<int>(), 0) << state["views"].dump();
+    EXPECT_EQ(state["mainPage"]["gold"], "5,000") << "the counter stopped under the speed-up window";
+    Play(run, "back\nadvance 0.3\nclick main:ShopButton\nadvance 0.5\nset RoleGold 7000\nadvance 0.1\n");
+    auto shopCounter = [&] {
+        engine::World::Scope scope(run.World());
+        auto* node =
+            engine::GameObject::Find("MainWindow")->FindChild("Menu/ShopView/Panel/CoinCounter/m_CoinText");
+        auto* text = node ? node->GetComponent<Com::Orvane::Core::OVText>() : nullptr;
+        return text && node->ActiveInHierarchy() ? text->text() : std::string("(none)");
+    };
+    EXPECT_EQ(shopCounter(), "7,000");
+    Play(run, "set RoleGold 123456789\nadvance 1.2\n");
+    EXPECT_EQ(shopCounter(), "123,456K");
+    EXPECT_EQ(State(run)["mainPage"]["gold"], "123,456K");
 }
 
 TEST_F(MainPageRun, TheSellAreaKnowsWhenThePointerIsOverIt)

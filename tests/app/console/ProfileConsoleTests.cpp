@@ -3,6 +3,9 @@
 #include "app/console/Console.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/persistence/AccountSecret.h"
 #include "game/persistence/HttpManager.h"
 #include "game/persistence/RequestDomain.h"
@@ -258,21 +261,41 @@ TEST_F(ProfileRun, SettingsAreKeptAcrossARelaunch)
     EXPECT_EQ(f["fullScreenToggle"]["toggle"], true);
 }
 
-TEST_F(ProfileRun, TheRankListShowsThePlayerAndRival999)
+// The rivals are the player's neighbours on the board; a player without a place reads "Not ranked
+// yet" on one line, with every rival ahead.
+TEST_F(ProfileRun, TheRankListShowsThePlayerAndItsNeighbours)
 {
-    Play(run, "set RoleRank 1000\nset RoleName \"Ada\"\nset RoleHistoryGold 500\n");
+    Play(run, "set RoleRank 1000\nset RoleName \"Ada\"\nset RoleHistoryGold 5000\n");
     auto a = Play(
         run, "click main:role\nadvance 0.5\nclick view:InfomationPageView/achivementButton\nadvance 0.5\n"
              "inspect view:RankView\nscroll ui:Menu/RankView/Panel/scrollView 0\nadvance 0.3\n"
              "inspect view:RankView\n");
     const auto& top = a[4]["fields"];
-    EXPECT_EQ(top["myRankView"]["text"], "1000 | Ada | 500");
-    EXPECT_EQ(top["scrollView"]["rows"][0].get<std::string>().substr(0, 4), "1 | ");
+    EXPECT_EQ(top["myRankView"]["text"], "1000 | Ada | 5,000");
+    EXPECT_EQ(top["scrollView"]["rows"][0].get<std::string>().substr(0, 6), "501 | ");
     const auto& rows = a.back()["fields"]["scrollView"]["rows"];
     ASSERT_FALSE(rows.empty());
     std::string last = rows.back();
-    EXPECT_EQ(last.substr(0, 6), "999 | ");
-    EXPECT_EQ(last.substr(last.rfind(" | ") + 3), "507");
+    EXPECT_EQ(last.substr(0, 7), "1500 | ");
+    EXPECT_EQ(last.substr(last.rfind(" | ") + 3), "1,500");
+
+    Play(run, "back\nadvance 0.3\nback\nadvance 0.3\nset RoleRank 2147483647\n");
+    a = Play(run, "click main:role\nadvance 0.5\ninspect view:InfomationPageView\n"
+                  "click view:InfomationPageView/achivementButton\nadvance 0.5\ninspect view:RankView\n");
+    EXPECT_EQ(a[2]["fields"]["rankingText"]["text"], "Not ranked yet");
+    const auto& unranked = a.back()["fields"];
+    EXPECT_EQ(unranked["myRankView"]["text"], "Not ranked yet | Ada | 5,000");
+    EXPECT_EQ(unranked["scrollView"]["rows"][0].get<std::string>().substr(0, 4), "1 | ");
+    engine::World::Scope scope(run.World());
+    auto* place =
+        engine::GameObject::Find("MainWindow")->FindChild("Menu/RankView/Panel/myRankView/rankNumText");
+    ASSERT_NE(place, nullptr);
+    auto* text = place->GetComponent<engine::ui::Text>();
+    glm::vec2 box = engine::ui::RectTransform::Of(place)->Size();
+    auto layout = text->Layout(box.x);
+    EXPECT_EQ(layout.lineWidths.size(), 1u) << "one line";
+    EXPECT_LE(layout.width, box.x);
+    EXPECT_GE(text->fontSize, 18);
 }
 
 } // namespace

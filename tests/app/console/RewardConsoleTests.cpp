@@ -345,6 +345,33 @@ TEST_F(SpeedUpRun, TwoBoostsReachTheFirstPhaseOnly)
     EXPECT_EQ(Icons(), (std::map<int, bool>{{1, true}, {2, false}, {3, false}}));
 }
 
+// The open window's own countdown shows in state beside the reserve; closed, there is none.
+TEST_F(SpeedUpRun, StateShowsTheWindowsOwnCountdown)
+{
+    auto a = Play(run, "state\nclick view:SpeedUpView/m_SpeedUpButton\nadvance 0.1\nclick "
+                       "view:SpeedUpView/m_ExitButton\nadvance 0.2\nclick main:SpeedButton\nadvance 11.05\n"
+                       "state\nclick view:SpeedUpView/m_ExitButton\nadvance 0.2\nstate\n");
+    EXPECT_EQ(a[0]["speedUp"]["window"]["seconds"], 0.0);
+    const auto& open = a[7]["speedUp"];
+    EXPECT_EQ(open["window"]["seconds"], 139.0) << open.dump();
+    EXPECT_EQ(open["window"]["text"], "02:19");
+    EXPECT_NEAR(open["reserve"].get<double>(), 139.0, 0.5);
+    EXPECT_EQ(a.back()["speedUp"]["window"], nullptr);
+}
+
+// The celebration of a new vehicle level, phase by phase, until Great! puts it away.
+TEST_F(RewardRun, StateFollowsTheNewKartCelebration)
+{
+    auto a = Play(run, "state\nset RoleUnlockHero 2\nadvance 0.2\nstate\nadvance 3\nstate\nback\nadvance "
+                       "0.2\nstate\n");
+    EXPECT_EQ(a[0]["celebration"], nullptr);
+    EXPECT_EQ(a[3]["celebration"]["level"], 2) << a[3]["celebration"].dump();
+    EXPECT_EQ(a[3]["celebration"]["phase"], "hit");
+    EXPECT_EQ(a[5]["celebration"]["phase"], "infos");
+    EXPECT_EQ(a[5]["celebration"]["covered"], false);
+    EXPECT_EQ(a.back()["celebration"], nullptr);
+}
+
 TEST_F(SpeedUpRun, BoostsStopAtTheCapAndDiamondsMustSuffice)
 {
     In([] { Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartSpeed(1700); });

@@ -1,5 +1,6 @@
-// Every screen at a tall (450 x 800) and a wide (1280 x 720) window, in each language: no text runs
-// outside its box, and no button covers another. The layout is computed headless with the font the
+// Every screen at a tall (450 x 800) and a wide (1280 x 720) window, in each language, and at the
+// narrowest (300 x 900) and flattest (1000 x 450) shapes in English: no text runs outside its box,
+// and no button covers another. The layout is computed headless with the font the
 // window draws with, so what passes here is what the window shows.
 #include "app/console/Console.h"
 #include "engine/core/World.h"
@@ -108,12 +109,18 @@ std::vector<std::string> CoveringButtons(engine::GameObject& root)
     return found;
 }
 
-TEST(ScreenLayout, NoTextRunsOutOfItsBoxAndNoButtonCoversAnotherAtTallAndWideWindows)
+TEST(ScreenLayout, NoTextRunsOutOfItsBoxAndNoButtonCoversAnotherAtEveryWindowShape)
 {
-    for (glm::ivec2 screen : {glm::ivec2(450, 800), glm::ivec2(1280, 720)})
+    for (glm::ivec2 screen :
+         {glm::ivec2(450, 800), glm::ivec2(1280, 720), glm::ivec2(300, 900), glm::ivec2(1000, 450)})
     {
+        const bool bothLanguages = screen.x == 1280 || screen.x == 450;
         for (const char* language : {"en", "zh"})
         {
+            if (!bothLanguages && std::string(language) != "en")
+            {
+                continue;
+            }
             auto options = consoletest::FixedStart(7);
             options.locale = language;
             lapmerge::GameRun run(options);

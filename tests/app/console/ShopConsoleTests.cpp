@@ -96,6 +96,24 @@ TEST_F(ShopRun, OpensAtTheBestBuyAndTheProfileOpensTheEquipment)
     EXPECT_EQ(s["page"], "equipment");
 }
 
+// A row number is the list's own row: one whose cell is not shown scrolls the list there first.
+TEST_F(ShopRun, ARowNumberBeyondTheShownCellsScrollsItsListThere)
+{
+    Play(run, "set RoleUnlockHero 20\nadvance 0.2\nadvance 0.1\nback\nset RoleGold 1000000000\n"
+              "click main:ShopButton\nadvance 0.3\n");
+    ASSERT_EQ(State()["shop"]["firstShown"], 12);
+    auto a = Play(run, "click view:ShopView/m_GridLayout/0/BuyButton\nadvance 2\nstate\n"
+                       "click view:ShopView/m_GridLayout/13/BuyButton\nadvance 2\nstate\n"
+                       "click view:ShopView/m_GridLayout/99/BuyButton\n");
+    EXPECT_EQ(a[0]["ok"], true) << a[0].dump();
+    EXPECT_EQ(a[2]["shop"]["firstShown"], 1);
+    EXPECT_EQ(a[3]["ok"], true) << a[3].dump();
+    EXPECT_EQ(a[5]["shop"]["firstShown"], 14);
+    EXPECT_EQ(Parked(), (std::vector<int>{1, 14}));
+    EXPECT_EQ(a[6]["error"].get<std::string>().rfind("list m_GridLayout of ShopView holds ", 0), 0u)
+        << a[6].dump();
+}
+
 TEST_F(ShopRun, BuysForCoinsAndDiamondsAndTheMainPageTakesTheRaisedPrice)
 {
     // At unlocked level 3 level 1 sells for coins and level 2 for diamonds.
@@ -365,23 +383,8 @@ TEST_F(JumpRun, EveryAnswerDeliversAPaidVehicle)
     // Shop row 8 is level 9, the buy limit: the offer is level 10.
     auto buy = [&] {
         Arm();
-        In([] {
-            auto* view = dynamic_cast<Module::Shop::ShopView*>(
-                Com::Orvane::Core::BasicViewManager::Instance()->FindView(Module::Shop::ShopView::FullName));
-            view->m_GridLayout->ResetScrollPosition(8);
-        });
-        Play(run, "advance 0.1\n");
-        auto rows = Rows();
-        size_t row = 0;
-        while (row < rows.size() && rows[row].rfind("Hornet", 0) != 0)
-        {
-            ++row;
-        }
-        Play(run, "click view:ShopView/m_GridLayout/" + std::to_string(row) + "/BuyButton\nadvance 0.1\n");
+        Play(run, "click view:ShopView/m_GridLayout/8/BuyButton\nadvance 0.1\n");
     };
-    std::string name =
-        In([] { return ::DBConfigManager::Instance().cfgHeroAttributemainMgr().GetConfig(9)->hero_name; });
-    ASSERT_EQ(name, "Hornet") << "the test finds the row by this name";
     buy();
     ASSERT_TRUE(State()["jump"]["showing"]);
     // Until answered, the bought vehicle is owed in the save, so a stop now loses nothing.

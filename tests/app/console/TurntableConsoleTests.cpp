@@ -97,12 +97,15 @@ TEST(TurntableConsole, RewardStripAndClipsOfTheWheel)
     engine::ClipPlayer* glow = view->effectAnimator.Get();
     ASSERT_TRUE(wheel && glow);
     EXPECT_TRUE(wheel->IsPlaying("stand"));
-    Play(run, "click view:TurntableView/costButton\nadvance 1\n");
+    EXPECT_EQ(Play(run, "state\n")[0]["turntable"]["turning"], false);
+    auto turning = Play(run, "click view:TurntableView/costButton\nadvance 1\nstate\n").back()["turntable"];
+    EXPECT_EQ(turning["open"], true);
+    EXPECT_EQ(turning["turning"], true);
     EXPECT_TRUE(wheel->IsPlaying("open"));
     EXPECT_FALSE(wheel->IsPlaying("stand"));
     EXPECT_TRUE(glow->GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(glow->IsPlaying("shine"));
-    Play(run, "advance 2.2\n");
+    EXPECT_EQ(Play(run, "advance 2.2\nstate\n").back()["turntable"]["turning"], false);
     EXPECT_TRUE(wheel->IsPlaying("stand")) << "back to the sway once the wheel stops";
     EXPECT_FALSE(wheel->IsPlaying("open"));
     EXPECT_FALSE(glow->GetGameObject().ActiveInHierarchy());

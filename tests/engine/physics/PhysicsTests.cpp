@@ -2,6 +2,8 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <functional>
 
@@ -68,6 +70,42 @@ TEST_F(SceneFixture, RaycastHitsRotatedAndScaledBoxes)
     EXPECT_GT(hit.distance, 7.0f);
     EXPECT_LT(hit.distance, 9.0f);
     EXPECT_FALSE(world.Get<Physics>().Raycast({{4, 5, -10}, {0, 0, 1}}, hit));
+}
+
+// A picture-only box takes a ray only where it meets a drawn triangle (of a child, scaled with it);
+// beside the picture the ray goes on to the box behind.
+TEST_F(SceneFixture, APictureOnlyColliderTakesOnlyRaysOnItsPicture)
+{
+    auto* behind = Box("behind", {0, 0, 10}, {20, 20, 1});
+    auto* front = Box("front", {0, 0, 0}, {8, 8, 2});
+    front->GetComponent<BoxCollider>()->SetPictureOnly(true);
+    front->GetTransform().SetLocalScale({2, 2, 2});
+    auto* body = GameObject::Create("body");
+    body->SetParent(front, false);
+    render::MeshBuilder b;
+    // A 1-unit cube at the middle: 2 units across once scaled.
+    b.Box({0, 0, 0}, {1, 1, 1}, glm::vec4(1));
+    body->AddComponent<render::MeshRenderer>(b.Build());
+    auto& physics = world.Get<Physics>();
+    struct Case
+    {
+        float x;
+        const char* picked;
+        float distance;
+    };
+    for (const Case& c : {Case{0.0f, "front", 9.0f}, Case{0.9f, "front", 9.0f}, Case{1.1f, "behind", 19.5f},
+                          Case{6.0f, "behind", 19.5f}})
+    {
+        RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast({{c.x, 0, -10}, {0, 0, 1}}, hit)) << c.x;
+        EXPECT_EQ(hit.gameObject()->Name(), c.picked) << c.x;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.x;
+    }
+    EXPECT_EQ(physics.RaycastAll({{1.5f, 0, -10}, {0, 0, 1}}).size(), 1u);
+    body->SetActive(false);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({{0, 0, -10}, {0, 0, 1}}, hit));
+    EXPECT_EQ(hit.gameObject(), behind) << "a hidden picture takes no ray";
 }
 
 TEST_F(SceneFixture, TriggerEntersAreReportedToBothSidesOncePerEntry)

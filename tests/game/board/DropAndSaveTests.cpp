@@ -134,6 +134,26 @@ TEST(DropBoxes, TutorialPurchaseIsFreeTakesTheLowestSlotAndWaitsForATap)
     EXPECT_TRUE(box->IsOpen());
 }
 
+// A box stands on its own slot, not beside it over the next slot's level plate, and a tap on the
+// slot's centre opens it.
+TEST(DropBoxes, ABoxStandsOnItsSlotAndATapOnTheSlotOpensIt)
+{
+    BoardGame g("", false);
+    BoardGame::Scope s(g);
+    g.Player().SetRoleGold("500");
+    g.Buy(2, 2u, 2);
+    g.Advance(0.5);
+    ASSERT_EQ(Boxes(g).size(), 1u);
+    CarBox* box = Boxes(g)[0];
+    ASSERT_EQ(box->slot.Get(), g.Slot(1));
+    glm::vec2 slot = g.SlotScreen(1);
+    glm::vec2 drawn = g.Screen(&box->GetGameObject());
+    EXPECT_NEAR(drawn.x, slot.x, 1.0f);
+    EXPECT_NEAR(drawn.y, slot.y, 1.0f);
+    g.TapSlot(1);
+    EXPECT_TRUE(box->IsOpen()) << "a tap on the slot's centre opens its box";
+}
+
 TEST(Save, ARelaunchRebuildsApronAndTrackAndClosedBoxesComeBackPlain)
 {
     std::string save = TempSave("relaunch");

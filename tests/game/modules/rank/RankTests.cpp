@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 using namespace Com::Orvane::Scripts::Module;
@@ -29,23 +30,27 @@ class RankModelTest : public ::testing::Test
     engine::World world;
 };
 
+// The rivals are the places nearest the player's own, the player's place left to the player.
 TEST_F(RankModelTest, RivalIncomesFollowThePlayersPlace)
 {
     player().SetRoleHistoryGold("1000000");
     player().SetRoleRank(1000);
     auto rivals = RankModel::Instance().BuildRivals();
     ASSERT_EQ(rivals.size(), 999u);
-    EXPECT_EQ(rivals[0].rank, 1);
-    EXPECT_EQ(rivals[0].income_total, "1006993");
-    EXPECT_EQ(rivals[998].rank, 999);
-    EXPECT_EQ(rivals[998].income_total, "1000007");
+    EXPECT_EQ(rivals[0].rank, 501);
+    EXPECT_EQ(rivals[0].income_total, "1003493");
+    EXPECT_EQ(rivals[498].rank, 999);
+    EXPECT_EQ(rivals[499].rank, 1001) << "the player's own place is not a rival's";
+    EXPECT_EQ(rivals[499].income_total, "999993");
+    EXPECT_EQ(rivals[998].rank, 1500);
 
     // Leading the board: the rivals fall behind by 7 a place and never below 0.
     player().SetRoleHistoryGold("20");
     player().SetRoleRank(1);
     rivals = RankModel::Instance().BuildRivals();
-    const char* expected[] = {"20", "13", "6", "0", "0"};
-    for (int r = 0; r < 5; ++r)
+    EXPECT_EQ(rivals[0].rank, 2);
+    const char* expected[] = {"13", "6", "0", "0"};
+    for (int r = 0; r < 4; ++r)
     {
         EXPECT_EQ(rivals[r].income_total, expected[r]) << "rival " << r + 1;
     }
@@ -55,6 +60,30 @@ TEST_F(RankModelTest, RivalIncomesFollowThePlayersPlace)
     player().SetRoleHistoryGold("123456789012345678901234567890");
     player().SetRoleRank(10);
     EXPECT_EQ(RankModel::Instance().BuildRivals()[0].income_total, "123456789012345678901234567953");
+}
+
+// Without a place (the stored default, or 0) the player reads "Not ranked yet" and every rival,
+// places 1 to 999, is ahead of it by 7 a place; far down the board the rivals are its neighbours.
+TEST_F(RankModelTest, AnUnplacedPlayerIsNotRankedAndTheRivalsLeadIt)
+{
+    player().SetRoleHistoryGold("100");
+    EXPECT_FALSE(RankModel::IsRanked(0));
+    EXPECT_EQ(RankModel::PlaceText(0), "Not ranked yet");
+    EXPECT_FALSE(RankModel::IsRanked(INT_MAX));
+    player().SetRoleRank(INT_MAX);
+    EXPECT_EQ(RankModel::PlaceText(player().RoleRank()), "Not ranked yet");
+    auto unplaced = RankModel::Instance().BuildRivals();
+    ASSERT_EQ(unplaced.size(), 999u);
+    EXPECT_EQ(unplaced[0].rank, 1);
+    EXPECT_EQ(unplaced[0].income_total, "7093");
+    EXPECT_EQ(unplaced[998].rank, 999);
+    EXPECT_EQ(unplaced[998].income_total, "107");
+    player().SetRoleRank(37721721);
+    EXPECT_EQ(RankModel::PlaceText(37721721), "37721721");
+    auto rivals = RankModel::Instance().BuildRivals();
+    EXPECT_EQ(rivals[0].rank, 37721721 - 499);
+    EXPECT_EQ(rivals[0].income_total, "3593");
+    EXPECT_EQ(rivals[998].rank, 37721721 + 500);
 }
 
 TEST_F(RankModelTest, RivalNamesNeverUseTheLastRow)
