@@ -155,7 +155,7 @@ def main_page_view():
         "m_RoleLevel": "TopBar/m_RoleLevel", "m_SecGain": "TopBar/m_SecGain",
         "m_Currency": "TopBar/Currency/m_Currency", "m_Diamond": "TopBar/m_DiamondButton/m_Diamond",
         "m_BuyText": "m_BuyButton/Price/m_BuyText", "m_DiamondButton": "TopBar/m_DiamondButton",
-        "m_RoleButton": "TopBar/m_RoleButton", "m_BuyButton": "m_BuyButton", "m_HeroImage": "m_BuyButton/m_HeroImage",
+        "m_CurrencyButton": "TopBar/Currency", "m_RoleButton": "TopBar/m_RoleButton", "m_BuyButton": "m_BuyButton", "m_HeroImage": "m_BuyButton/m_HeroImage",
         "m_BigCoin": "m_BigCoin", "m_ShopButton": "m_ShopButton", "m_SpeedButton": "m_SpeedButton", "m_MergeAllButton": "m_MergeAllButton",
         "m_ActionGrid": "m_ActionGrid", "m_ActionItem": "Templates/m_ActionItem",
         "m_TaskGrid": "m_TaskGrid", "m_TaskItem": "Templates/m_TaskItem",
@@ -181,7 +181,9 @@ def main_page_view():
                 icon("Icon", "Images/Common/Diamond", rect(LEFT, (4, 0), (50, 50), pivot=[0, 0.5])),
                 label("m_Diamond", "0", rect(LEFT, (60, 0), (112, 54), pivot=[0, 0.5]), 30, WHITE, "MiddleLeft"),
             ]),
-            node("Currency", [rect(TOP_RIGHT, (-16, -84), (176, 50)), image([0.02, 0.04, 0.08, 0.85], raycast=False)], [
+            # The currency plate opens the exchange.
+            node("Currency", [rect(TOP_RIGHT, (-16, -84), (176, 50)), image([0.02, 0.04, 0.08, 0.85]),
+                              {"type": "OVButton", "isPlayerSound": True}], [
                 icon("Icon", "Images/Common/currency", rect(LEFT, (6, 0), (44, 44), pivot=[0, 0.5])),
                 label("m_Currency", "0", rect(LEFT, (60, 0), (112, 46), pivot=[0, 0.5]), 26, WHITE, "MiddleLeft"),
             ]),
