@@ -48,7 +48,10 @@ inline int RunServerCommand(const std::vector<std::string>& args, std::string* o
 class ServerProcess
 {
   public:
-    ServerProcess(const std::string& db, const std::string& adminToken)
+    // `settings` are the serve command's options after --listen and --db; the tests' servers run 32
+    // threads by default, a load test passes none to run the server as it ships.
+    ServerProcess(const std::string& db, const std::string& adminToken,
+                  const std::vector<std::string>& settings = {"--threads", "32"})
     {
         // One log per server, also when a test runs several at once.
         static int servers = 0;
@@ -77,8 +80,17 @@ class ServerProcess
             }
             close(fds[0]);
             setenv("LAPMERGE_ADMIN_TOKEN", adminToken.c_str(), 1);
-            execl(LAPMERGE_SERVER_EXE, LAPMERGE_SERVER_EXE, "serve", "--listen", "127.0.0.1:0", "--threads",
-                  "32", "--db", db.c_str(), static_cast<char*>(nullptr));
+            std::vector<std::string> words = {LAPMERGE_SERVER_EXE, "serve", "--listen",
+                                              "127.0.0.1:0",       "--db",  db};
+            words.insert(words.end(), settings.begin(), settings.end());
+            std::vector<char*> argv;
+            for (auto& w : words)
+            {
+                argv.push_back(w.data());
+            }
+            argv.push_back(nullptr);
+            execv(LAPMERGE_SERVER_EXE, argv.data());
+            std::fprintf(stderr, "cannot run %s: %s\n", LAPMERGE_SERVER_EXE, std::strerror(errno));
             _exit(127);
         }
         close(fds[1]);
