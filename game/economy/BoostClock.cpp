@@ -101,6 +101,8 @@ void BoostClock::SpeedTick()
 
 void BoostClock::StartGain(float seconds)
 {
+    // Rewards add up: they stop at the most the boost can hold, as a boost read back at start does.
+    seconds = std::min(seconds, static_cast<float>(SavedValueCheck::kMaxGainBoostSeconds));
     PlayerInfoModel::Instance().SetRoleGainTimeOffline(EndText(seconds));
     RunGain(seconds);
 }
