@@ -1,6 +1,7 @@
 #pragma once
 // The persistent key/value preference store: ints, floats and strings by key, each read with a
 // default. A value of another type than asked reads as the default.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class KeyValueStore
     virtual std::string SaveNotice() const { return {}; }
     // What the player should hear once about how the save was opened (a damaged save recovered).
     virtual std::string OpeningNotice() const { return {}; }
+    // The text `key` holds in the newest good backup of the save, for a value found damaged that
+    // nothing else can restore; nothing when the store keeps no backups or the backup has no such text.
+    virtual std::optional<std::string> BackupString(const std::string& /*key*/) const { return std::nullopt; }
 };
 
 } // namespace engine
