@@ -1,20 +1,29 @@
 #include "game/player/SavedValueCheck.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "game/config/DBConfigManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/TimeUtils.h"
 #include "game/economy/rules/UnitRules.h"
+#include "game/persistence/AccountSecret.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoConstant.h"
 #include "game/player/ShopInfoModel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 #include <map>
 
 namespace Com::Orvane::Scripts::Module::Player {
 namespace {
+
+// As the sync keeps it.
+constexpr const char* kIdAccountKey = "IdAccount";
 
 using Core::GameDataManager;
 using K = PlayerInfoConstant;
@@ -109,6 +118,15 @@ double MaxHeroProfit()
     return best * MaxTrackCapacity();
 }
 
+// A text the save holds fits its domain when `fits` says so; what it should be, for the log line.
+struct TextDomain
+{
+    bool (*fits)(const std::string& text);
+    const char* what;
+    // Never shown in a log line.
+    bool secret = false;
+};
+
 struct Check
 {
     const char* property;
@@ -117,10 +135,53 @@ struct Check
     {
         Int,
         Long,
-        Float
+        Float,
+        Text
     } kind;
     ValueRange (*range)();
+    TextDomain text = {};
 };
+
+// A name the player chose or the server gave: UTF-8 of at most the server's 256 bytes, with no
+// control characters (a line break would break every screen that shows it).
+bool IsNickname(const std::string& text)
+{
+    return !text.empty() && text.size() <= 256 && engine::IsValidUtf8(text) &&
+           std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// A moment as the game writes it ("yyyy-MM-dd HH:mm:ss"), or nothing written.
+bool IsMomentOrEmpty(const std::string& text)
+{
+    return text.empty() || Core::Utils::TimeUtils::DateTimeStr2DateTime(text).has_value();
+}
+
+// The speed-up phases' record: the moment it was made, then a field per phase.
+bool IsPhaseRecord(const std::string& text)
+{
+    return text.empty() || IsMomentOrEmpty(text.substr(0, text.find('|')));
+}
+
+// What goes out in a request header: printable ASCII only, so no line break can add a header.
+bool IsHeaderToken(const std::string& text)
+{
+    return text.size() <= 256 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+}
+
+// As SetIdAccount takes it.
+bool IsAccountId(const std::string& text)
+{
+    return !text.empty() && text.size() <= 128 && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == ':';
+    });
+}
+
+bool IsLanguage(const std::string& text)
+{
+    return Core::LanguageManager::IsLanguage(text);
+}
 
 const std::vector<Check>& Checks()
 {
@@ -215,6 +276,34 @@ const std::vector<Check>& Checks()
          [] {
              return ValueRange{0, 9e15};
          }},
+        {"RoleName",
+         K::RoleName,
+         Check::Text,
+         nullptr,
+         {IsNickname, "UTF-8 text of 1 to 256 bytes with no control characters"}},
+        {"RoleOfflineTime", K::RoleOfflineTime, Check::Text, nullptr, {IsMomentOrEmpty, "a date and time"}},
+        {"RoleSpeedTimeOffline",
+         K::RoleSpeedTimeOffline,
+         Check::Text,
+         nullptr,
+         {IsMomentOrEmpty, "a date and time"}},
+        {"RoleGainTimeOffline",
+         K::RoleGainTimeOffline,
+         Check::Text,
+         nullptr,
+         {IsMomentOrEmpty, "a date and time"}},
+        {"RolePhaseTime",
+         K::RolePhaseTime,
+         Check::Text,
+         nullptr,
+         {IsPhaseRecord, "a record of the speed-up phases"}},
+        {"IdAccount", kIdAccountKey, Check::Text, nullptr, {IsAccountId, "an account id"}},
+        {"AccountSecret",
+         Core::AccountSecret::Key,
+         Check::Text,
+         nullptr,
+         {IsHeaderToken, "an account key", true}},
+        {"Language", Core::LanguageManager::LanguageKey, Check::Text, nullptr, {IsLanguage, "en or zh"}},
     };
     return checks;
 }
@@ -226,12 +315,59 @@ bool IsMoney(const std::string& text)
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A text for a log line: a damaged one may hold any bytes.
+std::string Shown(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text.substr(0, 60))
+    {
+        out += c >= 0x20 && c < 0x7f && c != '"' ? std::string(1, static_cast<char>(c))
+                                                 : fmt::format("\\x{:02x}", c);
+    }
+    return text.size() > 60 ? out + "..." : out;
+}
+
+// A text outside its domain is taken from the backup when the backup's fits, else removed, so that
+// it reads as the game's default for it.
+int CheckTexts()
+{
+    int fixes = 0;
+    for (const auto& c : Checks())
+    {
+        if (c.kind != Check::Text || !GameDataManager::HasKey(c.key))
+        {
+            continue;
+        }
+        std::string text = GameDataManager::GetString(c.key, "");
+        if (c.text.fits(text))
+        {
+            continue;
+        }
+        std::string shown = c.text.secret ? "(not shown)" : "\"" + Shown(text) + "\"";
+        auto backup = GameDataManager::BackupString(c.key);
+        if (backup && c.text.fits(*backup))
+        {
+            engine::Log::Warningf("SAVE: {} = {} is not {}; taken from the backup", c.key, shown,
+                                  c.text.what);
+            GameDataManager::SetString(c.key, *backup);
+        }
+        else
+        {
+            engine::Log::Warningf("SAVE: {} = {} is not {}; reset to the game's default", c.key, shown,
+                                  c.text.what);
+            GameDataManager::DeleteKey(c.key);
+        }
+        ++fixes;
+    }
+    return fixes;
+}
+
 int CheckNumbers()
 {
     int fixes = 0;
     for (const auto& c : Checks())
     {
-        if (!GameDataManager::HasKey(c.key))
+        if (c.kind == Check::Text || !GameDataManager::HasKey(c.key))
         {
             continue;
         }
@@ -252,6 +388,8 @@ int CheckNumbers()
             v = parsed ? static_cast<double>(*parsed) : r.min;
             break;
         }
+        case Check::Text:
+            break;
         }
         if (readable && std::isfinite(v) && v >= r.min && v <= r.max)
         {
@@ -271,6 +409,8 @@ int CheckNumbers()
             break;
         case Check::Long:
             GameDataManager::SetLong(c.key, static_cast<int64_t>(fixed));
+            break;
+        case Check::Text:
             break;
         }
         ++fixes;
@@ -374,14 +514,14 @@ int CheckPrices()
 
 int SavedValueCheck::Run()
 {
-    return CheckNumbers() + CheckApron() + CheckPrices();
+    return CheckNumbers() + CheckTexts() + CheckApron() + CheckPrices();
 }
 
 std::optional<ValueRange> SavedValueCheck::RangeOf(const std::string& property)
 {
     for (const auto& c : Checks())
     {
-        if (property == c.property)
+        if (property == c.property && c.range)
         {
             return c.range();
         }
@@ -402,6 +542,18 @@ std::optional<ValueRange> SavedValueCheck::RangeOf(const std::string& property)
     if (property == "HeroCount")
     {
         return ValueRange{0, MaxTrackCapacity()};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedValueCheck::TextError(const std::string& property, const std::string& text)
+{
+    for (const auto& c : Checks())
+    {
+        if (property == c.property && c.kind == Check::Text && !c.text.fits(text))
+        {
+            return property + " must be " + c.text.what;
+        }
     }
     return std::nullopt;
 }

@@ -20,6 +20,8 @@ class SavedValueCheck
     static int Run();
     // The range of a numeric property of the player model (console and load path alike), if it has one.
     static std::optional<ValueRange> RangeOf(const std::string& property);
+    // Why a text is refused for a property with a text domain (console and load path alike), if it is.
+    static std::optional<std::string> TextError(const std::string& property, const std::string& text);
     // Vehicles owed after more are added to have, kept within what the apron could ever be owed.
     static int OwedVehicles(int have, int more);
 
