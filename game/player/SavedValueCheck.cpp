@@ -558,6 +558,11 @@ std::optional<std::string> SavedValueCheck::TextError(const std::string& propert
     return std::nullopt;
 }
 
+int SavedValueCheck::MostOwedVehicles()
+{
+    return static_cast<int>(MaxOwedVehicles());
+}
+
 int SavedValueCheck::OwedVehicles(int have, int more)
 {
     int most = static_cast<int>(MaxOwedVehicles());

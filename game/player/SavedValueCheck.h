@@ -24,6 +24,8 @@ class SavedValueCheck
     static std::optional<std::string> TextError(const std::string& property, const std::string& text);
     // Vehicles owed after more are added to have, kept within what the apron could ever be owed.
     static int OwedVehicles(int have, int more);
+    // The most vehicles the apron could ever be owed.
+    static int MostOwedVehicles();
 
     // The most a boost can hold: a full speed-up reserve (1,800 s) with a reward of as much on top;
     // the income boost's rewards add up, to a week at most.
