@@ -2,7 +2,7 @@
 """A whole probe of the saves from outside the game, as a player or a tamperer would meet them.
 
     tests/probe/save_probe.py LAPMERGE [--kills N] [--flips N] [--tampers N] [--lines N]
-                              [--clock-moves N] [--seed S] [--work DIR]
+                              [--clock-moves N] [--imports N] [--seed S] [--work DIR]
 
 LAPMERGE is the game (a sanitizer build finds more). Each kind counts its cases and its failures:
 
@@ -14,6 +14,8 @@ LAPMERGE is the game (a sanitizer build finds more). Each kind counts its cases 
   tamper    a saved value is replaced by a hostile one, with or without its checksum; the same, but
             a row without a checksum whose value the game can reach may be read as written (as an
             older save's rows are): those are listed to be looked at.
+  import    imports of damaged or hostile files (cut, flipped, random, tampered, a folder, /dev/zero):
+            each refused with status 6 and the save as it was, or taken.
   clock     launches with the clock moved back and forth while taking the day's diamond offer: a
             day already rewarded never pays again.
   console   hostile console lines: each gets one answer, nothing aborts or hangs.
@@ -234,6 +236,47 @@ class Probe:
                 diamonds = now
             self.note("clock", not why, "launch %d at %s: %s" % (i, clock, why))
 
+    def imports(self, base, n):
+        """Imports of damaged or hostile files: refused (status 6) with the save as it was, or taken."""
+        rc, state, log = self.state_of(self.copy_save(base, os.path.join(self.work, "import-base")))
+        expected = self.game_of(state) if state else None
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:abort_on_error=1")
+        exported = os.path.join(self.work, "export.txt")
+        subprocess.run([self.game, "--save", base, "save", "export", exported], capture_output=True, env=env,
+                       timeout=TIME_LIMIT)
+        good = open(exported, "rb").read() if os.path.exists(exported) else b""
+        for i in range(n):
+            save = self.copy_save(base, os.path.join(self.work, "import"))
+            pick = i % 5
+            source = os.path.join(self.work, "import-file")
+            if pick == 4:
+                source = self.random.choice(["/dev/zero", "/", self.work])
+            else:
+                data = bytearray(good)
+                if pick == 0 and data:
+                    data = data[:self.random.randrange(len(data))]
+                elif pick == 1 and data:
+                    data[self.random.randrange(len(data))] ^= 1 << self.random.randrange(8)
+                elif pick == 2:
+                    data = bytearray(self.random.randbytes(self.random.randrange(1, 5000)))
+                else:
+                    data = bytearray(good.replace(b"1", self.random.choice([b"-1", b"9" * 400, b"\xff", b"x"]), 3))
+                open(source, "wb").write(bytes(data))
+            try:
+                p = subprocess.run([self.game, "--save", save, "save", "import", source], capture_output=True,
+                                   env=env, timeout=TIME_LIMIT)
+                rc, log = p.returncode, p.stderr.decode(errors="replace")
+            except subprocess.TimeoutExpired:
+                rc, log = None, "hang: no end within %d s" % TIME_LIMIT
+            why = "" if rc in (0, 6) else self.broken(rc, log) or "exit status %s" % rc
+            if not why and ("runtime error" in log or "AddressSanitizer" in log):
+                why = "sanitizer: " + log[-600:]
+            if not why and rc == 6:
+                rc2, after, log2 = self.state_of(save)
+                if after is None or self.game_of(after) != expected:
+                    why = "a refused import changed the save"
+            self.note("import", not why, "import %d (kind %d): %s" % (i, pick, why))
+
     def console(self, n):
         words = ["advance", "clock", "set", "get", "reward", "buy", "tap", "drag", "click", "type", "key",
                  "inspect", "state", "ads", "alert", "net", "notation", "press", "release", "move", "scroll",
@@ -244,7 +287,7 @@ class Probe:
                 "'", "\\", "%s%n", "\u00ff", "\x7f", "/dev/zero", "/", "..", "a" * 3000] + self.HOSTILE
         save = os.path.join(self.work, "console", "save.db")
         os.makedirs(os.path.dirname(save), exist_ok=True)
-        for batch in range(max(1, n // 50)):
+        for batch in range((n + 49) // 50):
             lines = []
             for _ in range(50):
                 line = " ".join([self.random.choice(words)] +
@@ -269,18 +312,20 @@ def main():
     parser.add_argument("--tampers", type=int, default=80)
     parser.add_argument("--lines", type=int, default=600)
     parser.add_argument("--clock-moves", type=int, default=16)
+    parser.add_argument("--imports", type=int, default=40)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--work")
     a = parser.parse_args()
     work = a.work or tempfile.mkdtemp(prefix="lapmerge-probe-")
     probe = Probe(os.path.abspath(a.game), work, a.seed)
     base = None
-    if a.flips or a.tampers:
+    if a.flips or a.tampers or a.imports:
         base = probe.played_save("played", 20)
     probe.kills(a.kills)
     if base:
         probe.flips(base, a.flips)
         probe.tampers(base, a.tampers)
+        probe.imports(base, a.imports)
     probe.clock_moves(a.clock_moves)
     probe.console(a.lines)
     bad = 0
