@@ -146,7 +146,7 @@ struct Check
 // control characters (a line break would break every screen that shows it).
 bool IsNickname(const std::string& text)
 {
-    return !text.empty() && text.size() <= 256 && engine::IsValidUtf8(text) &&
+    return text.size() <= 256 && engine::IsValidUtf8(text) &&
            std::none_of(text.begin(), text.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
@@ -280,7 +280,7 @@ const std::vector<Check>& Checks()
          K::RoleName,
          Check::Text,
          nullptr,
-         {IsNickname, "UTF-8 text of 1 to 256 bytes with no control characters"}},
+         {IsNickname, "UTF-8 text of at most 256 bytes with no control characters"}},
         {"RoleOfflineTime", K::RoleOfflineTime, Check::Text, nullptr, {IsMomentOrEmpty, "a date and time"}},
         {"RoleSpeedTimeOffline",
          K::RoleSpeedTimeOffline,
