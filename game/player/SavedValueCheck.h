@@ -27,9 +27,11 @@ class SavedValueCheck
     // The most vehicles the apron could ever be owed.
     static int MostOwedVehicles();
 
-    // The most a boost can hold: a full speed-up reserve (1,800 s) with a reward of as much on top;
-    // the income boost's rewards add up, to a week at most.
-    static constexpr double kMaxSpeedBoostSeconds = 3600.0;
+    // The most one speed-up reward gives (the tables' amounts are 60 to 3,600 s).
+    static constexpr double kMaxSpeedRewardSeconds = 3600.0;
+    // The most a boost can hold: rewards add up on top of the speed-up's reserve (1,800 s), so the
+    // speed boost holds a day at most; the income boost's rewards add up to a week at most.
+    static constexpr double kMaxSpeedBoostSeconds = 86400.0;
     static constexpr double kMaxGainBoostSeconds = 7.0 * 86400.0;
 };
 

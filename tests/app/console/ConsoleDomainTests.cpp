@@ -93,6 +93,15 @@ TEST(ConsoleDomain, CountersStopAtTheTopOfTheirType)
         boost.rewardFunc(boost);
         EXPECT_EQ(player.RoleGainTime,
                   static_cast<float>(Module::Player::SavedValueCheck::kMaxGainBoostSeconds));
+        // Speed-up rewards on a full reserve add up (none is cut at the next start), to a day at most.
+        auto speed = Module::Reward::RewardPageModel::Instance().GetRewardInfo(
+            Module::Reward::RewardType::SpeedUp, 3600);
+        for (int i = 0; i < 30; ++i)
+        {
+            speed.rewardFunc(speed);
+        }
+        EXPECT_EQ(player.RoleSpeedTime,
+                  static_cast<float>(Module::Player::SavedValueCheck::kMaxSpeedBoostSeconds));
     }
 }
 
