@@ -9,6 +9,7 @@
 // BM_SlowClients: the same with 1,000 players while one host holds 1,000 connections that send a
 // request a byte a second and another opens 3,000 connections that send nothing.
 // BM_SyncChain: 200 players running the chain back to back, for the throughput.
+#include "server/GameRequests.h"
 #include "server/GameServer.h"
 #include "server/TempPostgres.h"
 
@@ -34,6 +35,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using namespace lapserver::testing;
 
 constexpr int kDrivers = 4;
 
@@ -44,52 +46,6 @@ double CpuSeconds(int who)
     return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
-
-std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields)
-{
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const auto& [key, value] : fields)
-    {
-        if (!out.empty())
-        {
-            out += '&';
-        }
-        for (const std::string* part : {&key, &value})
-        {
-            for (unsigned char c : *part)
-            {
-                if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-                {
-                    out += static_cast<char>(c);
-                }
-                else
-                {
-                    out += '%';
-                    out += hex[c >> 4];
-                    out += hex[c & 15];
-                }
-            }
-            if (part == &key)
-            {
-                out += '=';
-            }
-        }
-    }
-    return out;
-}
-
-// The steps a player runs: its first contact, the sync chain, the mail check.
-enum Step
-{
-    kAccount,
-    kTime,
-    kPlayer,
-    kPlayerModi,
-    kCareer,
-    kCareerModi,
-    kMail,
-};
 
 struct Player
 {
@@ -112,76 +68,7 @@ struct Player
 
 std::string Request(const Player& p, Step step, int port)
 {
-    std::string version = std::to_string(1700000000 + p.round);
-    std::string head = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
-    std::string secret = "X-Account-Secret: " + p.secret + "\r\n";
-    auto get = [&](const std::string& path, const std::string& query) {
-        return "GET " + path + (query.empty() ? "" : "?" + query) + " HTTP/1.1\r\n" + head + "\r\n";
-    };
-    auto post = [&](const std::string& path, const std::string& body, bool withSecret) {
-        return "POST " + path + " HTTP/1.1\r\n" + head + (withSecret ? secret : "") +
-               "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-               std::to_string(body.size()) + "\r\n\r\n" + body;
-    };
-    switch (step)
-    {
-    case kAccount:
-        return post("/account", FormEncode({{"id_account", p.account}}), false);
-    case kTime:
-        return get("/time", "");
-    case kPlayer:
-        return get("/player", FormEncode({{"id_account", p.account}, {"task", "1"}}));
-    case kPlayerModi:
-        return post("/playerModi",
-                    FormEncode({{"id_account", p.account},
-                                {"time_update", version},
-                                {"nickname", "Bench"},
-                                {"level", "12"},
-                                {"exp", "340"},
-                                {"coin", "123456789012345678901234567890"},
-                                {"diamond", "250"},
-                                {"money", "7"},
-                                {"task", R"({"state":{"1":3,"2":1},"acquire":{"1":1}})"}}),
-                    true);
-    case kCareer:
-        return get("/career", FormEncode({{"id_account", p.account}}));
-    case kCareerModi:
-        return post("/careerModi",
-                    FormEncode({{"id_account", p.account},
-                                {"time_update", version},
-                                {"income_total", std::to_string(p.round * 1000)},
-                                {"badge", "3"}}),
-                    true);
-    case kMail:
-        return get("/emailSearch", FormEncode({{"id_account", p.account}, {"filter", "3"}}));
-    }
-    return {};
-}
-
-// A whole answer at the front of `in`: its status, its body and whether the server closes after it.
-bool Answer(const std::string& in, int& status, std::string& body, bool& closes)
-{
-    auto head = in.find("\r\n\r\n");
-    if (head == std::string::npos)
-    {
-        return false;
-    }
-    std::string lower = in.substr(0, head);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    std::size_t length = 0;
-    if (auto at = lower.find("\r\ncontent-length:"); at != std::string::npos)
-    {
-        length = std::strtoul(lower.c_str() + at + 17, nullptr, 10);
-    }
-    if (in.size() < head + 4 + length)
-    {
-        return false;
-    }
-    status = in.size() > 12 ? std::atoi(in.c_str() + 9) : 0;
-    body = in.substr(head + 4, length);
-    closes = lower.find("\r\nconnection: close") != std::string::npos;
-    return true;
+    return GameRequest(p.account, p.secret, p.round, step, port);
 }
 
 struct DriverResult
@@ -192,34 +79,6 @@ struct DriverResult
     std::size_t starved = 0; // players who once waited 60 s or more
     double cpuS = 0;
 };
-
-sockaddr_in Loopback(int port)
-{
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<std::uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return addr;
-}
-
-int ConnectFrom(const std::string& from, int port, int ep, std::uint64_t tag)
-{
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    int one = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-    bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
-    sockaddr_in addr = Loopback(port);
-    connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    epoll_event ev{};
-    // Edge-triggered: a connected socket is always writable, and reads drain to EAGAIN.
-    ev.events = EPOLLIN | EPOLLOUT | EPOLLET | EPOLLRDHUP;
-    ev.data.u64 = tag;
-    epoll_ctl(ep, EPOLL_CTL_ADD, fd, &ev);
-    return fd;
-}
 
 void Drive(std::vector<Player>& players, int port, Clock::time_point end, DriverResult& result)
 {
@@ -332,11 +191,7 @@ void Drive(std::vector<Player>& players, int port, Clock::time_point end, Driver
                 result.failures += status != 200;
                 if (p.queue.front() == kAccount)
                 {
-                    auto at = body.find("\"secret\":\"");
-                    if (at != std::string::npos)
-                    {
-                        p.secret = body.substr(at + 10, 64);
-                    }
+                    p.secret = SecretOf(body);
                 }
                 p.queue.erase(p.queue.begin());
                 if (p.queue.empty())
@@ -466,12 +321,6 @@ struct LoadResult
     lapserver::HttpServer::Stats server;
     std::size_t attackReopened = 0;
 };
-
-// The device address of player `i`: 127.1.0.1 onwards, 250 to a block.
-std::string DeviceAddress(int i)
-{
-    return "127.1." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
-}
 
 // The players' side, in a process of its own: a process may hold only so many descriptors, and
 // 10,000 players' connections on both ends would not fit in one. Answers the merged results.

@@ -43,7 +43,7 @@ std::pair<long, long> RewardReach(Module::Reward::RewardType type)
     case RewardType::Box:
         return {1, most("RoleFallHero", 1)};
     case RewardType::SpeedUp:
-        return {1, static_cast<long>(SavedValueCheck::kMaxSpeedBoostSeconds)};
+        return {1, static_cast<long>(SavedValueCheck::kMaxSpeedRewardSeconds)};
     case RewardType::OnlineRevenue:
         return {1, static_cast<long>(SavedValueCheck::kMaxGainBoostSeconds)};
     case RewardType::Achievement:

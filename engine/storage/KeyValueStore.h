@@ -3,6 +3,7 @@
 // default. A value of another type than asked reads as the default.
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class KeyValueStore
     virtual std::string SaveNotice() const { return {}; }
     // What the player should hear once about how the save was opened (a damaged save recovered).
     virtual std::string OpeningNotice() const { return {}; }
+    // The text `key` holds in the newest good backup of the save, for a value found damaged that
+    // nothing else can restore; nothing when the store keeps no backups or the backup has no such text.
+    virtual std::optional<std::string> BackupString(const std::string& /*key*/) const { return std::nullopt; }
 
     // Moves on with every write and is never the same for two stores, so a value read from the store
     // may be kept and used again while the serial stays where it was when it was read. Every write

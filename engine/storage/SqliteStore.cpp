@@ -477,6 +477,27 @@ std::string SqliteStore::OpeningNotice() const
                                : "The save was damaged and a new game started (kept as " + kept + ")";
 }
 
+std::optional<std::string> SqliteStore::BackupString(const std::string& key) const
+{
+    if (m_path == ":memory:")
+    {
+        return std::nullopt;
+    }
+    std::string from, when;
+    auto backup = GoodBackup(from, when);
+    if (!backup)
+    {
+        return std::nullopt;
+    }
+    auto it = backup->find(key);
+    if (it == backup->end() || !std::holds_alternative<std::string>(it->second))
+    {
+        return std::nullopt;
+    }
+    Log::Infof("SAVE: {} read from the backup {} of {}", key, from, when);
+    return std::get<std::string>(it->second);
+}
+
 SqliteStore::~SqliteStore()
 {
     Flush();

@@ -48,6 +48,7 @@ class SqliteStore : public MemoryStore
     void EndFrame() override;
     std::string SaveNotice() const override { return m_notice; }
     std::string OpeningNotice() const override;
+    std::optional<std::string> BackupString(const std::string& key) const override;
     // A notice for the start of the run in place of the store's own (a relaunch on an imported save).
     void SetOpeningNotice(std::string notice) { m_openingNotice = std::move(notice); }
 

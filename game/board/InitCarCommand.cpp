@@ -1,6 +1,7 @@
 #include "game/board/InitCarCommand.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +29,9 @@
 #include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoEvent.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SavedValueCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -159,8 +162,22 @@ void InitCarCommand::InitData()
         OnCreateCar(static_cast<int>(level), static_cast<uint32_t>(state), id, false, 0, true);
     }
     SpreadRestoredCars();
-    // Purchases paid before the last stop that found no slot come next.
-    for (const auto& [level, type] : Owed())
+    // Purchases paid before the last stop that found no slot come next: no more than the apron could
+    // ever be owed (each waits for a slot a frame at a time), and only vehicles of the tables.
+    auto owed = Owed();
+    size_t most =
+        static_cast<size_t>(Com::Orvane::Scripts::Module::Player::SavedValueCheck::MostOwedVehicles());
+    auto unknown = std::remove_if(owed.begin(), owed.end(), [](const auto& o) { return !HeroRow(o.first); });
+    size_t named = static_cast<size_t>(unknown - owed.begin());
+    if (unknown != owed.end() || named > most)
+    {
+        engine::Log::Warningf("SAVE: {} holds {} owed vehicle(s), {} of them not of the tables; {} kept",
+                              OwedKey, owed.size(), owed.size() - named, std::min(named, most));
+        owed.erase(unknown, owed.end());
+        owed.resize(std::min(named, most));
+        SaveOwed(owed);
+    }
+    for (const auto& [level, type] : owed)
     {
         if (const auto* row = HeroRow(level))
         {

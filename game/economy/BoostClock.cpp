@@ -67,8 +67,11 @@ float BoostClock::GainSeconds() const
     return PlayerInfoModel::Instance().RoleGainTime;
 }
 
+// Rewards add up: a boost stops at the most it can hold, as a boost read back at start does, so
+// that what runs is what comes back after a relaunch.
 void BoostClock::StartSpeed(float seconds)
 {
+    seconds = std::min(seconds, static_cast<float>(SavedValueCheck::kMaxSpeedBoostSeconds));
     PlayerInfoModel::Instance().SetRoleSpeedTimeOffline(EndText(seconds));
     RunSpeed(seconds);
 }
@@ -101,6 +104,7 @@ void BoostClock::SpeedTick()
 
 void BoostClock::StartGain(float seconds)
 {
+    seconds = std::min(seconds, static_cast<float>(SavedValueCheck::kMaxGainBoostSeconds));
     PlayerInfoModel::Instance().SetRoleGainTimeOffline(EndText(seconds));
     RunGain(seconds);
 }

@@ -116,6 +116,11 @@ std::string GameDataManager::GetString(const std::string& key, const std::string
     return Store().GetString(key, defaultValue);
 }
 
+std::optional<std::string> GameDataManager::BackupString(const std::string& key)
+{
+    return Store().BackupString(key);
+}
+
 void GameDataManager::SetFloat(const std::string& key, float value)
 {
     Store().SetFloat(key, value);

@@ -50,6 +50,8 @@ class GameDataManager
 
     // Decoders shared with the readers of stored text: nullopt for text that is not a value.
     static std::optional<int64_t> ParseLong(const std::string& text);
+    // The text key holds in the save's newest good backup (see KeyValueStore::BackupString).
+    static std::optional<std::string> BackupString(const std::string& key);
     static std::optional<bool> ParseBool(const std::string& text);
 
     // GetInt of one key with one default, searched for again only once the store was written: for

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/ETimer.h"
 #include "game/core/OVDebug.h"
+#include "game/numbers/Saturating.h"
 #include "game/platform/IHostActivity.h"
 #include "game/platform/MainThreadQueue.h"
 #include "game/player/PlayerInfoModel.h"
@@ -169,7 +170,7 @@ void MobileAdManager::RewardEarned(int request, const std::function<void(bool)>&
     {
         // The daily task counts paid videos; this is the one place every paid video passes.
         auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
-        player.SetWatchedADNum(player.WatchedADNum() + 1);
+        player.SetWatchedADNum(Utils::SaturatingAdd(player.WatchedADNum(), 1));
     }
     if (request == m_rewardRequest)
     {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/OVDebug.h"
+#include "game/numbers/Saturating.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayerInfoConstant.h"
 
@@ -465,39 +466,107 @@ template <typename Map> std::optional<Map> DecodeMap(const std::string& text)
     }
 }
 
+// A map that is not one (damaged, or hand-edited: rows without a checksum are read as they are) or
+// that is missing from a save that has a backup is taken from the backup. A damaged one that no
+// backup holds is worked out from what the save still shows, never reset to a state that pays a
+// task again; a missing one with no backup is a new game's.
+template <typename Map> std::optional<Map> DecodeOrBackup(const char* key, const char* what)
+{
+    std::string text = GameDataManager::GetString(key, "");
+    auto map = text.empty() ? std::nullopt : DecodeMap<Map>(text);
+    if (map)
+    {
+        return map;
+    }
+    auto backup = GameDataManager::BackupString(key);
+    map = backup ? DecodeMap<Map>(*backup) : std::nullopt;
+    if (map)
+    {
+        engine::Log::Warningf("SAVE: {} is {}; taken from the backup", key,
+                              text.empty() ? "missing" : std::string("not ") + what);
+    }
+    return map;
+}
+
 } // namespace
 
 void PlayerInfoModel::LoadTaskRewardState()
 {
-    std::string text = GameDataManager::GetString(K::TaskRewardState, "");
-    auto map = text.empty() ? std::nullopt : DecodeMap<std::map<std::string, bool>>(text);
-    if (!map)
+    // Set first: the rules below read the counts, whose day check may ask for this map again.
+    taskRewardStateLoaded = true;
+    bool damaged = !GameDataManager::GetString(K::TaskRewardState, "").empty();
+    auto map = DecodeOrBackup<std::map<std::string, bool>>(K::TaskRewardState, "a task map");
+    bool changed = false;
+    if (!map && damaged && claimedByProgress)
     {
-        if (!text.empty())
+        map = claimedByProgress();
+        int complete = 0;
+        for (const auto& [id, taken] : *map)
+        {
+            complete += taken ? 1 : 0;
+        }
+        engine::Log::Warningf("SAVE: {} is not a task map and no backup holds one: the {} task(s) already "
+                              "complete count as claimed",
+                              K::TaskRewardState, complete);
+        changed = true;
+    }
+    else if (!map)
+    {
+        if (damaged)
         {
             engine::Log::Warningf("SAVE: {} is not a task map; using the default", K::TaskRewardState);
         }
         map = defaultTaskRewardState ? defaultTaskRewardState() : std::map<std::string, bool>{};
     }
+    else
+    {
+        changed = !DecodeMap<std::map<std::string, bool>>(GameDataManager::GetString(K::TaskRewardState, ""));
+    }
     taskRewardState = std::move(*map);
-    taskRewardStateLoaded = true;
+    int settled = settleTaskRewardState ? settleTaskRewardState(taskRewardState) : 0;
+    if (settled > 0)
+    {
+        engine::Log::Warningf("SAVE: {} task(s) of {} were unclaimed behind a claimed later task of their "
+                              "chain; marked claimed",
+                              settled, K::TaskRewardState);
+    }
     IndexTaskRewardState();
+    if (changed || settled > 0)
+    {
+        SaveTaskRewardState();
+    }
 }
 
 void PlayerInfoModel::LoadAcquireCarNum()
 {
-    std::string text = GameDataManager::GetString(K::AcquireCarNum, "");
-    auto map = text.empty() ? std::nullopt : DecodeMap<std::map<std::string, int>>(text);
-    if (!map)
-    {
-        if (!text.empty())
-        {
-            engine::Log::Warningf("SAVE: {} is not a vehicle count map; using the default", K::AcquireCarNum);
-        }
-        map = defaultAcquireCarNum ? defaultAcquireCarNum() : std::map<std::string, int>{};
-    }
-    acquireCarNum = std::move(*map);
     acquireCarNumLoaded = true;
+    auto map = DecodeOrBackup<std::map<std::string, int>>(K::AcquireCarNum, "a vehicle count map");
+    std::string text = GameDataManager::GetString(K::AcquireCarNum, "");
+    bool damaged = !map && !text.empty();
+    bool restored = map && !DecodeMap<std::map<std::string, int>>(text);
+    acquireCarNum = defaultAcquireCarNum ? defaultAcquireCarNum() : std::map<std::string, int>{};
+    if (map)
+    {
+        // A level missing from a hand-edited map would never count again.
+        for (const auto& [level, count] : *map)
+        {
+            acquireCarNum[level] = std::max(0, count);
+        }
+    }
+    // The claims read as they are written: working the claims out here would ask for these counts.
+    auto claims = DecodeMap<std::map<std::string, bool>>(GameDataManager::GetString(K::TaskRewardState, ""));
+    int raised = countsFromClaims && claims ? countsFromClaims(acquireCarNum, *claims) : 0;
+    if (damaged || raised > 0)
+    {
+        engine::Log::Warningf(
+            "SAVE: {} {}; {} count(s) raised to what the claimed tasks needed", K::AcquireCarNum,
+            damaged ? "is not a vehicle count map and no backup holds one" : "is behind the claimed tasks",
+            raised);
+    }
+    if (damaged || raised > 0 || restored)
+    {
+        SaveAcquireCarNum();
+    }
 }
 
 const std::map<std::string, bool>& PlayerInfoModel::TaskRewardState()
@@ -550,6 +619,10 @@ void PlayerInfoModel::SetTaskData(const std::string& json)
         {
             taskRewardState = tree["state"].get<std::map<std::string, bool>>();
             taskRewardStateLoaded = true;
+            if (settleTaskRewardState)
+            {
+                settleTaskRewardState(taskRewardState);
+            }
             IndexTaskRewardState();
             SaveTaskRewardState();
         }
@@ -581,7 +654,7 @@ void PlayerInfoModel::AddAcquireCarNum(int level, int num)
     {
         return;
     }
-    it->second = std::max(0, it->second + num);
+    it->second = std::max(0, Core::Utils::SaturatingAdd(it->second, num));
     SaveAcquireCarNum();
     callbacks().c_AcquireCarNum.Invoke(level);
 }

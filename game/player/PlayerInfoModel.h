@@ -152,6 +152,13 @@ class PlayerInfoModel
     // The task maps a save without them starts from; the task module gives them (empty until then).
     std::function<std::map<std::string, bool>()> defaultTaskRewardState;
     std::function<std::map<std::string, int>()> defaultAcquireCarNum;
+    // The task module's rules for maps read back, so that no damaged or hand-edited map pays a task
+    // again. `settleTaskRewardState` marks claimed what a claimed later task of its chain shows was
+    // claimed (answers how many); `claimedByProgress` stands in for a lost map: every task already
+    // complete counts as claimed; `countsFromClaims` raises the counts to what claimed tasks needed.
+    std::function<int(std::map<std::string, bool>&)> settleTaskRewardState;
+    std::function<std::map<std::string, bool>()> claimedByProgress;
+    std::function<int(std::map<std::string, int>&, const std::map<std::string, bool>&)> countsFromClaims;
 
     // The server exchanges of the sync chain; each callback runs once its upload is accepted.
     void SyncPlayerData(std::function<void()> callback);

@@ -320,6 +320,11 @@ bool PlayerInfoModel::SetByName(const std::string& name, const std::string& valu
             return false;
         }
     }
+    if (auto why = SavedValueCheck::TextError(name, value))
+    {
+        error = *why;
+        return false;
+    }
     error = it->second.set(*this, value);
     return error.empty();
 }

@@ -5,8 +5,12 @@
 #include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/CfgParkMgr.h"
 #include "game/config/CfgUserLevelMgr.h"
+#include "engine/core/Utf8.h"
 #include "game/config/DBConfigManager.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/TimeUtils.h"
 #include "game/economy/rules/UnitRules.h"
+#include "game/persistence/AccountSecret.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayStatsModel.h"
 #include "game/player/PlayerInfoConstant.h"
@@ -14,14 +18,19 @@
 #include "game/player/ShopInfoModel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 #include <map>
 #include <string_view>
 #include <vector>
 
 namespace Com::Orvane::Scripts::Module::Player {
 namespace {
+
+// As the sync keeps it.
+constexpr const char* kIdAccountKey = "IdAccount";
 
 using Core::GameDataManager;
 using K = PlayerInfoConstant;
@@ -125,6 +134,47 @@ std::vector<Check>& AddedChecks()
     return added;
 }
 
+// A name the player chose or the server gave: UTF-8 of at most the server's 256 bytes, with no
+// control characters (a line break would break every screen that shows it).
+bool IsNickname(const std::string& text)
+{
+    return text.size() <= 256 && engine::IsValidUtf8(text) &&
+           std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// A moment as the game writes it ("yyyy-MM-dd HH:mm:ss"), or nothing written.
+bool IsMomentOrEmpty(const std::string& text)
+{
+    return text.empty() || Core::Utils::TimeUtils::DateTimeStr2DateTime(text).has_value();
+}
+
+// The speed-up phases' record: the moment it was made, then a field per phase.
+bool IsPhaseRecord(const std::string& text)
+{
+    return text.empty() || IsMomentOrEmpty(text.substr(0, text.find('|')));
+}
+
+// What goes out in a request header: printable ASCII only, so no line break can add a header.
+bool IsHeaderToken(const std::string& text)
+{
+    return text.size() <= 256 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+}
+
+// As SetIdAccount takes it.
+bool IsAccountId(const std::string& text)
+{
+    return !text.empty() && text.size() <= 128 && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == ':';
+    });
+}
+
+bool IsLanguage(const std::string& text)
+{
+    return Core::LanguageManager::IsLanguage(text);
+}
+
 const std::vector<Check>& Checks()
 {
     static const std::vector<Check> checks = {
@@ -222,6 +272,34 @@ const std::vector<Check>& Checks()
          [] {
              return ValueRange{0, 9e15};
          }},
+        {"RoleName",
+         K::RoleName,
+         Check::Text,
+         nullptr,
+         {IsNickname, "UTF-8 text of at most 256 bytes with no control characters"}},
+        {"RoleOfflineTime", K::RoleOfflineTime, Check::Text, nullptr, {IsMomentOrEmpty, "a date and time"}},
+        {"RoleSpeedTimeOffline",
+         K::RoleSpeedTimeOffline,
+         Check::Text,
+         nullptr,
+         {IsMomentOrEmpty, "a date and time"}},
+        {"RoleGainTimeOffline",
+         K::RoleGainTimeOffline,
+         Check::Text,
+         nullptr,
+         {IsMomentOrEmpty, "a date and time"}},
+        {"RolePhaseTime",
+         K::RolePhaseTime,
+         Check::Text,
+         nullptr,
+         {IsPhaseRecord, "a record of the speed-up phases"}},
+        {"IdAccount", kIdAccountKey, Check::Text, nullptr, {IsAccountId, "an account id"}},
+        {"AccountSecret",
+         Core::AccountSecret::Key,
+         Check::Text,
+         nullptr,
+         {IsHeaderToken, "an account key", true}},
+        {"Language", Core::LanguageManager::LanguageKey, Check::Text, nullptr, {IsLanguage, "en or zh"}},
     };
     return checks;
 }
@@ -248,13 +326,61 @@ bool IsMoney(const std::string& text)
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A text for a log line: a damaged one may hold any bytes.
+std::string Shown(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text.substr(0, 60))
+    {
+        out += c >= 0x20 && c < 0x7f && c != '"' ? std::string(1, static_cast<char>(c))
+                                                 : fmt::format("\\x{:02x}", c);
+    }
+    return text.size() > 60 ? out + "..." : out;
+}
+
+// A text outside its domain is taken from the backup when the backup's fits, else removed, so that
+// it reads as the game's default for it.
+int CheckTexts()
+{
+    int fixes = 0;
+    for (const Check* check : AllChecks())
+    {
+        const Check& c = *check;
+        if (c.kind != Check::Text || !GameDataManager::HasKey(c.key))
+        {
+            continue;
+        }
+        std::string text = GameDataManager::GetString(c.key, "");
+        if (c.text.fits(text))
+        {
+            continue;
+        }
+        std::string shown = c.text.secret ? "(not shown)" : "\"" + Shown(text) + "\"";
+        auto backup = GameDataManager::BackupString(c.key);
+        if (backup && c.text.fits(*backup))
+        {
+            engine::Log::Warningf("SAVE: {} = {} is not {}; taken from the backup", c.key, shown,
+                                  c.text.what);
+            GameDataManager::SetString(c.key, *backup);
+        }
+        else
+        {
+            engine::Log::Warningf("SAVE: {} = {} is not {}; reset to the game's default", c.key, shown,
+                                  c.text.what);
+            GameDataManager::DeleteKey(c.key);
+        }
+        ++fixes;
+    }
+    return fixes;
+}
+
 int CheckNumbers()
 {
     int fixes = 0;
     for (const Check* check : AllChecks())
     {
         const Check& c = *check;
-        if (!GameDataManager::HasKey(c.key))
+        if (c.kind == Check::Text || !GameDataManager::HasKey(c.key))
         {
             continue;
         }
@@ -275,6 +401,8 @@ int CheckNumbers()
             v = parsed ? static_cast<double>(*parsed) : r.min;
             break;
         }
+        case Check::Text:
+            break;
         }
         if (readable && std::isfinite(v) && v >= r.min && v <= r.max)
         {
@@ -294,6 +422,8 @@ int CheckNumbers()
             break;
         case Check::Long:
             GameDataManager::SetLong(c.key, static_cast<int64_t>(fixed));
+            break;
+        case Check::Text:
             break;
         }
         ++fixes;
@@ -397,14 +527,14 @@ int CheckPrices()
 
 int SavedValueCheck::Run()
 {
-    return CheckNumbers() + CheckApron() + CheckPrices();
+    return CheckNumbers() + CheckTexts() + CheckApron() + CheckPrices();
 }
 
 std::optional<ValueRange> SavedValueCheck::RangeOf(const std::string& property)
 {
     for (const Check* c : AllChecks())
     {
-        if (property == c->property)
+        if (property == c->property && c->range)
         {
             return c->range();
         }
@@ -440,6 +570,23 @@ void SavedValueCheck::AddDomain(const SavedValueDomain& domain)
         return;
     }
     added.push_back(domain);
+}
+
+std::optional<std::string> SavedValueCheck::TextError(const std::string& property, const std::string& text)
+{
+    for (const Check* c : AllChecks())
+    {
+        if (property == c->property && c->kind == Check::Text && !c->text.fits(text))
+        {
+            return property + " must be " + c->text.what;
+        }
+    }
+    return std::nullopt;
+}
+
+int SavedValueCheck::MostOwedVehicles()
+{
+    return static_cast<int>(MaxOwedVehicles());
 }
 
 int SavedValueCheck::OwedVehicles(int have, int more)

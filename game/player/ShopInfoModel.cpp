@@ -6,6 +6,7 @@
 #include "game/core/OVDebug.h"
 #include "game/economy/rules/UnitRules.h"
 #include "game/numbers/AlphasInt.h"
+#include "game/numbers/Saturating.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/NetTime.h"
 #include "game/player/PlayerInfoModel.h"
@@ -82,7 +83,7 @@ void ShopInfoModel::CachePrice()
     for (const auto& row : ::DBConfigManager::Instance().cfgHeroAttributemainMgr().list)
     {
         ResetPrice(*row);
-        player.SetHeroPriceLength(player.HeroPriceLength() + 1);
+        player.SetHeroPriceLength(Core::Utils::SaturatingAdd(player.HeroPriceLength(), 1));
     }
 }
 

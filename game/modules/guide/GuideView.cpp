@@ -27,6 +27,7 @@
 #include "game/modules/guide/GuideCommand.h"
 #include "game/modules/guide/GuideEvent.h"
 #include "game/modules/guide/GuideModel.h"
+#include "game/numbers/Saturating.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/OVButton.h"
@@ -335,7 +336,7 @@ void GuideView::OnButtonStep(engine::GameObject* target)
     if (m_row->guide_id == 10001 && m_Step == 3)
     {
         auto& player = Player::PlayerInfoModel::Instance();
-        player.SetRoleDimond(player.RoleDimond() + 3);
+        player.SetRoleDimond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDimond(), 3));
     }
     m_target = target;
     ShowWords(false);

@@ -75,6 +75,14 @@ void TaskModel::Follow()
     auto& player = PlayerInfoModel::Instance();
     player.defaultTaskRewardState = [] { return Instance().GetDefaultRewardState(); };
     player.defaultAcquireCarNum = [] { return Instance().GetDefaultAcquireCarNum(); };
+    player.settleTaskRewardState = [](std::map<std::string, bool>& state) {
+        return Instance().SettleRewardState(state);
+    };
+    player.claimedByProgress = [] { return Instance().ClaimedByProgress(); };
+    player.countsFromClaims = [](std::map<std::string, int>& counts,
+                                 const std::map<std::string, bool>& state) {
+        return Instance().CountsFromClaims(counts, state);
+    };
     auto& progress = Player::PlayerInfoDefinition::Instance();
     progress.c_DayCheck.Add(engine::Listener<>::Tagged(this, "day-check", [] { Instance().IsAnotherDay(); }));
     progress.c_WatchedADNum.Add(engine::Listener<int>::Tagged(this, "daily-ad", [](int) {

@@ -43,6 +43,12 @@ class TaskModel
     bool IsAnotherDay();
     std::map<std::string, bool> GetDefaultRewardState() const;
     std::map<std::string, int> GetDefaultAcquireCarNum() const;
+    // The rules the player model applies to task maps read back (see PlayerInfoModel): a chain's
+    // tasks are claimed in order, a lost map counts what is complete as claimed, and counts are at
+    // least what the claimed tasks needed. Each answers how many entries it changed.
+    int SettleRewardState(std::map<std::string, bool>& state) const;
+    std::map<std::string, bool> ClaimedByProgress();
+    int CountsFromClaims(std::map<std::string, int>& counts, const std::map<std::string, bool>& state) const;
 
     static int GetCompleteConditionFront(const CfgTask& task);
     static int GetCompleteConditionNum(const CfgTask& task);

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "game/modules/reward/RewardInfoFunc.h"
 #include "game/modules/reward/RewardPageModel.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/player/PlayerInfoConstant.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/player/SavedValueCheck.h"
 #include "tests/app/console/ConsoleScript.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -82,7 +85,60 @@ TEST(ConsoleDomain, CountersStopAtTheTopOfTheirType)
         info.rewardFunc(info);
         EXPECT_GT(player.RoleFallHero(), 2);
         EXPECT_LE(player.RoleFallHero(), 1000);
+        // Income boosts adding up past the most the boost holds (a week, as a boost read back at
+        // start is held).
+        auto boost = Module::Reward::RewardPageModel::Instance().GetRewardInfo(
+            Module::Reward::RewardType::OnlineRevenue, 6 * 86400);
+        boost.rewardFunc(boost);
+        boost.rewardFunc(boost);
+        EXPECT_EQ(player.RoleGainTime,
+                  static_cast<float>(Module::Player::SavedValueCheck::kMaxGainBoostSeconds));
+        // Speed-up rewards on a full reserve add up (none is cut at the next start), to a day at most.
+        auto speed = Module::Reward::RewardPageModel::Instance().GetRewardInfo(
+            Module::Reward::RewardType::SpeedUp, 3600);
+        for (int i = 0; i < 30; ++i)
+        {
+            speed.rewardFunc(speed);
+        }
+        EXPECT_EQ(player.RoleSpeedTime,
+                  static_cast<float>(Module::Player::SavedValueCheck::kMaxSpeedBoostSeconds));
     }
+}
+
+// A merge with experience and the day's merge count one below the top of their types: both stop at
+// the top instead of wrapping round to a negative count.
+TEST(ConsoleDomain, AMergeAtTheTopOfExperienceStopsThere)
+{
+    lapmerge::GameRun run(consoletest::FixedStart(4));
+    auto a = Play(run, "advance 1\nset RoleGold 1000\nbuy 1\nbuy 1\nadvance 1\nstate\n");
+    ASSERT_EQ(a.size(), 6u);
+    std::vector<int> parked;
+    for (const auto& slot : a[5]["slots"])
+    {
+        if (slot["level"] == 1)
+        {
+            parked.push_back(slot["id"].get<int>());
+        }
+    }
+    ASSERT_EQ(parked.size(), 2u) << a[5]["slots"];
+    constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+    {
+        engine::World::Scope scope(run.World());
+        // Written as a save holds them: through the model's setters the level-up window would open
+        // at once and take the drag.
+        using K = Module::Player::PlayerInfoConstant;
+        Com::Orvane::Core::GameDataManager::SetLong(K::RoleExp, kTop - 1);
+        Com::Orvane::Core::GameDataManager::SetInt(K::CombineCarNum, std::numeric_limits<int>::max());
+    }
+    a = Play(run, "drag slot:" + std::to_string(parked[0]) + " slot:" + std::to_string(parked[1]) +
+                      "\nadvance 1\n");
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0]["ok"], true) << a[0];
+    engine::World::Scope scope(run.World());
+    auto& player = Module::Player::PlayerInfoModel::Instance();
+    EXPECT_EQ(player.GetAcquireCarNum(2), 1) << "the merge was made";
+    EXPECT_EQ(player.RoleExp(), kTop);
+    EXPECT_EQ(player.CombineCarNum(), std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "game/modules/mainpage/MainPageView.h"
 #include "game/platform/PurchaseInterstitial.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SavedValueCheck.h"
 #include "game/player/ShopInfoModel.h"
 #include "game/ui/BasicViewManager.h"
 #include "game/ui/OVText.h"
@@ -638,9 +639,11 @@ TEST(MainPageResume, AClockSetBackNeverLengthensABoost)
         float atMost;
     };
     const Case cases[] = {
-        {"2026-12-21 08:00:00", "", 152.0f},                     // a day back
-        {"2025-12-22 08:00:00", "", 152.0f},                     // a year back
-        {"2026-12-22 08:00:00", "9999-12-31 23:59:59", 3600.0f}, // an end time far in the future
+        {"2026-12-21 08:00:00", "", 152.0f}, // a day back
+        {"2025-12-22 08:00:00", "", 152.0f}, // a year back
+        // An end time far in the future: the most the boost holds.
+        {"2026-12-22 08:00:00", "9999-12-31 23:59:59",
+         static_cast<float>(Com::Orvane::Scripts::Module::Player::SavedValueCheck::kMaxSpeedBoostSeconds)},
     };
     for (const auto& c : cases)
     {

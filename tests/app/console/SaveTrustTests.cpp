@@ -6,11 +6,13 @@
 #include "game/modules/speedup/SpeedUpModel.h"
 #include "game/modules/turntable/TurntableModel.h"
 #include "game/player/PlayerInfoModel.h"
+#include "game/player/SavedValueCheck.h"
 #include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -99,6 +101,77 @@ TEST(SaveTrust, TamperedPricesAndMultipliersLoadInsideTheirDomain)
             << "level " << level << ": " << values[level - 1];
     }
     EXPECT_EQ(s["player"]["OfflineRewardAddition"], 1.0);
+}
+
+// Texts a tamperer or damage wrote (rows without a checksum are read as they are): each outside
+// its domain is taken from the backup when the backup's fits, else reset to the game's default,
+// with a log line; the console's `set` refuses the same texts.
+TEST(SaveTrust, TamperedTextsLoadInsideTheirDomain)
+{
+    SaveDir dir;
+    Launch(dir, "2026-12-22 08:00:00", "set RoleName Ace\n");
+    auto tamper = [&](const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.path / "save.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    tamper(
+        "REPLACE INTO prefs(key, type, value) VALUES('role_name', 3, CAST(X'41FF0A42' AS TEXT));"
+        "REPLACE INTO prefs(key, type, value) VALUES('RoleGainTime', 3, 'tomorrow');"
+        "REPLACE INTO prefs(key, type, value) VALUES('role_phasetime', 3, 'x|0|0|0');"
+        "REPLACE INTO prefs(key, type, value) VALUES('Language', 3, 'xx');"
+        "REPLACE INTO prefs(key, type, value) VALUES('AccountSecret', 3, 'k' || CHAR(13, 10) || 'X-A: 1');");
+    engine::LogCapture log;
+    auto s = Launch(dir, "2026-12-22 08:01:00", "");
+    EXPECT_EQ(s["player"]["RoleName"], "Ace") << "the backup's name";
+    EXPECT_EQ(s["player"]["RoleGainTimeOffline"], "");
+    EXPECT_NE(s["player"]["RolePhaseTime"].get<std::string>().substr(0, 4), "x|0|");
+    for (const char* key : {"role_name", "RoleGainTime", "role_phasetime", "Language", "AccountSecret"})
+    {
+        EXPECT_TRUE(log.Contains(std::string("SAVE: ") + key + " = ")) << key;
+    }
+    EXPECT_FALSE(log.Contains("X-A")) << "an account key is never logged";
+    lapmerge::GameRun run(At(dir, "2026-12-22 08:02:00"));
+    for (const char* line : {"set RoleName \"A\tB\"\n", "set RoleOfflineTime soon\n"})
+    {
+        auto a = Play(run, line);
+        ASSERT_EQ(a.size(), 1u) << line;
+        EXPECT_EQ(a[0]["ok"], false) << line;
+    }
+}
+
+// An owed-vehicle list a tamperer grew to 30,000 entries (with one vehicle no table knows) is cut at
+// what the apron could ever be owed when the game starts, with a log line; the owed still arrive.
+TEST(SaveTrust, AHugeOwedListIsCutAtWhatTheApronCouldBeOwed)
+{
+    SaveDir dir;
+    Launch(dir, "2026-12-22 08:00:00", "");
+    std::string owed = "999:0";
+    for (int i = 0; i < 30000; ++i)
+    {
+        owed += ";1:0";
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / "save.db").c_str(), &db), SQLITE_OK);
+    std::string sql = "REPLACE INTO prefs(key, type, value) VALUES('role_owedhero', 3, '" + owed + "')";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    engine::LogCapture log;
+    auto s = Launch(dir, "2026-12-22 08:01:00", "advance 2\n");
+    EXPECT_TRUE(log.Contains("SAVE: role_owedhero holds 30001 owed vehicle(s), 1 of them not of the tables"));
+    int parked = 0;
+    for (const auto& slot : s["slots"])
+    {
+        parked += slot["level"] == 1 ? 1 : 0;
+    }
+    EXPECT_GT(parked, 0) << "the owed vehicles are delivered";
+    auto store = engine::SqliteStore::Open((dir.path / "save.db").string());
+    std::string left = store->GetString("role_owedhero", "");
+    size_t entries = left.empty() ? 0 : static_cast<size_t>(std::count(left.begin(), left.end(), ';')) + 1;
+    // Ten apron-fulls of the tables' slots (SavedValueCheck::MostOwedVehicles), the six delivered gone.
+    EXPECT_EQ(entries, 600u - 6u);
+    EXPECT_EQ(left.find("999"), std::string::npos);
 }
 
 // The day's diamond offer, taken, is not offered again when the clock goes back a day; the next

@@ -1,14 +1,19 @@
 // The task window's list: which tasks are offered, in which order, and when the day starts anew.
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/SqliteStore.h"
 #include "game/config/CfgTask.h"
 #include "game/modules/task/TaskModel.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/player/PlayerInfoConstant.h"
 #include "game/player/PlayerInfoModel.h"
 #include "game/ui/OVGridDataList.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Com::Orvane::Scripts::Module;
@@ -191,6 +196,80 @@ TEST_F(TaskListTest, TheFirstReadAfterMidnightStartsANewDay)
     EXPECT_EQ(player().CombineCarNum(), 0);
     EXPECT_FALSE(model().IsClaimed(1));
     EXPECT_EQ(Listed(), (List{"Daily", "1:0", "2:0", "Career", "3:0", "116:0"}));
+}
+
+// Task maps read back as a damaged or hand-edited save holds them (rows without a checksum are read
+// as they are): no state they give pays a task again.
+TEST_F(TaskListTest, AMapReadBackNeverPaysATaskAgain)
+{
+    using Com::Orvane::Core::GameDataManager;
+    using K = Player::PlayerInfoConstant;
+    player().SetRoleRank(500);
+    Acquire(2, 6);
+    Claim(3);
+    Claim(4);
+    // A later task claimed with the one before it unclaimed: a chain is claimed in order.
+    GameDataManager::SetString(K::TaskRewardState, R"({"1":false,"2":false,"3":false,"4":true})");
+    player().LoadTaskRewardState();
+    EXPECT_TRUE(model().IsClaimed(3));
+    EXPECT_EQ(Listed(), (List{"Daily", "1:0", "2:0", "Career", "5:6", "116:0"}));
+    // A count lowered below what a claimed task needed, or a level missing, is raised to it.
+    GameDataManager::SetString(K::AcquireCarNum, R"({"2":0})");
+    player().LoadAcquireCarNum();
+    EXPECT_EQ(player().GetAcquireCarNum(2), 5);
+    EXPECT_EQ(player().GetAcquireCarNum(3), 0);
+    Acquire(3, 1);
+    EXPECT_EQ(player().GetAcquireCarNum(3), 1) << "the missing level counts again";
+    // A map that is not one, with no backup: what is complete counts as claimed (the day's merges
+    // too), what is not stays to be earned.
+    Acquire(2, 1);
+    player().SetCombineCarNum(30);
+    for (const char* text : {R"({"1":fal)", "[]", R"({"3":"yes"})", "\xff\xfe"})
+    {
+        GameDataManager::SetString(K::TaskRewardState, text);
+        player().LoadTaskRewardState();
+        EXPECT_TRUE(model().IsClaimed(1)) << text;
+        EXPECT_FALSE(model().IsClaimed(2)) << text;
+        EXPECT_EQ(Listed(), (List{"Daily", "2:0", "Career", "5:6", "116:0"})) << text;
+        EXPECT_EQ(GameDataManager::GetString(K::TaskRewardState).front(), '{') << "written back: " << text;
+    }
+}
+
+// With a backup, a damaged or missing map is the backup's.
+TEST_F(TaskListTest, ADamagedMapIsTakenFromTheBackup)
+{
+    using Com::Orvane::Core::GameDataManager;
+    using K = Player::PlayerInfoConstant;
+    char pattern[] = "/tmp/lapmerge-taskmaps-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    auto* store = engine::SqliteStore::Open(dir + "/save.db").release();
+    world.SetStore(std::unique_ptr<engine::KeyValueStore>(store));
+    player().LoadTaskRewardState();
+    player().LoadAcquireCarNum();
+    Acquire(2, 1);
+    Claim(3);
+    ASSERT_TRUE(store->BackupNow());
+    Acquire(2, 4);
+    for (bool missing : {false, true})
+    {
+        if (missing)
+        {
+            GameDataManager::DeleteKey(K::TaskRewardState);
+            GameDataManager::DeleteKey(K::AcquireCarNum);
+        }
+        else
+        {
+            GameDataManager::SetString(K::TaskRewardState, "{\"3\":tr");
+            GameDataManager::SetString(K::AcquireCarNum, "");
+        }
+        player().LoadTaskRewardState();
+        player().LoadAcquireCarNum();
+        EXPECT_TRUE(model().IsClaimed(3)) << missing;
+        EXPECT_FALSE(model().IsClaimed(4)) << missing;
+        EXPECT_EQ(player().GetAcquireCarNum(2), 1) << "the backup's count: " << missing;
+    }
+    world.SetStore(nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
