@@ -16,7 +16,7 @@
 #include "app/console/BackKey.h"
 #include "app/console/Hotkeys.h"
 #include "backend/sdl/DesktopApp.h"
-#include "game/modules/infomationpage/DesktopSettings.h"
+#include "game/modules/informationpage/DesktopSettings.h"
 
 #include <SDL.h>
 
@@ -89,11 +89,11 @@ int RunWindowed(backend::DesktopApp& window, lapmerge::RunOptions options, const
     host.away = [&](double seconds) { run.Away(seconds); };
     host.pauseInBackground = [&] {
         engine::World::Scope scope(run.World());
-        return Com::Orvane::Scripts::Module::InfomationPage::DesktopSettings::PauseInBackground();
+        return Com::Orvane::Scripts::Module::InformationPage::DesktopSettings::PauseInBackground();
     };
     host.muteInBackground = [&] {
         engine::World::Scope scope(run.World());
-        return Com::Orvane::Scripts::Module::InfomationPage::DesktopSettings::MuteInBackground();
+        return Com::Orvane::Scripts::Module::InformationPage::DesktopSettings::MuteInBackground();
     };
     host.hasQuit = [&] { return run.HasQuit(); };
     // Escape puts the hotkey help away first, then closes windows.

@@ -28,7 +28,7 @@ inline void BuildFullGame(engine::World& world)
     boot->SetDontDestroyOnLoad();
     boot->AddComponent<Com::Orvane::Core::SystemBootStrap>();
     auto& player = PlayerInfoModel::Instance();
-    player.SetIsFristGuideOver(1);
+    player.SetIsFirstGuideOver(1);
     player.SetRoleLevel(31);
     world.Advance(0.5);
     auto& model = MainPageModel::Instance();

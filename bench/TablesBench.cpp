@@ -11,8 +11,8 @@ static void LoadAllTablesFromText(benchmark::State& state)
     engine::World world;
     engine::World::Scope scope(world);
     auto& db = DBConfigManager::Instance();
-    std::map<EDBConfg_Item, std::string> texts;
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    std::map<EDBConfig_Item, std::string> texts;
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         texts[id] = db.LoadData(id);
     }
@@ -37,8 +37,8 @@ static void LoadAllTablesFromBinary(benchmark::State& state)
     engine::World world;
     engine::World::Scope scope(world);
     auto& db = DBConfigManager::Instance();
-    std::map<EDBConfg_Item, std::string> forms;
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    std::map<EDBConfig_Item, std::string> forms;
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         db.GetConfigById(id)->ToBinary(forms[id]);
     }
@@ -66,7 +66,7 @@ static void CatalogueFirstRequestOfEveryTable(benchmark::State& state)
         engine::World world;
         engine::World::Scope scope(world);
         auto& db = DBConfigManager::Instance();
-        for (EDBConfg_Item id : DBConfigManager::AllTables())
+        for (EDBConfig_Item id : DBConfigManager::AllTables())
         {
             benchmark::DoNotOptimize(db.GetConfigById(id));
         }

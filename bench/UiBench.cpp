@@ -79,7 +79,7 @@ struct List
         auto list = std::make_shared<OVGridDataList>();
         for (int i = 0; i < rows * columns; ++i)
         {
-            list->mListDatas.push_back(std::make_shared<int>(i));
+            list->mListData.push_back(std::make_shared<int>(i));
         }
         grid->SetDataList(list);
         grid->UpdateView(true);

@@ -71,7 +71,7 @@ std::string CloseTopmostView(engine::World& world)
     {
         return {};
     }
-    const engine::GameObject* hidden = LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen);
+    const engine::GameObject* hidden = LayerManager::Instance().GetLayerNode(LayerEnum::Hidden);
     // Drawing order: the root canvas's sorting order, then the place in the hierarchy (later
     // layers and later siblings are drawn over earlier ones).
     std::unordered_map<const engine::GameObject*, size_t> order;

@@ -56,7 +56,7 @@ nlohmann::json GainState()
     auto& track = TrackIncome::Instance();
     nlohmann::json offers = nlohmann::json::array();
     auto list = GainModel::Instance().InitData();
-    for (const auto& item : list->mListDatas)
+    for (const auto& item : list->mListData)
     {
         const auto* row = static_cast<const CfgGainBuffmain*>(item.get());
         offers.push_back({{"id", row->id},
@@ -72,7 +72,7 @@ nlohmann::json GainState()
             {"speed", {{"factor", Decimal(player.RoleSpeedinfo())}, {"level", player.RoleSpeedLevel()}}},
             {"rate", {{"factor", Decimal(player.RoleCurrencyLevel())}, {"level", player.RoleRateLevel()}}},
             {"offers", offers},
-            {"multipliers", {{"income", Decimal(track.gainRawerd)}, {"speed", Decimal(track.runSpeed)}}},
+            {"multipliers", {{"income", Decimal(track.gainReward)}, {"speed", Decimal(track.runSpeed)}}},
             {"incomeBoost", Boost(player.RoleGainTime)},
             {"speedBoost", Boost(player.RoleSpeedTime)}};
 }
@@ -82,7 +82,7 @@ nlohmann::json TimePropState()
     auto income = TimePropModel::Income();
     nlohmann::json offers = nlohmann::json::array();
     auto list = TimePropModel::Instance().InitData();
-    for (const auto& item : list->mListDatas)
+    for (const auto& item : list->mListData)
     {
         const auto* row = static_cast<const CfgTimePrice*>(item.get());
         offers.push_back({{"id", row->id},

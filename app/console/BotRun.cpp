@@ -309,7 +309,7 @@ void Row(std::ostream& out, double seconds)
         }
     }
     out << static_cast<int>(std::lround(seconds / 60.0)) << ',' << player.RoleGold() << ','
-        << std::llround(TrackIncome::Instance().gainRawerd * player.HeroProfit()) << ','
+        << std::llround(TrackIncome::Instance().gainReward * player.HeroProfit()) << ','
         << player.RoleUnlockHero() << ',' << player.RoleLevel() << ',' << parked << ',' << player.HeroCount()
         << '\n';
     // Each row as it is made: a killed run keeps its report up to the last minute.
@@ -347,9 +347,9 @@ int RunBot(GameRun& run, double hours, const std::string& reportPath)
     engine::World::Scope scope(run.World());
     // A new player gets past the first guide at once: the guide's own steps come with its issue.
     auto& player = PlayerInfoModel::Instance();
-    if (player.IsFristGuideOver() == 0)
+    if (player.IsFirstGuideOver() == 0)
     {
-        player.SetIsFristGuideOver(1);
+        player.SetIsFirstGuideOver(1);
     }
     out << "minute,gold,income_per_sec,highest_level,player_level,parked,running" << std::endl;
     Bot bot;

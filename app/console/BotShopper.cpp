@@ -200,7 +200,7 @@ bool BotShopper::MaybeUpgrade(double now)
     }
     m_nextEquipLook = now + 60.0;
     auto& player = PlayerInfoModel::Instance();
-    double income = ::TrackIncome::Instance().gainRawerd * player.HeroProfit();
+    double income = ::TrackIncome::Instance().gainReward * player.HeroProfit();
     if (!(income > 0.0))
     {
         return false;

@@ -50,7 +50,7 @@ nlohmann::json DiamondState()
         model.ReadRechargeData();
     }
     nlohmann::json packs = nlohmann::json::array();
-    for (const auto& item : model.m_DiamondList->mListDatas)
+    for (const auto& item : model.m_DiamondList->mListData)
     {
         const auto* row = static_cast<const CfgRechargeConfig*>(item.get());
         packs.push_back({{"id", row->id},
@@ -59,7 +59,7 @@ nlohmann::json DiamondState()
                          {"hot", row->hot == 1}});
     }
     nlohmann::json offer;
-    if (const auto& row = model.m_PricaData)
+    if (const auto& row = model.m_PriceData)
     {
         nlohmann::json rewards = nlohmann::json::array();
         for (const auto& r : Currency::RechargeModel::Rewards(*row))

@@ -120,7 +120,7 @@ nlohmann::json SpeedUpState()
     if (auto* view = dynamic_cast<Module::SpeedUp::SpeedUpView*>(
             Com::Orvane::Core::ViewConsole::FindOpenView("SpeedUpView")))
     {
-        window = {{"seconds", view->sppedTime},
+        window = {{"seconds", view->speedTime},
                   {"text", view->m_TimeText ? view->m_TimeText->text() : std::string()}};
     }
     return {{"reserve", player.RoleSpeedTime},

@@ -156,7 +156,7 @@ std::vector<std::string> CheckTablesAtStart(const std::string& resourcesDir, con
         problems = OverlayTables(world, tablesDir);
     }
     auto& db = DBConfigManager::Instance();
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         std::string path = db.GetResourcePath(id);
         if (path.empty())

@@ -149,9 +149,9 @@ Simulation::Simulation(SimOptions options) : m_options(std::move(options)), m_im
     m_run->World().GetScene().NoteActiveChanged();
     // The first guide is played past at once, as the bot does.
     auto& player = PlayerInfoModel::Instance();
-    if (player.IsFristGuideOver() == 0)
+    if (player.IsFirstGuideOver() == 0)
     {
-        player.SetIsFristGuideOver(1);
+        player.SetIsFirstGuideOver(1);
     }
     // Nobody listens: with the sound effects off no clip is played, so no timer ends one (a
     // fast-forward's long frame stops at every timer).
@@ -347,7 +347,7 @@ SimRow Simulation::Row() const
     row.income = TrackIncome::Instance().IncomePerSecond();
     row.highestLevel = player.RoleUnlockHero();
     row.playerLevel = player.RoleLevel();
-    row.diamonds = player.RoleDimond();
+    row.diamonds = player.RoleDiamond();
     row.laps = TrackIncome::Instance().lapsPaid;
     for (auto& [id, slot] : BoardModel::Instance().parkDic)
     {

@@ -39,7 +39,7 @@ int Export(const std::string& out, bool binary)
 {
     auto& db = DBConfigManager::Instance();
     OVDebug::SetCloseDebug(false);
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         db.AddConfig(id, db.GetConfigById(id));
     }
@@ -52,7 +52,7 @@ int Export(const std::string& out, bool binary)
     }
     // Round trip: every table read back from its binary file equals the records it was written from.
     int mismatches = 0;
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         IConfigManager* loaded = db.GetConfigById(id);
         std::string path = db.GetResourcePath(id);
@@ -89,12 +89,12 @@ IConfigManager* FindTable(const std::string& table)
             id = 0;
         }
     }
-    return id ? DBConfigManager::Instance().GetConfigById(static_cast<EDBConfg_Item>(id)) : nullptr;
+    return id ? DBConfigManager::Instance().GetConfigById(static_cast<EDBConfig_Item>(id)) : nullptr;
 }
 
 int Columns(const std::string& table)
 {
-    std::vector<EDBConfg_Item> ids = DBConfigManager::AllTables();
+    std::vector<EDBConfig_Item> ids = DBConfigManager::AllTables();
     if (!table.empty())
     {
         IConfigManager* manager = FindTable(table);
@@ -103,9 +103,9 @@ int Columns(const std::string& table)
             std::fprintf(stderr, "columns: no table named '%s'\n", table.c_str());
             return 2;
         }
-        ids = {static_cast<EDBConfg_Item>(DBConfigManager::TableIdByName(manager->ManagerName()))};
+        ids = {static_cast<EDBConfig_Item>(DBConfigManager::TableIdByName(manager->ManagerName()))};
     }
-    for (EDBConfg_Item id : ids)
+    for (EDBConfig_Item id : ids)
     {
         std::printf("%s", DBConfigManager::TableStem(id));
         for (const auto& column : DBConfigManager::Instance().GetConfigById(id)->RecordColumns())

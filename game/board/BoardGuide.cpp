@@ -11,7 +11,7 @@ BoardGuide& BoardGuide::Instance()
 
 bool BoardGuide::IsFirstGuideRunning()
 {
-    return Com::Orvane::Scripts::Module::Player::PlayerInfoModel::Instance().IsFristGuideOver() == 0;
+    return Com::Orvane::Scripts::Module::Player::PlayerInfoModel::Instance().IsFirstGuideOver() == 0;
 }
 
 bool BoardGuide::IsDragStep()

@@ -41,7 +41,7 @@ void CameraManager::Update()
     glm::vec2 pointer = input.PointerPosition();
     if (!input.IsPointerDown())
     {
-        isDrage = false;
+        isDrag = false;
         engine::RaycastHit hit;
         unsigned mask = engine::Layers::Mask(engine::Layers::NameToLayer("Hero"));
         if (world.Get<engine::Physics>().Raycast(c->ScreenPointToRay(pointer), hit, kPickDistance, mask))
@@ -60,7 +60,7 @@ void CameraManager::Update()
     }
     if (!state.btnName.empty() && go)
     {
-        isDrage = true;
+        isDrag = true;
         go->GetTransform().SetPosition(c->ScreenToWorldPoint(glm::vec3(pointer, screenSpace.z)) + offset);
     }
 }

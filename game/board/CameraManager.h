@@ -26,5 +26,5 @@ class CameraManager : public engine::Component
     engine::Ref<engine::GameObject> go;
     glm::vec3 screenSpace{0.0f};
     glm::vec3 offset{0.0f};
-    bool isDrage = false;
+    bool isDrag = false;
 };

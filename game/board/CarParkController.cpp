@@ -69,11 +69,11 @@ ParkItem* CarParkController::Slot() const
     return it == parks.end() ? nullptr : it->second.Get();
 }
 
-void CarParkController::OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs,
-                                     uint32_t heroState, uint32_t parkLoat, bool isHecheng, bool isInit)
+void CarParkController::OnHeroCreate(const CfgHeroAttributemain* data, engine::SplinePath* cs,
+                                     uint32_t heroState, uint32_t parkLot, bool isHecheng, bool isInit)
 {
     heroData = data;
-    IdPark = parkLoat;
+    IdPark = parkLot;
     carState = heroState;
     m_Spline = cs;
     OnReset(isInit);
@@ -121,7 +121,7 @@ void CarParkController::OnReset(bool isInit)
     {
         auto* drag = go.AddComponent<engine::DragHandle>();
         drag->SetAxes(true, false, true);
-        drag->onDrag.Add(engine::Listen(this, &CarParkController::Draging));
+        drag->onDrag.Add(engine::Listen(this, &CarParkController::Dragging));
         drag->onDragStart.Add(engine::Listen(this, &CarParkController::DragEnable));
         drag->onDragEnd.Add(engine::Listen(this, &CarParkController::DragEnable));
         DRAG = drag;
@@ -276,11 +276,11 @@ void CarParkController::Busy()
     }
 }
 
-void CarParkController::Draging(const engine::Gesture& /*gesture*/)
+void CarParkController::Dragging(const engine::Gesture& /*gesture*/)
 {
-    if (!draging)
+    if (!dragging)
     {
-        draging = true;
+        dragging = true;
         LightSameTypeCar(true);
     }
 }
@@ -319,7 +319,7 @@ int CarParkController::MergeEveryPair()
     for (auto& [id, slot] : BoardModel::Instance().parkDic)
     {
         auto* car = slot ? slot->Vehicle() : nullptr;
-        if (!car || car->carState != 0 || !car->heroData || car->draging || car->IsRecalling() ||
+        if (!car || car->carState != 0 || !car->heroData || car->dragging || car->IsRecalling() ||
             car->GetGameObject().IsDestroyPending() || !configs.GetConfig(car->heroData->id + 1))
         {
             continue;
@@ -370,7 +370,7 @@ engine::GameObject* CarParkController::OnCheckHero(glm::vec2 position)
 void CarParkController::DragEnable(const engine::Gesture& gesture)
 {
     engine::GameObject* hit = OnCheckHero(gesture.position);
-    draging = false;
+    dragging = false;
     LightSameTypeCar(false);
     m_ClickPosition = {0.0f, 0.0f};
     if (gesture.type == engine::GestureType::Drag)
@@ -479,12 +479,12 @@ void CarParkController::Sell()
     {
         CoinFlight::Fly(glm::vec2(camera->WorldToScreenPoint(GetTransform().Position())));
     }
-    CarDestory();
+    CarDestroy();
 }
 
 void CarParkController::Compound(CarParkController* carPart)
 {
-    draging = false;
+    dragging = false;
     // Only two parked vehicles merge: a vehicle out racing keeps its twin on the track, which would
     // run on, paying laps, after its apron vehicle had gone.
     if (!carPart || carPart == this || !IsParked() || !carPart->IsParked())
@@ -516,7 +516,7 @@ void CarParkController::Compound(CarParkController* carPart)
     {
         merged = model->AddComponent<CarParkController>();
     }
-    merged->OnHeroCarete(next, m_Spline.Get(), 0, targetSlot->m_ID, true, false);
+    merged->OnHeroCreate(next, m_Spline.Get(), 0, targetSlot->m_ID, true, false);
     if (next->id > player.RoleUnlockHero())
     {
         player.SetRoleUnlockHero(next->id);
@@ -527,7 +527,7 @@ void CarParkController::Compound(CarParkController* carPart)
     player.SetCombineCarNum(Com::Orvane::Core::Utils::SaturatingAdd(player.CombineCarNum(), 1));
     Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance().CountMerge();
     player.AddAcquireCarNum(next->id, 1);
-    CarDestory();
+    CarDestroy();
     AudioManager::Instance().Play("MergeCar");
 }
 
@@ -577,7 +577,7 @@ void CarParkController::OnAnimationEnable()
                                                                    engine::Ref<engine::GameObject>(body)));
 }
 
-void CarParkController::CarDestory()
+void CarParkController::CarDestroy()
 {
     PlayerInfoModel::Instance().SetRoleHeroinfo(static_cast<int>(IdPark), "");
     if (auto* slot = Slot())
@@ -629,5 +629,5 @@ void CarParkController::CreateRoadCar(engine::SplinePath* spline, bool isInit)
     }
     auto* road = model->AddComponent<CarRoadController>();
     carRoad = road;
-    road->OnHeroCarete(heroData, spline, isInit);
+    road->OnHeroCreate(heroData, spline, isInit);
 }

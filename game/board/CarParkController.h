@@ -29,17 +29,17 @@ class CarParkController final : public engine::Component
     bool WantsUpdate() const override { return false; }
     void OnDestroy() override;
 
-    void OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs, uint32_t heroState,
-                      uint32_t parkLoat, bool isHecheng, bool isInit);
+    void OnHeroCreate(const CfgHeroAttributemain* data, engine::SplinePath* cs, uint32_t heroState,
+                      uint32_t parkLot, bool isHecheng, bool isInit);
     void OnReset(bool isInit);
     void OnTouchUp(const engine::Gesture& gesture);
     void Busy();
     void OnTabEnable(const engine::Gesture& gesture);
-    void Draging(const engine::Gesture& gesture);
+    void Dragging(const engine::Gesture& gesture);
     void DragEnable(const engine::Gesture& gesture);
     void Compound(CarParkController* carPart);
     void LightSameTypeCar(bool active);
-    void CarDestory();
+    void CarDestroy();
     void ChangeRender(engine::GameObject* go, uint32_t state);
     engine::GameObject* OnCheckHero(glm::vec2 position);
     void CreateRoadCar(engine::SplinePath* spline, bool isInit);
@@ -58,7 +58,7 @@ class CarParkController final : public engine::Component
     engine::Ref<engine::SplinePath> m_Spline;
     engine::Ref<CarRoadController> carRoad;
     glm::vec2 m_ClickPosition{0.0f};
-    bool draging = false;
+    bool dragging = false;
     engine::Ref<engine::GameObject> effectAppear;
     engine::Ref<engine::DragHandle> DRAG;
     engine::Ref<engine::TapHandle> TAP;

@@ -51,7 +51,7 @@ float CarRoadController::BaseSpeed() const
     return TrackLength / heroData->hero_circle_time * TrackIncome::Instance().runSpeed;
 }
 
-void CarRoadController::OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs, bool isInit)
+void CarRoadController::OnHeroCreate(const CfgHeroAttributemain* data, engine::SplinePath* cs, bool isInit)
 {
     auto& go = GetGameObject();
     heroData = data;

@@ -22,7 +22,7 @@ class CarRoadController final : public engine::Component
     bool WantsUpdate() const override { return false; }
     void OnDestroy() override;
 
-    void OnHeroCarete(const CfgHeroAttributemain* data, engine::SplinePath* cs, bool isInit);
+    void OnHeroCreate(const CfgHeroAttributemain* data, engine::SplinePath* cs, bool isInit);
     void UpdateSpeedHandler(float speed);
     void UpdateSpeedHandler(Com::Orvane::Scripts::Module::SpeedUp::SpeedEvent& e);
     // The speed of this level at the current runSpeed.

@@ -261,7 +261,7 @@ CarParkController* InitCarCommand::OnCreateCar(int level, uint32_t state, uint32
         return nullptr;
     }
     auto* car = go->AddComponent<CarParkController>();
-    car->OnHeroCarete(row, m_Spline.Get(), state, parkIndex, false, isInit);
+    car->OnHeroCreate(row, m_Spline.Get(), state, parkIndex, false, isInit);
     if (isBox)
     {
         CarBox::Drop(go, slot, boxType);
@@ -454,7 +454,7 @@ bool InitCarCommand::Place(const CfgHeroAttributemain* heroData, int type)
         return false;
     }
     auto* car = go->AddComponent<CarParkController>();
-    car->OnHeroCarete(heroData, m_Spline.Get(), 0, slotId, false, false);
+    car->OnHeroCreate(heroData, m_Spline.Get(), 0, slotId, false, false);
     if (type == 1 || type == 10)
     {
         CarBox::Drop(go, slot, type);
@@ -559,10 +559,10 @@ engine::Routine InitCarCommand::BoxFallCountDown()
             break;
         }
         auto& hero = HeroInfoModel::Instance();
-        int index = rand(hero.rateHight, 100);
-        if (!hero.carHightList.empty() && !BoardModel::Instance().freePark.empty())
+        int index = rand(hero.rateHigh, 100);
+        if (!hero.carHighList.empty() && !BoardModel::Instance().freePark.empty())
         {
-            int level = hero.carHightList[static_cast<size_t>(index) < hero.carHightList.size() ? index : 0];
+            int level = hero.carHighList[static_cast<size_t>(index) < hero.carHighList.size() ? index : 0];
             // The routine is already running: the count change must not start a second one.
             player.SetRoleFallHero(player.RoleFallHero() - 1);
             OnCreateCar(level, 0, RandomFreeSlot(), true, 2, false);

@@ -169,7 +169,7 @@ void ParkItem::DropIn(engine::GameObject* car)
     auto height = [ref] { return ref ? ref->GetTransform().LocalPosition().y : 0.0f; };
     auto setHeight = [ref](float y) {
         auto* controller = ref ? ref->GetComponent<CarParkController>() : nullptr;
-        if (!ref || (controller && controller->draging))
+        if (!ref || (controller && controller->dragging))
         {
             return;
         }

@@ -69,7 +69,7 @@ void TrackIncome::FollowSpeed()
 
 void TrackIncome::FollowGain()
 {
-    gainRawerd = PlayerInfoModel::Instance().RoleGainInfo() *
+    gainReward = PlayerInfoModel::Instance().RoleGainInfo() *
                  (BoostClock::Instance().GainRunning() ? GainBoostFactor : 1.0f);
 }
 
@@ -78,7 +78,7 @@ Com::Orvane::Core::Utils::AlphasInt TrackIncome::PayLap(const CfgHeroAttributema
     ++lapsPaid;
     // The statistics' chart follows what the track earns; offline pay and rewards count in the
     // coins earned alone, so collecting them leaves no spike in the hour it was collected.
-    auto pay = Economy::LapPay(row, gainRawerd, Economy::RunwayFactor());
+    auto pay = Economy::LapPay(row, gainReward, Economy::RunwayFactor());
     auto& stats = Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance();
     stats.CountLap();
     stats.NoteEarned(pay);
@@ -88,10 +88,10 @@ Com::Orvane::Core::Utils::AlphasInt TrackIncome::PayLap(const CfgHeroAttributema
 
 double TrackIncome::IncomePerSecond() const
 {
-    return Economy::IncomeRate(PlayerInfoModel::Instance().HeroProfit(), gainRawerd, runSpeed);
+    return Economy::IncomeRate(PlayerInfoModel::Instance().HeroProfit(), gainReward, runSpeed);
 }
 
 Com::Orvane::Core::Utils::AlphasInt TrackIncome::IncomePerSecondShown() const
 {
-    return Economy::IncomePerSecond(PlayerInfoModel::Instance().HeroProfit(), gainRawerd, runSpeed);
+    return Economy::IncomePerSecond(PlayerInfoModel::Instance().HeroProfit(), gainReward, runSpeed);
 }

@@ -32,7 +32,7 @@ class TrackIncome
     // Speed multiplier of all track vehicles.
     float runSpeed = 0.0f;
     // Income multiplier of every lap.
-    float gainRawerd = 0.0f;
+    float gainReward = 0.0f;
     // Laps paid since launch.
     int64_t lapsPaid = 0;
 

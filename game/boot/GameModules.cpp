@@ -15,8 +15,8 @@
 #include "game/modules/garage/GarageModule.h"
 #include "game/modules/garage/GarageView.h"
 #include "game/modules/guide/GuideModule.h"
-#include "game/modules/infomationpage/InfomationPageModule.h"
-#include "game/modules/infomationpage/InfomationPageView.h"
+#include "game/modules/informationpage/InformationPageModule.h"
+#include "game/modules/informationpage/InformationPageView.h"
 #include "game/modules/jump/JumpDefinition.h"
 #include "game/modules/jump/JumpModule.h"
 #include "game/modules/levelup/LevelUpFacade.h"
@@ -105,8 +105,8 @@ const std::vector<GameModule>& GameModules()
          .registerTypes = RegisterRankModule,
          .buttons = {{1, "RankButton", Module::Rank::RankView::FullName}}},
         {.folder = "infomationpage",
-         .registerTypes = RegisterInfomationPageModule,
-         .buttons = {{103, "RoleButton", Module::InfomationPage::InfomationPageView::FullName}}},
+         .registerTypes = RegisterInformationPageModule,
+         .buttons = {{103, "RoleButton", Module::InformationPage::InformationPageView::FullName}}},
         {.folder = "guide", .registerTypes = RegisterGuideModule},
         {.folder = "ufogift", .registerTypes = RegisterUFOGiftModule},
         {.folder = "uav", .registerTypes = RegisterUAVModule},

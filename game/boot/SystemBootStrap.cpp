@@ -11,7 +11,7 @@
 #include "game/core/RoutineManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/economy/BoostClock.h"
-#include "game/modules/infomationpage/DesktopSettings.h"
+#include "game/modules/informationpage/DesktopSettings.h"
 #include "game/persistence/DataCacheManager.h"
 #include "game/persistence/DataSyncManager.h"
 #include "game/player/PlayerInfoModel.h"
@@ -39,7 +39,7 @@ void SystemBootStrap::ManagerRegister()
     InstallModules();
     InitDataSync();
     // The window takes the player's saved full-screen choice before the first view opens.
-    Scripts::Module::InfomationPage::DesktopSettings::Apply();
+    Scripts::Module::InformationPage::DesktopSettings::Apply();
 }
 
 void SystemBootStrap::InstallModules()

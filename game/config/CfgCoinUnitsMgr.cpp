@@ -7,5 +7,5 @@
 
 CfgCoinUnitsMgr& DBConfigManager::cfgCoinUnitsMgr()
 {
-    return CreateConfig<CfgCoinUnitsMgr>(EDBConfg_Item::CoinUnits);
+    return CreateConfig<CfgCoinUnitsMgr>(EDBConfig_Item::CoinUnits);
 }

@@ -7,5 +7,5 @@
 
 CfgDropHeromainMgr& DBConfigManager::cfgDropHeromainMgr()
 {
-    return CreateConfig<CfgDropHeromainMgr>(EDBConfg_Item::DropHeromain);
+    return CreateConfig<CfgDropHeromainMgr>(EDBConfig_Item::DropHeromain);
 }

@@ -7,5 +7,5 @@
 
 CfgEquipmentInfomainMgr& DBConfigManager::cfgEquipmentInfomainMgr()
 {
-    return CreateConfig<CfgEquipmentInfomainMgr>(EDBConfg_Item::EquipmentInfomain);
+    return CreateConfig<CfgEquipmentInfomainMgr>(EDBConfig_Item::EquipmentInfomain);
 }

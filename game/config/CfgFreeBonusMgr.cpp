@@ -7,5 +7,5 @@
 
 CfgFreeBonusMgr& DBConfigManager::cfgFreeBonusMgr()
 {
-    return CreateConfig<CfgFreeBonusMgr>(EDBConfg_Item::FreeBonus);
+    return CreateConfig<CfgFreeBonusMgr>(EDBConfig_Item::FreeBonus);
 }

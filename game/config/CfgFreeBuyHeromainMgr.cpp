@@ -7,5 +7,5 @@
 
 CfgFreeBuyHeromainMgr& DBConfigManager::cfgFreeBuyHeromainMgr()
 {
-    return CreateConfig<CfgFreeBuyHeromainMgr>(EDBConfg_Item::FreeBuyHeromain);
+    return CreateConfig<CfgFreeBuyHeromainMgr>(EDBConfig_Item::FreeBuyHeromain);
 }

@@ -7,5 +7,5 @@
 
 CfgFreeUpgradeMgr& DBConfigManager::cfgFreeUpgradeMgr()
 {
-    return CreateConfig<CfgFreeUpgradeMgr>(EDBConfg_Item::FreeUpgrade);
+    return CreateConfig<CfgFreeUpgradeMgr>(EDBConfig_Item::FreeUpgrade);
 }

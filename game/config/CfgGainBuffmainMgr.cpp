@@ -7,5 +7,5 @@
 
 CfgGainBuffmainMgr& DBConfigManager::cfgGainBuffmainMgr()
 {
-    return CreateConfig<CfgGainBuffmainMgr>(EDBConfg_Item::GainBuff);
+    return CreateConfig<CfgGainBuffmainMgr>(EDBConfig_Item::GainBuff);
 }

@@ -7,5 +7,5 @@
 
 CfgGoodsMgr& DBConfigManager::cfgGoodsMgr()
 {
-    return CreateConfig<CfgGoodsMgr>(EDBConfg_Item::Goods);
+    return CreateConfig<CfgGoodsMgr>(EDBConfig_Item::Goods);
 }

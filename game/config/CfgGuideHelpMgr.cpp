@@ -7,5 +7,5 @@
 
 CfgGuideHelpMgr& DBConfigManager::cfgGuideHelpMgr()
 {
-    return CreateConfig<CfgGuideHelpMgr>(EDBConfg_Item::GuideHelp);
+    return CreateConfig<CfgGuideHelpMgr>(EDBConfig_Item::GuideHelp);
 }

@@ -7,5 +7,5 @@
 
 CfgHeroAttributemainMgr& DBConfigManager::cfgHeroAttributemainMgr()
 {
-    return CreateConfig<CfgHeroAttributemainMgr>(EDBConfg_Item::HeroAttributemain);
+    return CreateConfig<CfgHeroAttributemainMgr>(EDBConfig_Item::HeroAttributemain);
 }

@@ -7,5 +7,5 @@
 
 CfgHighDropHeromainMgr& DBConfigManager::cfgHighDropHeromainMgr()
 {
-    return CreateConfig<CfgHighDropHeromainMgr>(EDBConfg_Item::HighDropHeromain);
+    return CreateConfig<CfgHighDropHeromainMgr>(EDBConfig_Item::HighDropHeromain);
 }

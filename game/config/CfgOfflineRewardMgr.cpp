@@ -7,5 +7,5 @@
 
 CfgOfflineRewardMgr& DBConfigManager::cfgOfflineRewardMgr()
 {
-    return CreateConfig<CfgOfflineRewardMgr>(EDBConfg_Item::OfflineReward);
+    return CreateConfig<CfgOfflineRewardMgr>(EDBConfig_Item::OfflineReward);
 }

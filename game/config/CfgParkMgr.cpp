@@ -7,5 +7,5 @@
 
 CfgParkMgr& DBConfigManager::cfgParkMgr()
 {
-    return CreateConfig<CfgParkMgr>(EDBConfg_Item::Park);
+    return CreateConfig<CfgParkMgr>(EDBConfig_Item::Park);
 }

@@ -7,5 +7,5 @@
 
 CfgRankNameMgr& DBConfigManager::cfgRankNameMgr()
 {
-    return CreateConfig<CfgRankNameMgr>(EDBConfg_Item::RankName);
+    return CreateConfig<CfgRankNameMgr>(EDBConfig_Item::RankName);
 }

@@ -7,5 +7,5 @@
 
 CfgRechargeConfigMgr& DBConfigManager::cfgRechargeConfigMgr()
 {
-    return CreateConfig<CfgRechargeConfigMgr>(EDBConfg_Item::RechargeConfig);
+    return CreateConfig<CfgRechargeConfigMgr>(EDBConfig_Item::RechargeConfig);
 }

@@ -7,5 +7,5 @@
 
 CfgSharemainMgr& DBConfigManager::cfgSharemainMgr()
 {
-    return CreateConfig<CfgSharemainMgr>(EDBConfg_Item::Sharemain);
+    return CreateConfig<CfgSharemainMgr>(EDBConfig_Item::Sharemain);
 }

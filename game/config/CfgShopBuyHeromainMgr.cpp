@@ -7,5 +7,5 @@
 
 CfgShopBuyHeromainMgr& DBConfigManager::cfgShopBuyHeromainMgr()
 {
-    return CreateConfig<CfgShopBuyHeromainMgr>(EDBConfg_Item::ShopBuyHeromain);
+    return CreateConfig<CfgShopBuyHeromainMgr>(EDBConfig_Item::ShopBuyHeromain);
 }

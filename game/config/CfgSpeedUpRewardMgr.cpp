@@ -7,5 +7,5 @@
 
 CfgSpeedUpRewardMgr& DBConfigManager::cfgSpeedUpRewardMgr()
 {
-    return CreateConfig<CfgSpeedUpRewardMgr>(EDBConfg_Item::SpeedUpReward);
+    return CreateConfig<CfgSpeedUpRewardMgr>(EDBConfig_Item::SpeedUpReward);
 }

@@ -7,5 +7,5 @@
 
 CfgSystemUnlockMgr& DBConfigManager::cfgSystemUnlockMgr()
 {
-    return CreateConfig<CfgSystemUnlockMgr>(EDBConfg_Item::SystemUnlock);
+    return CreateConfig<CfgSystemUnlockMgr>(EDBConfig_Item::SystemUnlock);
 }

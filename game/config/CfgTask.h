@@ -16,7 +16,7 @@ class CfgTask : public TabRecord<CfgTask, int32_t>
     static constexpr const char* COL_accept_level = "accept_level";
     static constexpr const char* COL_complete_condition = "complete_condition";
     static constexpr const char* COL_comm_award = "comm_award";
-    static constexpr const char* COL_sence_id = "sence_id";
+    static constexpr const char* COL_scene_id = "sence_id";
 
     int32_t ID = 0;
     int32_t task_id = 0;
@@ -27,7 +27,7 @@ class CfgTask : public TabRecord<CfgTask, int32_t>
     int32_t accept_level = 0;
     std::string complete_condition;
     std::string comm_award;
-    int32_t sence_id = 0;
+    int32_t scene_id = 0;
 
     static constexpr auto Fields()
     {
@@ -41,7 +41,7 @@ class CfgTask : public TabRecord<CfgTask, int32_t>
             Field(COL_accept_level, &CfgTask::accept_level),
             Field(COL_complete_condition, &CfgTask::complete_condition),
             Field(COL_comm_award, &CfgTask::comm_award),
-            Field(COL_sence_id, &CfgTask::sence_id),
+            Field(COL_scene_id, &CfgTask::scene_id),
         };
     }
     bool operator==(const CfgTask&) const = default;

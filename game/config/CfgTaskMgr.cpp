@@ -7,5 +7,5 @@
 
 CfgTaskMgr& DBConfigManager::cfgTaskMgr()
 {
-    return CreateConfig<CfgTaskMgr>(EDBConfg_Item::Task);
+    return CreateConfig<CfgTaskMgr>(EDBConfig_Item::Task);
 }

@@ -7,5 +7,5 @@
 
 CfgTimePriceMgr& DBConfigManager::cfgTimePriceMgr()
 {
-    return CreateConfig<CfgTimePriceMgr>(EDBConfg_Item::TimePrice);
+    return CreateConfig<CfgTimePriceMgr>(EDBConfig_Item::TimePrice);
 }

@@ -7,5 +7,5 @@
 
 CfgTurntableMgr& DBConfigManager::cfgTurntableMgr()
 {
-    return CreateConfig<CfgTurntableMgr>(EDBConfg_Item::Turntable);
+    return CreateConfig<CfgTurntableMgr>(EDBConfig_Item::Turntable);
 }

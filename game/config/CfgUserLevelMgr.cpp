@@ -7,5 +7,5 @@
 
 CfgUserLevelMgr& DBConfigManager::cfgUserLevelMgr()
 {
-    return CreateConfig<CfgUserLevelMgr>(EDBConfg_Item::UserLevel);
+    return CreateConfig<CfgUserLevelMgr>(EDBConfig_Item::UserLevel);
 }

@@ -39,34 +39,34 @@ namespace {
 
 struct TableName
 {
-    EDBConfg_Item id;
+    EDBConfig_Item id;
     const char* stem;
 };
 
 const TableName kTables[] = {
-    {EDBConfg_Item::CoinUnits, "CoinUnits"},
-    {EDBConfg_Item::DropHeromain, "DropHeromain"},
-    {EDBConfg_Item::EquipmentInfomain, "EquipmentInfomain"},
-    {EDBConfg_Item::FreeBonus, "FreeBonus"},
-    {EDBConfg_Item::FreeBuyHeromain, "FreeBuyHeromain"},
-    {EDBConfg_Item::FreeUpgrade, "FreeUpgrade"},
-    {EDBConfg_Item::Goods, "Goods"},
-    {EDBConfg_Item::GuideHelp, "GuideHelp"},
-    {EDBConfg_Item::HeroAttributemain, "HeroAttributemain"},
-    {EDBConfg_Item::HighDropHeromain, "HighDropHeromain"},
-    {EDBConfg_Item::OfflineReward, "OfflineReward"},
-    {EDBConfg_Item::Park, "Park"},
-    {EDBConfg_Item::RechargeConfig, "RechargeConfig"},
-    {EDBConfg_Item::Sharemain, "Sharemain"},
-    {EDBConfg_Item::ShopBuyHeromain, "ShopBuyHeromain"},
-    {EDBConfg_Item::SpeedUpReward, "SpeedUpReward"},
-    {EDBConfg_Item::SystemUnlock, "SystemUnlock"},
-    {EDBConfg_Item::Task, "Task"},
-    {EDBConfg_Item::TimePrice, "TimePrice"},
-    {EDBConfg_Item::Turntable, "Turntable"},
-    {EDBConfg_Item::GainBuff, "GainBuffmain"},
-    {EDBConfg_Item::UserLevel, "UserLevel"},
-    {EDBConfg_Item::RankName, "RankName"},
+    {EDBConfig_Item::CoinUnits, "CoinUnits"},
+    {EDBConfig_Item::DropHeromain, "DropHeromain"},
+    {EDBConfig_Item::EquipmentInfomain, "EquipmentInfomain"},
+    {EDBConfig_Item::FreeBonus, "FreeBonus"},
+    {EDBConfig_Item::FreeBuyHeromain, "FreeBuyHeromain"},
+    {EDBConfig_Item::FreeUpgrade, "FreeUpgrade"},
+    {EDBConfig_Item::Goods, "Goods"},
+    {EDBConfig_Item::GuideHelp, "GuideHelp"},
+    {EDBConfig_Item::HeroAttributemain, "HeroAttributemain"},
+    {EDBConfig_Item::HighDropHeromain, "HighDropHeromain"},
+    {EDBConfig_Item::OfflineReward, "OfflineReward"},
+    {EDBConfig_Item::Park, "Park"},
+    {EDBConfig_Item::RechargeConfig, "RechargeConfig"},
+    {EDBConfig_Item::Sharemain, "Sharemain"},
+    {EDBConfig_Item::ShopBuyHeromain, "ShopBuyHeromain"},
+    {EDBConfig_Item::SpeedUpReward, "SpeedUpReward"},
+    {EDBConfig_Item::SystemUnlock, "SystemUnlock"},
+    {EDBConfig_Item::Task, "Task"},
+    {EDBConfig_Item::TimePrice, "TimePrice"},
+    {EDBConfig_Item::Turntable, "Turntable"},
+    {EDBConfig_Item::GainBuff, "GainBuffmain"},
+    {EDBConfig_Item::UserLevel, "UserLevel"},
+    {EDBConfig_Item::RankName, "RankName"},
 };
 
 std::string Lower(std::string text)
@@ -100,35 +100,35 @@ DBConfigManager& DBConfigManager::Instance()
     return engine::World::Current().Get<DBConfigManager>();
 }
 
-const std::vector<EDBConfg_Item>& DBConfigManager::AllTables()
+const std::vector<EDBConfig_Item>& DBConfigManager::AllTables()
 {
-    static const std::vector<EDBConfg_Item> ids = {EDBConfg_Item::CoinUnits,
-                                                   EDBConfg_Item::DropHeromain,
-                                                   EDBConfg_Item::EquipmentInfomain,
-                                                   EDBConfg_Item::FreeBonus,
-                                                   EDBConfg_Item::FreeBuyHeromain,
-                                                   EDBConfg_Item::FreeUpgrade,
-                                                   EDBConfg_Item::Goods,
-                                                   EDBConfg_Item::GuideHelp,
-                                                   EDBConfg_Item::HeroAttributemain,
-                                                   EDBConfg_Item::HighDropHeromain,
-                                                   EDBConfg_Item::OfflineReward,
-                                                   EDBConfg_Item::Park,
-                                                   EDBConfg_Item::RechargeConfig,
-                                                   EDBConfg_Item::Sharemain,
-                                                   EDBConfg_Item::ShopBuyHeromain,
-                                                   EDBConfg_Item::SpeedUpReward,
-                                                   EDBConfg_Item::SystemUnlock,
-                                                   EDBConfg_Item::Task,
-                                                   EDBConfg_Item::TimePrice,
-                                                   EDBConfg_Item::Turntable,
-                                                   EDBConfg_Item::GainBuff,
-                                                   EDBConfg_Item::UserLevel,
-                                                   EDBConfg_Item::RankName};
+    static const std::vector<EDBConfig_Item> ids = {EDBConfig_Item::CoinUnits,
+                                                    EDBConfig_Item::DropHeromain,
+                                                    EDBConfig_Item::EquipmentInfomain,
+                                                    EDBConfig_Item::FreeBonus,
+                                                    EDBConfig_Item::FreeBuyHeromain,
+                                                    EDBConfig_Item::FreeUpgrade,
+                                                    EDBConfig_Item::Goods,
+                                                    EDBConfig_Item::GuideHelp,
+                                                    EDBConfig_Item::HeroAttributemain,
+                                                    EDBConfig_Item::HighDropHeromain,
+                                                    EDBConfig_Item::OfflineReward,
+                                                    EDBConfig_Item::Park,
+                                                    EDBConfig_Item::RechargeConfig,
+                                                    EDBConfig_Item::Sharemain,
+                                                    EDBConfig_Item::ShopBuyHeromain,
+                                                    EDBConfig_Item::SpeedUpReward,
+                                                    EDBConfig_Item::SystemUnlock,
+                                                    EDBConfig_Item::Task,
+                                                    EDBConfig_Item::TimePrice,
+                                                    EDBConfig_Item::Turntable,
+                                                    EDBConfig_Item::GainBuff,
+                                                    EDBConfig_Item::UserLevel,
+                                                    EDBConfig_Item::RankName};
     return ids;
 }
 
-const char* DBConfigManager::TableStem(EDBConfg_Item id)
+const char* DBConfigManager::TableStem(EDBConfig_Item id)
 {
     for (const auto& t : kTables)
     {
@@ -151,58 +151,58 @@ int DBConfigManager::TableIdByName(const std::string& name)
         }
     }
     // GainBuff is the id's name; GainBuffmain the table's stem.
-    return name == "GainBuff" ? static_cast<int>(EDBConfg_Item::GainBuff) : 0;
+    return name == "GainBuff" ? static_cast<int>(EDBConfig_Item::GainBuff) : 0;
 }
 
-IConfigManager* DBConfigManager::GetConfigById(EDBConfg_Item id)
+IConfigManager* DBConfigManager::GetConfigById(EDBConfig_Item id)
 {
     switch (id)
     {
-    case EDBConfg_Item::CoinUnits:
+    case EDBConfig_Item::CoinUnits:
         return &cfgCoinUnitsMgr();
-    case EDBConfg_Item::DropHeromain:
+    case EDBConfig_Item::DropHeromain:
         return &cfgDropHeromainMgr();
-    case EDBConfg_Item::EquipmentInfomain:
+    case EDBConfig_Item::EquipmentInfomain:
         return &cfgEquipmentInfomainMgr();
-    case EDBConfg_Item::FreeBonus:
+    case EDBConfig_Item::FreeBonus:
         return &cfgFreeBonusMgr();
-    case EDBConfg_Item::FreeBuyHeromain:
+    case EDBConfig_Item::FreeBuyHeromain:
         return &cfgFreeBuyHeromainMgr();
-    case EDBConfg_Item::FreeUpgrade:
+    case EDBConfig_Item::FreeUpgrade:
         return &cfgFreeUpgradeMgr();
-    case EDBConfg_Item::Goods:
+    case EDBConfig_Item::Goods:
         return &cfgGoodsMgr();
-    case EDBConfg_Item::GuideHelp:
+    case EDBConfig_Item::GuideHelp:
         return &cfgGuideHelpMgr();
-    case EDBConfg_Item::HeroAttributemain:
+    case EDBConfig_Item::HeroAttributemain:
         return &cfgHeroAttributemainMgr();
-    case EDBConfg_Item::HighDropHeromain:
+    case EDBConfig_Item::HighDropHeromain:
         return &cfgHighDropHeromainMgr();
-    case EDBConfg_Item::OfflineReward:
+    case EDBConfig_Item::OfflineReward:
         return &cfgOfflineRewardMgr();
-    case EDBConfg_Item::Park:
+    case EDBConfig_Item::Park:
         return &cfgParkMgr();
-    case EDBConfg_Item::RechargeConfig:
+    case EDBConfig_Item::RechargeConfig:
         return &cfgRechargeConfigMgr();
-    case EDBConfg_Item::Sharemain:
+    case EDBConfig_Item::Sharemain:
         return &cfgSharemainMgr();
-    case EDBConfg_Item::ShopBuyHeromain:
+    case EDBConfig_Item::ShopBuyHeromain:
         return &cfgShopBuyHeromainMgr();
-    case EDBConfg_Item::SpeedUpReward:
+    case EDBConfig_Item::SpeedUpReward:
         return &cfgSpeedUpRewardMgr();
-    case EDBConfg_Item::SystemUnlock:
+    case EDBConfig_Item::SystemUnlock:
         return &cfgSystemUnlockMgr();
-    case EDBConfg_Item::Task:
+    case EDBConfig_Item::Task:
         return &cfgTaskMgr();
-    case EDBConfg_Item::TimePrice:
+    case EDBConfig_Item::TimePrice:
         return &cfgTimePriceMgr();
-    case EDBConfg_Item::Turntable:
+    case EDBConfig_Item::Turntable:
         return &cfgTurntableMgr();
-    case EDBConfg_Item::GainBuff:
+    case EDBConfig_Item::GainBuff:
         return &cfgGainBuffmainMgr();
-    case EDBConfg_Item::UserLevel:
+    case EDBConfig_Item::UserLevel:
         return &cfgUserLevelMgr();
-    case EDBConfg_Item::RankName:
+    case EDBConfig_Item::RankName:
         return &cfgRankNameMgr();
     }
     return nullptr;
@@ -221,13 +221,13 @@ CfgTextAssetMgr& DBConfigManager::cfgTextAssetMgr()
     return *m_cfgTextAssetMgr;
 }
 
-std::string DBConfigManager::GetResourcePath(EDBConfg_Item id)
+std::string DBConfigManager::GetResourcePath(EDBConfig_Item id)
 {
     const CfgTextAsset* row = cfgTextAssetMgr().GetConfig(static_cast<uint32_t>(id));
     return row ? row->FilePath : std::string();
 }
 
-std::string DBConfigManager::LoadData(EDBConfg_Item id)
+std::string DBConfigManager::LoadData(EDBConfig_Item id)
 {
     return LoadData(GetResourcePath(id));
 }
@@ -256,7 +256,7 @@ void DBConfigManager::Clear()
     mCfgDics.clear();
 }
 
-void DBConfigManager::AddConfig(EDBConfg_Item id, IConfigManager* manager)
+void DBConfigManager::AddConfig(EDBConfig_Item id, IConfigManager* manager)
 {
     mConfigBuildList.emplace(static_cast<int>(id), manager);
 }
@@ -277,7 +277,7 @@ bool DBConfigManager::WriteData(bool isToBinary, const std::string& path)
     }
     for (const auto& [id, manager] : mConfigBuildList)
     {
-        std::string resource = Lower(GetResourcePath(static_cast<EDBConfg_Item>(id)));
+        std::string resource = Lower(GetResourcePath(static_cast<EDBConfig_Item>(id)));
         if (!manager || !IsSafeRelativePath(resource))
         {
             OVDebug::Error(resource + "/   " + "resource path is empty or leaves the export directory");

@@ -2,7 +2,7 @@
 // The table catalogue: knows every table by its id, finds its resource through the table of tables
 // ("NewConfigs/TextAsset"), and creates, loads and caches each manager on its first request. It
 // lives in the current world, so a fresh world starts with nothing loaded.
-#include "game/config/EDBConfg_Item.h"
+#include "game/config/EDBConfig_Item.h"
 #include "game/config/IConfigManager.h"
 
 #include <map>
@@ -45,8 +45,8 @@ class DBConfigManager
     static DBConfigManager& Instance();
 
     // Every table id of the catalogue, ascending, and its stem ("Park").
-    static const std::vector<EDBConfg_Item>& AllTables();
-    static const char* TableStem(EDBConfg_Item id);
+    static const std::vector<EDBConfig_Item>& AllTables();
+    static const char* TableStem(EDBConfig_Item id);
     // The id of a stem or manager name ("Park", "CfgParkMgr"), or 0.
     static int TableIdByName(const std::string& name);
 
@@ -76,7 +76,7 @@ class DBConfigManager
 
     CfgTextAssetMgr& cfgTextAssetMgr();
 
-    template <typename T> T& CreateConfig(EDBConfg_Item id)
+    template <typename T> T& CreateConfig(EDBConfig_Item id)
     {
         int key = static_cast<int>(id);
         auto it = mCfgDics.find(key);
@@ -94,21 +94,21 @@ class DBConfigManager
     }
 
     // The manager of an id through its property; nullptr for an id the catalogue does not know.
-    IConfigManager* GetConfigById(EDBConfg_Item id);
+    IConfigManager* GetConfigById(EDBConfig_Item id);
 
-    std::string GetResourcePath(EDBConfg_Item id);
-    std::string LoadData(EDBConfg_Item id);
+    std::string GetResourcePath(EDBConfig_Item id);
+    std::string LoadData(EDBConfig_Item id);
     std::string LoadData(const std::string& path);
 
     // Drops every loaded table (each loads again on its next request); the table of tables stays.
     // References to managers taken before are invalid afterwards.
     void Clear();
-    void AddConfig(EDBConfg_Item id, IConfigManager* manager);
+    void AddConfig(EDBConfig_Item id, IConfigManager* manager);
     // Writes the tables given to AddConfig under path, as text or in the binary form; answers
     // whether every table was written.
     bool WriteData(bool isToBinary, const std::string& path);
 
-    bool IsLoaded(EDBConfg_Item id) const { return mCfgDics.count(static_cast<int>(id)) != 0; }
+    bool IsLoaded(EDBConfig_Item id) const { return mCfgDics.count(static_cast<int>(id)) != 0; }
 
     static constexpr const char* TEXT_ASSET_PATH = "NewConfigs/TextAsset";
 

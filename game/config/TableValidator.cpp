@@ -179,7 +179,7 @@ void TableValidator::CheckLoading()
     {
         CheckColumns("TextAsset", db.cfgTextAssetMgr());
     }
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         std::string stem = DBConfigManager::TableStem(id);
         std::string path = db.GetResourcePath(id);
@@ -402,7 +402,7 @@ std::string TextProblem(const TextDomain& d, const std::string& text)
 void TableValidator::CheckTextDomains()
 {
     auto& db = DBConfigManager::Instance();
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         std::string stem = DBConfigManager::TableStem(id);
         IConfigManager* manager = db.GetConfigById(id);
@@ -438,7 +438,7 @@ void TableValidator::CheckTextDomains()
 void TableValidator::CheckDomains()
 {
     auto& db = DBConfigManager::Instance();
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         std::string stem = DBConfigManager::TableStem(id);
         IConfigManager* manager = db.GetConfigById(id);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-int UserLevelRule::MetchLevel(const CfgUserLevelMgr& table, int position, int64_t exp)
+int UserLevelRule::MatchLevel(const CfgUserLevelMgr& table, int position, int64_t exp)
 {
     const auto& rows = table.list;
     int result = 1;
@@ -25,5 +25,5 @@ int UserLevelRule::LevelAfterExp(const CfgUserLevelMgr& table, int level, int64_
     {
         return level;
     }
-    return MetchLevel(table, level, exp);
+    return MatchLevel(table, level, exp);
 }

@@ -17,7 +17,7 @@ class DownTimeTools : public engine::Component
 
     void DownTime(int64_t times, Callback callBack, Callback comcallBack, float interval);
     void Stop();
-    bool IsRuning() const { return mCurTime < mEndTime; }
+    bool IsRunning() const { return mCurTime < mEndTime; }
 
     bool Pause() const { return m_pause; }
 

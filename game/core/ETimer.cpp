@@ -18,7 +18,7 @@ struct ETimerSlot
 
 void ETimerStatus::Execute(std::function<void()> act, float time)
 {
-    Cancle(false);
+    Cancel(false);
     action = std::move(act);
     m_invokeId = Invoke([this] { Execute(); }, time);
 }
@@ -37,7 +37,7 @@ void ETimerStatus::Execute()
 
 void ETimerStatus::ExecuteRepeating(std::function<void()> act, float time, float repeatTime)
 {
-    CancleRepeating(false);
+    CancelRepeating(false);
     repeatAction = std::move(act);
     m_repeatId = InvokeRepeating([this] { ExecuteRepeating(); }, time, repeatTime);
 }
@@ -52,7 +52,7 @@ void ETimerStatus::ExecuteRepeating()
     }
 }
 
-void ETimerStatus::Cancle(bool putBack)
+void ETimerStatus::Cancel(bool putBack)
 {
     if (m_invokeId != 0)
     {
@@ -65,7 +65,7 @@ void ETimerStatus::Cancle(bool putBack)
     }
 }
 
-void ETimerStatus::CancleRepeating(bool putBack)
+void ETimerStatus::CancelRepeating(bool putBack)
 {
     if (m_repeatId != 0)
     {

@@ -24,8 +24,8 @@ class ETimerStatus : public engine::Component
     void Execute();
     void ExecuteRepeating(std::function<void()> action, float time, float repeatTime);
     void ExecuteRepeating();
-    void Cancle(bool putBack);
-    void CancleRepeating(bool putBack);
+    void Cancel(bool putBack);
+    void CancelRepeating(bool putBack);
 
   private:
     std::function<void()> action;

@@ -82,7 +82,7 @@ class EventBusDispatcher : public IEventDispatcher
     EventBusDispatcher();
 
     void RegisterEventDispatcher(std::shared_ptr<IEventDispatcher> dispatcher);
-    template <typename T> void RemoveEventDispathcer()
+    template <typename T> void RemoveEventDispatcher()
     {
         for (auto it = _dispatchers.begin(); it != _dispatchers.end(); ++it)
         {
@@ -110,7 +110,7 @@ class EventBus
   public:
     static IEventDispatcher& GetDispatcher();
     static void RegisterEventDispatcher(std::shared_ptr<IEventDispatcher> dispatcher);
-    template <typename T> static void RemoveEventDispathcer() { Bus().RemoveEventDispathcer<T>(); }
+    template <typename T> static void RemoveEventDispatcher() { Bus().RemoveEventDispatcher<T>(); }
 
   private:
     static EventBusDispatcher& Bus();

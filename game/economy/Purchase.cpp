@@ -50,7 +50,7 @@ Refusal Check(const CfgHeroAttributemain* row, Currency currency, const AlphasIn
     {
         return Refusal::NotEnoughCoins;
     }
-    if (currency == Currency::Diamonds && AlphasInt(player.RoleDimond()) < cost)
+    if (currency == Currency::Diamonds && AlphasInt(player.RoleDiamond()) < cost)
     {
         return Refusal::NotEnoughDiamonds;
     }
@@ -81,7 +81,7 @@ PurchaseResult Purchase::Buy(int level, Currency currency)
     if (currency == Currency::Diamonds)
     {
         // The diamond price is a table int: it fits.
-        player.SetRoleDimond(player.RoleDimond() - std::max(row->hero_price_diamond, 0));
+        player.SetRoleDiamond(player.RoleDiamond() - std::max(row->hero_price_diamond, 0));
     }
     else if (currency == Currency::Coins)
     {

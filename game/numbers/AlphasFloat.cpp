@@ -298,9 +298,9 @@ AlphasFloat operator/(const AlphasFloat& a, const AlphasFloat& b)
     // (da / 10^sa) / (db / 10^sb) * 10^P = da * 10^(sb + P) / (db * 10^sa), truncated.
     AlphasFloat::Scaled sa = a.ToScaled();
     AlphasFloat::Scaled sb = b.ToScaled();
-    AlphasInt numerator = sa.digits * AlphasFloat::PowerOfTen(sb.scale + AlphasFloat::DividResaultPrecision);
+    AlphasInt numerator = sa.digits * AlphasFloat::PowerOfTen(sb.scale + AlphasFloat::DivideResultPrecision);
     AlphasInt denominator = sb.digits * AlphasFloat::PowerOfTen(sa.scale);
-    return AlphasFloat::FromScaled(numerator / denominator, AlphasFloat::DividResaultPrecision);
+    return AlphasFloat::FromScaled(numerator / denominator, AlphasFloat::DivideResultPrecision);
 }
 
 AlphasFloat operator%(const AlphasFloat& a, const AlphasFloat& b)

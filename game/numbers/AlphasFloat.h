@@ -2,7 +2,7 @@
 // A signed decimal fraction of unlimited length, held as its canonical text (`Body`: an optional
 // "-", digits, and a "." with fraction digits only when the fraction is not zero; 0.05, -3.7, 120).
 // The game uses it to take the integer part of a decimal text; its arithmetic is exact, and
-// division keeps DividResaultPrecision fraction digits, truncated.
+// division keeps DivideResultPrecision fraction digits, truncated.
 //
 // Text that is not an optional sign, digits and at most one "." (with at least one digit; white
 // space around it is fine) reads as 0 and logs one warning.
@@ -20,7 +20,7 @@ class AlphasFloat
 {
   public:
     // Fraction digits kept by division.
-    static constexpr int DividResaultPrecision = 50;
+    static constexpr int DivideResultPrecision = 50;
 
     AlphasFloat() : m_body("0"), m_bodyNoDotNoSignal("0") {}
     AlphasFloat(const char* text) : AlphasFloat()
@@ -67,7 +67,7 @@ class AlphasFloat
     friend AlphasFloat operator+(const AlphasFloat& a, const AlphasFloat& b);
     friend AlphasFloat operator-(const AlphasFloat& a, const AlphasFloat& b);
     friend AlphasFloat operator*(const AlphasFloat& a, const AlphasFloat& b);
-    // Keeps DividResaultPrecision fraction digits, truncated; throws DivideByZeroError for b == 0.
+    // Keeps DivideResultPrecision fraction digits, truncated; throws DivideByZeroError for b == 0.
     friend AlphasFloat operator/(const AlphasFloat& a, const AlphasFloat& b);
     // a - q * b with q the quotient truncated to an integer; has the sign of a.
     friend AlphasFloat operator%(const AlphasFloat& a, const AlphasFloat& b);

@@ -216,7 +216,7 @@ void MobileAdManager::CancelCloseLoading()
     if (ETimerStatus* status = m_closeLoading.Get())
     {
         m_closeLoading.Reset();
-        status->Cancle(true);
+        status->Cancel(true);
     }
 }
 

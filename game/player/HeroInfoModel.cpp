@@ -52,7 +52,7 @@ HeroInfoModel& HeroInfoModel::Instance()
 
 void HeroInfoModel::UpdateDropHeroInfo()
 {
-    UpdateHightDropHeroInfo();
+    UpdateHighDropHeroInfo();
     int level = Player::PlayerInfoModel::Instance().RoleUnlockHero();
     const auto* row = ::DBConfigManager::Instance().cfgDropHeromainMgr().GetConfig(level);
     if (!row)
@@ -63,7 +63,7 @@ void HeroInfoModel::UpdateDropHeroInfo()
     Fill(row->fall_lv, row->probability, carList, rate);
 }
 
-void HeroInfoModel::UpdateHightDropHeroInfo()
+void HeroInfoModel::UpdateHighDropHeroInfo()
 {
     int level = Player::PlayerInfoModel::Instance().RoleUnlockHero();
     const auto* row = ::DBConfigManager::Instance().cfgHighDropHeromainMgr().GetConfig(level);
@@ -72,7 +72,7 @@ void HeroInfoModel::UpdateHightDropHeroInfo()
         Core::OVDebug::Error("获取掉落数据为空！");
         return;
     }
-    Fill(row->drophero_level, row->random, carHightList, rateHight);
+    Fill(row->drophero_level, row->random, carHighList, rateHigh);
 }
 
 int HeroInfoModel::PickByWeight(const std::vector<int>& levels, const std::vector<int>& weights, int a)

@@ -11,15 +11,15 @@ class HeroInfoModel
     static HeroInfoModel& Instance();
 
     void UpdateDropHeroInfo();
-    void UpdateHightDropHeroInfo();
+    void UpdateHighDropHeroInfo();
     // A level drawn by weight: a in 1..100, the first entry whose running sum exceeds a; else the
     // first entry (0 for an empty list).
     static int PickByWeight(const std::vector<int>& levels, const std::vector<int>& weights, int a);
 
     std::vector<int> carList;
     std::vector<int> rate;
-    std::vector<int> carHightList;
-    std::vector<int> rateHight;
+    std::vector<int> carHighList;
+    std::vector<int> rateHigh;
     int TotalTime = 30;
 };
 

@@ -10,7 +10,7 @@ struct PlayerInfoConstant
     static constexpr const char* RoleLevel = "role_level";
     static constexpr const char* RoleExp = "role_exp";
     static constexpr const char* RoleGold = "role_gold";
-    static constexpr const char* RoleDimond = "role_dimond";
+    static constexpr const char* RoleDiamond = "role_dimond";
     static constexpr const char* RoleCurrency = "role_currency";
     static constexpr const char* RoleHeroinfo = "role_heroinfo";
     static constexpr const char* RoleUnlockHero = "role_unlockhero";
@@ -39,7 +39,7 @@ struct PlayerInfoConstant
     static constexpr const char* MusicEffectOn = "musiceffecton";
     static constexpr const char* BackgroundMusicOn = "backgroundmusicon";
     static constexpr const char* TurntableNextTimeStack = "TurntableNextTimeStack";
-    static constexpr const char* IsFristGuideOver = "isFristGuideOver";
+    static constexpr const char* IsFirstGuideOver = "isFristGuideOver";
     static constexpr const char* HasNewEmail = "HasNewEmail";
     static constexpr const char* HeroPriceLength = "HeroPriceLength";
 };

@@ -19,7 +19,7 @@ class PlayerInfoDefinition
     engine::Delegate<int> c_RoleLevel;
     engine::Delegate<int64_t> c_RoleExp;
     engine::Delegate<const Core::Utils::AlphasInt&> c_RoleGold;
-    engine::Delegate<int64_t> c_RoleDimond;
+    engine::Delegate<int64_t> c_RoleDiamond;
     engine::Delegate<int> c_RoleUnlockHero;
     engine::Delegate<int> c_RoleAchievement;
     engine::Delegate<int> c_RoleAvatar;

@@ -22,7 +22,7 @@ class PlayerInfoEvent
     LAPMERGE_PLAYER_ON(OnRoleLevelInput, c_RoleLevel, int)
     LAPMERGE_PLAYER_ON(OnRoleExpInput, c_RoleExp, int64_t)
     LAPMERGE_PLAYER_ON(OnRoleGoldInput, c_RoleGold, const Core::Utils::AlphasInt&)
-    LAPMERGE_PLAYER_ON(OnRoleDimondInput, c_RoleDimond, int64_t)
+    LAPMERGE_PLAYER_ON(OnRoleDiamondInput, c_RoleDiamond, int64_t)
     LAPMERGE_PLAYER_ON(OnRoleUnlockHeroInput, c_RoleUnlockHero, int)
     LAPMERGE_PLAYER_ON(OnRoleAchievementInput, c_RoleAchievement, int)
     LAPMERGE_PLAYER_ON(OnRoleAvatarInput, c_RoleAvatar, int)

@@ -118,15 +118,15 @@ void PlayerInfoModel::AddRoleGold(const AlphasInt& amount)
     SetRoleGold(RoleGoldAmount() + amount);
 }
 
-int64_t PlayerInfoModel::RoleDimond()
+int64_t PlayerInfoModel::RoleDiamond()
 {
-    return GameDataManager::GetLong(K::RoleDimond, 0);
+    return GameDataManager::GetLong(K::RoleDiamond, 0);
 }
-void PlayerInfoModel::SetRoleDimond(int64_t v)
+void PlayerInfoModel::SetRoleDiamond(int64_t v)
 {
     v = std::max<int64_t>(0, v);
-    GameDataManager::SetLong(K::RoleDimond, v);
-    callbacks().c_RoleDimond.Invoke(v);
+    GameDataManager::SetLong(K::RoleDiamond, v);
+    callbacks().c_RoleDiamond.Invoke(v);
 }
 
 int64_t PlayerInfoModel::RoleCurrency()
@@ -369,13 +369,13 @@ void PlayerInfoModel::SetTurntableNextTimeStack(const std::vector<std::string>& 
     callbacks().c_TurntableNextTimeStack.Invoke(v);
 }
 
-int PlayerInfoModel::IsFristGuideOver()
+int PlayerInfoModel::IsFirstGuideOver()
 {
-    return GameDataManager::GetInt(K::IsFristGuideOver, 0);
+    return GameDataManager::GetInt(K::IsFirstGuideOver, 0);
 }
-void PlayerInfoModel::SetIsFristGuideOver(int v)
+void PlayerInfoModel::SetIsFirstGuideOver(int v)
 {
-    GameDataManager::SetInt(K::IsFristGuideOver, v);
+    GameDataManager::SetInt(K::IsFirstGuideOver, v);
 }
 bool PlayerInfoModel::HasNewEmail()
 {

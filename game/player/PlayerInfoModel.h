@@ -47,8 +47,8 @@ class PlayerInfoModel
     void SetRoleGold(Core::Utils::AlphasInt v);
     // Coins plus `amount` (negative to pay); no text is read back.
     void AddRoleGold(const Core::Utils::AlphasInt& amount);
-    int64_t RoleDimond();
-    void SetRoleDimond(int64_t v);
+    int64_t RoleDiamond();
+    void SetRoleDiamond(int64_t v);
     int64_t RoleCurrency();
     void SetRoleCurrency(int64_t v);
     int RoleUnlockHero();
@@ -106,8 +106,8 @@ class PlayerInfoModel
     void SetBackgroundMusicOn(bool v);
     std::vector<std::string> TurntableNextTimeStack();
     void SetTurntableNextTimeStack(const std::vector<std::string>& v);
-    int IsFristGuideOver();
-    void SetIsFristGuideOver(int v);
+    int IsFirstGuideOver();
+    void SetIsFirstGuideOver(int v);
     bool HasNewEmail();
     void SetHasNewEmail(bool v);
     int64_t DataVersion();

@@ -160,7 +160,7 @@ const std::map<std::string, Property>& Table()
         {"RoleLevel", {[](M& m) { return json(m.RoleLevel()); }, IntSetter(&M::SetRoleLevel)}},
         {"RoleExp", {[](M& m) { return json(m.RoleExp()); }, LongSetter(&M::SetRoleExp)}},
         {"RoleGold", {[](M& m) { return json(m.RoleGold()); }, MoneySetter(&M::SetRoleGold)}},
-        {"RoleDimond", {[](M& m) { return json(m.RoleDimond()); }, LongSetter(&M::SetRoleDimond)}},
+        {"RoleDimond", {[](M& m) { return json(m.RoleDiamond()); }, LongSetter(&M::SetRoleDiamond)}},
         {"RoleCurrency", {[](M& m) { return json(m.RoleCurrency()); }, LongSetter(&M::SetRoleCurrency)}},
         {"RoleUnlockHero", {[](M& m) { return json(m.RoleUnlockHero()); }, IntSetter(&M::SetRoleUnlockHero)}},
         {"HeroPriceLength",
@@ -212,7 +212,7 @@ const std::map<std::string, Property>& Table()
               return {};
           }}},
         {"IsFristGuideOver",
-         {[](M& m) { return json(m.IsFristGuideOver()); }, IntSetter(&M::SetIsFristGuideOver)}},
+         {[](M& m) { return json(m.IsFirstGuideOver()); }, IntSetter(&M::SetIsFirstGuideOver)}},
         {"HasNewEmail", {[](M& m) { return json(m.HasNewEmail()); }, BoolSetter(&M::SetHasNewEmail)}},
         {"DataVersion", {[](M& m) { return json(m.DataVersion()); }, LongSetter(&M::SetDataVersion)}},
         {"CareerDataVersion",

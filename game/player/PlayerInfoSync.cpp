@@ -251,7 +251,7 @@ void PlayerInfoModel::ApplyMainData(const json& r)
     }
     if (auto diamond = Int(r, "diamond", INT64_MIN, kInt64Max))
     {
-        SetRoleDimond(*diamond);
+        SetRoleDiamond(*diamond);
     }
     if (auto money = Int(r, "money", INT64_MIN, kInt64Max))
     {
@@ -330,7 +330,7 @@ void PlayerInfoModel::UpdateMain(std::function<void()> callback)
          {"level", std::to_string(RoleLevel())},
          {"exp", std::to_string(RoleExp())},
          {"coin", RoleGold()},
-         {"diamond", std::to_string(RoleDimond())},
+         {"diamond", std::to_string(RoleDiamond())},
          {"money", std::to_string(RoleCurrency())},
          {"task", GetTaskData()}},
         "", [callback](const HttpInfo* info) { FinishUpload(info, callback); }, kTimeOut,

@@ -1,11 +1,11 @@
 #include "game/player/SavedValueCheck.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "game/config/CfgGainBuffmainMgr.h"
 #include "game/config/CfgHeroAttributemainMgr.h"
 #include "game/config/CfgParkMgr.h"
 #include "game/config/CfgUserLevelMgr.h"
-#include "engine/core/Utf8.h"
 #include "game/config/DBConfigManager.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/TimeUtils.h"
@@ -198,7 +198,7 @@ const std::vector<Check>& Checks()
          [] {
              return ValueRange{0, 9e15};
          }},
-        {"RoleDimond", K::RoleDimond, Check::Long,
+        {"RoleDimond", K::RoleDiamond, Check::Long,
          [] {
              return ValueRange{0, 9e15};
          }},

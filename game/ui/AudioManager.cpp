@@ -64,7 +64,7 @@ float AudioManager::EffectsVolume()
 
 float AudioManager::ScaleOf(engine::AudioSource* source)
 {
-    auto& music = grops["BGM"];
+    auto& music = groups["BGM"];
     bool isMusic =
         std::any_of(music.begin(), music.end(), [source](const auto& r) { return r.Get() == source; });
     return isMusic ? MusicVolume() : EffectsVolume();
@@ -72,7 +72,7 @@ float AudioManager::ScaleOf(engine::AudioSource* source)
 
 void AudioManager::ApplyVolumes()
 {
-    for (auto* s : GetGrop("Default"))
+    for (auto* s : GetGroup("Default"))
     {
         auto it = m_levels.find(s);
         s->volume = (it == m_levels.end() ? 1.0f : it->second) * ScaleOf(s);
@@ -162,10 +162,10 @@ engine::AudioSource* AudioManager::Play(engine::AudioSource* source, float volum
         return nullptr;
     }
     // Every played source is a member of "Default"; the caller's group is kept as the game names it.
-    JoinGrop("Default", source);
+    JoinGroup("Default", source);
     if (group != "Default")
     {
-        JoinGrop(group, source);
+        JoinGroup(group, source);
     }
     m_levels[source] = volume;
     source->volume = volume * ScaleOf(source);
@@ -222,9 +222,9 @@ void AudioManager::SetVolume(engine::AudioSource* source, float volume)
     }
 }
 
-std::vector<engine::AudioSource*> AudioManager::GetGrop(const std::string& group)
+std::vector<engine::AudioSource*> AudioManager::GetGroup(const std::string& group)
 {
-    auto& list = grops[group];
+    auto& list = groups[group];
     Prune(list);
     std::vector<engine::AudioSource*> out;
     for (auto& r : list)
@@ -234,18 +234,18 @@ std::vector<engine::AudioSource*> AudioManager::GetGrop(const std::string& group
     return out;
 }
 
-void AudioManager::JoinGrop(const std::string& group, engine::AudioSource* source)
+void AudioManager::JoinGroup(const std::string& group, engine::AudioSource* source)
 {
-    auto& list = grops[group];
+    auto& list = groups[group];
     if (std::none_of(list.begin(), list.end(), [source](const auto& r) { return r.Get() == source; }))
     {
         list.emplace_back(source);
     }
 }
 
-void AudioManager::StopGrop(const std::string& group)
+void AudioManager::StopGroup(const std::string& group)
 {
-    for (auto* s : GetGrop(group))
+    for (auto* s : GetGroup(group))
     {
         Stop(s);
     }

@@ -51,9 +51,9 @@ class AudioManager : public engine::Component
     void UnPause(engine::AudioSource* source);
     void Stop(engine::AudioSource* source);
     void SetVolume(engine::AudioSource* source, float volume);
-    void StopGrop(const std::string& group);
-    std::vector<engine::AudioSource*> GetGrop(const std::string& group);
-    void JoinGrop(const std::string& group, engine::AudioSource* source);
+    void StopGroup(const std::string& group);
+    std::vector<engine::AudioSource*> GetGroup(const std::string& group);
+    void JoinGroup(const std::string& group, engine::AudioSource* source);
     size_t IdleCount(const std::string& name);
 
     // The switches; until the player model provides them they read "backgroundmusicon" and
@@ -72,7 +72,7 @@ class AudioManager : public engine::Component
 
   private:
     std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>> audioSources;
-    std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>> grops;
+    std::map<std::string, std::vector<engine::Ref<engine::AudioSource>>> groups;
     // Plays per source, so that the end of an earlier one-shot play never stops a later play.
     std::map<const engine::AudioSource*, unsigned> m_plays;
     // The volume each source was asked for, before the player's volume scales it.

@@ -108,7 +108,7 @@ void Base::Init3DModelCamera()
 {
     currOpenNum = OpenViewNum();
     OnViewChanged(engine::Listen(this, &Base::ViewCountChanged));
-    SetViewVisable(true);
+    SetViewVisible(true);
 }
 
 void Base::Leave3DModelCamera()
@@ -119,7 +119,7 @@ void Base::Leave3DModelCamera()
 
 void Base::ViewCountChanged(int count)
 {
-    SetViewVisable(count == currOpenNum);
+    SetViewVisible(count == currOpenNum);
 }
 
 } // namespace Com::Orvane::Core

@@ -42,7 +42,7 @@ class Base : public engine::Component
     virtual void OnClose() {}
     virtual void OnMove() {}
     engine::GameObject* RootNode();
-    virtual void SetViewVisable(bool /*active*/) {}
+    virtual void SetViewVisible(bool /*active*/) {}
 
     static void OnAllViewClosed(engine::Listener<> callback);
     static void OnViewChanged(engine::Listener<int> callback);

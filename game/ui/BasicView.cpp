@@ -56,7 +56,7 @@ void BasicView::ViewAnimation(ViewMoveEnum type)
     glm::vec2 from{0.0f};
     switch (type)
     {
-    case ViewMoveEnum::BootomTo:
+    case ViewMoveEnum::BottomTo:
         from = {0, -h};
         break;
     case ViewMoveEnum::TopTo:

@@ -32,7 +32,7 @@ void InfiniteScrollArea::Deserialize(const nlohmann::json& fields, const engine:
     }
     if (auto it = fields.find("templete"); it != fields.end() && it->is_string())
     {
-        templete = context.Find(it->get<std::string>());
+        itemTemplate = context.Find(it->get<std::string>());
     }
 }
 
@@ -130,7 +130,7 @@ void InfiniteScrollArea::PlaceItem(engine::GameObject* node, float x)
 
 void InfiniteScrollArea::SetItemList(std::vector<std::any> list)
 {
-    engine::GameObject* tmpl = templete.Get();
+    engine::GameObject* tmpl = itemTemplate.Get();
     if (!list.empty() && tmpl && !content)
     {
         throw std::invalid_argument("content 不能为空！");

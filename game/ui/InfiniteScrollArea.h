@@ -54,7 +54,7 @@ class InfiniteScrollArea : public engine::Component
     // The strip first, then its copies.
     std::vector<engine::Ref<engine::GameObject>> contentPool;
     engine::Ref<engine::ui::RectTransform> contentPoolRect;
-    engine::Ref<engine::GameObject> templete;
+    engine::Ref<engine::GameObject> itemTemplate;
     std::vector<engine::Ref<InfiniteScrollItem>> items;
     std::vector<std::any> itemList;
     std::vector<float> positions;

@@ -222,7 +222,7 @@ void InsideViewManager::OpenView(ViewEvent& e)
         {
             if (other && other->m_Deep < deep)
             {
-                other->RootNode()->SetParent(LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen));
+                other->RootNode()->SetParent(LayerManager::Instance().GetLayerNode(LayerEnum::Hidden));
                 ReTransform(other->RootNode(), glm::vec3(1000000.0f), glm::vec3(0.0f));
             }
         }

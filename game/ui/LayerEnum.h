@@ -15,7 +15,7 @@ enum class LayerEnum : int
     PopUp = 6,
     Tip = 7,
     Mask = 8,
-    Hidlen = 9
+    Hidden = 9
 };
 constexpr int LayerCount = 10;
 std::string LayerName(LayerEnum layer);
@@ -23,7 +23,7 @@ std::string LayerName(LayerEnum layer);
 enum class ViewMoveEnum
 {
     None = 0,
-    BootomTo = 1,
+    BottomTo = 1,
     TopTo = 2,
     LeftTo = 3,
     RightTo = 4

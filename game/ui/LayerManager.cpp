@@ -60,7 +60,7 @@ void LayerManager::createLayer(LayerEnum layer, glm::vec3 position)
     copy->SetName("bg_" + LayerName(layer));
     RestRect(copy, position);
     layerList[static_cast<size_t>(layer)] = node;
-    if (layer == LayerEnum::Hidlen)
+    if (layer == LayerEnum::Hidden)
     {
         RestRect(node);
     }

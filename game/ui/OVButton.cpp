@@ -34,7 +34,7 @@ void OVButton::Awake()
     _btnBg = GetGameObject().GetComponent<engine::ui::Image>();
     if (engine::ui::Image* bg = _btnBg.Get())
     {
-        _difaultImageColor = bg->color;
+        _defaultImageColor = bg->color;
     }
     onClick.Add(engine::Listen(this, &OVButton::SelfOnClick));
 }
@@ -84,7 +84,7 @@ void OVButton::SetEnable(bool enable)
     SetInteractable(enable);
     if (engine::ui::Image* bg = _btnBg.Get())
     {
-        bg->color = enable ? _difaultImageColor : _disableColor;
+        bg->color = enable ? _defaultImageColor : _disableColor;
     }
 }
 

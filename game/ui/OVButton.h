@@ -36,7 +36,7 @@ class OVButton : public engine::ui::Button
     bool isPlayerSound = true;
     engine::Ref<OVText> Text;
     engine::Ref<engine::ui::Image> _btnBg;
-    glm::vec4 _difaultImageColor{1.0f};
+    glm::vec4 _defaultImageColor{1.0f};
 
   private:
     std::function<void()> _onClickFunc;

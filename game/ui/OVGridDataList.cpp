@@ -14,7 +14,7 @@ void OVGridDataList::Add(const GridItem& item)
     }
     if (!Contains(item))
     {
-        mListDatas.push_back(item);
+        mListData.push_back(item);
     }
     EventBus::GetDispatcher().DispatchEvent(GridLayoutEvent(GridLayoutEvent::ADD, item));
 }
@@ -28,28 +28,28 @@ void OVGridDataList::Remove(const GridItem& item)
     int index = IndexOf(item);
     if (index >= 0)
     {
-        mListDatas.erase(mListDatas.begin() + index);
+        mListData.erase(mListData.begin() + index);
     }
     EventBus::GetDispatcher().DispatchEvent(GridLayoutEvent(GridLayoutEvent::DELETE, index, item));
 }
 
 GridItem OVGridDataList::Get(int index) const
 {
-    return Valid(index) ? mListDatas[static_cast<size_t>(index)] : nullptr;
+    return Valid(index) ? mListData[static_cast<size_t>(index)] : nullptr;
 }
 
 void OVGridDataList::Set(int index, const GridItem& item)
 {
     if (Valid(index))
     {
-        mListDatas[static_cast<size_t>(index)] = item;
+        mListData[static_cast<size_t>(index)] = item;
     }
 }
 
 int OVGridDataList::IndexOf(const GridItem& item) const
 {
-    auto it = std::find(mListDatas.begin(), mListDatas.end(), item);
-    return it == mListDatas.end() ? -1 : static_cast<int>(it - mListDatas.begin());
+    auto it = std::find(mListData.begin(), mListData.end(), item);
+    return it == mListData.end() ? -1 : static_cast<int>(it - mListData.begin());
 }
 
 void OVGridDataList::RemoveAt(int index)
@@ -57,7 +57,7 @@ void OVGridDataList::RemoveAt(int index)
     // An index at the end names no element: nothing to remove.
     if (Valid(index))
     {
-        mListDatas.erase(mListDatas.begin() + index);
+        mListData.erase(mListData.begin() + index);
     }
 }
 
@@ -65,7 +65,7 @@ void OVGridDataList::Insert(int index, const GridItem& item)
 {
     if (item && index >= 0 && index <= Count())
     {
-        mListDatas.insert(mListDatas.begin() + index, item);
+        mListData.insert(mListData.begin() + index, item);
     }
 }
 
@@ -73,7 +73,7 @@ void OVGridDataList::Sort(const std::function<bool(const GridItem&, const GridIt
 {
     if (less)
     {
-        std::stable_sort(mListDatas.begin(), mListDatas.end(), less);
+        std::stable_sort(mListData.begin(), mListData.end(), less);
     }
 }
 
@@ -83,13 +83,13 @@ GridItem OVGridDataList::Find(const std::function<bool(const GridItem&)>& match)
     {
         return nullptr;
     }
-    auto it = std::find_if(mListDatas.begin(), mListDatas.end(), match);
-    return it == mListDatas.end() ? nullptr : *it;
+    auto it = std::find_if(mListData.begin(), mListData.end(), match);
+    return it == mListData.end() ? nullptr : *it;
 }
 
 bool OVGridDataList::Exists(const std::function<bool(const GridItem&)>& match) const
 {
-    return match && std::any_of(mListDatas.begin(), mListDatas.end(), match);
+    return match && std::any_of(mListData.begin(), mListData.end(), match);
 }
 
 void OVGridDataList::Move(int index, int toIndex)
@@ -98,9 +98,9 @@ void OVGridDataList::Move(int index, int toIndex)
     {
         return;
     }
-    GridItem item = mListDatas[static_cast<size_t>(index)];
-    mListDatas.erase(mListDatas.begin() + index);
-    mListDatas.insert(mListDatas.begin() + toIndex, item);
+    GridItem item = mListData[static_cast<size_t>(index)];
+    mListData.erase(mListData.begin() + index);
+    mListData.insert(mListData.begin() + toIndex, item);
 }
 
 void OVGridDataList::Front(int index)
@@ -120,7 +120,7 @@ void OVGridDataList::Replace(int index, const GridItem& item)
 {
     if (Valid(index))
     {
-        mListDatas[static_cast<size_t>(index)] = item;
+        mListData[static_cast<size_t>(index)] = item;
     }
 }
 
@@ -128,7 +128,7 @@ void OVGridDataList::Swap(int a, int b)
 {
     if (Valid(a) && Valid(b) && a != b)
     {
-        std::swap(mListDatas[static_cast<size_t>(a)], mListDatas[static_cast<size_t>(b)]);
+        std::swap(mListData[static_cast<size_t>(a)], mListData[static_cast<size_t>(b)]);
     }
 }
 

@@ -14,18 +14,18 @@ class OVGridDataList
 {
   public:
     OVGridLayout* m_owner = nullptr;
-    std::vector<GridItem> mListDatas;
+    std::vector<GridItem> mListData;
 
     void Add(const GridItem& item);
     void Remove(const GridItem& item);
     GridItem Get(int index) const;
     void Set(int index, const GridItem& item);
-    int Count() const { return static_cast<int>(mListDatas.size()); }
-    void SetList(std::vector<GridItem> list) { mListDatas = std::move(list); }
+    int Count() const { return static_cast<int>(mListData.size()); }
+    void SetList(std::vector<GridItem> list) { mListData = std::move(list); }
     bool Contains(const GridItem& item) const { return IndexOf(item) >= 0; }
     int IndexOf(const GridItem& item) const;
     void RemoveAt(int index);
-    void Clear() { mListDatas.clear(); }
+    void Clear() { mListData.clear(); }
     void Insert(int index, const GridItem& item);
     void Sort(const std::function<bool(const GridItem&, const GridItem&)>& less);
     GridItem Find(const std::function<bool(const GridItem&)>& match) const;

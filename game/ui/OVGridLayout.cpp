@@ -498,7 +498,7 @@ void OVGridLayout::UpdateViewReal()
             ++m_builtCells;
         }
         OVGridRender* cell = m_items[static_cast<size_t>(i)].Get();
-        const GridItem& data = m_dataList->mListDatas[static_cast<size_t>(j)];
+        const GridItem& data = m_dataList->mListData[static_cast<size_t>(j)];
         bool selected = std::find(m_selectedData.begin(), m_selectedData.end(), data) != m_selectedData.end();
         if (auto* toggle = ToggleOf(cell))
         {

@@ -27,7 +27,7 @@ OVText::Parser& OVText::ParserFunc()
 {
     return State().parser;
 }
-void OVText::ReigsterTextParsr(Parser parser)
+void OVText::RegisterTextParser(Parser parser)
 {
     State().parser = std::move(parser);
 }

@@ -20,7 +20,7 @@ class OVText : public engine::ui::Text
 
     const std::string& text() const { return Text::text(); }
     void SetText(std::string value);
-    static void ReigsterTextParsr(Parser parser);
+    static void RegisterTextParser(Parser parser);
     static Parser& ParserFunc();
     // A unique identity of the widget.
     long long id() const { return m_id; }

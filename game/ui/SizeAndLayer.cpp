@@ -20,7 +20,7 @@ void SizeAndLayer::SetChildrenScale(engine::GameObject* node, glm::vec3 scale)
     }
 }
 
-void SizeAndLayer::SetTransforLayer(engine::GameObject* node, const std::string& layerName)
+void SizeAndLayer::SetTransformLayer(engine::GameObject* node, const std::string& layerName)
 {
     int layer = engine::Layers::NameToLayer(layerName);
     if (!node || layer < 0)

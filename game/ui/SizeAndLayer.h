@@ -16,7 +16,7 @@ class SizeAndLayer
     // Every node below node (not node itself) gets the scale.
     static void SetChildrenScale(engine::GameObject* node, glm::vec3 scale = glm::vec3(1.0f));
     // node and every node below it go to the named drawing layer.
-    static void SetTransforLayer(engine::GameObject* node, const std::string& layerName);
+    static void SetTransformLayer(engine::GameObject* node, const std::string& layerName);
 };
 
 } // namespace Com::Orvane::Core

@@ -57,11 +57,11 @@ TEST_F(CelebrationWindowTests, TheNewKartShowsLargeAndItsGlowLeavesItInSight)
     PixelBox p = OnScreen(*panel, height), st = OnScreen(*stage, height);
     auto glowing = Draw(world);
     ASSERT_TRUE(backend::Screenshot::WritePng(glowing, ::testing::TempDir() + "new-kart.png"));
-    view->effectPartical->SetActive(false);
-    view->surroundPartical->SetActive(false);
+    view->effectParticle->SetActive(false);
+    view->surroundParticle->SetActive(false);
     auto bare = Draw(world);
-    view->effectPartical->SetActive(true);
-    view->surroundPartical->SetActive(true);
+    view->effectParticle->SetActive(true);
+    view->surroundParticle->SetActive(true);
 
     // The kart: what differs from the panel's own colour on the stage, with the glow put away.
     glm::vec3 plate = glm::vec3(bare.At(st.min.x + 4, st.min.y + 4));

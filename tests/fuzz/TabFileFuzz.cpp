@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::vector<std::unique_ptr<IConfigManager>> out;
         engine::World world;
         engine::World::Scope scope(world);
-        for (EDBConfg_Item id : DBConfigManager::AllTables())
+        for (EDBConfig_Item id : DBConfigManager::AllTables())
         {
             out.push_back(DBConfigManager::Instance().GetConfigById(id)->NewEmpty());
         }

@@ -106,7 +106,7 @@ void DiamondView::OnRefresh(Core::IViewData* /*data*/)
 
 void DiamondView::ShowOffer()
 {
-    const auto& offer = RechargeModel::Instance().m_PricaData;
+    const auto& offer = RechargeModel::Instance().m_PriceData;
     if (auto* o = m_Offer.Get())
     {
         o->SetActive(offer != nullptr);
@@ -191,7 +191,7 @@ void DiamondView::ShowLimit()
 
 void DiamondView::ShowGainButton()
 {
-    const auto& offer = RechargeModel::Instance().m_PricaData;
+    const auto& offer = RechargeModel::Instance().m_PriceData;
     if (!offer)
     {
         return;
@@ -222,7 +222,7 @@ void DiamondView::FixedUpdate()
         return;
     }
     tempTime = 1.0f;
-    const auto& offer = RechargeModel::Instance().m_PricaData;
+    const auto& offer = RechargeModel::Instance().m_PriceData;
     if (!offer)
     {
         return;
@@ -240,7 +240,7 @@ void DiamondView::FixedUpdate()
 
 void DiamondView::OnGainClick()
 {
-    const auto& offer = RechargeModel::Instance().m_PricaData;
+    const auto& offer = RechargeModel::Instance().m_PriceData;
     if (!offer || m_waitingForVideo)
     {
         return;

@@ -45,7 +45,7 @@ void RechargeModel::ReadRechargeData()
         return;
     }
     std::vector<Core::GridItem> packs;
-    m_PricaData.reset();
+    m_PriceData.reset();
     for (const auto& row : rows)
     {
         if (row->product_type == "diamond")
@@ -54,7 +54,7 @@ void RechargeModel::ReadRechargeData()
         }
         else
         {
-            m_PricaData = row;
+            m_PriceData = row;
         }
     }
     m_DiamondList->SetList(std::move(packs));

@@ -63,7 +63,7 @@ class RechargeModel
     static bool TakeOffer(const CfgRechargeConfig& row);
 
     std::shared_ptr<Core::OVGridDataList> m_DiamondList;
-    std::shared_ptr<const CfgRechargeConfig> m_PricaData;
+    std::shared_ptr<const CfgRechargeConfig> m_PriceData;
 };
 
 } // namespace Com::Orvane::Scripts::Module::Currency

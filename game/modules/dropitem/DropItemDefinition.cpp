@@ -54,7 +54,7 @@ nlohmann::json DropItemDefinition::State()
     nlohmann::json out = {{"booked", booked}, {"inFlight", self.inFlight}};
     if (auto* c = DropItemsController::Find())
     {
-        out["fullScreen"] = c->fullScreenDroping;
+        out["fullScreen"] = c->fullScreenDropping;
     }
     return out;
 }

@@ -209,10 +209,10 @@ void DropItemsController::InitFullScreenDrop()
 void DropItemsController::ExecuteFullScreenDrop()
 {
     int64_t now = Core::Utils::TimeUtils::Now().ticks;
-    endFunnDropTime = (fullScreenDroping ? endFunnDropTime : now) + OneSecond * fullScreenDropTime;
-    if (fullScreenDrop && !fullScreenDroping)
+    endFunnDropTime = (fullScreenDropping ? endFunnDropTime : now) + OneSecond * fullScreenDropTime;
+    if (fullScreenDrop && !fullScreenDropping)
     {
-        fullScreenDroping = true;
+        fullScreenDropping = true;
         fullScreenDrop->SetActive(true);
         m_check = InvokeRepeating([this] { CheckFullScreenDrop(); }, 1.0f, 1.0f);
     }
@@ -228,7 +228,7 @@ void DropItemsController::CheckFullScreenDrop()
     {
         fullScreenDrop->SetActive(false);
     }
-    fullScreenDroping = false;
+    fullScreenDropping = false;
     CancelInvoke(m_check);
 }
 

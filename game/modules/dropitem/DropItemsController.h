@@ -53,7 +53,7 @@ class DropItemsController : public engine::Component
     float dropDisTime = 0.05f;
     engine::Ref<engine::GameObject> fullScreenDrop;
     int fullScreenDropTime = 60;
-    bool fullScreenDroping = false;
+    bool fullScreenDropping = false;
     int64_t endFunnDropTime = 0;
     int64_t OneSecond = 10000000;
 

@@ -9,7 +9,7 @@ namespace Com::Orvane::Scripts::Module::DropItem {
 
 enum class TargetItem : int
 {
-    ConinsText = 0,
+    CoinsText = 0,
     DiamondsText = 1
 };
 
@@ -24,7 +24,7 @@ class DropItemsTarget : public engine::Component
     // target object is moved there.
     glm::vec3 Target();
 
-    TargetItem targetItem = TargetItem::ConinsText;
+    TargetItem targetItem = TargetItem::CoinsText;
 
   private:
     glm::vec3 m_target{0.0f};

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/TimeUtils.h"
-#include "game/modules/email/EmailContentDefifition.h"
+#include "game/modules/email/EmailContentDefinition.h"
 #include "game/modules/email/EmailModel.h"
 #include "game/ui/OVButton.h"
 #include "game/ui/OVGridDataList.h"
@@ -78,7 +78,7 @@ void EmailContentView::OnInit()
 {
     Clear();
     engine::Ref<EmailContentView> self(this);
-    EmailContentDefifition::Instance().BindSetEmailContentViewDataFunc([self](const EmailInfo& info) {
+    EmailContentDefinition::Instance().BindSetEmailContentViewDataFunc([self](const EmailInfo& info) {
         if (auto* view = self.Get())
         {
             view->SetData(info);
@@ -143,7 +143,7 @@ void EmailContentView::OnClose()
     {
         EmailModel::Instance().SendStatus(m_mail->id, 2);
     }
-    EmailContentDefifition::Instance().BindSetEmailContentViewDataFunc(nullptr);
+    EmailContentDefinition::Instance().BindSetEmailContentViewDataFunc(nullptr);
     Clear();
 }
 

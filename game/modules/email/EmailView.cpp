@@ -2,7 +2,7 @@
 
 #include "engine/resources/TemplateFields.h"
 #include "game/core/EventDispatcher.h"
-#include "game/modules/email/EmailContentDefifition.h"
+#include "game/modules/email/EmailContentDefinition.h"
 #include "game/modules/email/EmailContentView.h"
 #include "game/modules/email/EmailModel.h"
 #include "game/player/PlayerInfoModel.h"
@@ -85,7 +85,7 @@ void EmailView::OpenMail(const EmailInfo& mail)
 {
     Core::EventBus::GetDispatcher().DispatchEvent(Core::ViewEvent(
         Core::ViewEvent::OPEN, Core::ViewType::Of<EmailContentView>(), Core::LayerEnum::Menu));
-    EmailContentDefifition::Instance().SetEmailContentViewData(mail);
+    EmailContentDefinition::Instance().SetEmailContentViewData(mail);
 }
 
 } // namespace Com::Orvane::Scripts::Module::Email

@@ -128,7 +128,7 @@ void GainModel::DeleteHero(int level, int num)
     auto cars = PayableVehicles(level);
     for (int i = 0; i < num && i < static_cast<int>(cars.size()); ++i)
     {
-        cars[static_cast<size_t>(i)]->CarDestory();
+        cars[static_cast<size_t>(i)]->CarDestroy();
     }
 }
 

@@ -112,7 +112,7 @@ int GuideCommand::InitGuide(int step)
     {
         if (r->guide_id == GuideModel::FirstGuide && step == GuideModel::FirstGuideLastStep)
         {
-            player.SetIsFristGuideOver(1);
+            player.SetIsFirstGuideOver(1);
         }
         if (!row && r->guide_step == step)
         {

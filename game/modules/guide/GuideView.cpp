@@ -105,9 +105,9 @@ void GuideView::BindFields(const nlohmann::json& fields, const engine::TemplateC
         *ref = context.FindField(fields, name);
     }
     m_DialogueBtn = engine::FieldComponent<Core::OVButton>(context, fields, "m_DialogueBtn");
-    m_CloseUnlcok = engine::FieldComponent<Core::OVButton>(context, fields, "m_CloseUnlcok");
+    m_CloseUnlock = engine::FieldComponent<Core::OVButton>(context, fields, "m_CloseUnlcok");
     m_DialogLabel = engine::FieldComponent<Core::OVText>(context, fields, "m_DialogLabel");
-    m_SysytemName = engine::FieldComponent<Core::OVText>(context, fields, "m_SysytemName");
+    m_SystemName = engine::FieldComponent<Core::OVText>(context, fields, "m_SysytemName");
     m_SystemIcon = engine::FieldComponent<engine::ui::Image>(context, fields, "m_SystemIcon");
 }
 
@@ -120,7 +120,7 @@ void GuideView::OnInit()
             panel->AddComponent<MaskTap>()->onTap = [this] { Hint(); };
         }
     }
-    if (auto* b = m_CloseUnlcok.Get())
+    if (auto* b = m_CloseUnlock.Get())
     {
         b->SetOnClickFunc([this] { OnCloseUnlock(); });
     }
@@ -336,7 +336,7 @@ void GuideView::OnButtonStep(engine::GameObject* target)
     if (m_row->guide_id == 10001 && m_Step == 3)
     {
         auto& player = Player::PlayerInfoModel::Instance();
-        player.SetRoleDimond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDimond(), 3));
+        player.SetRoleDiamond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDiamond(), 3));
     }
     m_target = target;
     ShowWords(false);
@@ -620,12 +620,12 @@ void GuideView::OnUnlockStep(engine::GameObject* target)
             rt->anchoredPosition = {0.0f, 0.0f};
         }
     }
-    if (auto* name = m_SysytemName.Get())
+    if (auto* name = m_SystemName.Get())
     {
         name->SetText(Core::LanguageManager::Instance().TableText(m_row->content_text));
         name->GetGameObject().SetActive(true);
     }
-    if (auto* close = m_CloseUnlcok.Get())
+    if (auto* close = m_CloseUnlock.Get())
     {
         close->GetGameObject().SetActive(true);
     }
@@ -643,11 +643,11 @@ void GuideView::OnCloseUnlock()
     m_ready = false;
     m_action.clear();
     Show(m_UnlockMask.Get(), true);
-    if (auto* close = m_CloseUnlcok.Get())
+    if (auto* close = m_CloseUnlock.Get())
     {
         close->GetGameObject().SetActive(false);
     }
-    if (auto* name = m_SysytemName.Get())
+    if (auto* name = m_SystemName.Get())
     {
         name->GetGameObject().SetActive(false);
     }

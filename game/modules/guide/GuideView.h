@@ -59,8 +59,8 @@ class GuideView : public Core::ViewOf<GuideView>
     float m_Radius = 0.0f;
     engine::Ref<engine::GameObject> m_Guide, m_Unlock, rectTop, rectBottom, rectLeft, rectRight, m_Arrows,
         m_DragArrows, m_Dialogue, m_UnlockMask, m_MinGuideEffect;
-    engine::Ref<Core::OVButton> m_DialogueBtn, m_CloseUnlcok;
-    engine::Ref<Core::OVText> m_DialogLabel, m_SysytemName;
+    engine::Ref<Core::OVButton> m_DialogueBtn, m_CloseUnlock;
+    engine::Ref<Core::OVText> m_DialogLabel, m_SystemName;
     engine::Ref<engine::ui::Image> m_SystemIcon;
 
   protected:

@@ -97,12 +97,12 @@ void JumpView::Deliver(bool upgrade)
 void JumpView::OnCostClick()
 {
     auto& player = Player::PlayerInfoModel::Instance();
-    if (player.RoleDimond() < DiamondPrice)
+    if (player.RoleDiamond() < DiamondPrice)
     {
         AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds"));
         return;
     }
-    player.SetRoleDimond(player.RoleDimond() - DiamondPrice);
+    player.SetRoleDiamond(player.RoleDiamond() - DiamondPrice);
     Deliver(true);
     Close();
 }

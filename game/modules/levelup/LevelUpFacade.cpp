@@ -11,7 +11,7 @@
 #include "game/economy/rules/UnitRules.h"
 #include "game/modules/levelup/LevelUpView.h"
 #include "game/modules/reward/RewardInfoFunc.h"
-#include "game/modules/unlockhero/UnlockHeroDefiniion.h"
+#include "game/modules/unlockhero/UnlockHeroDefinition.h"
 #include "game/modules/unlockhero/UnlockHeroView.h"
 #include "game/numbers/AlphasInt.h"
 #include "game/numbers/Saturating.h"
@@ -48,9 +48,9 @@ void LevelUpFacade::StartUp()
         engine::Listener<int>::Tagged(this, "level", [this](int level) { OnRoleLevelInput(level); }));
 }
 
-int LevelUpFacade::MetchLevel(int level, int64_t exp)
+int LevelUpFacade::MatchLevel(int level, int64_t exp)
 {
-    return UserLevelRule::MetchLevel(::DBConfigManager::Instance().cfgUserLevelMgr(), level, exp);
+    return UserLevelRule::MatchLevel(::DBConfigManager::Instance().cfgUserLevelMgr(), level, exp);
 }
 
 void LevelUpFacade::OnRoleExpInput(int64_t exp)
@@ -82,7 +82,7 @@ namespace {
 bool CelebrationShowing()
 {
     using UnlockHero::UnlockHeroView;
-    if (UnlockHero::UnlockHeroDefiniion::Instance().PendingLevel() > 0)
+    if (UnlockHero::UnlockHeroDefinition::Instance().PendingLevel() > 0)
     {
         return true;
     }
@@ -178,7 +178,7 @@ std::vector<LevelUpReward> LevelUpFacade::GrantLevelRewards(int level)
     if (c->reward_diamond != 0)
     {
         auto& player = PlayerInfoModel::Instance();
-        player.SetRoleDimond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDimond(), c->reward_diamond));
+        player.SetRoleDiamond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDiamond(), c->reward_diamond));
         lines.emplace_back(LevelUpReward::Diamonds, std::to_string(c->reward_diamond));
     }
     return lines;

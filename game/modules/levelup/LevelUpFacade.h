@@ -23,7 +23,7 @@ class LevelUpFacade : public Core::Facade
     void OnRoleExpInput(int64_t exp);
     void OnRoleLevelInput(int level);
     // The level reached with exp, searching from the row at position `level`.
-    static int MetchLevel(int level, int64_t exp);
+    static int MatchLevel(int level, int64_t exp);
 
     // The diamond milestones of the progress bar around `level`: the last one of the group before
     // (none for the first group) and the three of the group being worked towards.

@@ -79,7 +79,7 @@ bool LoadingModel::IsNewSave()
     // The set-up writes the coins, and so does every purchase, sale and lap: a save that holds
     // coins or a vehicle has been played, even while its first guide still runs.
     auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
-    if (player.RoleUnlockHero() != 1 || player.IsFristGuideOver() != 0 ||
+    if (player.RoleUnlockHero() != 1 || player.IsFirstGuideOver() != 0 ||
         GameDataManager::HasKey(Scripts::Module::Player::PlayerInfoConstant::RoleGold))
     {
         return false;
@@ -101,14 +101,14 @@ void LoadingModel::InitMainScene()
     auto& player = Scripts::Module::Player::PlayerInfoModel::Instance();
     // The first guide runs until it is over, whatever the player reached meanwhile: a merge during
     // it raises the unlocked level, and a relaunch after that still takes the guide up again.
-    if (player.IsFristGuideOver() == 0)
+    if (player.IsFirstGuideOver() == 0)
     {
         if (IsNewSave())
         {
             // A brand-new player: starting coins, no diamonds, sound on.
             player.SetRoleGold("500");
-            player.SetRoleDimond(0);
-            player.SetIsFristGuideOver(0);
+            player.SetRoleDiamond(0);
+            player.SetIsFirstGuideOver(0);
             player.SetBackgroundMusicOn(true);
             player.SetMusicEffectOn(true);
         }

@@ -34,7 +34,7 @@ void MainPageBoosts::ShowGain(float g)
 {
     if (g > 1.0f)
     {
-        ShowBadge(GainBadge, "Income✖" + Shortest(TrackIncome::Instance().gainRawerd), kGainIcon);
+        ShowBadge(GainBadge, "Income✖" + Shortest(TrackIncome::Instance().gainReward), kGainIcon);
     }
     else
     {

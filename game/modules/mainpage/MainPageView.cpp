@@ -167,10 +167,10 @@ void MainPageView::Subscribe()
     auto& d = PlayerInfoDefinition::Instance();
     d.c_RoleUnlockHero += engine::Listen(this, &MainPageView::OnRoleUnlockHero);
     d.c_RoleGold += engine::Listen(this, &MainPageView::OnGoldChange);
-    d.c_RoleSpeedinfo += engine::Listen(this, &MainPageView::SpeedinfoHander);
-    d.c_RoleGainInfo += engine::Listen(this, &MainPageView::GainInfoHander);
+    d.c_RoleSpeedinfo += engine::Listen(this, &MainPageView::SpeedinfoHandler);
+    d.c_RoleGainInfo += engine::Listen(this, &MainPageView::GainInfoHandler);
     d.c_RoleCurrency += engine::Listen(this, &MainPageView::OnCurrency);
-    d.c_RoleDimond += engine::Listen(this, &MainPageView::OnDimond);
+    d.c_RoleDiamond += engine::Listen(this, &MainPageView::OnDiamond);
     d.c_RoleName += engine::Listen(this, &MainPageView::OnName);
     d.c_RoleLevel += engine::Listen(this, &MainPageView::OnLevel);
     d.c_heroProfit += engine::Listen(this, &MainPageView::OnProfit);
@@ -206,7 +206,7 @@ void MainPageView::OnDestroy()
     d.c_RoleGold -= engine::Listen(this, &MainPageView::OnGoldChange);
 }
 
-void MainPageView::SetViewVisable(bool active)
+void MainPageView::SetViewVisible(bool active)
 {
     m_visible = active;
 }
@@ -237,8 +237,8 @@ void MainPageView::InitViewData()
     const auto& gold = player.RoleGoldAmount();
     coins.Show(gold);
     SetIncomeText();
-    GainInfoHander(TrackIncome::Instance().gainRawerd);
-    SpeedinfoHander(TrackIncome::Instance().runSpeed);
+    GainInfoHandler(TrackIncome::Instance().gainReward);
+    SpeedinfoHandler(TrackIncome::Instance().runSpeed);
     InitMoneyTexts();
     OnName(player.RoleName());
     OnLevel(player.RoleLevel());
@@ -249,7 +249,7 @@ void MainPageView::InitViewData()
 void MainPageView::InitMoneyTexts()
 {
     auto& player = PlayerInfoModel::Instance();
-    Core::AmountText::Show(m_Diamond.Get(), std::to_string(player.RoleDimond()));
+    Core::AmountText::Show(m_Diamond.Get(), std::to_string(player.RoleDiamond()));
     Core::AmountText::Show(m_Currency.Get(), std::to_string(player.RoleCurrency()));
 }
 
@@ -276,14 +276,14 @@ void MainPageView::SetIncomeText()
                            Core::LanguageManager::Instance().Text("per_second"));
 }
 
-void MainPageView::GainInfoHander(float g)
+void MainPageView::GainInfoHandler(float g)
 {
     // A bought buff changes what the track pays (it follows the factor before this runs).
     SetIncomeText();
     badges.ShowGain(g);
 }
 
-void MainPageView::SpeedinfoHander(float s)
+void MainPageView::SpeedinfoHandler(float s)
 {
     SetIncomeText();
     badges.ShowSpeed(s);
@@ -300,20 +300,20 @@ void MainPageView::OnSpeedBoost()
 {
     badges.ShowTimer(true);
     badges.ShowSpeedTime();
-    SpeedinfoHander(TrackIncome::Instance().runSpeed);
+    SpeedinfoHandler(TrackIncome::Instance().runSpeed);
     PlayBGM("BGSpeedUp");
 }
 
 void MainPageView::OnSpeedBoostEnded()
 {
     badges.ShowTimer(false);
-    SpeedinfoHander(TrackIncome::Instance().runSpeed);
+    SpeedinfoHandler(TrackIncome::Instance().runSpeed);
     PlayBGM("BGSound");
 }
 
 void MainPageView::OnGainBoost()
 {
-    GainInfoHander(TrackIncome::Instance().gainRawerd);
+    GainInfoHandler(TrackIncome::Instance().gainReward);
 }
 
 void MainPageView::UnlockHeroHandler(int level)

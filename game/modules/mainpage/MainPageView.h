@@ -35,7 +35,7 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void OnRefresh(Core::IViewData* data) override;
     void OnClose() override;
     void OnDestroy() override;
-    void SetViewVisable(bool active) override;
+    void SetViewVisible(bool active) override;
     void OnApplicationPause(bool pause) override;
 
     // Pointer over / off the sell area beside the recycle bin.
@@ -44,8 +44,8 @@ class MainPageView : public Core::ViewOf<MainPageView>
 
     void InitViewData();
     void UnlockHeroHandler(int level);
-    void GainInfoHander(float g);
-    void SpeedinfoHander(float s);
+    void GainInfoHandler(float g);
+    void SpeedinfoHandler(float s);
     void PlayBGM(const std::string& name);
 
     engine::Ref<Core::OVText> m_CoinText, m_TimeText, m_RoleName, m_RoleLevel, m_SecGain, m_Currency,
@@ -82,7 +82,7 @@ class MainPageView : public Core::ViewOf<MainPageView>
     void OnGainBoost();
     void OnChangePrice(Shop::ShopEvent& e) { buy.OnChangePrice(e); }
     void OnRoleUnlockHero(int level) { UnlockHeroHandler(level); }
-    void OnDimond(int64_t) { InitMoneyTexts(); }
+    void OnDiamond(int64_t) { InitMoneyTexts(); }
     void OnCurrency(int64_t) { InitMoneyTexts(); }
     void OnName(const std::string&);
     void OnLevel(int);

@@ -121,12 +121,12 @@ void OfflineView::OnDiamondClick()
         return;
     }
     auto& player = PlayerInfoModel::Instance();
-    if (player.RoleDimond() < DiamondPrice)
+    if (player.RoleDiamond() < DiamondPrice)
     {
         AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds_offline"));
         return;
     }
-    player.SetRoleDimond(player.RoleDimond() - DiamondPrice);
+    player.SetRoleDiamond(player.RoleDiamond() - DiamondPrice);
     Collect(3);
 }
 

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
-#include <climits>
 #include <string_view>
 
 namespace Com::Orvane::Scripts::Module::Rank {
@@ -39,7 +39,7 @@ std::string RankModel::PlaceText(int place)
                            : Core::LanguageManager::Instance().Text("rank_not_ranked", "Not ranked yet");
 }
 
-std::string RankModel::ChackName(const std::string& nickname) const
+std::string RankModel::CheckName(const std::string& nickname) const
 {
     if (std::find(kBannedWords.begin(), kBannedWords.end(), nickname) != kBannedWords.end())
     {

@@ -27,7 +27,7 @@ class RankModel
     static std::string PlaceText(int place);
 
     // The nickname, or "***" when it is exactly one of the banned words.
-    std::string ChackName(const std::string& nickname) const;
+    std::string CheckName(const std::string& nickname) const;
     // The picture of an image name: the default avatar for an empty one, the player's chosen avatar
     // for PlayerImageName, drawn avatar N for "Avatar_N"; no image (empty) otherwise.
     std::string GetUserImage(const std::string& name) const;

@@ -24,7 +24,7 @@ void RankViewRenderItem::OnSetData(const Core::GridItem& data)
     {
         return;
     }
-    entry.Show(*info, RankModel::Instance().ChackName(info->nickname),
+    entry.Show(*info, RankModel::Instance().CheckName(info->nickname),
                RankModel::Instance().GetUserImage(info->user_image));
 }
 

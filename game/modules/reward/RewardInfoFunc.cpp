@@ -103,7 +103,7 @@ void RewardInfoFunc::DiamondsFunc(RewardInfo& info)
     Core::OVDebug::Log(info.text);
     DropItemDefinition::Drop(DropItemType::Diamonds, info.num);
     auto& player = PlayerInfoModel::Instance();
-    player.SetRoleDimond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDimond(), info.num));
+    player.SetRoleDiamond(Core::Utils::SaturatingAdd<int64_t>(player.RoleDiamond(), info.num));
 }
 
 void RewardInfoFunc::CoinsFunc(RewardInfo& info)

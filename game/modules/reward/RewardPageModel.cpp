@@ -58,7 +58,7 @@ RewardInfo RewardPageModel::GetRewardInfo(RewardType type, int num, int /*imageT
         info.text = shown("reward_currency");
         break;
     case RewardType::Achievement:
-        info.imgSrc = GetAchivementImage(num);
+        info.imgSrc = GetAchievementImage(num);
         info.text = shown("reward_achievement");
         break;
     default:
@@ -71,7 +71,7 @@ RewardInfo RewardPageModel::GetRewardInfo(RewardType type, int num, int /*imageT
     return info;
 }
 
-std::string RewardPageModel::GetAchivementImage(int n)
+std::string RewardPageModel::GetAchievementImage(int n)
 {
     // Levels 2 to 10 take the even icons 04 to 20; anything else the first one.
     if (n < 2 || n > 10)

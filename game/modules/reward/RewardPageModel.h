@@ -13,7 +13,7 @@ class RewardPageModel
 
     // imageType is accepted for callers that pass it; no picture depends on it.
     RewardInfo GetRewardInfo(RewardType type, int num, int imageType = 0) const;
-    static std::string GetAchivementImage(int n);
+    static std::string GetAchievementImage(int n);
 };
 
 } // namespace Com::Orvane::Scripts::Module::Reward

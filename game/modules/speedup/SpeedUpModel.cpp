@@ -71,7 +71,7 @@ const std::vector<std::shared_ptr<CfgSpeedUpReward>>& SpeedUpModel::OnData() con
     return ::DBConfigManager::Instance().cfgSpeedUpRewardMgr().list;
 }
 
-void SpeedUpModel::OnUpdateReard(int index, int state, bool isUpdate)
+void SpeedUpModel::OnUpdateReward(int index, int state, bool isUpdate)
 {
     auto& player = PlayerInfoModel::Instance();
     std::string record = player.RolePhaseTime();

@@ -24,7 +24,7 @@ class SpeedUpModel
     const std::vector<std::shared_ptr<CfgSpeedUpReward>>& OnData() const;
     // Writes `state` for phase `index`; with isUpdate only rolls a record of an earlier day over
     // (index 0 touches no phase). A record of an earlier day starts afresh either way.
-    void OnUpdateReard(int index, int state, bool isUpdate);
+    void OnUpdateReward(int index, int state, bool isUpdate);
     // The state of a phase in the stored record (0 when the record has none).
     int PhaseState(int phase) const;
 };

@@ -94,9 +94,9 @@ void SpeedUpView::OnInit()
 
 void SpeedUpView::OnRefresh(Core::IViewData* /*data*/)
 {
-    sppedTime = PlayerInfoModel::Instance().RoleSpeedTime;
+    speedTime = PlayerInfoModel::Instance().RoleSpeedTime;
     ShowTime();
-    if (sppedTime > 0.0f)
+    if (speedTime > 0.0f)
     {
         StartCountdown();
     }
@@ -130,7 +130,7 @@ void SpeedUpView::OnApplicationPause(bool pause)
     if (!pause && IsActive)
     {
         // The main page took the time away off its own countdown; the popup follows it.
-        sppedTime = PlayerInfoModel::Instance().RoleSpeedTime;
+        speedTime = PlayerInfoModel::Instance().RoleSpeedTime;
         ShowTime();
         CheckThresholds();
     }
@@ -140,11 +140,11 @@ void SpeedUpView::ShowTime()
 {
     if (m_TimeSlider)
     {
-        m_TimeSlider->SetValue(std::clamp(sppedTime / MaxSeconds, 0.0f, 1.0f));
+        m_TimeSlider->SetValue(std::clamp(speedTime / MaxSeconds, 0.0f, 1.0f));
     }
     if (auto* t = m_TimeText.Get())
     {
-        auto seconds = static_cast<int64_t>(std::max(sppedTime, 0.0f));
+        auto seconds = static_cast<int64_t>(std::max(speedTime, 0.0f));
         t->SetText(Core::Utils::TimeUtils::GetRemainTime(seconds, true).value_or("00:00"));
     }
 }
@@ -160,13 +160,13 @@ void SpeedUpView::StartCountdown()
 
 void SpeedUpView::Tick()
 {
-    if (sppedTime < 0.0f)
+    if (speedTime < 0.0f)
     {
         CancelInvoke(m_countdown);
         m_countdown = 0;
         return;
     }
-    sppedTime -= 1.0f;
+    speedTime -= 1.0f;
     ShowTime();
     CheckThresholds();
 }
@@ -182,7 +182,7 @@ void SpeedUpView::BuildPhases()
     }
     phaseList.clear();
     auto& model = SpeedUpModel::Instance();
-    model.OnUpdateReard(0, 0, true);
+    model.OnUpdateReward(0, 0, true);
     if (!m_PhaseAward || !m_PhaseParent)
     {
         return;
@@ -226,7 +226,7 @@ void SpeedUpView::BuildPhases()
 
 void SpeedUpView::CheckThresholds()
 {
-    float value = std::clamp(sppedTime / MaxSeconds, 0.0f, 1.0f);
+    float value = std::clamp(speedTime / MaxSeconds, 0.0f, 1.0f);
     if (m_TimeSlider)
     {
         m_TimeSlider->SetValue(value);
@@ -272,7 +272,7 @@ void SpeedUpView::EnablePhase(int phase)
             kHighlightSeconds);
     }
     button->SetEnable(true);
-    SpeedUpModel::Instance().OnUpdateReard(phase, SpeedUpModel::Claimable, false);
+    SpeedUpModel::Instance().OnUpdateReward(phase, SpeedUpModel::Claimable, false);
 }
 
 void SpeedUpView::ClaimPhase(int phase)
@@ -283,7 +283,7 @@ void SpeedUpView::ClaimPhase(int phase)
     {
         return;
     }
-    SpeedUpModel::Instance().OnUpdateReard(phase, SpeedUpModel::Claimed, false);
+    SpeedUpModel::Instance().OnUpdateReward(phase, SpeedUpModel::Claimed, false);
     Reward::RewardInfoFunc::AddCoins(PhaseCoins(row->num));
     if (it->second)
     {
@@ -306,12 +306,12 @@ std::map<int, bool> SpeedUpView::PhaseIcons() const
 void SpeedUpView::OnSpeedUpClick()
 {
     auto& player = PlayerInfoModel::Instance();
-    if (player.RoleDimond() < DiamondPrice)
+    if (player.RoleDiamond() < DiamondPrice)
     {
         AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds"));
         return;
     }
-    player.SetRoleDimond(player.RoleDimond() - DiamondPrice);
+    player.SetRoleDiamond(player.RoleDiamond() - DiamondPrice);
     AddTime();
 }
 
@@ -355,8 +355,8 @@ void SpeedUpView::AddTimeClosed()
 
 void SpeedUpView::AddTime()
 {
-    sppedTime = std::min(sppedTime + StepSeconds, MaxSeconds);
-    Economy::BoostClock::Instance().StartSpeed(sppedTime);
+    speedTime = std::min(speedTime + StepSeconds, MaxSeconds);
+    Economy::BoostClock::Instance().StartSpeed(speedTime);
     Reward::SpecialRewardDefinition::AddToRewardInfos(Reward::RewardPageModel::Instance().GetRewardInfo(
         Reward::RewardType::SpeedUp, static_cast<int>(StepSeconds)));
     ShowTime();

@@ -44,7 +44,7 @@ class SpeedUpView : public Core::ViewOf<SpeedUpView>
     engine::Ref<engine::ui::Slider> m_TimeSlider;
     engine::Ref<Core::OVText> m_TimeText;
     engine::Ref<engine::GameObject> m_PhaseAward, m_PhaseParent, m_Effect;
-    float sppedTime = 0.0f;
+    float speedTime = 0.0f;
     std::map<int, engine::Ref<engine::GameObject>> phaseList;
 
   protected:

@@ -169,7 +169,7 @@ std::map<std::string, bool> TaskModel::GetDefaultRewardState() const
     std::map<std::string, bool> state;
     for (const CfgTask* t : tasks)
     {
-        if (t->sence_id == 1)
+        if (t->scene_id == 1)
         {
             state[std::to_string(t->ID)] = false;
         }

@@ -208,7 +208,7 @@ std::vector<const CfgTask*> TaskModel::OfferedTasks()
 {
     std::vector<const CfgTask*> offered;
     auto list = TaskData();
-    for (const auto& item : list->mListDatas)
+    for (const auto& item : list->mListData)
     {
         if (const auto* entry = static_cast<const TaskEntry*>(item.get()); entry->task)
         {

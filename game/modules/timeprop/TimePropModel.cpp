@@ -71,13 +71,13 @@ bool TimePropModel::Buy(const CfgTimePrice& row, const AlphasInt& amount)
     {
         return false;
     }
-    if (player.RoleDimond() < row.diamond_price)
+    if (player.RoleDiamond() < row.diamond_price)
     {
         AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds_offline"));
         return false;
     }
     Reward::RewardInfoFunc::AddCoins(amount);
-    player.SetRoleDimond(player.RoleDimond() - row.diamond_price);
+    player.SetRoleDiamond(player.RoleDiamond() - row.diamond_price);
     DropItem::DropItemDefinition::Drop(DropItem::DropItemType::Coins, ShowerPieces);
     return true;
 }

@@ -220,12 +220,12 @@ void TurntableView::OnCostClick()
         return;
     }
     auto& player = PlayerInfoModel::Instance();
-    if (player.RoleDimond() < TurntableModel::SpinPrice)
+    if (player.RoleDiamond() < TurntableModel::SpinPrice)
     {
         AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds"));
         return;
     }
-    player.SetRoleDimond(player.RoleDimond() - TurntableModel::SpinPrice);
+    player.SetRoleDiamond(player.RoleDiamond() - TurntableModel::SpinPrice);
     Spin(TurntableModel::Instance().Draw(false));
 }
 

@@ -126,13 +126,13 @@ void UFOGiftView::OnDiamondClick()
     }
     auto& player = PlayerInfoModel::Instance();
     // The price asked is the price taken.
-    if (player.RoleDimond() < DiamondPrice)
+    if (player.RoleDiamond() < DiamondPrice)
     {
         AlertPopup::Alert::Show(Core::LanguageManager::Instance().Text("alert_no_diamonds"));
         return;
     }
     m_taken = true;
-    player.SetRoleDimond(player.RoleDimond() - DiamondPrice);
+    player.SetRoleDiamond(player.RoleDiamond() - DiamondPrice);
     if (rewardInfo.rewardFunc)
     {
         rewardInfo.rewardFunc(rewardInfo);

@@ -1,7 +1,7 @@
 #include "game/modules/unlockhero/UnlockHeroFacade.h"
 
 #include "engine/core/World.h"
-#include "game/modules/unlockhero/UnlockHeroDefiniion.h"
+#include "game/modules/unlockhero/UnlockHeroDefinition.h"
 
 namespace Com::Orvane::Scripts::Module::UnlockHero {
 
@@ -12,7 +12,7 @@ UnlockHeroFacade& UnlockHeroFacade::Instance()
 
 void UnlockHeroFacade::StartUp()
 {
-    UnlockHeroDefiniion::Instance().Init();
+    UnlockHeroDefinition::Instance().Init();
 }
 
 } // namespace Com::Orvane::Scripts::Module::UnlockHero

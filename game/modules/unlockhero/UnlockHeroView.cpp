@@ -16,7 +16,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/LanguageManager.h"
 #include "game/modules/shop/ShopModel.h"
-#include "game/modules/unlockhero/UnlockHeroDefiniion.h"
+#include "game/modules/unlockhero/UnlockHeroDefinition.h"
 #include "game/numbers/MeasureUtils.h"
 #include "game/platform/MobileAdManager.h"
 #include "game/player/HeroInfoModel.h"
@@ -66,8 +66,8 @@ void UnlockHeroView::BindFields(const nlohmann::json& fields, const engine::Temp
     beforeCarPos_left = context.FindField(fields, "beforeCarPos_left");
     beforeCarPos_right = context.FindField(fields, "beforeCarPos_right");
     updateCarArea = context.FindField(fields, "updateCarArea");
-    effectPartical = context.FindField(fields, "effectPartical");
-    surroundPartical = context.FindField(fields, "surroundPartical");
+    effectParticle = context.FindField(fields, "effectPartical");
+    surroundParticle = context.FindField(fields, "surroundPartical");
 }
 
 void UnlockHeroView::OnInit()
@@ -82,7 +82,7 @@ void UnlockHeroView::OnInit()
     {
         b->SetOnClickFunc([this] { OnCloseClick(); });
     }
-    UnlockHeroDefiniion::Instance().HeroUnlockFunc = [this](int level) { OnHeroUnlock(level); };
+    UnlockHeroDefinition::Instance().HeroUnlockFunc = [this](int level) { OnHeroUnlock(level); };
 }
 
 void UnlockHeroView::OnClose()
@@ -93,7 +93,7 @@ void UnlockHeroView::OnClose()
         ads->HideBanner();
     }
     Clear();
-    auto& def = UnlockHeroDefiniion::Instance();
+    auto& def = UnlockHeroDefinition::Instance();
     def.HeroUnlockFunc = nullptr;
 }
 
@@ -105,19 +105,19 @@ void UnlockHeroView::MakeEffects()
     }
     m_effectsMade = true;
     // The burst and the rays come with the view's holders; the effects themselves are the game's.
-    if (auto* holder = effectPartical.Get())
+    if (auto* holder = effectParticle.Get())
     {
         if (auto* e = OVEffect::CreateOVEffect("Effect-hecheng", holder, EffectScale))
         {
-            Core::SizeAndLayer::SetTransforLayer(e, "UI3DModel");
+            Core::SizeAndLayer::SetTransformLayer(e, "UI3DModel");
             e->GetTransform().SetLocalPosition({0.0f, 0.0f, EffectDepth});
         }
     }
-    if (auto* holder = surroundPartical.Get())
+    if (auto* holder = surroundParticle.Get())
     {
         if (auto* e = OVEffect::CreateOVEffect("Effect-jiesuoxinche", holder, EffectScale))
         {
-            Core::SizeAndLayer::SetTransforLayer(e, "UI3DModel");
+            Core::SizeAndLayer::SetTransformLayer(e, "UI3DModel");
             e->GetTransform().SetLocalPosition({0.0f, 0.0f, EffectDepth});
         }
     }
@@ -143,7 +143,7 @@ engine::GameObject* UnlockHeroView::PlaceModel(const std::string& name, engine::
     }
     model->SetName(name);
     // On the interface's model layer: the board's rays and cameras leave it alone.
-    Core::SizeAndLayer::SetTransforLayer(model, "UI3DModel");
+    Core::SizeAndLayer::SetTransformLayer(model, "UI3DModel");
     auto& t = model->GetTransform();
     t.SetLocalPosition(glm::vec3(0.0f));
     t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -227,14 +227,14 @@ void UnlockHeroView::PlayFinalAnim()
     {
         a->Play("hecheng");
     }
-    if (auto* holder = effectPartical.Get())
+    if (auto* holder = effectParticle.Get())
     {
         for (auto* ps : holder->GetComponentsInChildren<engine::ParticleSystem>())
         {
             ps->Restart(false);
         }
     }
-    if (auto* holder = surroundPartical.Get())
+    if (auto* holder = surroundParticle.Get())
     {
         if (auto* a = holder->GetComponentInChildren<engine::Animation>(true))
         {
@@ -331,7 +331,7 @@ void UnlockHeroView::Clear()
     next = nullptr;
 }
 
-void UnlockHeroView::SetViewVisable(bool active)
+void UnlockHeroView::SetViewVisible(bool active)
 {
     m_covered = !active;
     ShowStage();
@@ -345,8 +345,8 @@ void UnlockHeroView::ShowStage()
     Show(beforeCarPos_left.Get(), shown && hit);
     Show(beforeCarPos_right.Get(), shown && hit);
     Show(updateCarArea.Get(), shown && after);
-    Show(effectPartical.Get(), shown && after);
-    Show(surroundPartical.Get(), shown && after);
+    Show(effectParticle.Get(), shown && after);
+    Show(surroundParticle.Get(), shown && after);
 }
 
 void UnlockHeroView::OnCloseClick()

@@ -43,7 +43,7 @@ class UnlockHeroView : public Core::ViewOf<UnlockHeroView>
     void OnInit() override;
     void OnClose() override;
     // Another counted window over the celebration hides its models and effects until it closes.
-    void SetViewVisable(bool active) override;
+    void SetViewVisible(bool active) override;
     void OnHeroUnlock(int level);
 
     // The rows of the level below and of the new level, while shown.
@@ -57,7 +57,7 @@ class UnlockHeroView : public Core::ViewOf<UnlockHeroView>
     engine::Ref<Core::OVText> carLevelText, carNameText, speedText;
     engine::Ref<engine::ui::Slider> speedBar;
     engine::Ref<engine::GameObject> beforeCarPos_left, beforeCarPos_right, updateCarArea;
-    engine::Ref<engine::GameObject> effectPartical, surroundPartical;
+    engine::Ref<engine::GameObject> effectParticle, surroundParticle;
     engine::Ref<engine::GameObject> lastCar_left, lastCar_right, nextCar;
 
   protected:

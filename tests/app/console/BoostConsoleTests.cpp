@@ -164,7 +164,7 @@ TEST_F(BoostRun, EachKindRaisesItsOwnFactorAndTheTrackFollows)
     EXPECT_EQ(player.GetRoleHeroinfo(1), "");
     EXPECT_EQ(player.GetRoleHeroinfo(2), "");
     EXPECT_FLOAT_EQ(player.RoleGainInfo(), 1.1f);
-    EXPECT_FLOAT_EQ(track.gainRawerd, 1.1f);
+    EXPECT_FLOAT_EQ(track.gainReward, 1.1f);
 
     ASSERT_TRUE(GainModel::Buy(*mgr.GetConfig(7)));
     EXPECT_FLOAT_EQ(player.RoleSpeedinfo(), 1.05f);

@@ -57,7 +57,7 @@ TEST(BotShopper, BuysARunwayLevelThatPaysBackWithinTwentyHours)
         ASSERT_NE(runway, nullptr);
         int64_t units = Com::Orvane::Scripts::Module::Shop::ShopModel::EquipPrice(*runway);
         coins = std::stod(Com::Orvane::Scripts::Module::Currency::CurrencyModel::Cost(units).ToString());
-        ::TrackIncome::Instance().gainRawerd = 1.0f;
+        ::TrackIncome::Instance().gainReward = 1.0f;
     }
     struct Case
     {
@@ -69,7 +69,7 @@ TEST(BotShopper, BuysARunwayLevelThatPaysBackWithinTwentyHours)
         SCOPED_TRACE(c.hoursOfIncome);
         consoletest::Play(run, "set HeroProfit " + std::to_string(coins / (c.hoursOfIncome * 3600.0)) + "\n");
         engine::World::Scope scope(run.World());
-        ::TrackIncome::Instance().gainRawerd = 1.0f;
+        ::TrackIncome::Instance().gainReward = 1.0f;
         lapmerge::BotShopper shopper;
         EXPECT_EQ(shopper.MaybeUpgrade(0.0), c.buys);
     }

@@ -70,7 +70,7 @@ TEST(ConsoleDomain, CountersStopAtTheTopOfTheirType)
     constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
     {
         engine::World::Scope scope(run.World());
-        Module::Player::PlayerInfoModel::Instance().SetRoleDimond(kTop - 2);
+        Module::Player::PlayerInfoModel::Instance().SetRoleDiamond(kTop - 2);
     }
     auto a = Play(run, "reward Diamonds 5\nstate\n");
     ASSERT_EQ(a.size(), 2u);

@@ -225,7 +225,7 @@ TEST_F(MainPageRun, IncomeTextIsWhatTheTrackPaysASecond)
 {
     engine::World::Scope scope(run.World());
     TrackIncome::Instance().runSpeed = 1.0f;
-    TrackIncome::Instance().gainRawerd = 5.0f;
+    TrackIncome::Instance().gainReward = 5.0f;
     PlayerInfoModel::Instance().SetHeroProfit(1500.0);
     EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["income"], "7,500/s");
     // A speed boost laps faster at the same pay a lap: the text follows at once, and back after.
@@ -307,12 +307,12 @@ TEST_F(MainPageRun, AnIncomeBoostEndsBackAtTheBuffLevel)
     {
         engine::World::Scope scope(run.World());
         Com::Orvane::Scripts::Module::Economy::BoostClock::Instance().StartGain(3);
-        EXPECT_FLOAT_EQ(TrackIncome::Instance().gainRawerd, 5.0f);
+        EXPECT_FLOAT_EQ(TrackIncome::Instance().gainReward, 5.0f);
     }
     EXPECT_EQ(State(run)["mainPage"]["badges"], nlohmann::json::array({"Income✖5"}));
     Play(run, "advance 3.5\n");
     engine::World::Scope scope(run.World());
-    EXPECT_FLOAT_EQ(TrackIncome::Instance().gainRawerd, PlayerInfoModel::Instance().RoleGainInfo());
+    EXPECT_FLOAT_EQ(TrackIncome::Instance().gainReward, PlayerInfoModel::Instance().RoleGainInfo());
     EXPECT_EQ(PlayerInfoModel::Instance().RoleGainTime, 0.0f);
     EXPECT_EQ(MainPageConsole::Snapshot(*Page(run))["badges"].size(), 0u);
 }
@@ -612,7 +612,7 @@ TEST(MainPageResumeDeathTest, BoostsRunOnAfterAKill)
         EXPECT_NEAR(player.RoleGainTime, kGainLeft, 4.0);
         EXPECT_NEAR(player.RoleSpeedTime, 600, 4.0);
         EXPECT_FLOAT_EQ(TrackIncome::Instance().runSpeed, player.RoleSpeedinfo() + 0.5f);
-        EXPECT_FLOAT_EQ(TrackIncome::Instance().gainRawerd, player.RoleGainInfo() * 5.0f);
+        EXPECT_FLOAT_EQ(TrackIncome::Instance().gainReward, player.RoleGainInfo() * 5.0f);
     }
     run.Quit();
     std::filesystem::remove_all(dir);

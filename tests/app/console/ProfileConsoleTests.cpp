@@ -244,8 +244,8 @@ TEST_F(ProfileRun, SettingsAreKeptAcrossARelaunch)
         engine::World::Scope scope(run.World());
         EXPECT_TRUE(run.World().FullScreen());
         EXPECT_EQ(run.World().ClipboardText(), a.back()["player"]["IdAccount"].get<std::string>());
-        EXPECT_TRUE(Com::Orvane::Core::AudioManager::Instance().GetGrop("BGM").empty() ||
-                    !Com::Orvane::Core::AudioManager::Instance().GetGrop("BGM").front()->IsPlaying());
+        EXPECT_TRUE(Com::Orvane::Core::AudioManager::Instance().GetGroup("BGM").empty() ||
+                    !Com::Orvane::Core::AudioManager::Instance().GetGroup("BGM").front()->IsPlaying());
     }
 
     a = Play(run, "restart\nadvance 2\nstate\n");

@@ -97,7 +97,7 @@ TEST_F(RewardRun, EachRewardGrantsWhatItsTypeSays)
         p.SetRoleGold("1000");
         p.SetRoleHistoryGold("5000");
         p.SetHeroProfit(2.9); // truncated to 2 a second
-        p.SetRoleDimond(1);
+        p.SetRoleDiamond(1);
     });
     auto a = Play(run, "reward GainTime 3\nreward Diamonds 4\nreward 6 10\nreward Box 2\nreward Currency 7\n"
                        "reward Achievement 12\nreward OnlineRevenue 60\nreward Default 1\nreward Bogus 1\n"
@@ -113,7 +113,7 @@ TEST_F(RewardRun, EachRewardGrantsWhatItsTypeSays)
         // 1000 + 2 x 3 x 3600 + 10
         EXPECT_EQ(p.RoleGold(), "22610");
         EXPECT_EQ(p.RoleHistoryGold(), "26610");
-        EXPECT_EQ(p.RoleDimond(), 5);
+        EXPECT_EQ(p.RoleDiamond(), 5);
         EXPECT_EQ(p.RoleFallHero(), 2);
         EXPECT_EQ(p.RoleCurrency(), 7);
         EXPECT_EQ(p.RoleAchievement(), 10) << "the player model keeps it within 0 to 10";

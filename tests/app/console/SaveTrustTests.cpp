@@ -238,8 +238,8 @@ TEST(SaveTrust, AClockSetBackNeverRepeatsPhasesNorHoldsSpinsBack)
     auto& phases = Module::SpeedUp::SpeedUpModel::Instance();
     // Claimed two days ahead of the clock: the clock was set back since.
     player.SetRolePhaseTime("2026-12-24 09:00:00|1#2|2#2|3#1");
-    phases.OnUpdateReard(0, 0, true);
-    phases.OnUpdateReard(3, Module::SpeedUp::SpeedUpModel::Claimed, false);
+    phases.OnUpdateReward(0, 0, true);
+    phases.OnUpdateReward(3, Module::SpeedUp::SpeedUpModel::Claimed, false);
     EXPECT_EQ(phases.PhaseState(1), Module::SpeedUp::SpeedUpModel::Claimed);
     EXPECT_EQ(phases.PhaseState(2), Module::SpeedUp::SpeedUpModel::Claimed);
     EXPECT_EQ(player.RolePhaseTime(), "2026-12-24 09:00:00|1#2|2#2|3#2");

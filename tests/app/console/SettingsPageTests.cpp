@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/LanguageManager.h"
-#include "game/modules/infomationpage/InsideSettingPageView.h"
+#include "game/modules/informationpage/InsideSettingPageView.h"
 #include "tests/app/console/ConsoleScript.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST(SettingsPage, FeedbackIsWrittenBesideTheSaveWithTheVersionAndTheAlertSaysWh
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find(std::string("version ") +
-                              Com::Orvane::Scripts::Module::InfomationPage::InsideSettingPageView::Version),
+                              Com::Orvane::Scripts::Module::InformationPage::InsideSettingPageView::Version),
               std::string::npos)
         << text.str();
     EXPECT_NE(text.str().find("\nThe wheel is great\n"), std::string::npos) << text.str();

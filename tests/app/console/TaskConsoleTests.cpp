@@ -69,7 +69,7 @@ TEST(TaskConsole, ADailyTaskIsClaimedThroughTheRewardPage)
     EXPECT_EQ(Offered(run, 1), nullptr) << "a claimed task leaves the list";
     {
         engine::World::Scope scope(run.World());
-        EXPECT_EQ(PlayerInfoModel::Instance().RoleDimond(), 12);
+        EXPECT_EQ(PlayerInfoModel::Instance().RoleDiamond(), 12);
     }
     EXPECT_EQ(a[2]["fields"]["taskScrollView"]["rows"].dump().find("(30/30)"), std::string::npos);
     run.Restart();
@@ -118,7 +118,7 @@ TEST(TaskConsoleDeathTest, AKillBetweenGrantAndMarkLeavesTheTaskClaimableAndUnpa
                       "click view:TaskView/taskScrollView/1/infoItem/getButton\nadvance 0.1\n");
             engine::World::Scope scope(run.World());
             // Killed the moment the diamonds are granted, before the task is marked.
-            PlayerInfoEvent::Instance().OnRoleDimondInput(
+            PlayerInfoEvent::Instance().OnRoleDiamondInput(
                 engine::Listener<int64_t>::Tagged(&run, "kill", [](int64_t) { ::_exit(3); }));
             Play(run, "click view:RewardPageView/rewardButton\nadvance 0.1\n");
         },
@@ -127,7 +127,7 @@ TEST(TaskConsoleDeathTest, AKillBetweenGrantAndMarkLeavesTheTaskClaimableAndUnpa
     EXPECT_EQ(Offered(run, 1)["claimable"], true);
     {
         engine::World::Scope scope(run.World());
-        EXPECT_EQ(PlayerInfoModel::Instance().RoleDimond(), 10) << "nothing granted";
+        EXPECT_EQ(PlayerInfoModel::Instance().RoleDiamond(), 10) << "nothing granted";
     }
     auto a = Play(run, "advance 2\nclick main:TaskButton\nadvance 0.1\nclick "
                        "view:TaskView/taskScrollView/1/infoItem/getButton\n"
@@ -140,7 +140,7 @@ TEST(TaskConsoleDeathTest, AKillBetweenGrantAndMarkLeavesTheTaskClaimableAndUnpa
     EXPECT_EQ(Offered(run, 1), nullptr);
     {
         engine::World::Scope scope(run.World());
-        EXPECT_EQ(PlayerInfoModel::Instance().RoleDimond(), 12) << "granted once";
+        EXPECT_EQ(PlayerInfoModel::Instance().RoleDiamond(), 12) << "granted once";
     }
     run.Quit();
     std::filesystem::remove_all(dir);

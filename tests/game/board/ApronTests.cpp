@@ -276,7 +276,7 @@ TEST(Apron, TopLevelsDoNotMergeAndHalosWaitForTheGuide)
     g.In().Release();
     g.Advance(0.1);
 
-    g.Player().SetIsFristGuideOver(1);
+    g.Player().SetIsFirstGuideOver(1);
     glm::vec2 p = g.SlotScreen(a);
     g.In().Press(p.x, p.y);
     g.Advance(0.05);

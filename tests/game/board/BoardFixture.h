@@ -54,7 +54,7 @@ class BoardGame
         Scope s(*this);
         if (guideOver)
         {
-            PlayerInfoModel::Instance().SetIsFristGuideOver(1);
+            PlayerInfoModel::Instance().SetIsFirstGuideOver(1);
         }
         run->Advance(0.5);
         if (!guideOver)

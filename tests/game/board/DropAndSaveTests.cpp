@@ -44,7 +44,7 @@ TEST(DropBoxes, FreeBoxWaitsForTheGuideThenOpensBySelf)
     EXPECT_EQ(HeroInfoModel::Instance().TotalTime, 30) << "no countdown during the first guide";
     EXPECT_EQ(g.Parked(), 0);
 
-    g.Player().SetIsFristGuideOver(1);
+    g.Player().SetIsFirstGuideOver(1);
     g.Advance(28.9);
     EXPECT_EQ(g.Parked(), 0);
     int steps = 0;

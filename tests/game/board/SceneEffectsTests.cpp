@@ -151,7 +151,7 @@ TEST(CameraManager, DragsTheHeroUnderThePointerAtItsDepth)
     glm::vec2 to = glm::vec2(cam->WorldToScreenPoint({4.5f, 3, 0}));
     input.Move(to.x, to.y);
     world.Advance(1.0 / 60.0);
-    EXPECT_TRUE(mgr->isDrage);
+    EXPECT_TRUE(mgr->isDrag);
     EXPECT_NEAR(hero->GetTransform().Position().x, 4.0f, 1e-3f);
     EXPECT_NEAR(hero->GetTransform().Position().y, 3.0f, 1e-3f);
     input.Release();

@@ -59,7 +59,7 @@ TEST(Track, OnlyTrackVehiclesPayAndByTheirOwnLevel)
     // A name is no level: the vehicle's own row decides the pay.
     car->GetGameObject().SetName("Pebble");
     finish->OnTriggerEnter(*car->GetGameObject().GetComponent<engine::BoxCollider>());
-    int64_t lap = std::stoll(Economy::LapPay(*car->heroData, TrackIncome::Instance().gainRawerd, 1.0).Body());
+    int64_t lap = std::stoll(Economy::LapPay(*car->heroData, TrackIncome::Instance().gainReward, 1.0).Body());
     EXPECT_GT(lap, 0);
     EXPECT_EQ(g.Player().RoleGold(), std::to_string(lap));
     EXPECT_EQ(g.Player().RoleHistoryGold(), std::to_string(10 + lap));

@@ -185,13 +185,13 @@ TEST(DBConfigManager, LoadsLazilyOnceAndAgainAfterClear)
     res.AddText("NewConfigs/TextAsset", "\xEF\xBB\xBFid\tFilePath\r\n13\tT/Park\r\n9\tT/Heroes\r\n");
     res.AddText("T/Park", "id\tnumber\ttype\r\n1\t2\ta\r\n");
     auto& db = ConfigManager::configs();
-    EXPECT_EQ(db.GetResourcePath(EDBConfg_Item::Park), "T/Park");
+    EXPECT_EQ(db.GetResourcePath(EDBConfig_Item::Park), "T/Park");
     CfgParkMgr* first = &db.cfgParkMgr();
     res.AddText("T/Park", "id\tnumber\ttype\r\n1\t9\tb\r\n");
     EXPECT_EQ(&db.cfgParkMgr(), first);
     EXPECT_EQ(db.cfgParkMgr().GetConfig(1)->number, 2);
     db.Clear();
-    EXPECT_FALSE(db.IsLoaded(EDBConfg_Item::Park));
+    EXPECT_FALSE(db.IsLoaded(EDBConfig_Item::Park));
     EXPECT_EQ(db.cfgParkMgr().GetConfig(1)->number, 9);
 
     OpenLog log;
@@ -208,9 +208,9 @@ TEST(DBConfigManager, ExportWritesEveryAddedTableAndStaysInsideTheTarget)
     res.AddText("NewConfigs/TextAsset", "id\tFilePath\r\n13\tNewConfigs/Park\r\n24\t../../escape\r\n");
     res.AddText("NewConfigs/Park", "id\tnumber\ttype\r\n1\t2\ta\r\n");
     auto& db = DBConfigManager::Instance();
-    db.AddConfig(EDBConfg_Item::Park, &db.cfgParkMgr());
-    db.AddConfig(EDBConfg_Item::Park, nullptr); // already there: ignored
-    db.AddConfig(EDBConfg_Item::RankName, &db.cfgRankNameMgr());
+    db.AddConfig(EDBConfig_Item::Park, &db.cfgParkMgr());
+    db.AddConfig(EDBConfig_Item::Park, nullptr); // already there: ignored
+    db.AddConfig(EDBConfig_Item::RankName, &db.cfgRankNameMgr());
     auto dir = std::filesystem::temp_directory_path() / "lapmerge_export_test";
     std::filesystem::remove_all(dir);
     OpenLog log;

@@ -50,7 +50,7 @@ class ShippedTables : public ::testing::Test
 
 TEST_F(ShippedTables, EveryTableReadsTheSameWithColumnsReordered)
 {
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         SCOPED_TRACE(DBConfigManager::TableStem(id));
         IConfigManager* shipped = db.GetConfigById(id);
@@ -75,7 +75,7 @@ TEST_F(ShippedTables, EveryTableReadsTheSameWithColumnsReordered)
 
 TEST_F(ShippedTables, EveryTableRoundTripsThroughBothForms)
 {
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         SCOPED_TRACE(DBConfigManager::TableStem(id));
         IConfigManager* shipped = db.GetConfigById(id);

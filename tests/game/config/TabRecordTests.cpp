@@ -34,7 +34,7 @@ TEST(TabRecord, EveryRecordKeepsItsCommittedBinaryTextAndJsonForms)
     world.GetResources().SetRoot(kTables);
     auto& db = DBConfigManager::Instance();
     std::vector<std::pair<std::string, IConfigManager*>> tables{{"TextAsset", &db.cfgTextAssetMgr()}};
-    for (EDBConfg_Item id : DBConfigManager::AllTables())
+    for (EDBConfig_Item id : DBConfigManager::AllTables())
     {
         tables.emplace_back(DBConfigManager::TableStem(id), db.GetConfigById(id));
     }

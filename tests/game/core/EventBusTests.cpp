@@ -150,7 +150,7 @@ TEST_F(BusTest, FanOutCallsEveryDispatcherIncludingOnesAddedDuringDispatch)
     EXPECT_FALSE(bus.DispatchEvent(ClientEvent(ClientEvent::SCORE)))
         << "answers combine with AND, no early stop";
     EXPECT_EQ(count, 2) << "the dispatcher added during the dispatch was called too";
-    EventBus::RemoveEventDispathcer<Counting>();
+    EventBus::RemoveEventDispatcher<Counting>();
     count = 0;
     bus.DispatchEvent(OtherEvent(OtherEvent::BUY));
     EXPECT_EQ(count, 1) << "only the first Counting dispatcher was removed";

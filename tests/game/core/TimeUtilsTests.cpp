@@ -114,7 +114,7 @@ TEST(ETimer, OneShotReturnsItsSlotAndRepeatingTicksEverySecond)
     EXPECT_EQ(ticks, 4);
     EXPECT_EQ(ETimer::Instance().PoolSize(), 9u) << "the one-shot slot came back, the repeating one is held";
     auto* slot = ETimer::Invoke([&] { ++once; }, 1.0f);
-    slot->Cancle(true);
+    slot->Cancel(true);
     world.Advance(2.0);
     EXPECT_EQ(once, 1);
 }
@@ -136,7 +136,7 @@ TEST(DownTimeTools, CountsDownOncePerSecondThenCompletes)
     ASSERT_GE(remaining.size(), 3u);
     EXPECT_EQ(remaining[0], 3000);
     EXPECT_EQ(completedWith, 3000);
-    EXPECT_FALSE(tools->IsRuning());
+    EXPECT_FALSE(tools->IsRunning());
 }
 
 struct Sample

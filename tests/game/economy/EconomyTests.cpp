@@ -82,7 +82,7 @@ struct PurchaseTest : ::testing::Test
 TEST_F(PurchaseTest, ChecksPaysAndSaysWhyNot)
 {
     player.SetRoleGold("150");
-    player.SetRoleDimond(20);
+    player.SetRoleDiamond(20);
     struct Case
     {
         int level;
@@ -105,7 +105,7 @@ TEST_F(PurchaseTest, ChecksPaysAndSaysWhyNot)
         EXPECT_EQ(could, c.refused == Refusal::None) << c.level;
         EXPECT_EQ(r.bought != nullptr, c.refused == Refusal::None) << c.level;
         EXPECT_EQ(player.RoleGold(), c.gold) << c.level;
-        EXPECT_EQ(player.RoleDimond(), c.diamonds) << c.level;
+        EXPECT_EQ(player.RoleDiamond(), c.diamonds) << c.level;
     }
     EXPECT_EQ(Economy::Price(1).Body(), "107") << "a coin purchase raises the price once";
     EXPECT_EQ(Com::Orvane::Scripts::Module::Player::PlayStatsModel::Instance().VehiclesBought(), 3);

@@ -152,10 +152,10 @@ TEST(AlphasFloat, AgainstScaledGmpIntegers)
         if (db != 0)
         {
             mpz_class q;
-            mpz_class n = da * Pow10(sb + AlphasFloat::DividResaultPrecision);
+            mpz_class n = da * Pow10(sb + AlphasFloat::DivideResultPrecision);
             mpz_class d = db * Pow10(sa);
             mpz_tdiv_q(q.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
-            EXPECT_EQ((a / b).Body(), ScaledText(q, AlphasFloat::DividResaultPrecision))
+            EXPECT_EQ((a / b).Body(), ScaledText(q, AlphasFloat::DivideResultPrecision))
                 << a.Body() << " / " << b.Body();
         }
     }

@@ -150,11 +150,11 @@ TEST_F(PlayerTest, NotificationsCarryTheStoredValueOnce)
 {
     Watcher w;
     auto& events = PlayerInfoEvent::Instance();
-    events.OnRoleDimondInput(engine::Listen(&w, &Watcher::Diamonds));
+    events.OnRoleDiamondInput(engine::Listen(&w, &Watcher::Diamonds));
     events.OnRoleLevelInput(engine::Listen(&w, &Watcher::Level));
     events.OnRoleLevelInput(engine::Listen(&w, &Watcher::Level));
     events.OnRoleGoldInput(engine::Listen(&w, &Watcher::Gold));
-    model.SetRoleDimond(-3);
+    model.SetRoleDiamond(-3);
     model.SetRoleLevel(70);
     model.SetRoleGold("5");
     events.OnRoleGoldRemove(engine::Listen(&w, &Watcher::Gold));
@@ -356,12 +356,12 @@ TEST_F(EconomyTest, DropTablesAndWeightedPick)
     heroes.UpdateDropHeroInfo();
     EXPECT_EQ(heroes.rate, std::vector<int>{100});
     EXPECT_EQ(heroes.carList, std::vector<int>{3});
-    EXPECT_EQ(heroes.carHightList, std::vector<int>{4});
+    EXPECT_EQ(heroes.carHighList, std::vector<int>{4});
     model.SetRoleUnlockHero(2);
     heroes.UpdateDropHeroInfo();
     EXPECT_EQ(heroes.rate, (std::vector<int>{60, 40}));
     EXPECT_EQ(heroes.carList, (std::vector<int>{2, 3}));
-    EXPECT_EQ(heroes.carHightList, std::vector<int>{4}) << "a missing high row keeps the old list";
+    EXPECT_EQ(heroes.carHighList, std::vector<int>{4}) << "a missing high row keeps the old list";
     EXPECT_EQ(Hero::HeroInfoModel::PickByWeight({2, 3}, {60, 40}, 1), 2);
     EXPECT_EQ(Hero::HeroInfoModel::PickByWeight({2, 3}, {60, 40}, 60), 3);
     EXPECT_EQ(Hero::HeroInfoModel::PickByWeight({2, 3}, {60, 40}, 100), 2) << "no running sum exceeds 100";

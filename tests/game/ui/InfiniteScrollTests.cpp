@@ -48,7 +48,7 @@ struct Strip
         auto* templ = engine::GameObject::Create("Item", holder);
         RectTransform::Of(templ)->sizeDelta = {100, 100};
         templ->AddComponent<LabelItem>();
-        area->templete = templ;
+        area->itemTemplate = templ;
         if (withContent)
         {
             area->content = holder;
@@ -109,7 +109,7 @@ TEST(InfiniteScrollArea, ItemsAndStripCopiesArePlacedForEachDirection)
         Strip s(700, type);
         s.area->SetItemList(Strip::Names(3));
         ASSERT_EQ(s.area->items.size(), 3u);
-        EXPECT_FALSE(s.area->templete->ActiveSelf());
+        EXPECT_FALSE(s.area->itemTemplate->ActiveSelf());
         for (size_t i = 0; i < 3; ++i)
         {
             auto* item = static_cast<LabelItem*>(s.area->items[i].Get());
@@ -229,7 +229,7 @@ TEST(InfiniteScrollArea, MissingStripOrTemplateOrItems)
     {
         // No template: the strip stays empty.
         Strip s(700);
-        s.area->templete = nullptr;
+        s.area->itemTemplate = nullptr;
         s.area->SetItemList(Strip::Names(3));
         EXPECT_TRUE(s.area->items.empty());
         EXPECT_EQ(s.area->content->ChildCount(), 1u); // the template, still where it was

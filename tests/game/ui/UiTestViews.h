@@ -24,7 +24,7 @@ class CountingView : public Core::BasicView
     void OnInit() override { ++inits; }
     void OnRefresh(Core::IViewData*) override { ++refreshes; }
     void OnClose() override { ++closes; }
-    void SetViewVisable(bool v) override { visible.push_back(v); }
+    void SetViewVisible(bool v) override { visible.push_back(v); }
 };
 
 #define LAPMERGE_TEST_VIEW(Name)                                                                             \

@@ -31,7 +31,7 @@ TEST(ViewAnimation, SlidesInFromTheEdgeKeepingTheParentsDepthAndFadesIn)
     auto* node = engine::GameObject::Create("SlideView", layer);
     auto* rt = engine::ui::RectTransform::Of(node);
     auto* view = node->AddComponent<SlideView>();
-    view->ViewAnimation(ViewMoveEnum::BootomTo);
+    view->ViewAnimation(ViewMoveEnum::BottomTo);
     EXPECT_EQ(rt->AnchoredPosition3D(), glm::vec3(0, -1280, -8000));
     auto* group = node->GetComponent<engine::ui::CanvasGroup>();
     ASSERT_NE(group, nullptr);

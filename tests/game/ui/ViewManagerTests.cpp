@@ -45,7 +45,7 @@ TEST_F(UiWorld, LayersAreBuiltInOrderWithBackgroundCopies)
         EXPECT_EQ(node->SiblingIndex(), i + 1); // after the inner "MainWindow" node
         auto* bg = LayerManager::Instance().GetBgLayerNode(layer);
         ASSERT_NE(bg, nullptr) << LayerName(layer);
-        float z = layer == LayerEnum::Hidlen ? 100000.0f : -2000.0f * static_cast<float>(i);
+        float z = layer == LayerEnum::Hidden ? 100000.0f : -2000.0f * static_cast<float>(i);
         EXPECT_EQ(engine::ui::RectTransform::Of(node)->anchoredZ, z);
         EXPECT_EQ(engine::ui::RectTransform::Of(bg)->anchoredZ, -2000.0f * static_cast<float>(i));
     }
@@ -135,7 +135,7 @@ TEST_F(UiWorld, OppositionViewHidesTheShallowerOneUntilItCloses)
     Open<AView>(LayerEnum::Menu);
     Open<BView>(LayerEnum::PopUp);
     engine::GameObject& a = View<AView>()->GetGameObject();
-    EXPECT_EQ(a.Parent(), LayerManager::Instance().GetLayerNode(LayerEnum::Hidlen));
+    EXPECT_EQ(a.Parent(), LayerManager::Instance().GetLayerNode(LayerEnum::Hidden));
     EXPECT_EQ(engine::ui::RectTransform::Of(&a)->AnchoredPosition3D(), glm::vec3(1000000.0f));
     EXPECT_EQ(a.GetTransform().LocalScale(), glm::vec3(0.0f));
     Close<BView>();

@@ -78,7 +78,7 @@ TEST(AudioManager, SwitchesSourcesAndLoops)
     world.Advance(bgm->clip->Length() * 2.5);
     EXPECT_TRUE(bgm->IsPlaying());
     EXPECT_EQ(audio.IdleCount("BGSound"), 0u);
-    audio.StopGrop("BGM");
+    audio.StopGroup("BGM");
     EXPECT_EQ(audio.IdleCount("BGSound"), 1u);
 
     engine::LogCapture log;
@@ -119,8 +119,8 @@ TEST(OVToggle, SwitchingOffPlaysNoClickSound)
     std::vector<bool> seen;
     toggle->SetParamCallFunc([&](std::any, bool on) { seen.push_back(on); }, {});
     toggle->SetIsOn(true);
-    EXPECT_EQ(AudioManager::Instance().GetGrop("Default").size(), 1u);
-    auto* played = AudioManager::Instance().GetGrop("Default")[0];
+    EXPECT_EQ(AudioManager::Instance().GetGroup("Default").size(), 1u);
+    auto* played = AudioManager::Instance().GetGroup("Default")[0];
     world.Advance(1.0);
     EXPECT_FALSE(played->IsPlaying());
     toggle->SetIsOn(false);
@@ -141,7 +141,7 @@ TEST(OVText, ParserAutoLayoutAndLetterSpacing)
     text->isWidthVariable = true;
     text->widthSpace = 10;
     text->heightSpace = 4;
-    OVText::ReigsterTextParsr([](const std::string& s) { return "[" + s + "]"; });
+    OVText::RegisterTextParser([](const std::string& s) { return "[" + s + "]"; });
     text->SetText("金币 100");
     EXPECT_EQ(text->text(), "[金币 100]");
     glm::vec2 size = engine::ui::RectTransform::Of(node)->Size();
@@ -184,6 +184,6 @@ TEST(ScreenFitting, CanvasMatchResizeAndChildScale)
     SizeAndLayer::SetChildrenScale(root, glm::vec3(0.5f));
     EXPECT_EQ(root->GetTransform().LocalScale(), glm::vec3(3.0f));
     EXPECT_EQ(grandchild->GetTransform().LocalScale(), glm::vec3(0.5f));
-    SizeAndLayer::SetTransforLayer(root, "UI");
+    SizeAndLayer::SetTransformLayer(root, "UI");
     EXPECT_EQ(grandchild->Layer(), 5);
 }

@@ -106,8 +106,8 @@ class OfferTest : public ::testing::Test
         auto& model = Currency::RechargeModel::Instance();
         model.ReadRechargeData();
         EXPECT_EQ(model.m_DiamondList->Count(), 1);
-        EXPECT_NE(model.m_PricaData, nullptr);
-        return *model.m_PricaData;
+        EXPECT_NE(model.m_PriceData, nullptr);
+        return *model.m_PriceData;
     }
     Player::PlayerInfoModel& player() { return Player::PlayerInfoModel::Instance(); }
     engine::World world;
@@ -122,15 +122,15 @@ TEST_F(OfferTest, AFreeOfferIsTakenOncePerPeriodThroughTheRewardFunctions)
     EXPECT_EQ(Currency::RechargeModel::OfferRemaining(offer), 16LL * 3600 * 10'000'000);
 
     ASSERT_TRUE(Currency::RechargeModel::TakeOffer(offer));
-    EXPECT_EQ(player().RoleDimond(), 50);
+    EXPECT_EQ(player().RoleDiamond(), 50);
     EXPECT_EQ(player().RoleCurrency(), 3);
     At("2026-12-22 23:59:00");
     EXPECT_FALSE(Currency::RechargeModel::TakeOffer(offer)) << "once a period";
-    EXPECT_EQ(player().RoleDimond(), 50);
+    EXPECT_EQ(player().RoleDiamond(), 50);
     At("2026-12-23 00:00:01");
     EXPECT_FALSE(Currency::RechargeModel::OfferTaken(offer)) << "the next day is a new period";
     EXPECT_TRUE(Currency::RechargeModel::TakeOffer(offer));
-    EXPECT_EQ(player().RoleDimond(), 100);
+    EXPECT_EQ(player().RoleDiamond(), 100);
 }
 
 TEST_F(OfferTest, AnOfferWhoseHourHasPassedTodayStaysAtZero)
@@ -138,7 +138,7 @@ TEST_F(OfferTest, AnOfferWhoseHourHasPassedTodayStaysAtZero)
     const auto& passed = Offer("2\tfree\t2.99\t0\t0\t5,50\t0\t70\t6\tdiamonds_03\t\r\n");
     EXPECT_EQ(Currency::RechargeModel::OfferRemaining(passed), 0);
     EXPECT_FALSE(Currency::RechargeModel::TakeOffer(passed));
-    EXPECT_EQ(player().RoleDimond(), 0);
+    EXPECT_EQ(player().RoleDiamond(), 0);
 }
 
 TEST_F(OfferTest, AnOfferThatChargesMoneyGrantsNothingAndSaysWhy)
@@ -146,7 +146,7 @@ TEST_F(OfferTest, AnOfferThatChargesMoneyGrantsNothingAndSaysWhy)
     const auto& paid = Offer("2\tgift\t9.99\t4.99\t0\t5,500\t0\t50\t24\tdiamonds_03\t\r\n");
     EXPECT_EQ(Currency::RechargeModel::PayOf(paid), Currency::OfferPay::RealMoney);
     EXPECT_FALSE(Currency::RechargeModel::TakeOffer(paid));
-    EXPECT_EQ(player().RoleDimond(), 0);
+    EXPECT_EQ(player().RoleDiamond(), 0);
     EXPECT_FALSE(Currency::RechargeModel::OfferTaken(paid));
 }
 

@@ -104,7 +104,7 @@ TEST_F(EmailTest, PollingFollowsTheServer)
 TEST_F(EmailTest, AnAttachmentIsGrantedAsTheServersClaimAnswersOncePerMail)
 {
     Com::Orvane::Core::AccountSecret::Set("mail-secret");
-    player.SetRoleDimond(10);
+    player.SetRoleDiamond(10);
     int lists = 0;
     EmailModel::Instance().GetMailDataList([&](const std::vector<Email::EmailInfo>&) { ++lists; });
     Reply({{"code", 0}, {"result", json::array({Mail(7, "{'5':20}"), Mail(8, ""), Mail(9, "{'5':1}")})}});
@@ -120,9 +120,9 @@ TEST_F(EmailTest, AnAttachmentIsGrantedAsTheServersClaimAnswersOncePerMail)
     EXPECT_EQ(claim.headers,
               (std::vector<std::pair<std::string, std::string>>{{"X-Account-Secret", "mail-secret"}}));
     // Nothing is granted before the server decides, and then what its answer says, not the list.
-    EXPECT_EQ(player.RoleDimond(), 10);
+    EXPECT_EQ(player.RoleDiamond(), 10);
     Reply({{"code", 0}, {"result", {{"id", 7}, {"attachment", "{'5':25}"}}}});
-    EXPECT_EQ(player.RoleDimond(), 35);
+    EXPECT_EQ(player.RoleDiamond(), 35);
     // The granted claim refreshes the list.
     EXPECT_NE(fake->sent.back().request.url.find("/emailSearch"), std::string::npos);
     Reply({{"code", 0}, {"result", json::array({Mail(7, "{'5':20}"), Mail(8, ""), Mail(9, "{'5':1}")})}});
@@ -131,13 +131,13 @@ TEST_F(EmailTest, AnAttachmentIsGrantedAsTheServersClaimAnswersOncePerMail)
     // The same mail answered as granted again (a replayed answer, a confused server) grants nothing.
     ASSERT_TRUE(EmailModel::Instance().TakeRewards(7));
     Reply({{"code", 0}, {"result", {{"id", 7}, {"attachment", "{'5':25}"}}}});
-    EXPECT_EQ(player.RoleDimond(), 35);
+    EXPECT_EQ(player.RoleDiamond(), 35);
     Reply({{"code", 0}, {"result", json::array({Mail(9, "{'5':1}")})}});
 
     // Taken already on another device: nothing is granted here.
     ASSERT_TRUE(EmailModel::Instance().TakeRewards(9));
     Reply({{"code", 8}, {"msg", "already taken"}, {"result", {{"id", 9}}}});
-    EXPECT_EQ(player.RoleDimond(), 35);
+    EXPECT_EQ(player.RoleDiamond(), 35);
     Reply({{"code", 0}, {"result", json::array()}});
     EXPECT_EQ(EmailModel::Instance().State()["list"].size(), 0u);
 }

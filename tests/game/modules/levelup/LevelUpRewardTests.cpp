@@ -51,7 +51,7 @@ TEST_F(LevelUpRewardTest, ALevelPaysItsOwnRewardsAndListsWhatItAddsOverTheLevelB
     EXPECT_EQ(player().RoleGold(), "1500010");
     EXPECT_EQ(Lines(LevelUpFacade::GrantLevelRewards(4)),
               (L{"Park +1", "Channel +2", "Coins 2", "Diamond +6"}));
-    EXPECT_EQ(player().RoleDimond(), 6);
+    EXPECT_EQ(player().RoleDiamond(), 6);
     EXPECT_EQ(player().RoleGold(), "1500012");
     EXPECT_TRUE(LevelUpFacade::GrantLevelRewards(6).empty()) << "nothing to pay or add";
     EXPECT_TRUE(LevelUpFacade::GrantLevelRewards(61).empty()) << "a level past the table";

@@ -27,7 +27,7 @@ TEST(LevelUp, ExperienceRaisesTheLevelThroughSeveralRows)
     EXPECT_EQ(player.RoleLevel(), 3);
     player.SetRoleExp(1000);
     EXPECT_EQ(player.RoleLevel(), 4) << "the last row is as far as it goes";
-    EXPECT_EQ(LevelUp::LevelUpFacade::MetchLevel(0, 25), 2);
+    EXPECT_EQ(LevelUp::LevelUpFacade::MatchLevel(0, 25), 2);
 }
 
 TEST(LevelUp, ExperienceRuleByCases)

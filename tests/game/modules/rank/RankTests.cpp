@@ -99,11 +99,11 @@ TEST_F(RankModelTest, RivalNamesNeverUseTheLastRow)
 TEST_F(RankModelTest, TheNameCheckHidesOnlyExactBannedWords)
 {
     auto& model = RankModel::Instance();
-    EXPECT_EQ(model.ChackName("fuck"), "***");
-    EXPECT_EQ(model.ChackName("bastard"), "***");
-    EXPECT_EQ(model.ChackName("Fuck"), "Fuck") << "case-sensitive";
-    EXPECT_EQ(model.ChackName("fuck you"), "fuck you") << "whole names only";
-    EXPECT_EQ(model.ChackName("Ada Swift"), "Ada Swift");
+    EXPECT_EQ(model.CheckName("fuck"), "***");
+    EXPECT_EQ(model.CheckName("bastard"), "***");
+    EXPECT_EQ(model.CheckName("Fuck"), "Fuck") << "case-sensitive";
+    EXPECT_EQ(model.CheckName("fuck you"), "fuck you") << "whole names only";
+    EXPECT_EQ(model.CheckName("Ada Swift"), "Ada Swift");
 }
 
 TEST_F(RankModelTest, EveryEntryShowsADrawnAvatar)

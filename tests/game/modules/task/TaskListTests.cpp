@@ -79,7 +79,7 @@ class TaskListTest : public ::testing::Test
         EXPECT_EQ(model().HasClaimableTask(), AnyOfferedComplete()) << "the claimable check follows the list";
         std::vector<std::string> out;
         auto list = model().TaskData();
-        for (const auto& item : list->mListDatas)
+        for (const auto& item : list->mListData)
         {
             const auto* e = static_cast<const Task::TaskEntry*>(item.get());
             out.push_back(e->task

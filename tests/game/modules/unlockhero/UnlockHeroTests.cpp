@@ -9,7 +9,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/modules/guide/GuideCommand.h"
 #include "game/modules/shop/ShopView.h"
-#include "game/modules/unlockhero/UnlockHeroDefiniion.h"
+#include "game/modules/unlockhero/UnlockHeroDefinition.h"
 #include "game/modules/unlockhero/UnlockHeroView.h"
 #include "game/ui/ViewEvent.h"
 #include "tests/app/console/ConsoleScript.h"
@@ -21,7 +21,7 @@ namespace {
 
 namespace Module = Com::Orvane::Scripts::Module;
 using consoletest::Play;
-using Module::UnlockHero::UnlockHeroDefiniion;
+using Module::UnlockHero::UnlockHeroDefinition;
 using Module::UnlockHero::UnlockHeroView;
 
 lapmerge::RunOptions Options(bool skipGuide = true)
@@ -173,7 +173,7 @@ TEST_F(UnlockRun, AWindowOverTheCelebrationHidesItsModelsUntilItCloses)
         return In([&] {
             return std::vector<bool>{view->beforeCarPos_left->ActiveSelf(),
                                      view->beforeCarPos_right->ActiveSelf(),
-                                     view->updateCarArea->ActiveSelf(), view->effectPartical->ActiveSelf()};
+                                     view->updateCarArea->ActiveSelf(), view->effectParticle->ActiveSelf()};
         });
     };
     auto shop = [&](const Com::Orvane::Core::EventType& kind) {
@@ -211,7 +211,7 @@ TEST_F(UnlockRun, ALevelIsCelebratedOnceAndARelaunchReplaysNone)
     EXPECT_EQ(View(), nullptr) << "a lower level is no new level";
     Play(run, "restart\nadvance 3\n");
     EXPECT_EQ(View(), nullptr) << "the stored level has been celebrated";
-    EXPECT_EQ(In([] { return UnlockHeroDefiniion::Instance().currHeroLevel; }), 2);
+    EXPECT_EQ(In([] { return UnlockHeroDefinition::Instance().currHeroLevel; }), 2);
 }
 
 TEST(UnlockGuide, TheCelebrationWaitsUntilTheRunningGuideEnds)
@@ -223,7 +223,7 @@ TEST(UnlockGuide, TheCelebrationWaitsUntilTheRunningGuideEnds)
     Play(run, "set RoleUnlockHero 2\nadvance 2\n");
     auto open = [&run] {
         engine::World::Scope scope(run.World());
-        return UnlockHeroDefiniion::Instance().PendingLevel();
+        return UnlockHeroDefinition::Instance().PendingLevel();
     };
     EXPECT_EQ(open(), 2) << "waiting behind the guide's mask";
     EXPECT_TRUE(Play(run, "inspect view:UnlockHeroView\n").at(0)["ok"] == false);
