@@ -64,6 +64,15 @@ bool CameraFraming::Apply(int screenWidth, int screenHeight)
     float halfHeight = unit * static_cast<float>(screenHeight) * 0.5f;
     if (camera->Orthographic())
     {
+        // Worked out again every frame from the position the last frame left, the rounding walked
+        // the camera toward the box: over weeks of play the apron's camera sank from 40 units to
+        // below the tallest vehicles' roofs, where a tap's ray starts inside their boxes and misses.
+        if (!m_hasOrthoDepth)
+        {
+            m_orthoDepth = depth;
+            m_hasOrthoDepth = true;
+        }
+        depth = m_orthoDepth;
         camera->SetOrthographicSize(halfHeight);
     }
     else

@@ -31,6 +31,12 @@ class CameraFraming final : public Component
     bool Apply(int screenWidth, int screenHeight);
     // The same for the world's current screen.
     bool Apply();
+
+  private:
+    // How far along its view an orthographic camera stands from the box: taken from where it was
+    // placed at the first apply and kept, never worked out again from its own moved position.
+    float m_orthoDepth = 0.0f;
+    bool m_hasOrthoDepth = false;
 };
 
 } // namespace engine

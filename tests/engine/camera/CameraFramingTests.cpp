@@ -54,3 +54,24 @@ TEST_F(SceneFixture, FramingKeepsTheBoxInItsPartOfTheScreen)
     EXPECT_FALSE(framing->Apply(450, 800));
     EXPECT_EQ(camObject->GetTransform().Position(), before);
 }
+
+// Framed every frame for weeks, an orthographic camera stays where the first frame put it: the
+// apron's camera (looking down from 40 units) once sank into the tallest vehicles' roofs.
+TEST_F(SceneFixture, AnOrthographicCameraFramedEveryFrameStaysWhereItWasPut)
+{
+    camObject->GetTransform().SetPosition({-27, 40, -46.3f});
+    camObject->GetTransform().SetEulerAngles({90, 0, 0});
+    camera->SetOrthographic(true);
+    auto* framing = camObject->AddComponent<CameraFraming>();
+    framing->center = {-27, 0, -46.3f};
+    framing->size = {15.5f, 17.5f};
+    framing->screenRect = {0.17f, 0.16f, 0.66f, 0.53f};
+    ASSERT_TRUE(framing->Apply(720, 1280));
+    const glm::vec3 first = camObject->GetTransform().Position();
+    for (int frame = 0; frame < 200000; ++frame)
+    {
+        framing->Apply(720, 1280);
+    }
+    EXPECT_EQ(camObject->GetTransform().Position(), first);
+    EXPECT_NEAR(first.y, 40.0f, 1e-3f);
+}
