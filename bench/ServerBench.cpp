@@ -84,17 +84,7 @@ void Drive(std::vector<Player>& players, int port, Clock::time_point end, Driver
 {
     int ep = epoll_create1(0);
     std::vector<Clock::duration> longestWait(players.size(), Clock::duration::zero());
-    auto writeOut = [&](Player& p) {
-        while (p.sent < p.out.size())
-        {
-            ssize_t n = ::send(p.fd, p.out.data() + p.sent, p.out.size() - p.sent, MSG_NOSIGNAL);
-            if (n <= 0)
-            {
-                return;
-            }
-            p.sent += static_cast<std::size_t>(n);
-        }
-    };
+    auto writeOut = [](Player& p) { SendPending(p.fd, p.out, p.sent); };
     auto begin = [&](std::size_t i) {
         Player& p = players[i];
         if (p.fd < 0)
@@ -121,7 +111,6 @@ void Drive(std::vector<Player>& players, int port, Clock::time_point end, Driver
         }
     }
     std::vector<epoll_event> events(std::max<std::size_t>(1, players.size()));
-    char buffer[16384];
     while (Clock::now() < end)
     {
         auto now = Clock::now();
@@ -172,13 +161,7 @@ void Drive(std::vector<Player>& players, int port, Clock::time_point end, Driver
             {
                 writeOut(p);
             }
-            ssize_t got = 0;
-            bool eof = false;
-            while ((got = ::recv(p.fd, buffer, sizeof buffer, 0)) > 0)
-            {
-                p.in.append(buffer, static_cast<std::size_t>(got));
-            }
-            eof = got == 0 || (events[e].events & (EPOLLERR | EPOLLHUP));
+            bool eof = ReceiveAvailable(p.fd, p.in) || (events[e].events & (EPOLLERR | EPOLLHUP));
             int status = 0;
             bool closes = false;
             std::string body;

@@ -185,4 +185,32 @@ inline int ConnectFrom(const std::string& from, int port, int ep, std::uint64_t 
     return fd;
 }
 
+// Writes what is left of a request on a non-blocking connection, as far as the socket takes it now;
+// `sent` counts what went out, so the next writable event goes on from there.
+inline void SendPending(int fd, const std::string& out, std::size_t& sent)
+{
+    while (sent < out.size())
+    {
+        ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+        {
+            return;
+        }
+        sent += static_cast<std::size_t>(n);
+    }
+}
+
+// Reads everything the connection holds now onto `in` (edge-triggered: to EAGAIN); true when the
+// server closed its side.
+inline bool ReceiveAvailable(int fd, std::string& in)
+{
+    char buffer[16384];
+    ssize_t got = 0;
+    while ((got = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
+    {
+        in.append(buffer, static_cast<std::size_t>(got));
+    }
+    return got == 0;
+}
+
 } // namespace lapserver::testing

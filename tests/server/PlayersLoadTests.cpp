@@ -64,17 +64,7 @@ void Drive(std::vector<LoadPlayer>& players, int port, Clock::time_point giveUp,
             outcome.samples.push_back(what);
         }
     };
-    auto writeOut = [](LoadPlayer& p) {
-        while (p.sent < p.out.size())
-        {
-            ssize_t n = ::send(p.fd, p.out.data() + p.sent, p.out.size() - p.sent, MSG_NOSIGNAL);
-            if (n <= 0)
-            {
-                return;
-            }
-            p.sent += static_cast<std::size_t>(n);
-        }
-    };
+    auto writeOut = [](LoadPlayer& p) { SendPending(p.fd, p.out, p.sent); };
     auto begin = [&](std::size_t i) {
         LoadPlayer& p = players[i];
         if (p.fd < 0)
@@ -101,7 +91,6 @@ void Drive(std::vector<LoadPlayer>& players, int port, Clock::time_point giveUp,
     };
     std::size_t done = 0;
     std::vector<epoll_event> events(players.size());
-    char buffer[16384];
     while (done < players.size() && Clock::now() < giveUp)
     {
         auto now = Clock::now();
@@ -126,12 +115,7 @@ void Drive(std::vector<LoadPlayer>& players, int port, Clock::time_point giveUp,
             {
                 writeOut(p);
             }
-            ssize_t got = 0;
-            while ((got = ::recv(p.fd, buffer, sizeof buffer, 0)) > 0)
-            {
-                p.in.append(buffer, static_cast<std::size_t>(got));
-            }
-            bool eof = got == 0 || (events[e].events & (EPOLLERR | EPOLLHUP));
+            bool eof = ReceiveAvailable(p.fd, p.in) || (events[e].events & (EPOLLERR | EPOLLHUP));
             int status = 0;
             bool closes = false;
             std::string body;
